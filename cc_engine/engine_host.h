@@ -1,0 +1,48 @@
+// The engine's only door to the program around it. The engine never talks to a
+// window system itself: it logs, pumps messages, plays sounds, asks for
+// refreshes and reads the clock through the host that the program installed.
+// Tests install their own host; with none installed every call is a no-op
+// (the clock and the random source still work).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace cc {
+
+enum class Sound { IllegalMove, Move, GameOver, NewGame, Check };
+
+// What changed, so that the program can refresh the windows that show it.
+enum class Refresh { Board, MoveList, Comments, Clocks, Thinking, Everything };
+
+enum class Cursor { Arrow, Wait };
+
+class EngineHost {
+ public:
+  virtual ~EngineHost() = default;
+
+  // One diagnostic line, without its line end; the host adds CR LF.
+  virtual void appendLogLine(std::string_view text);
+  // Dispatch the program's waiting events; called from the search's time poll.
+  virtual void pumpMessages();
+  virtual void playSound(Sound sound);
+  virtual void refresh(Refresh what);
+  virtual void setCursor(Cursor cursor);
+  virtual void updateToolbars();
+  // Milliseconds from an arbitrary origin; wraps like a 32-bit tick count.
+  virtual std::uint32_t tickCount();
+  // 15 random bits, as the engine's callers expect of the C library's rand().
+  virtual int random15();
+};
+
+// The installed host; never null (a default host stands in until one is set).
+EngineHost& host();
+// Installs `h` (not owned); null restores the default host.
+void installHost(EngineHost* h);
+
+// Shorthands, named as the engine's callers use them.
+inline void appendLogLine(std::string_view text) { host().appendLogLine(text); }
+inline void pumpMessages() { host().pumpMessages(); }
+inline void playSound(Sound s) { host().playSound(s); }
+
+}  // namespace cc

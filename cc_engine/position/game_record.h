@@ -1,0 +1,59 @@
+// The ply records that the game and the search share, and the snapshot of the
+// game position that the user interface reads while a search runs.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/types.h"
+
+namespace cc {
+
+struct PlyRecord {
+  std::uint32_t key[4];  // positionKey before the move
+  Move move;             // 0 after a null move
+  std::uint8_t reSearchFlag;
+  std::uint8_t captured;  // piece index taken, 0 for none
+  std::int16_t quietMoveCount;
+  std::int32_t extension;  // sixteenths of a ply
+  std::int32_t reduction;
+  std::uint8_t threatFlag;
+  std::uint8_t checker;  // piece checking the side to move before the move
+  std::uint16_t depth;   // engine's search depth, 0 for a user's move
+  std::int32_t score;
+  std::int32_t pieceSquareScore;  // before the move
+  char text[8];                   // letters, "." for a move along a rank
+  char textEq[8];                 // letters, "=" for a move along a rank
+  char chineseText[10];           // GBK
+  char chineseTextEq[10];
+  std::uint8_t byEngine;
+  ScoreRecord eval;
+};
+
+// Plies a game may hold: game files and limits use this figure.
+constexpr int kGamePlies = 1230;
+// The game may stand at any stored ply; the search writes up to 128 records
+// behind it and the exchange evaluation at most 32 captures behind those, so
+// the arrays carry that much room beyond the game's own plies.
+constexpr int kSearchPlies = 128;
+constexpr int kExchangePlies = 32;
+constexpr int kPlyRecordCapacity = kGamePlies + kSearchPlies + kExchangePlies;
+
+// The user's move check refuses moves once gamePly exceeds this.
+constexpr int kMaxUserGamePly = 1200;
+
+extern PlyRecord gameRecord[kPlyRecordCapacity];
+extern std::int32_t gamePly;
+extern std::int32_t gameLength;
+extern PlyRecord* plyRecordBase;  // gameRecord + gamePly outside the exchange evaluation
+extern std::int32_t searchPly;
+extern std::int8_t gameBoard[kSquareTableSize];
+extern std::uint32_t gameSideToMove;
+extern std::int8_t startBoard[kSquareTableSize];
+extern std::uint32_t gameStartSide;
+extern std::uint32_t handicap;
+
+// Copies board and sideToMove into the snapshot that the user interface reads.
+void refreshGameBoard();
+
+}  // namespace cc
