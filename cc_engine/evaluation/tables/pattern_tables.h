@@ -1,0 +1,72 @@
+// Square labels that the evaluators, the move finders and the endgame
+// knowledge read. The tables given as numbers come from pattern_grids.h; the
+// ones that follow a plain rule are computed from it here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cc_engine/evaluation/tables/pattern_grids.h"
+#include "cc_engine/position/types.h"
+
+namespace cc {
+
+namespace detail {
+
+template <typename F>
+constexpr std::array<std::uint8_t, kSquareTableSize> labelSquares(F label) {
+  std::array<std::uint8_t, kSquareTableSize> table{};
+  for (int file = 0; file < 9; ++file)
+    for (int rank = 0; rank < 10; ++rank)
+      table[squareAt(file, rank)] = static_cast<std::uint8_t>(label(file, rank));
+  return table;
+}
+
+// Files a-d, e and f-i make the three groups of the zone tables.
+constexpr int fileGroup(int file) { return file < 4 ? 0 : file == 4 ? 1 : 2; }
+
+}  // namespace detail
+
+// How far a red pawn has come: 6 on rank 4 down to 1 on black's back rank.
+inline constexpr auto redPawnRank =
+    detail::labelSquares([](int, int rank) { return rank >= 4 ? 10 - rank : 0; });
+// The black twin: 6 on rank 5 down to 1 on red's back rank.
+inline constexpr auto blackPawnRank =
+    detail::labelSquares([](int, int rank) { return rank <= 5 ? rank + 1 : 0; });
+
+// 1, 2, 3 on black's half and 4, 5, 6 on red's half, by file group.
+inline constexpr auto boardZone = detail::labelSquares(
+    [](int file, int rank) { return detail::fileGroup(file) + (rank >= 5 ? 1 : 4); });
+
+// The two corners of each side's back three ranks.
+inline constexpr auto cornerZone = detail::labelSquares([](int file, int rank) {
+  const bool left = file <= 1, right = file >= 7;
+  if (rank >= 7) return left ? 1 : right ? 3 : 0;
+  if (rank <= 2) return left ? 4 : right ? 6 : 0;
+  return 0;
+});
+
+// The two wings beside each palace, on the back three ranks.
+inline constexpr auto flankZone = detail::labelSquares([](int file, int rank) {
+  if (file == 4) return 0;
+  if (rank >= 7) return file < 4 ? 2 : 1;
+  if (rank <= 2) return file < 4 ? 8 : 4;
+  return 0;
+});
+
+// As flankZone without the back ranks.
+inline constexpr auto palaceWing = detail::labelSquares([](int file, int rank) {
+  if (file == 4) return 0;
+  if (rank == 7 || rank == 8) return file < 4 ? 2 : 1;
+  if (rank == 1 || rank == 2) return file < 4 ? 8 : 4;
+  return 0;
+});
+
+// 1 on files a-d, 3 on file e, 2 on files f-i.
+inline constexpr auto fileSide = detail::labelSquares(
+    [](int file, int) { return file < 4 ? 1 : file == 4 ? 3 : 2; });
+
+inline constexpr auto edgeFile =
+    detail::labelSquares([](int file, int) { return file == 0 || file == 8; });
+
+}  // namespace cc
