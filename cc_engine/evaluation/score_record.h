@@ -21,4 +21,21 @@ struct ScoreRecord {
   Move blackThreatMove;
 };
 
+// Kinds of endgame verdict. Up to EG_FINAL_OTHER the verdict is the whole
+// evaluation; the two material kinds scale the material term and add the
+// verdict's score; EG_NO_VERDICT leaves the evaluation as it would be.
+constexpr std::int32_t EG_DRAWISH = 1;
+constexpr std::int32_t EG_FINAL = 2;        // the side the verdict speaks of is to move
+constexpr std::int32_t EG_FINAL_OTHER = 4;  // the other side is to move
+constexpr std::int32_t EG_MATERIAL_CUT = 8;
+constexpr std::int32_t EG_MATERIAL_HALF = 16;
+constexpr std::int32_t EG_NO_VERDICT = 32;
+
+struct EndgameResult {
+  std::int32_t score;  // from the side to move's view; unset with EG_NO_VERDICT
+  std::int32_t kind;
+};
+
+constexpr bool isFinalVerdict(std::int32_t kind) { return kind <= EG_FINAL_OTHER; }
+
 }  // namespace cc
