@@ -6,11 +6,12 @@
 
 #include "cc_engine/evaluation/score_record.h"
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/keys/position_key.h"
 
 namespace cc {
 
 struct PlyRecord {
-  std::uint32_t key[4];  // positionKey before the move
+  PositionKey key;  // positionKey before the move
   Move move;             // 0 after a null move
   std::uint8_t reSearchFlag;
   std::uint8_t captured;  // piece index taken, 0 for none

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
+#include "cc_engine/position/position_key.h"
 
 namespace cc::test {
 
@@ -18,11 +20,20 @@ Square sq(const char* name) {
   return squareAt(name[0] - 'a', name[1] - '0');
 }
 
+void ensureZobristTables() {
+  static bool filled = false;
+  if (!filled) initZobrist();
+  filled = true;
+}
+
 namespace {
 
 void finishSetUp(Side toMove) {
+  ensureZobristTables();
   initBoardTables();
   recountPieces();
+  computePositionKey();
+  pieceSquareScore = computePieceSquareScore();
   sideToMove = toMove;
   gamePly = gameLength = searchPly = 0;
   plyRecordBase = gameRecord;

@@ -11,11 +11,17 @@ namespace cc::test {
 // "e0" -> 0x6B. Aborts the test program on a malformed name.
 Square sq(const char* name);
 
-// The start position, red to move, empty game, board tables built.
+// Fills the Zobrist tables on the first call of the process only, so that
+// every test sees the tables of a program's first fill.
+void ensureZobristTables();
+
+// The start position, red to move, empty game, board tables built, counters
+// recounted, positionKey and pieceSquareScore computed (the latter from
+// whatever pieceSquareTable holds).
 void setStartPosition();
 
-// Only the listed pieces (piece index, square name), `toMove` to move, empty
-// game, board tables built and counters recounted.
+// Only the listed pieces (piece index, square name), `toMove` to move, set up
+// as above.
 void setPosition(std::initializer_list<std::pair<PieceIndex, const char*>> pieces, Side toMove);
 
 }  // namespace cc::test
