@@ -1,0 +1,78 @@
+#include "cc_engine/records/game_info/move_comments.h"
+
+#include <cstring>
+#include <new>
+
+#include "cc_engine/engine_host.h"
+
+namespace cc {
+
+MoveComment moveComments[kCommentPlies];
+std::uint32_t moveCommentsInitialised;
+std::uint32_t moveCommentsAllocated;
+
+namespace {
+
+void clearEntry(MoveComment& c) {
+  delete[] c.text;
+  c = MoveComment{};
+}
+
+// Marks are written without any buffer being allocated, so every clearing
+// walks the whole table rather than only after an allocation: a new game must
+// never inherit the marks of the last one.
+void clearAll() {
+  for (MoveComment& c : moveComments) clearEntry(c);
+}
+
+}  // namespace
+
+void initMoveComments() {
+  if (!moveCommentsInitialised) {
+    for (MoveComment& c : moveComments) c = MoveComment{};
+    moveCommentsInitialised = 1;
+    return;
+  }
+  clearAll();
+}
+
+void freeMoveComments(int ply) {
+  if (ply == -1)
+    clearAll();
+  else if (ply >= 0 && ply < kCommentPlies)
+    clearEntry(moveComments[ply]);
+}
+
+void setMoveComment(int ply, const char* text) {
+  if (ply < 0 || ply >= kCommentPlies) return;
+  if (!text) text = "";
+  MoveComment& c = moveComments[ply];
+  const std::size_t len = std::strlen(text);
+  if (len + 1 >= c.capacity) {
+    delete[] c.text;
+    c.text = nullptr;
+    c.capacity = 0;
+    const std::size_t size = 1024 * (len / 1024) + 1025;
+    char* buffer = size <= UINT32_MAX ? new (std::nothrow) char[size] : nullptr;
+    if (!buffer) {
+      appendLogLine("Out of memory: the move comment was not stored");
+      return;
+    }
+    c.text = buffer;
+    c.capacity = static_cast<std::uint32_t>(size);
+  }
+  std::memcpy(c.text, text, len + 1);
+  moveCommentsAllocated = 1;
+}
+
+void appendMoveMark(std::span<char> text, int mark) {
+  static constexpr const char* kMarkText[] = {"", "??", "?", "=", "!", "!!"};
+  if (mark < MarkBlunder || mark > MarkBrilliant || text.empty()) return;
+  const char* end = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
+  if (!end) return;  // not a terminated text: nothing safe to append to
+  std::size_t len = static_cast<std::size_t>(end - text.data());
+  for (const char* m = kMarkText[mark]; *m && len + 1 < text.size(); ++m) text[len++] = *m;
+  text[len] = '\0';
+}
+
+}  // namespace cc
