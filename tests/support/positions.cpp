@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/evaluation/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
@@ -30,6 +31,7 @@ namespace {
 
 void finishSetUp(Side toMove) {
   ensureZobristTables();
+  initHorseRouteTables();
   initBoardTables();
   recountPieces();
   computePositionKey();

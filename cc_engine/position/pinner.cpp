@@ -1,0 +1,82 @@
+#include "cc_engine/position/pinner.h"
+
+#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/line_tests.h"
+
+namespace cc {
+
+namespace {
+
+// Tests along one line (a column or a row) through the king.
+struct Line {
+  bool file;
+  bool holds(Square a, Square b) const {
+    return file ? columnOf(a) == columnOf(b) : rowOf(a) == rowOf(b);
+  }
+  // s strictly between a and b, both on this line through s.
+  bool between(Square s, Square a, Square b) const {
+    return file ? (fileBetweenMask[pairIndex(a, b)] & fileBitOfSquare[s]) != 0
+                : (rankBetweenMask[pairIndex(a, b)] & rankBitOfSquare[s]) != 0;
+  }
+  int piecesBetween(Square a, Square b) const {
+    return file ? detail::piecesBetweenOnFile(a, b) : detail::piecesBetweenOnRank(a, b);
+  }
+  // The first of the two enemy pieces `first`, `first`+1 that stands on this
+  // line beyond s with exactly `count` pieces between it and the king.
+  PieceIndex pinner(PieceIndex first, int count, Square s, Square king) const {
+    for (PieceIndex p = first; p <= first + 1; ++p) {
+      const Square at = posPiece[p];
+      if (at != 0 && at != king && holds(at, king) && between(s, at, king) &&
+          piecesBetween(at, king) == count)
+        return p;
+    }
+    return 0;
+  }
+};
+
+// S is the side of the pinned piece; the pinners are the other side's.
+template <Side S>
+PieceIndex pinnerOf(PieceIndex piece) {
+  constexpr Side E = opponent(S);
+  const Square s = posPiece[piece];
+  const Square king = posPiece[pieceBase(S) + piece::RedKing];
+  if (s == 0 || !isPlayingSquare(king)) return 0;
+  const PieceIndex cannon = pieceBase(E) + piece::RedCannon1;
+  const PieceIndex chariot = pieceBase(E) + piece::RedChariot1;
+  const bool hasCannon = pieceCountOfKind[kindBase(E) + kind::RedCannon - 1] > 0;
+  const bool hasChariot = pieceCountOfKind[kindBase(E) + kind::RedChariot - 1] > 0;
+
+  const Line lines[2] = {{true}, {false}};
+  for (const Line& line : lines) {
+    if (!line.holds(s, king)) continue;
+    if (hasCannon)
+      if (PieceIndex p = line.pinner(cannon, 2, s, king)) return p;
+    if (hasChariot)
+      if (PieceIndex p = line.pinner(chariot, 1, s, king)) return p;
+    // Only along the file can the enemy king hold a piece in place.
+    if (line.file) {
+      const PieceIndex enemyKing = pieceBase(E) + piece::RedKing;
+      const Square at = posPiece[enemyKing];
+      if (isPlayingSquare(at) && at != king && line.holds(at, king) && line.between(s, at, king) &&
+          line.piecesBetween(at, king) == 1)
+        return enemyKing;
+    }
+    break;  // s shares at most one line with the king
+  }
+
+  for (PieceIndex h = pieceBase(E) + piece::RedHorse1; h <= pieceBase(E) + piece::RedHorse2; ++h) {
+    const Square at = posPiece[h];
+    if (at != 0 && horseLeg[pairIndex(at, king)] == s) return h;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PieceIndex findPinner(PieceIndex piece) {
+  if (piece >= 1 && piece <= 16) return pinnerOf<Red>(piece);
+  if (piece >= 17 && piece <= 32) return pinnerOf<Black>(piece);
+  return 0;
+}
+
+}  // namespace cc
