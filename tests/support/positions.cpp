@@ -29,10 +29,14 @@ void ensureZobristTables() {
 
 namespace {
 
-void finishSetUp(Side toMove) {
+// The route and board tables depend on nothing but the geometry; a loop over
+// many positions may build them once and keep them.
+void finishSetUp(Side toMove, bool buildTables = true) {
   ensureZobristTables();
-  initHorseRouteTables();
-  initBoardTables();
+  if (buildTables) {
+    initHorseRouteTables();
+    initBoardTables();
+  }
   recountPieces();
   computePositionKey();
   pieceSquareScore = computePieceSquareScore();
@@ -59,6 +63,54 @@ void setPosition(std::initializer_list<std::pair<PieceIndex, const char*>> piece
     posPiece[p] = sq(name);
   }
   finishSetUp(toMove);
+}
+
+namespace {
+
+void placePieces(const std::vector<std::pair<PieceIndex, Square>>& pieces) {
+  std::memset(board, 0, sizeof board);
+  std::memset(posPiece, 0, sizeof posPiece);
+  for (const auto& [p, square] : pieces) {
+    board[square] = static_cast<std::int8_t>(p);
+    posPiece[p] = square;
+  }
+}
+
+}  // namespace
+
+void setPosition(const std::vector<std::pair<PieceIndex, Square>>& pieces, Side toMove) {
+  placePieces(pieces);
+  finishSetUp(toMove);
+}
+
+void setPositionKeepingTables(const std::vector<std::pair<PieceIndex, Square>>& pieces,
+                              Side toMove) {
+  static const bool built = [] {
+    initHorseRouteTables();
+    initBoardTables();
+    return true;
+  }();
+  (void)built;
+  placePieces(pieces);
+  finishSetUp(toMove, false);
+}
+
+Move mv(const char* text) {
+  if (std::strlen(text) != 4) {
+    std::fprintf(stderr, "bad move text '%s'\n", text);
+    std::abort();
+  }
+  const char from[3] = {text[0], text[1], 0};
+  return makeMoveValue(sq(from), sq(text + 2));
+}
+
+std::string moveText(Move m) {
+  std::string s;
+  for (Square square : {moveFrom(m), moveTo(m)}) {
+    s += static_cast<char>('a' + fileOf(square));
+    s += static_cast<char>('0' + rankOf(square));
+  }
+  return s;
 }
 
 }  // namespace cc::test

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "cc_engine/position/types.h"
 
@@ -23,5 +25,18 @@ void setStartPosition();
 // Only the listed pieces (piece index, square name), `toMove` to move, set up
 // as above.
 void setPosition(std::initializer_list<std::pair<PieceIndex, const char*>> pieces, Side toMove);
+
+// The same from a list built at run time (piece index, square).
+void setPosition(const std::vector<std::pair<PieceIndex, Square>>& pieces, Side toMove);
+
+// The same for property tests that set up thousands of positions: the route
+// and board tables, which depend on the geometry only, are built on the first
+// call of the process and kept.
+void setPositionKeepingTables(const std::vector<std::pair<PieceIndex, Square>>& pieces,
+                              Side toMove);
+
+// "b2b9" -> the move b2 to b9, and back.
+Move mv(const char* text);
+std::string moveText(Move m);
 
 }  // namespace cc::test

@@ -1,0 +1,8 @@
+#include "cc_engine/search/keys/search_state.h"
+
+namespace cc {
+
+std::int32_t iterationDepth;
+std::uint32_t followPv;
+
+}  // namespace cc
