@@ -1,5 +1,6 @@
 // Positions as one line of FEN text: the ten ranks from black's back rank down
-// to red's, then the side to move.
+// to red's, then the side to move; and a game as its first position followed
+// by its moves.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,18 @@ constexpr std::size_t kFenTextSize = 128;
 // Entries that are no piece index read as empty squares.
 void writeFen(const std::int8_t (&squares)[kSquareTableSize], std::span<char> out, int mirror,
               int letterSet);
+
+// Sets the working position from FEN text in either letter set; with
+// `startNewGame` set the game is emptied first. Always returns 0. Squares are
+// read from a9 in reading order, so slashes are optional; pieces beyond i0 and
+// letters of a kind whose pieces are all placed are ignored, so every piece
+// lands on its own playing square. The position is not judged: a text may
+// leave out a king, and callers run checkFenBoard before anything plays on it.
+int readFen(const char* text, int startNewGame);
+
+// 1 when each king of the working position stands inside its own palace, else
+// logs "Bad board setup" and gives 0.
+int checkFenBoard();
 
 // The move reflected left to right (file f becomes 8 - f, ranks kept); 0 for
 // a move that does not join two playing squares.

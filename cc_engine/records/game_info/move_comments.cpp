@@ -27,13 +27,11 @@ void clearAll() {
 
 }  // namespace
 
+// The table is static, so it starts out empty; freeing on the first call as
+// well keeps a comment stored before it from leaking.
 void initMoveComments() {
-  if (!moveCommentsInitialised) {
-    for (MoveComment& c : moveComments) c = MoveComment{};
-    moveCommentsInitialised = 1;
-    return;
-  }
   clearAll();
+  moveCommentsInitialised = 1;
 }
 
 void freeMoveComments(int ply) {

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cstring>
+
+#include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/occupancy.h"
+#include "cc_engine/position/position_key.h"
+#include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
+
+namespace cc {
+
+namespace {
+
+struct IndexRange {
+  int first, last;  // red piece indices; black ones are + 16
+};
+
+// The red piece indices a letter may take, in order; {0, 0} for no letter.
+IndexRange redIndicesOf(char upper) {
+  switch (upper) {
+    case 'K': return {1, 1};
+    case 'A': return {2, 3};
+    case 'E': case 'B': return {4, 5};
+    case 'H': case 'N': return {6, 7};
+    case 'R': return {8, 9};
+    case 'C': return {10, 11};
+    case 'P': return {12, 16};
+    default: return {0, 0};
+  }
+}
+
+// The first piece index of the letter's kind that is not placed yet, 0 when
+// the letter is no piece or all of its kind are placed.
+int freeIndexFor(char c) {
+  const bool black = c >= 'a' && c <= 'z';
+  const IndexRange r = redIndicesOf(black ? static_cast<char>(c - 'a' + 'A') : c);
+  if (!r.first) return 0;
+  const int base = black ? 16 : 0;
+  for (int p = r.first + base; p <= r.last + base; ++p)
+    if (posPiece[p] == 0) return p;
+  return 0;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Stand-in for newGame(0) until the position module has it: the part of a new
+// game that a position read from text relies on (the game emptied, its notes
+// reset, the line tables built). The board itself is rewritten by the reader.
+void startGameForFen() {
+  currentOpening = 0;
+  initMoveComments();
+  std::memset(gameRecord, 0, sizeof gameRecord);
+  plyRecordBase = gameRecord;
+  gameStartSide = 0;
+  gameSideToMove = Red;
+  searchPly = 0;
+  resetGameHeader();
+  initBoardTables();
+}
+
+// Places the pieces of the text's board part and returns where it ends. The
+// squares are counted in reading order (a9 .. i9, a8 .. i0), so a digit that
+// runs past file i carries on into the next rank and slashes are optional.
+// Reading stops placing after i0: the text can never put a piece off the board
+// or on a square it has already filled.
+const char* placeFenPieces(const char* text) {
+  std::memset(board, 0, sizeof board);
+  std::memset(posPiece, 0, sizeof posPiece);
+  int cell = 0;  // 0 = a9, 89 = i0
+  for (; *text && !isBlank(*text); ++text) {
+    const char c = *text;
+    if (c >= '1' && c <= '9') {
+      cell = std::min(cell + (c - '0'), 90);
+    } else if (const int p = freeIndexFor(c); p && cell < 90) {
+      const Square s = squareAt(cell % 9, 9 - cell / 9);
+      board[s] = static_cast<std::int8_t>(p);
+      posPiece[p] = s;
+      ++cell;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+int readFen(const char* text, int startNewGame) {
+  if (startNewGame) startGameForFen();
+  if (!text) text = "";
+  text = placeFenPieces(text);
+  while (isBlank(*text)) ++text;
+  sideToMove = *text == 'w' || *text == 'r' ? Red : Black;
+
+  computePositionKey();
+  gamePly = gameLength = 0;
+  // The game restarts at its first record: keep the record base in step.
+  searchPly = 0;
+  plyRecordBase = gameRecord;
+  quietMoveCount = 0;
+  pieceSquareScore = computePieceSquareScore();
+  // boardPiece, the occupancy words and the piece counters, so that the
+  // position is whole before anything plays on it.
+  recountPieces();
+  return 0;
+}
+
+}  // namespace cc
