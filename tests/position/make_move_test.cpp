@@ -15,6 +15,7 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/position_key.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 #include "tests/support/random_positions.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/reference_rules.h"
@@ -72,6 +73,9 @@ void expectConsistentWithRecount() {
   const Snapshot kept = Snapshot::take();
   computePositionKey();
   EXPECT_EQ(positionKey, kept.key);
+  std::uint8_t squares[32];
+  for (int p = 1; p < kPieceSlots; ++p) squares[p - 1] = static_cast<std::uint8_t>(cc::posPiece[p]);
+  EXPECT_EQ(bookKey(squares), kept.key.hash());
   EXPECT_EQ(computePieceSquareScore(), kept.pieceSquareScore);
   recountPieces();  // also rebuilds boardPiece and the occupancy words
   Snapshot recounted = Snapshot::take();
@@ -190,6 +194,20 @@ TEST_F(MakeMoveProperties, RandomGamesFromRandomPositions) {
     test::setRandomPosition(rng, options);
     walkRandomGame(seed, 8);
     if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(MakeMoveProperties, LongPlayoutsUnwindToTheStart) {
+  for (std::uint32_t seed = 7; seed <= 9; ++seed) {
+    fillRandomPieceSquareTable(seed);
+    test::setStartPosition();
+    const Snapshot start = Snapshot::take();
+    const int played = test::randomPlayout(seed, 200);
+    EXPECT_EQ(searchPly, played);
+    EXPECT_GT(played, 40);
+    expectConsistentWithRecount();
+    for (int i = 0; i < played; ++i) unmakeMove();
+    EXPECT_EQ(Snapshot::take(), start);
   }
 }
 
