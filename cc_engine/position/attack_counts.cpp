@@ -1,0 +1,110 @@
+#include "cc_engine/position/attack_counts.h"
+
+#include "cc_engine/position/movement_rules.h"
+#include "cc_engine/position/pieces_between.h"
+
+namespace cc {
+
+namespace {
+
+bool sameFile(Square a, Square b) { return columnOf(a) == columnOf(b); }
+bool sameRank(Square a, Square b) { return rowOf(a) == rowOf(b); }
+
+// s strictly between a and b on their shared line.
+bool strictlyBetween(Square s, Square a, Square b) {
+  if (sameFile(a, b)) return (fileBetweenMask[pairIndex(a, b)] & fileBitOfSquare[s]) != 0;
+  return (rankBetweenMask[pairIndex(a, b)] & rankBitOfSquare[s]) != 0;
+}
+
+// The two chariots of side S bearing on t; a chariot blocked only by the other
+// one, standing behind it on the same line, still counts.
+template <Side S>
+int chariotsOn(Square t) {
+  constexpr PieceIndex c1 = pieceBase(S) + piece::RedChariot1, c2 = c1 + 1;
+  const bool on1 = posPiece[c1] != 0 && canSlideTo(c1, t);
+  const bool on2 = posPiece[c2] != 0 && canSlideTo(c2, t);
+  if (on1 == on2) return on1 + on2;
+  const Square front = posPiece[on1 ? c1 : c2];
+  const PieceIndex rear = on1 ? c2 : c1;
+  const Square r = posPiece[rear];
+  if (r == 0) return 1;
+  const bool aligned = (sameFile(front, t) && sameFile(r, t)) || (sameRank(front, t) && sameRank(r, t));
+  return aligned && strictlyBetween(front, t, r) && canSlideTo(rear, front) ? 2 : 1;
+}
+
+// Cannon on q bears on t over its screen (the cannon's capture rule).
+// `next` receives the square next to t on the cannon's side.
+bool cannonBears(Square q, Square t, Square& next) {
+  if (q == t) return false;
+  if (sameFile(q, t)) {
+    next = rowOf(q) > rowOf(t) ? t + 1 : t - 1;
+    return (cannonAttackMask[fileOccupancy[columnOf(t)] * 10 + rowOf(q)] & fileBitOfSquare[t]) != 0;
+  }
+  if (sameRank(q, t)) {
+    next = columnOf(q) > columnOf(t) ? t + 16 : t - 16;
+    return (cannonAttackMask[rankOccupancy[rowOf(t)] * 10 + columnOf(q)] & rankBitOfSquare[t]) != 0;
+  }
+  return false;
+}
+
+bool isKing(Square sq) { return boardPiece[sq] == kind::RedKing || boardPiece[sq] == kind::BlackKing; }
+
+}  // namespace
+
+template <Side S>
+int countAttackers(Square t) {
+  if (!isPlayingSquare(t)) return 0;
+  constexpr PieceIndex b0 = pieceBase(S);
+  constexpr PieceKind ownPawn = kindBase(S) + kind::RedPawn;
+  constexpr PieceKind ownChariot = kindBase(S) + kind::RedChariot;
+  int n = 0;
+  for (PieceIndex p : {b0 + piece::RedHorse1, b0 + piece::RedHorse2}) n += horseCanReach(p, t);
+  n += chariotsOn<S>(t);
+  for (PieceIndex p : {b0 + piece::RedCannon1, b0 + piece::RedCannon2}) {
+    const Square q = posPiece[p];
+    Square next = 0;
+    if (q == 0 || !cannonBears(q, t, next)) continue;
+    // A king right beside t is the screen and steps aside; an own chariot as
+    // the screen is counted already on its own.
+    if (isKing(next) || pieceKind[firstPieceBetween(t, q)] == ownChariot) continue;
+    ++n;
+  }
+  if (pieceCountOfKind[ownPawn - 1] > 0) {
+    n += boardPiece[S == Black ? t - 1 : t + 1] == ownPawn;
+    const bool acrossRiver = S == Black ? onRedHalf(t) : onBlackHalf(t);
+    if (acrossRiver) n += (boardPiece[t + 16] == ownPawn) + (boardPiece[t - 16] == ownPawn);
+  }
+  if (advisorSquares<S>()[t])
+    for (PieceIndex p : {b0 + piece::RedAdvisor1, b0 + piece::RedAdvisor2})
+      n += advisorCanReach<S>(p, t) != 0;
+  if (elephantSquares<S>()[t])
+    for (PieceIndex p : {b0 + piece::RedElephant1, b0 + piece::RedElephant2}) n += elephantCanReach(p, t);
+  return n;
+}
+
+template <Side S>
+int countAttacksOnPalaceCentre() {
+  constexpr Side E = opponent(S);
+  constexpr Square c = palaceCentre<E>();
+  constexpr PieceIndex b0 = pieceBase(S);
+  constexpr PieceKind ownPawn = kindBase(S) + kind::RedPawn;
+  int n = 0;
+  for (PieceIndex p : {b0 + piece::RedHorse1, b0 + piece::RedHorse2}) n += horseCanReach(p, c);
+  n += chariotsOn<S>(c);
+  for (PieceIndex p : {b0 + piece::RedCannon1, b0 + piece::RedCannon2}) {
+    const Square q = posPiece[p];
+    Square next = 0;
+    if (q != 0 && cannonBears(q, c, next)) ++n;
+  }
+  // In front of the centre (toward the pawn's own side) and beside it.
+  const Square front = S == Black ? c - 1 : c + 1;
+  for (Square sq : {front, c + 16, c - 16}) n += boardPiece[sq] == ownPawn;
+  return n;
+}
+
+template int countAttackers<Red>(Square);
+template int countAttackers<Black>(Square);
+template int countAttacksOnPalaceCentre<Red>();
+template int countAttacksOnPalaceCentre<Black>();
+
+}  // namespace cc
