@@ -323,6 +323,15 @@ struct PositionState {
 
 class FinderProperties : public ::testing::TestWithParam<test::Crowding> {};
 
+std::string crowdingName(const ::testing::TestParamInfo<test::Crowding>& info) {
+  switch (info.param) {
+    case test::Crowding::Spread: return "Spread";
+    case test::Crowding::AroundEnemyKing: return "AroundEnemyKing";
+    case test::Crowding::AroundOwnKing: return "AroundOwnKing";
+  }
+  return "Unknown";
+}
+
 TEST_P(FinderProperties, AgreeWithTheReferenceRules) {
   std::mt19937 rng(1108 + static_cast<int>(GetParam()));
   int movers = 0, capturers = 0, guarded = 0;
@@ -367,10 +376,7 @@ TEST_P(FinderProperties, AgreeWithTheReferenceRules) {
 INSTANTIATE_TEST_SUITE_P(Crowding, FinderProperties,
                          ::testing::Values(test::Crowding::Spread, test::Crowding::AroundEnemyKing,
                                            test::Crowding::AroundOwnKing),
-                         [](const auto& info) {
-                           const char* names[] = {"Spread", "AroundEnemyKing", "AroundOwnKing"};
-                           return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         crowdingName);
 
 TEST(Interposers, SquaresStrictlyBetween) {
   // Black chariot e9 checks the red king e0 along the file; a red horse can
