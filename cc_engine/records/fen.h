@@ -17,6 +17,8 @@ enum LetterSet : int {
 
 // Room for the longest position text, terminating zero included.
 constexpr std::size_t kFenTextSize = 128;
+// Room for a game's first position and every move the game record can hold.
+constexpr std::size_t kFenMovesTextSize = 8192;
 
 // Writes the FEN text of a board array (square -> piece index) into `out`;
 // with `mirror` set the files run from i to a, giving the left-right mirror
@@ -33,9 +35,16 @@ void writeFen(const std::int8_t (&squares)[kSquareTableSize], std::span<char> ou
 // leave out a king, and callers run checkFenBoard before anything plays on it.
 int readFen(const char* text, int startNewGame);
 
-// 1 when each king of the working position stands inside its own palace, else
-// logs "Bad board setup" and gives 0.
+// 1 when the working position is fit to play on: the board check passes and
+// each king stands inside its own palace. Else 0, after the board check's log
+// lines or "Bad board setup".
 int checkFenBoard();
+
+// The game's first position (FEN letters), then " moves" and the four-letter
+// coordinates of every move up to the current ply when there are any. Takes
+// the game back and replays it, which rewrites the moves' texts and
+// recognises the opening again. The text is cut to fit `out`.
+void gameToFenMoves(std::span<char> out);
 
 // The move reflected left to right (file f becomes 8 - f, ranks kept); 0 for
 // a move that does not join two playing squares.

@@ -1,5 +1,6 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/legality.h"
 #include "cc_engine/records/fen.h"
 
 namespace cc {
@@ -7,6 +8,7 @@ namespace cc {
 // A text can leave out a king or put one anywhere; the engine assumes both
 // kings stand in their palaces, so such a position must never reach it.
 int checkFenBoard() {
+  if (!checkBoard()) return 0;
   const Square red = posPiece[piece::RedKing], black = posPiece[piece::BlackKing];
   if (!isPlayingSquare(red) || !redPalace[red] || !isPlayingSquare(black) ||
       !blackPalace[black]) {

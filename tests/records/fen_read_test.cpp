@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
@@ -14,7 +15,7 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "tests/records/random_positions.h"
+#include "tests/records/reading_order_positions.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -239,7 +240,7 @@ TEST_F(ReadFenTest, GarbageNeverBreaksTheBoard) {
       text += anyByte ? static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng))
                       : alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
     }
-    readFen(text.c_str(), round % 2);
+    readFen(text.c_str(), round % 100 == 0);  // a new game is slow: now and then
     expectWholeBoard();
     char out[kFenTextSize];
     writeFen(board, out, 0, FenLetters);
@@ -249,25 +250,27 @@ TEST_F(ReadFenTest, GarbageNeverBreaksTheBoard) {
 TEST(CheckFenBoard, KingsMustStandInTheirPalaces) {
   test::RecordingHost host;
   const struct { const char* text; int ok; } cases[] = {
-      {"4k4/9/9/9/9/9/9/9/9/4K4 w", 1},
+      {"3k5/9/9/9/9/9/9/9/9/4K4 w", 1},
       {"3k5/9/9/9/9/9/9/9/5K3/9 w", 1},
-      {"9/9/9/9/9/9/9/9/9/4K4 w", 0},   // no black king
-      {"4k4/9/9/9/9/9/9/9/9/9 w", 0},   // no red king
-      {"4k4/9/9/9/9/9/9/4K4/9/9 w", 1}, // red king on e2
-      {"4k4/9/9/9/9/9/4K4/9/9/9 w", 0}, // red king on e3
-      {"2k6/9/9/9/9/9/9/9/9/4K4 w", 0}, // black king on c9
-      {"9/9/9/9/9/9/9/4k4/9/4K4 w", 0}, // black king in red's palace
-      {"4K4/9/9/9/9/9/9/9/9/4k4 w", 0}, // kings exchanged
+      {"5k3/9/9/9/9/9/9/4K4/9/9 b", 1},  // red king on e2
+      {"9/9/9/9/9/9/9/9/9/4K4 w", 0},    // no black king
+      {"4k4/9/9/9/9/9/9/9/9/9 w", 0},    // no red king
+      {"3k5/9/9/9/9/9/4K4/9/9/9 w", 0},  // red king on e3
+      {"2k6/9/9/9/9/9/9/9/9/4K4 w", 0},  // black king on c9
+      {"9/9/9/9/9/9/9/3k5/9/4K4 w", 0},  // black king in red's palace
+      {"3K5/9/9/9/9/9/9/9/9/4k4 w", 0},  // kings exchanged
+      {"4k4/9/9/9/9/9/9/9/9/4K4 w", 0},  // kings facing: the board check's part
   };
   for (const auto& c : cases) {
     readFen(c.text, 0);
     host.log.clear();
     EXPECT_EQ(checkFenBoard(), c.ok) << c.text;
-    if (!c.ok) {
-      ASSERT_EQ(host.log.size(), 1u) << c.text;
-      EXPECT_EQ(host.log[0], "Bad board setup\r\n");
-    }
+    EXPECT_EQ(host.log.empty(), c.ok == 1) << c.text;
   }
+  readFen("3K5/9/9/9/9/9/9/9/9/4k4 w", 0);
+  host.log.clear();
+  checkFenBoard();
+  EXPECT_EQ(host.log, std::vector<std::string>{"Bad board setup\r\n"});
 }
 
 }  // namespace

@@ -4,5 +4,6 @@ namespace cc {
 
 std::int32_t iterationDepth;
 std::uint32_t followPv;
+Move ponderMove;
 
 }  // namespace cc

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "cc_engine/position/types.h"
+
 namespace cc {
 
 // Depth in plies (1 to 127) of the current iteration of the iterative
@@ -14,5 +16,8 @@ extern std::int32_t iterationDepth;
 // Set while the search follows the principal variation: a picker at its first
 // stage then hands out the ply's pvMove before anything else.
 extern std::uint32_t followPv;
+
+// The move the engine ponders on, 0 = none; every game-level change clears it.
+extern Move ponderMove;
 
 }  // namespace cc

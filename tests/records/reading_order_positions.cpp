@@ -1,4 +1,4 @@
-#include "tests/records/random_positions.h"
+#include "tests/records/reading_order_positions.h"
 
 #include <algorithm>
 #include <cstring>

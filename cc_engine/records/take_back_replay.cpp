@@ -1,0 +1,62 @@
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/check_detectors.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/openings.h"
+#include "cc_engine/search/keys/search_state.h"
+
+namespace cc {
+
+int takeBackMove() {
+  if (gamePly <= 0) return 0;
+  --gamePly;
+  plyRecordBase = gameRecord + gamePly;
+  searchPly = 1;
+  unmakeMove();
+  ponderMove = 0;
+  refreshGameBoard();
+  return 1;
+}
+
+void takeBackAll() {
+  while (takeBackMove()) {
+  }
+}
+
+int replayMove() {
+  const int k = gamePly;
+  if (k < 0 || k >= gameLength) return 0;
+  PlyRecord& record = gameRecord[k];
+  const Move move = record.move;
+  // Stored moves come from files and the database too: make sure the move is
+  // one makeMove may be given before it touches the board.
+  if (!isPlayingMove(move)) return 0;
+  const int mover = board[moveFrom(move)];
+  const int target = board[moveTo(move)];
+  if (mover == 0 || pieceSide[mover] != static_cast<int>(sideToMove)) return 0;
+  if (target != 0 && pieceSide[target] == static_cast<int>(sideToMove)) return 0;
+
+  searchPly = 0;
+  plyRecordBase = gameRecord + k;
+  const PieceIndex checker = sideToMove == Red ? redKingCheckedBy() : blackKingCheckedBy();
+  if (!makeMove(move, checker)) return 0;
+  gamePly = k + 1;
+  searchPly = 0;
+  plyRecordBase = gameRecord + gamePly;
+
+  const int piece = board[moveTo(move)];
+  moveToNotation(piece, move, record.text, ".", 0);
+  moveToNotation(piece, move, record.chineseText, ".", 1);
+  moveToNotation(piece, move, record.textEq, "=", 0);
+  moveToNotation(piece, move, record.chineseTextEq, "=", 1);
+  record.threatFlag = 0;
+  ponderMove = 0;
+  refreshGameBoard();
+  if (const std::uint16_t opening = identifyOpening(gameBoard)) currentOpening = opening;
+  return 1;
+}
+
+}  // namespace cc
