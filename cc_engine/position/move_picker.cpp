@@ -1,0 +1,7 @@
+#include "cc_engine/position/move_picker.h"
+
+namespace cc {
+
+MovePicker movePicker[kSearchPlies];
+
+}  // namespace cc
