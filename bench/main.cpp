@@ -1,11 +1,17 @@
 // zm-bench: the engine's speed figures, printed as plain lines.
-//   zm-bench            time the building of the board tables
+//   zm-bench                          time the building of the board tables
+//   zm-bench perft [--fen FEN] DEPTH  count the leaves of the legal move tree
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "bench/perft/perft.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
+#include "cc_engine/position/position_key.h"
 
 namespace {
 
@@ -23,10 +29,59 @@ int benchBoardTables() {
   return 0;
 }
 
+void setUpStartPosition() {
+  cc::initZobrist();
+  cc::placeStartPieces();
+  cc::initBoardTables();
+  cc::recountPieces();
+  cc::computePositionKey();
+  cc::sideToMove = cc::Red;
+  cc::gamePly = cc::gameLength = cc::searchPly = 0;
+  cc::plyRecordBase = cc::gameRecord;
+  cc::quietMoveCount = 0;
+}
+
+int usage(const char* program) {
+  std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n", program, program);
+  return 2;
+}
+
+int benchPerft(int argc, char** argv) {
+  const char* fen = nullptr;
+  const char* depthText = nullptr;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--fen") == 0 && i + 1 < argc)
+      fen = argv[++i];
+    else if (!depthText)
+      depthText = argv[i];
+    else
+      return usage(argv[0]);
+  }
+  char* end = nullptr;
+  const long depth = depthText ? std::strtol(depthText, &end, 10) : -1;
+  if (!depthText || *end != '\0' || depth < 1 || depth > cc::kMaxPerftDepth) {
+    std::fprintf(stderr, "perft: DEPTH must be a number from 1 to %d\n", cc::kMaxPerftDepth);
+    return 2;
+  }
+  setUpStartPosition();
+  if (fen) {
+    std::fprintf(stderr, "perft: this build cannot read FEN yet\n");
+    return 2;
+  }
+  std::printf("perft from the start position\n");
+
+  const auto start = std::chrono::steady_clock::now();
+  const std::uint64_t nodes = cc::perft(static_cast<int>(depth));
+  const double ms = millisecondsSince(start);
+  const auto nps = static_cast<std::uint64_t>(ms > 0 ? nodes * 1000.0 / ms : 0);
+  std::printf("perft depth %ld nodes %" PRIu64 " ms %.0f nps %" PRIu64 "\n", depth, nodes, ms, nps);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc <= 1) return benchBoardTables();
-  std::fprintf(stderr, "usage: %s\n", argv[0]);
-  return 2;
+  if (std::strcmp(argv[1], "perft") == 0) return benchPerft(argc, argv);
+  return usage(argv[0]);
 }
