@@ -12,6 +12,8 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/position_key.h"
+#include "cc_engine/records/fen.h"
+#include "cc_engine/evaluation/tables/route_tables.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ int benchBoardTables() {
 
 void setUpStartPosition() {
   cc::initZobrist();
+  cc::initHorseRouteTables();
   cc::placeStartPieces();
   cc::initBoardTables();
   cc::recountPieces();
@@ -65,10 +68,15 @@ int benchPerft(int argc, char** argv) {
   }
   setUpStartPosition();
   if (fen) {
-    std::fprintf(stderr, "perft: this build cannot read FEN yet\n");
-    return 2;
+    cc::readFen(fen, 1);
+    if (!cc::checkFenBoard()) {
+      std::fprintf(stderr, "perft: the FEN text gives no playable position\n");
+      return 2;
+    }
+    std::printf("perft from %s\n", fen);
+  } else {
+    std::printf("perft from the start position\n");
   }
-  std::printf("perft from the start position\n");
 
   const auto start = std::chrono::steady_clock::now();
   const std::uint64_t nodes = cc::perft(static_cast<int>(depth));

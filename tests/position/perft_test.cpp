@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
+#include <string>
 
 #include "bench/perft/perft.h"
 #include "cc_engine/position/board.h"
@@ -16,6 +18,9 @@ namespace {
 struct PerftCase {
   int depth;
   std::uint64_t leaves;
+  friend std::ostream& operator<<(std::ostream& out, const PerftCase& c) {
+    return out << "depth " << c.depth << ": " << c.leaves;
+  }
 };
 
 class StartPositionPerft : public ::testing::TestWithParam<PerftCase> {};
@@ -32,12 +37,8 @@ TEST_P(StartPositionPerft, MatchesThePublishedCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, StartPositionPerft,
-                         ::testing::Values(PerftCase{1, 44}, PerftCase{2, 1920}, PerftCase{3, 79666}
-#ifndef ZM_SANITIZED_BUILD  // too slow under the sanitizers
-                                           ,
-                                           PerftCase{4, 3290240}
-#endif
-                                           ),
+                         ::testing::Values(PerftCase{1, 44}, PerftCase{2, 1920}, PerftCase{3, 79666},
+                                           PerftCase{4, 3290240}),
                          [](const auto& info) { return "depth" + std::to_string(info.param.depth); });
 
 TEST(PerftBlackToMove, CountsBlacksMovesByTheSameRules) {
