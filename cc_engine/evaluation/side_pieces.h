@@ -1,0 +1,37 @@
+// Pieces and counts of a side, for the evaluation terms written once for both
+// sides.
+#pragma once
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/types.h"
+
+namespace cc {
+
+// The piece of S that the red index names (black: + 16).
+template <Side S>
+constexpr PieceIndex pieceOf(PieceIndex redIndex) {
+  return redIndex + pieceBase(S);
+}
+
+template <Side S>
+Square kingSquareOf() {
+  return posPiece[pieceOf<S>(piece::RedKing)];
+}
+
+// The pieces of S of the kind that the red kind names.
+template <Side S>
+int countOf(PieceKind redKind) {
+  return pieceCountOfKind[redKind + kindBase(S) - 1];
+}
+
+// Whether p names a piece of side `side` (0 and other indices name none).
+constexpr bool belongsTo(PieceIndex p, Side side) {
+  return p > 0 && p < kPieceSlots && pieceSide[p] == static_cast<std::int32_t>(side);
+}
+
+template <Side S>
+bool isPieceOf(PieceIndex p, int type) {
+  return belongsTo(p, S) && pieceType[p] == type;
+}
+
+}  // namespace cc
