@@ -43,15 +43,6 @@ int checkBoard() {
       appendLogLine("\r\n");
       return 0;
     }
-  // A piece written on a second square: its posPiece names only one of them.
-  for (Square s = 0; s < kSquareTableSize; ++s) {
-    const PieceIndex p = board[s];
-    if (p != 0 && posPiece[p] != s) {
-      logFormatted("posPiece[%d]==%d, board[%d]==%d", p, posPiece[p], s, p);
-      appendLogLine("\r\n");
-      return 0;
-    }
-  }
   for (Square s = 1; s < 192; ++s) {
     const PieceIndex p = board[s];
     if (p == 0 && boardPiece[s] != 0) {
@@ -61,6 +52,16 @@ int checkBoard() {
     }
     if (p != 0 && boardPiece[s] != pieceKind[p]) {
       logFormatted("board[%i]==%d and boardPiece[%d]=%d inconsistency !\r\n", s, p, s, boardPiece[s]);
+      appendLogLine("\r\n");
+      return 0;
+    }
+  }
+  // A piece written on a second square with its kind as well passes the kind
+  // test above, but its posPiece names only one of the two squares.
+  for (Square s = 0; s < kSquareTableSize; ++s) {
+    const PieceIndex p = board[s];
+    if (p != 0 && posPiece[p] != s) {
+      logFormatted("posPiece[%d]==%d, board[%d]==%d", p, posPiece[p], s, p);
       appendLogLine("\r\n");
       return 0;
     }

@@ -231,6 +231,9 @@ TEST(CheckBoard, CasesAndTheirLogLines) {
          boardPiece[sq("e5")] = kind::RedChariot;
        },
        0, {"posPiece[8]==171, board[102]==8", nl}},
+      // Only the index written: the kind test names it first.
+      {"stray index alone", [] { board[sq("e5")] = 8; }, 0,
+       {"board[102]==8 and boardPiece[102]=0 inconsistency !\r\n", nl}},
       {"stray index without posPiece", [] { posPiece[8] = 0; }, 0,
        {"posPiece[8]==0, board[171]==8", nl}},
       {"kind on an empty square", [] { boardPiece[sq("e5")] = 3; }, 0,
