@@ -171,6 +171,14 @@ TEST(MoveNotation, PositionMarks) {
       {"black horse backward", {{1, "e0"}, {17, "e9"}, {22, "c8"}},
        22, "d6", "c8", " h4-3", " h4-3"},
       {"red king sideways", {{1, "d0"}, {17, "e9"}}, 1, "e0", "d0", " K5.6", " K5=6"},
+      {"black advisor forward", {{1, "e0"}, {17, "f9"}, {18, "e8"}}, 18, "d9", "e8", " a4+5",
+       " a4+5"},
+      // No legal move steps diagonally with these pieces; after the from-file
+      // the rest of the text names both files again around the rank sign.
+      {"red chariot diagonal step", {{1, "e0"}, {17, "e9"}, {8, "b1"}}, 8, "a0", "b1", " R99.8",
+       " R99=8"},
+      {"black pawn diagonal step", {{1, "e0"}, {17, "e9"}, {28, "d3"}}, 28, "c4", "d3", " p33.4",
+       " p33=4"},
   };
   for (const MarkCase& c : cases) {
     test::setPosition(c.pieces, Red);
