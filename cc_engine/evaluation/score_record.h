@@ -20,6 +20,9 @@ struct ScoreRecord {
   Move redThreatMove;
   Move blackThreatMove;
 };
+// The search copies records whole into its evaluation cache and into every ply
+// record, whose layouts count on these 28 bytes.
+static_assert(sizeof(ScoreRecord) == 28);
 
 // Kinds of endgame verdict. Up to EG_FINAL_OTHER the verdict is the whole
 // evaluation; the two material kinds scale the material term and add the
