@@ -16,7 +16,8 @@ std::int32_t contemptOf() {
 template <Side S>
 std::int32_t eighthFor() {
   const std::int32_t q = pieceSquareScore / 8;
-  return S == Red ? q : -q;
+  if constexpr (S == Black) return -q;  // black: pieceSquareScore counts for red
+  else return q;
 }
 
 // A verdict worth `score` to S: as it is when S is to move (kind 2), negated

@@ -6,10 +6,20 @@
 
 namespace cc {
 
+namespace {
+
+template <Side S>
+const auto& palaceOf() {
+  if constexpr (S == Black) return blackPalace;  // black: the upper palace
+  else return redPalace;
+}
+
+}  // namespace
+
 template <Side S>
 int kingHasFlightSquares() {
   constexpr Side O = opponent(S);
-  const auto& palace = S == Red ? redPalace : blackPalace;
+  const auto& palace = palaceOf<S>();
   const Square king = posPiece[piece::RedKing + pieceBase(S)];
   const Square enemyKing = posPiece[piece::RedKing + pieceBase(O)];
   int free = 0;

@@ -10,7 +10,8 @@ constexpr int kFileA = 0, kFileC = 2, kFileE = 4, kFileG = 6, kFileI = 8;
 // Ranks are given from S's side: rank 0 is S's back rank.
 template <Side S>
 Square squareOf(int file, int rank) {
-  return squareAt(file, S == Red ? rank : 9 - rank);
+  if constexpr (S == Black) return squareAt(file, 9 - rank);  // black: ranks read from the top
+  else return squareAt(file, rank);
 }
 
 template <Side S>

@@ -11,7 +11,8 @@ template <Side S>
 void countByWing(std::int32_t& wingA, std::int32_t& centre, std::int32_t& wingI, bool (*counts)(Square)) {
   wingA = centre = wingI = 0;
   if (!hasPawns<S>()) return;
-  constexpr int firstZone = S == Red ? 1 : 4;
+  int firstZone = 1;
+  if constexpr (S == Black) firstZone = 4;  // black's pawns count in red's half
   std::int32_t* out[3] = {&wingA, &centre, &wingI};
   findPawn<S>([&](Square sq) {
     const int zone = boardZone[sq] - firstZone;
@@ -22,7 +23,8 @@ void countByWing(std::int32_t& wingA, std::int32_t& centre, std::int32_t& wingI,
 
 template <Side S>
 bool beforeLastRank(Square sq) {
-  constexpr int lastRank = S == Red ? 9 : 0;
+  int lastRank = 9;
+  if constexpr (S == Black) lastRank = 0;  // black's last rank is red's back rank
   return pawnRankOf<S>(sq) <= 5 && rankOf(sq) != lastRank;
 }
 
