@@ -70,8 +70,13 @@ int countAttackers(Square t) {
     ++n;
   }
   if (pieceCountOfKind[ownPawn - 1] > 0) {
-    n += boardPiece[S == Black ? t - 1 : t + 1] == ownPawn;
-    const bool acrossRiver = S == Black ? onRedHalf(t) : onBlackHalf(t);
+    Square behind = t + 1;
+    bool acrossRiver = onBlackHalf(t);
+    if constexpr (S == Black) {  // black: the pawn behind on t - 1, t on red's half
+      behind = t - 1;
+      acrossRiver = onRedHalf(t);
+    }
+    n += boardPiece[behind] == ownPawn;
     if (acrossRiver) n += (boardPiece[t + 16] == ownPawn) + (boardPiece[t - 16] == ownPawn);
   }
   if (advisorSquares<S>()[t])
@@ -97,7 +102,8 @@ int countAttacksOnPalaceCentre() {
     if (q != 0 && cannonBears(q, c, next)) ++n;
   }
   // In front of the centre (toward the pawn's own side) and beside it.
-  const Square front = S == Black ? c - 1 : c + 1;
+  Square front = c + 1;
+  if constexpr (S == Black) front = c - 1;  // black: e2, toward black's side of e1
   for (Square sq : {front, c + 16, c - 16}) n += boardPiece[sq] == ownPawn;
   return n;
 }

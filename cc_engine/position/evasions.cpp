@@ -63,7 +63,8 @@ class EvasionWalk {
   }
 
   void kingSteps() {
-    const auto& palace = S == Black ? blackPalace : redPalace;
+    const std::uint8_t* palace = redPalace.data();
+    if constexpr (S == Black) palace = blackPalace.data();
     for (int d : {-16, +16, -1, +1})
       if (palace[king_ + d] && board[king_ + d] == 0) add(king_, king_ + d);
   }
@@ -153,7 +154,9 @@ class EvasionWalk {
       // Only a horse within two ranks of the king toward the enemy can jump
       // onto or off the king's rank.
       forEach(horses, [this](PieceIndex, Square h) {
-        const bool nearEnough = S == Black ? rowOf(h) <= rowOf(king_) + 2 : rowOf(h) >= rowOf(king_) - 2;
+        bool nearEnough;
+        if constexpr (S == Black) nearEnough = rowOf(h) <= rowOf(king_) + 2;  // black: rows grow toward red
+        else nearEnough = rowOf(h) >= rowOf(king_) - 2;
         if (nearEnough) steps::horseJumpsFrom<S>(h, adder());
       });
     }
@@ -173,7 +176,8 @@ class EvasionWalk {
       forEach(chariots, [this](PieceIndex p, Square sq) { ontoKingsRank(p, sq); });
       forEach(cannons, [this](PieceIndex p, Square sq) { ontoKingsRank(p, sq); });
       // Elephant squares lie on the back rank and two ranks in front of it.
-      const int ownRank = S == Black ? 9 - rankOf(king_) : rankOf(king_);
+      int ownRank = rankOf(king_);
+      if constexpr (S == Black) ownRank = 9 - ownRank;  // black: ranks from the top
       if (ownRank == 0 || ownRank == 2) allElephantSteps();
     }
     allHorseJumps();

@@ -73,7 +73,9 @@ class CaptureWalk {
   void pawn(Square f) {
     // Black's pawns cross the river toward red's half and step toward rank 0.
     constexpr bool black = S == Black;
-    const bool crossed = black ? (f & 15) >= 7 : (f & 15) <= 6;
+    bool crossed;
+    if constexpr (black) crossed = (f & 15) >= 7;  // black: on red's half
+    else crossed = (f & 15) <= 6;
     if (crossed) {
       if ((f >> 4) != 0xA) take(f, f + 16);  // not on file a
       if ((f >> 4) != 0x2) take(f, f - 16);  // not on file i
@@ -110,7 +112,8 @@ class CaptureWalk {
   }
 
   void king(Square f) {
-    const auto& palace = S == Black ? blackPalace : redPalace;  // each king keeps to its own
+    const std::uint8_t* palace = redPalace.data();
+    if constexpr (S == Black) palace = blackPalace.data();  // each king keeps to its own
     for (int d : {-16, +16, -1, +1})
       if (palace[f + d]) take(f, f + d);
   }

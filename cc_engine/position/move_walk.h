@@ -148,7 +148,9 @@ class MoveWalk {
     constexpr PieceKind k = kindOf(ptype::Pawn);
     // Black's pawns cross the river toward red's half and step toward rank 0.
     constexpr bool black = S == Black;
-    const bool crossed = black ? (f & 15) >= 7 : (f & 15) <= 6;
+    bool crossed;
+    if constexpr (black) crossed = (f & 15) >= 7;  // black: on red's half
+    else crossed = (f & 15) <= 6;
     if (crossed) {
       if ((f >> 4) != 0xA) target(p, k, f, f + 16);  // not on file a
       if ((f >> 4) != 0x2) target(p, k, f, f - 16);  // not on file i
@@ -190,7 +192,8 @@ class MoveWalk {
 
   void king(PieceIndex p, Square f) {
     constexpr PieceKind k = kindOf(ptype::King);
-    const auto& palace = S == Black ? blackPalace : redPalace;  // each king keeps to its own
+    const std::uint8_t* palace = redPalace.data();
+    if constexpr (S == Black) palace = blackPalace.data();  // each king keeps to its own
     for (int d : {-16, +16, -1, +1})
       if (palace[f + d]) target(p, k, f, f + d);
   }

@@ -69,12 +69,17 @@ PieceIndex findMoverTo(Square t) {
   if (pieceCountOfKind[kindBase(S) + kind::RedPawn - 1] > 0) {
     // Sideways only onto the far half; forward from the square behind t,
     // which for black lies toward black's back rank.
-    const bool acrossRiver = S == Black ? onRedHalf(t) : onBlackHalf(t);
+    bool acrossRiver = onBlackHalf(t);
+    Square behind = t + 1;
+    if constexpr (S == Black) {  // black: t on red's half, the pawn behind on t - 1
+      acrossRiver = onRedHalf(t);
+      behind = t - 1;
+    }
     if (acrossRiver) {
       if (PieceIndex p = freePawnOn<S>(t - 16)) return p;
       if (PieceIndex p = freePawnOn<S>(t + 16)) return p;
     }
-    if (PieceIndex p = freePawnOn<S>(S == Black ? t - 1 : t + 1)) return p;
+    if (PieceIndex p = freePawnOn<S>(behind)) return p;
   }
   for (PieceIndex p : {b0 + piece::RedHorse1, b0 + piece::RedHorse2})
     if (freeToMove<S>(p) && horseCanReach(p, t)) return p;

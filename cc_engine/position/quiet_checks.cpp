@@ -96,7 +96,8 @@ class QuietCheckWalk {
   // A pawn beside or in front of the squares around the king steps onto one
   // from which it attacks the king. Offsets are from the king's square.
   void pawn(Square p) {
-    const auto& zone = S == Black ? blackPawnCheckZone : redPawnCheckZone;
+    const std::uint8_t* zone = redPawnCheckZone.data();
+    if constexpr (S == Black) zone = blackPawnCheckZone.data();  // black: ranks 0 to 3
     if (!zone[p]) return;
     constexpr int fwd = steps::forward<S>();
     // One file toward a and one rank toward the pawn's own side, and the same

@@ -34,7 +34,8 @@ void pawnSideways(Square sq, Add&& add) {
 
 template <Side S, typename Add>
 void pawnForward(Square sq, Add&& add) {
-  constexpr int lastRankNibble = S == Black ? 11 : 2;
+  int lastRankNibble = 2;                           // red: rank 9
+  if constexpr (S == Black) lastRankNibble = 11;  // black: rank 0
   if ((sq & 15) != lastRankNibble && board[sq + forward<S>()] == 0) add(sq, sq + forward<S>());
 }
 
@@ -84,9 +85,9 @@ void advisorMoves(Square sq, Add&& add) {
     if (board[centre] == 0) add(sq, centre);
     return;
   }
-  constexpr std::array<Square, 4> corners =
-      S == Black ? std::array<Square, 4>{squareAt(3, 9), squareAt(5, 9), squareAt(3, 7), squareAt(5, 7)}
-                 : std::array<Square, 4>{squareAt(3, 0), squareAt(5, 0), squareAt(5, 2), squareAt(3, 2)};
+  std::array<Square, 4> corners = {squareAt(3, 0), squareAt(5, 0), squareAt(5, 2), squareAt(3, 2)};
+  if constexpr (S == Black)  // black: d9, f9, d7, f7
+    corners = {squareAt(3, 9), squareAt(5, 9), squareAt(3, 7), squareAt(5, 7)};
   for (Square t : corners)
     if (board[t] == 0) add(sq, t);
 }
