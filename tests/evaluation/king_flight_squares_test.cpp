@@ -3,6 +3,7 @@
 #include <random>
 
 #include "cc_engine/evaluation/king_flight_squares.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -44,7 +45,6 @@ TEST(KingFlightSquares, RedKing) {
 
 TEST(KingFlightSquares, BlackKingOnTheMirroredPositionAnswersTheSame) {
   std::mt19937 rng(2112);
-  auto mirror = [](Square s) { return squareAt(fileOf(s), 9 - rankOf(s)); };
   int free = 0;
   for (int i = 0; i < 1500; ++i) {
     test::RandomPositionOptions options;
@@ -52,8 +52,7 @@ TEST(KingFlightSquares, BlackKingOnTheMirroredPositionAnswersTheSame) {
     options.crowding = i % 2 ? test::Crowding::AroundOwnKing : test::Crowding::Spread;
     options.keepProbability = 0.3 + 0.1 * (i % 6);
     const auto pieces = test::randomPlacement(rng, options);
-    std::vector<std::pair<PieceIndex, Square>> mirrored;
-    for (auto [p, s] : pieces) mirrored.emplace_back(p > 16 ? p - 16 : p + 16, mirror(s));
+    const test::Placement mirrored = test::colourMirrored(pieces);
     test::setPositionKeepingTables(pieces, Red);
     const int red = redKingHasFlightSquares();
     free += red;

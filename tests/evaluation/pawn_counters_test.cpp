@@ -4,8 +4,9 @@
 
 #include "cc_engine/evaluation/pawn_counters.h"
 #include "cc_engine/position/board.h"
-#include "tests/position/random_placements.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_positions.h"
 
 namespace cc {
 namespace {

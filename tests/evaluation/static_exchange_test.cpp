@@ -7,6 +7,7 @@
 
 #include "cc_engine/evaluation/static_exchange.h"
 #include "cc_engine/position/board.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -258,13 +259,11 @@ TEST(StaticExchangeProperties, AgreesWithAPlainExchangeAndLeavesEverythingAsItWa
 // The black exchange on the colour-mirrored position is the red one.
 TEST(StaticExchangeProperties, ColourMirrorGivesTheSameValues) {
   std::mt19937 rng(31070);
-  auto mirror = [](Square s) { return squareAt(fileOf(s), 9 - rankOf(s)); };
   for (int i = 0; i < 150; ++i) {
     test::RandomPositionOptions options;
     options.crowding = test::Crowding::AroundEnemyKing;
     const auto pieces = test::randomPlacement(rng, options);
-    std::vector<std::pair<PieceIndex, Square>> mirrored;
-    for (auto [p, s] : pieces) mirrored.emplace_back(p > 16 ? p - 16 : p + 16, mirror(s));
+    const test::Placement mirrored = test::colourMirrored(pieces);
 
     test::setPositionKeepingTables(pieces, Red);
     std::vector<std::int32_t> red;
@@ -284,7 +283,7 @@ TEST(StaticExchangeProperties, ColourMirrorGivesTheSameValues) {
     std::vector<std::int32_t> black;
     for (Square to0 = kFirstPlayingSquare; to0 <= kLastPlayingSquare; ++to0) {
       if (!onBoard[to0]) continue;
-      const Square to = mirror(to0);
+      const Square to = test::rankMirror(to0);
       for (Side side : {Black, Red}) {
         black.push_back(seeSquare(to, side));
         std::int32_t count = 0;

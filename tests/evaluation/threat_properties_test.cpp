@@ -18,6 +18,7 @@
 #include "cc_engine/evaluation/threat_award.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -25,13 +26,13 @@
 namespace cc {
 namespace {
 
-Square mirror(Square s) { return s == 0 ? 0 : squareAt(fileOf(s), 9 - rankOf(s)); }
-Move mirrorMove(Move m) { return m == 0 ? 0 : makeMoveValue(mirror(moveFrom(m)), mirror(moveTo(m))); }
+using test::rankMirror;
+Move mirrorMove(Move m) { return m == 0 ? 0 : makeMoveValue(rankMirror(moveFrom(m)), rankMirror(moveTo(m))); }
 
 // A square named in red's view of the board, seen by side S.
 template <Side S>
 Square seen(Square redView) {
-  return S == Red ? redView : mirror(redView);
+  return S == Red ? redView : rankMirror(redView);
 }
 
 struct Outcome {
@@ -159,8 +160,7 @@ TEST(ThreatProperties, ProbesLeaveEverythingAndMirrorBetweenTheColours) {
     options.toMove = Red;
     auto pieces = test::randomPlacement(rng, options);
     const Side toMove = crowdFor;
-    std::vector<std::pair<PieceIndex, Square>> mirrored;
-    for (auto [p, s] : pieces) mirrored.emplace_back(p > 16 ? p - 16 : p + 16, mirror(s));
+    const test::Placement mirrored = test::colourMirrored(pieces);
 
     Inputs in{coin(rng) ? 1 : 0, coin(rng) ? 1 : 0, 0};
     test::setPositionKeepingTables(pieces, toMove);

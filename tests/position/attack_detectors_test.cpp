@@ -1,43 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/board.h"
-#include "tests/position/random_placements.h"
+#include "tests/support/peel_order.h"
 #include "tests/support/positions.h"
 
 namespace cc {
 namespace {
 
 using test::sq;
-using Named = std::vector<std::pair<PieceIndex, const char*>>;
-
-void place(const Named& pieces, Side toMove = Red) {
-  test::Placement p;
-  for (auto [piece, name] : pieces) p.emplace_back(piece, sq(name));
-  test::placePieces(p, toMove);
-}
-
-// Asks the detector, takes the piece it names off the board, and asks again
-// until it names none (or a king, which stays): the answers must come in
-// exactly the expected order.
-void expectPeelOrder(Named pieces, const std::function<PieceIndex()>& detector,
-                     std::vector<PieceIndex> expected, const std::string& what) {
-  std::vector<PieceIndex> got;
-  for (int guard = 0; guard < 40; ++guard) {
-    place(pieces);
-    const PieceIndex p = detector();
-    got.push_back(p);
-    if (p == 0 || p == 1 || p == 17) break;
-    std::erase_if(pieces, [p](const auto& e) { return e.first == p; });
-  }
-  if (expected.empty() || (expected.back() != 1 && expected.back() != 17)) expected.push_back(0);
-  EXPECT_EQ(got, expected) << what;
-}
+using Named = test::NamedPlacement;
+using test::expectPeelOrder;
+using test::placeNamed;
 
 constexpr Square kOutside[] = {0, 1, 0x21, 0x2C, 0xAC, 0xBB, 191, 207, 208, 5000, -1, -172};
 
@@ -88,7 +65,7 @@ TEST_F(AttackDetectors, PawnsAttackForwardAndSidewaysOnlyAcrossTheRiver) {
                         {30, "e5", "e4", true}, {30, "e5", "d5", false}, {30, "e5", "f5", false},
                         {30, "e4", "d4", true}, {30, "e4", "f4", true}, {30, "e4", "e3", true},
                         {30, "e4", "e5", false}}) {
-    place({{1, "d0"}, {17, "f9"}, {c.pawn, c.at}});
+    placeNamed({{1, "d0"}, {17, "f9"}, {c.pawn, c.at}});
     const Square t = sq(c.target);
     const PieceIndex want = c.attacks ? c.pawn : 0;
     const bool red = c.pawn <= 16;
@@ -119,15 +96,15 @@ TEST_F(AttackDetectors, IgnoringSkipsOnePieceAndAddsAdvisorsAndElephants) {
   expectPeelOrder(onE1, [e1] { return attackedByRed(e1); }, {7, 9}, "attackedByRed");
 
   // Only attacker ignored: nothing.
-  place({{1, "d0"}, {17, "f9"}, {8, "a0"}});
+  placeNamed({{1, "d0"}, {17, "f9"}, {8, "a0"}});
   EXPECT_EQ(redAttackerIgnoring(sq("a5"), 8), 0);
   EXPECT_EQ(redAttackerIgnoring(sq("a5"), -1), 8);
   // An ignored piece is only passed over as an attacker; it still blocks.
-  place({{1, "d0"}, {17, "f9"}, {8, "a0"}, {6, "a3"}});
+  placeNamed({{1, "d0"}, {17, "f9"}, {8, "a0"}, {6, "a3"}});
   EXPECT_EQ(redAttackerIgnoring(sq("a5"), 6), 0);
 
   // An advisor on e1 guards the four corners; attackedByRed never names it.
-  place({{1, "e0"}, {17, "f9"}, {2, "e1"}});
+  placeNamed({{1, "e0"}, {17, "f9"}, {2, "e1"}});
   for (const char* corner : {"d0", "f0", "d2", "f2"}) {
     EXPECT_EQ(redAttackerIgnoring(sq(corner), -1), 2) << corner;
     EXPECT_EQ(attackedByRed(sq(corner)), 0) << corner;
@@ -137,13 +114,13 @@ TEST_F(AttackDetectors, IgnoringSkipsOnePieceAndAddsAdvisorsAndElephants) {
   // Elephants onto their own squares over an empty eye, 4 before 5.
   const Named onE2 = {{1, "d0"}, {17, "f9"}, {5, "c0"}, {4, "g4"}};
   expectPeelOrder(onE2, [] { return redAttackerIgnoring(0x69, -1); }, {4, 5}, "elephants on e2");
-  place({{1, "d0"}, {17, "f9"}, {5, "c0"}, {4, "g4"}, {30, "f3"}});
+  placeNamed({{1, "d0"}, {17, "f9"}, {5, "c0"}, {4, "g4"}, {30, "f3"}});
   EXPECT_EQ(redAttackerIgnoring(sq("e2"), -1), 5);  // eye f3 taken
   EXPECT_EQ(attackedByRed(sq("e2")), 0);
   // Across the river is no elephant square.
-  place({{1, "d0"}, {17, "f9"}, {4, "c4"}});
+  placeNamed({{1, "d0"}, {17, "f9"}, {4, "c4"}});
   EXPECT_EQ(redAttackerIgnoring(sq("e6"), -1), 0);
-  place({{1, "d0"}, {17, "f0"}, {20, "c5"}, {18, "e8"}});
+  placeNamed({{1, "d0"}, {17, "f0"}, {20, "c5"}, {18, "e8"}});
   EXPECT_EQ(blackAttackerIgnoring(sq("e3"), -1), 0);
   EXPECT_EQ(blackAttackerIgnoring(sq("e7"), -1), 20);
   EXPECT_EQ(blackAttackerIgnoring(sq("d9"), -1), 18);
@@ -153,21 +130,21 @@ TEST_F(AttackDetectors, IgnoringSkipsOnePieceAndAddsAdvisorsAndElephants) {
 TEST_F(AttackDetectors, WithKingPassesOverCannonsScreenedByAKing) {
   // The black king on e8 screens red cannons from d8 (along the rank) and
   // from e7 (along the file).
-  place({{1, "f0"}, {17, "e8"}, {10, "g8"}});
+  placeNamed({{1, "f0"}, {17, "e8"}, {10, "g8"}});
   EXPECT_EQ(attackedByRed(sq("d8")), 10);
   EXPECT_EQ(redAttackerWithKing(sq("d8")), 0);
-  place({{1, "e0"}, {17, "e8"}, {10, "e9"}});
+  placeNamed({{1, "e0"}, {17, "e8"}, {10, "e9"}});
   EXPECT_EQ(attackedByRed(sq("e7")), 10);
   EXPECT_EQ(redAttackerWithKing(sq("e7")), 1);  // the red king up the open file
   // A red king as the screen counts the same.
-  place({{1, "e1"}, {17, "d9"}, {26, "c1"}});
+  placeNamed({{1, "e1"}, {17, "d9"}, {26, "c1"}});
   EXPECT_EQ(attackedByBlack(sq("f1")), 26);
   EXPECT_EQ(blackAttackerWithKing(sq("f1")), 0);
   // Another screen next to the target does not.
-  place({{1, "d0"}, {17, "e8"}, {10, "g8"}, {11, "d4"}, {30, "d7"}});
+  placeNamed({{1, "d0"}, {17, "e8"}, {10, "g8"}, {11, "d4"}, {30, "d7"}});
   EXPECT_EQ(redAttackerWithKing(sq("d8")), 11);
   // The own king, at any distance along an open file.
-  place({{1, "e0"}, {17, "d9"}});
+  placeNamed({{1, "e0"}, {17, "d9"}});
   EXPECT_EQ(redAttackerWithKing(sq("e6")), 1);
   EXPECT_EQ(redAttackerWithKing(sq("e0")), 0);
   EXPECT_EQ(redAttackerWithKing(sq("d0")), 0);
@@ -188,14 +165,14 @@ TEST_F(AttackDetectors, CentreSquares) {
 
 TEST_F(AttackDetectors, LegalAttackerPassesOverPinnedPieces) {
   // Chariot 8 is pinned on e2 by the black chariot on e7; chariot 9 from a0 is next.
-  place({{1, "e0"}, {17, "d9"}, {8, "e2"}, {24, "e7"}, {9, "a0"}});
+  placeNamed({{1, "e0"}, {17, "d9"}, {8, "e2"}, {24, "e7"}, {9, "a0"}});
   EXPECT_EQ(attackedByRed(sq("a2")), 8);
   EXPECT_EQ(legalRedAttackerOf(sq("a2")), 9);
   // A pinned pawn in front is passed over for one beside.
-  place({{1, "e0"}, {17, "d9"}, {14, "e5"}, {24, "e9"}, {12, "f6"}});
+  placeNamed({{1, "e0"}, {17, "d9"}, {14, "e5"}, {24, "e9"}, {12, "f6"}});
   EXPECT_EQ(attackedByRed(sq("e6")), 14);
   EXPECT_EQ(legalRedAttackerOf(sq("e6")), 12);
-  place({{1, "e0"}, {17, "d9"}, {14, "e5"}, {24, "e9"}});
+  placeNamed({{1, "e0"}, {17, "d9"}, {14, "e5"}, {24, "e9"}});
   EXPECT_EQ(legalRedAttackerOf(sq("e6")), 0);
 }
 

@@ -1,44 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/check_detectors.h"
-#include "tests/position/random_placements.h"
+#include "tests/support/peel_order.h"
 #include "tests/support/positions.h"
 
 namespace cc {
 namespace {
 
 using test::sq;
-using Named = std::vector<std::pair<PieceIndex, const char*>>;
-
-void place(const Named& pieces, Side toMove = Red) {
-  test::Placement p;
-  for (auto [piece, name] : pieces) p.emplace_back(piece, sq(name));
-  test::placePieces(p, toMove);
-}
-
-// Asks the detector, takes the piece it names off the board, and asks again
-// until it names none: the answers must come in exactly the expected order.
-void expectPeelOrder(Named pieces, const std::function<PieceIndex()>& detector,
-                     const std::vector<PieceIndex>& expected, const std::string& what) {
-  std::vector<PieceIndex> got;
-  for (int guard = 0; guard < 40; ++guard) {
-    place(pieces);
-    const PieceIndex p = detector();
-    got.push_back(p);
-    if (p == 0) break;
-    std::erase_if(pieces, [p](const auto& e) { return e.first == p; });
-  }
-  std::vector<PieceIndex> want = expected;
-  want.push_back(0);
-  EXPECT_EQ(got, want) << what;
-}
+using Named = test::NamedPlacement;
+using test::expectPeelOrder;
+using test::placeNamed;
 
 class CheckDetectors : public ::testing::Test {
  protected:
@@ -69,11 +45,11 @@ TEST_F(CheckDetectors, FacingKingsCountOnlyForTheCheckTest) {
 }
 
 TEST_F(CheckDetectors, HorseNamedByTheCheckTestChariotByTheAttackTest) {
-  place({{1, "d0"}, {17, "e9"}, {9, "e5"}, {7, "d7"}});
+  placeNamed({{1, "d0"}, {17, "e9"}, {9, "e5"}, {7, "d7"}});
   EXPECT_EQ(blackKingCheckedBy(), 7);
   EXPECT_EQ(blackKingAttackedBy(), 9);
   EXPECT_EQ(blackKingChariotCheck(), 9);
-  place({{1, "e0"}, {17, "d9"}, {25, "e4"}, {23, "d2"}});
+  placeNamed({{1, "e0"}, {17, "d9"}, {25, "e4"}, {23, "d2"}});
   EXPECT_EQ(redKingCheckedBy(), 23);
   EXPECT_EQ(redKingAttackedBy(), 25);
   EXPECT_EQ(redKingChariotCheck(), 25);
@@ -106,14 +82,14 @@ TEST_F(CheckDetectors, PawnsFrontThenTowardFileAThenTowardFileIThenTheFacingKing
   expectPeelOrder(black, redKingCheckedBy, {30, 32, 28, 17}, "checked");
   expectPeelOrder(black, redKingAttackedBy, {30, 32, 28}, "attacked");
   // Pawns beside or behind the king do not attack it.
-  place({{17, "e8"}, {1, "d0"}, {14, "e9"}});
+  placeNamed({{17, "e8"}, {1, "d0"}, {14, "e9"}});
   EXPECT_EQ(blackKingCheckedBy(), 0);
-  place({{1, "e1"}, {17, "d9"}, {30, "e0"}});
+  placeNamed({{1, "e1"}, {17, "d9"}, {30, "e0"}});
   EXPECT_EQ(redKingCheckedBy(), 0);
 }
 
 TEST_F(CheckDetectors, LeaveThePositionAsItWas) {
-  place(kPiecesOnE8[0]);
+  placeNamed(kPiecesOnE8[0]);
   const std::vector<std::int8_t> before(board, board + kSquareTableSize);
   blackKingCheckedBy();
   blackKingAttackedBy();

@@ -10,13 +10,15 @@
 #include <random>
 #include <vector>
 
+#include "cc_engine/position/advisor_elephant_squares.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/pinner.h"
-#include "tests/position/random_placements.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_positions.h"
 
 namespace cc {
 namespace {
@@ -259,7 +261,7 @@ TEST(DetectorProperties, ColourAndFileMirrorsGiveMirroredAnswers) {
     ASSERT_EQ(std::vector<std::uint16_t>(rankOccupancy, rankOccupancy + 10), ranksBefore);
 
     test::placePieces(test::colourMirrored(placement), Black);
-    ASSERT_EQ(original, answers(true, test::colourMirror, test::colourTwin)) << "colour mirror " << n;
+    ASSERT_EQ(original, answers(true, test::rankMirror, test::colourTwin)) << "colour mirror " << n;
 
     std::vector<int> originalPawnsBySide = original;
     std::transform(original.begin(), original.end(), originalPawnsBySide.begin(), pawnsBySide);

@@ -27,36 +27,23 @@ namespace {
 
 using test::mv;
 using test::Placement;
+using test::placement;
 using test::sq;
 namespace ref = test::ref;
 using Texts = std::vector<std::string>;
-
-Placement placement(std::initializer_list<std::pair<PieceIndex, const char*>> pieces) {
-  Placement out;
-  for (const auto& [p, name] : pieces) out.emplace_back(p, sq(name));
-  return out;
-}
 
 // Red's case, or its colour twin with black to move; the moves are reported
 // in red's terms either way.
 Texts inRedTerms(const std::vector<Move>& moves, Side side) {
   Texts out;
-  for (Move m : moves) {
-    std::string t = test::moveText(m);
-    if (side == Black) t[1] = static_cast<char>('9' - (t[1] - '0')), t[3] = static_cast<char>('9' - (t[3] - '0'));
-    out.push_back(t);
-  }
+  for (Move m : moves) out.push_back(test::moveTextInRedTerms(m, side));
   return out;
 }
 
-void setUp(const Placement& red, Side side) {
-  test::setPosition(side == Red ? red : test::colourMirror(red), side);
-}
-
 Texts evasions(const Placement& red, Side side, PieceIndex redChecker) {
-  setUp(red, side);
+  test::setPositionFor(side, red);
   movePicker[0].deferredCount = 9;
-  generateEvasions(side == Red ? redChecker : test::colourTwin(redChecker));
+  generateEvasions(test::pieceFor(side, redChecker));
   EXPECT_EQ(movePicker[0].deferredCount, 0);
   std::vector<Move> moves;
   for (int i = 0; i < movePicker[0].moveCount; ++i) moves.push_back(movePicker[0].moves[i].move);
@@ -139,7 +126,7 @@ TEST_P(Evasions, DoubleCheckListsForTheCheckerPassed) {
   const Texts forChariot = evasions(pl, side(), 24);
   EXPECT_EQ(forChariot, (Texts{"e0f0", "e0d0", "e0e1", "a1e1"}));
   // Only the king steps out of both.
-  setUp(pl, side());
+  test::setPositionFor(side(), pl);
   generateEvasions(side() == Red ? 22 : 6);
   for (int i = 0; i < movePicker[0].moveCount; ++i) {
     const Move m = movePicker[0].moves[i].move;

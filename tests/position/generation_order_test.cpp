@@ -19,7 +19,6 @@
 #include "cc_engine/position/quiet_checks.h"
 #include "cc_engine/search/keys/history_tables.h"
 #include "cc_engine/search/keys/search_state.h"
-#include "tests/position/random_placements.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
 

@@ -19,21 +19,16 @@ namespace cc {
 namespace {
 
 using test::Placement;
+using test::placement;
 using test::sq;
 namespace ref = test::ref;
-
-Placement placement(std::initializer_list<std::pair<PieceIndex, const char*>> pieces) {
-  Placement out;
-  for (const auto& [p, name] : pieces) out.emplace_back(p, sq(name));
-  return out;
-}
 
 // Runs `check` on a red case and on its colour twin with black to play it.
 template <typename F>
 void forBothColours(const Placement& red, F check) {
   test::setPosition(red, Red);
   check(Red, [](PieceIndex p) { return p; }, [](Square s) { return s; });
-  test::setPosition(test::colourMirror(red), Black);
+  test::setPosition(test::colourMirrored(red), Black);
   check(Black, test::colourTwin, test::rankMirror);
 }
 

@@ -14,7 +14,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
-#include "tests/position/random_placements.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
 #include "tests/support/reference_rules.h"
@@ -162,7 +162,7 @@ TEST_F(GeneratorProperties, ColourMirrorGivesTheMirroredMoves) {
     test::placePieces(placement, side);
     std::set<Move> expected;
     for (const MoveEntry& e : run(generateAllMoves))
-      expected.insert(makeMoveValue(test::colourMirror(moveFrom(e.move)), test::colourMirror(moveTo(e.move))));
+      expected.insert(makeMoveValue(test::rankMirror(moveFrom(e.move)), test::rankMirror(moveTo(e.move))));
     test::placePieces(test::colourMirrored(placement), opponent(side));
     ASSERT_EQ(movesOf(run(generateAllMoves)), expected) << "round " << round;
   }

@@ -12,8 +12,9 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/movement_rules.h"
-#include "tests/position/random_placements.h"
+#include "tests/support/colour_mirror.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_positions.h"
 
 namespace cc {
 namespace {
@@ -72,7 +73,7 @@ TEST(MovementRulesMirror, ColourAndFileMirrorsGiveMirroredAnswers) {
 
     test::placePieces(test::colourMirrored(placement), Black);
     const auto colour = answers(
-        true, [](Square s) { return test::colourMirror(s); },
+        true, [](Square s) { return test::rankMirror(s); },
         [](PieceIndex p) { return test::colourTwin(p); });
     ASSERT_EQ(original, colour) << "colour mirror of placement " << n;
 

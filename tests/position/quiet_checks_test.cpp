@@ -24,14 +24,9 @@ namespace {
 
 using test::mv;
 using test::Placement;
+using test::placement;
 using test::sq;
 namespace ref = test::ref;
-
-Placement placement(std::initializer_list<std::pair<PieceIndex, const char*>> pieces) {
-  Placement out;
-  for (const auto& [p, name] : pieces) out.emplace_back(p, sq(name));
-  return out;
-}
 
 std::vector<Move> listedChecks() {
   const MovePicker& mp = movePicker[searchPly];
@@ -40,20 +35,14 @@ std::vector<Move> listedChecks() {
   return out;
 }
 
-std::vector<std::string> texts(const std::vector<Move>& moves) {
-  std::vector<std::string> out;
-  for (Move m : moves) out.push_back(test::moveText(m));
-  return out;
-}
-
-// Sets the position (red's case, or its colour twin for black) and generates.
+// Sets the position (red's case, or its colour twin for black) and generates;
+// the checks are reported in red's terms.
 std::vector<std::string> checksOf(const Placement& red, Side side, bool screens = true) {
-  test::setPosition(side == Red ? red : test::colourMirror(red), side);
+  test::setPositionFor(side, red);
   iterationDepth = screens ? 10 : -1;
   generateQuietChecks();
-  std::vector<std::string> out = texts(listedChecks());
-  if (side == Black)  // report in red's terms so that both sides share one expectation
-    for (std::string& t : out) t[1] = static_cast<char>('9' - (t[1] - '0')), t[3] = static_cast<char>('9' - (t[3] - '0'));
+  std::vector<std::string> out;
+  for (Move m : listedChecks()) out.push_back(test::moveTextInRedTerms(m, side));
   return out;
 }
 
@@ -67,9 +56,7 @@ class QuietChecks : public ::testing::TestWithParam<Side> {
 
 TEST_P(QuietChecks, NothingWithoutHorsesPawnsChariotsOrCannons) {
   // Old entries stay, the count drops to 0.
-  test::setPosition(side() == Red ? placement({{1, "d0"}, {17, "e9"}, {2, "e1"}, {4, "c0"}})
-                                  : test::colourMirror(placement({{1, "d0"}, {17, "e9"}, {2, "e1"}, {4, "c0"}})),
-                    side());
+  test::setPositionFor(side(), placement({{1, "d0"}, {17, "e9"}, {2, "e1"}, {4, "c0"}}));
   movePicker[0].checkCount = 7;
   movePicker[0].checks[0].move = 12345;
   generateQuietChecks();
@@ -172,7 +159,7 @@ TEST_P(QuietChecks, ScreensOnlyWithinTheIterationDepth) {
   EXPECT_EQ(checksOf(pl, side(), true), all);
   // The cut-off compares with searchPly: at the iteration depth itself the
   // screens are still listed.
-  test::setPosition(side() == Red ? pl : test::colourMirror(pl), side());
+  test::setPositionFor(side(), pl);
   searchPly = iterationDepth = 6;
   generateQuietChecks();
   EXPECT_EQ(movePicker[6].checkCount, static_cast<int>(all.size()));
@@ -184,8 +171,8 @@ TEST_P(QuietChecks, ScreensOnlyWithinTheIterationDepth) {
 
 TEST_P(QuietChecks, ScoresAreTheHistoryRatioOfTheMover) {
   const Placement pl = placement({{1, "e0"}, {17, "d7"}, {12, "c6"}});
-  test::setPosition(side() == Red ? pl : test::colourMirror(pl), side());
-  const Placement moved = side() == Red ? pl : test::colourMirror(pl);
+  test::setPositionFor(side(), pl);
+  const Placement moved = test::placementFor(side(), pl);
   const PieceKind pawn = side() == Red ? kind::RedPawn : kind::BlackPawn;
   const Square from = moved[2].second, to = side() == Red ? sq("d6") : sq("d3");
   historyGood[pawn][pairIndex(from, to)] = 3;
@@ -204,7 +191,7 @@ TEST_P(QuietChecks, APinnedScreenIsListedAndRefusedWhenPlayed) {
   const Placement pl = placement({{1, "d0"}, {17, "e9"}, {6, "c8"}, {10, "d8"}, {24, "d9"}});
   const Texts listed = checksOf(pl, side());
   EXPECT_EQ(listed.size(), 12u);
-  test::setPosition(side() == Red ? pl : test::colourMirror(pl), side());
+  test::setPositionFor(side(), pl);
   generateQuietChecks();
   std::vector<Move> refused;
   for (Move m : listedChecks())

@@ -21,6 +21,12 @@ Square sq(const char* name) {
   return squareAt(name[0] - 'a', name[1] - '0');
 }
 
+Placement placement(const NamedPlacement& pieces) {
+  Placement out;
+  for (const auto& [p, name] : pieces) out.emplace_back(p, sq(name));
+  return out;
+}
+
 void ensureZobristTables() {
   static bool filled = false;
   if (!filled) initZobrist();
@@ -55,19 +61,10 @@ void setStartPosition() {
   finishSetUp(Red);
 }
 
-void setPosition(std::initializer_list<std::pair<PieceIndex, const char*>> pieces, Side toMove) {
-  std::memset(board, 0, sizeof board);
-  std::memset(posPiece, 0, sizeof posPiece);
-  for (const auto& [p, name] : pieces) {
-    board[sq(name)] = static_cast<std::int8_t>(p);
-    posPiece[p] = sq(name);
-  }
-  finishSetUp(toMove);
-}
-
 namespace {
 
-void placePieces(const std::vector<std::pair<PieceIndex, Square>>& pieces) {
+// On an empty board, nothing recounted.
+void putPieces(const Placement& pieces) {
   std::memset(board, 0, sizeof board);
   std::memset(posPiece, 0, sizeof posPiece);
   for (const auto& [p, square] : pieces) {
@@ -78,22 +75,34 @@ void placePieces(const std::vector<std::pair<PieceIndex, Square>>& pieces) {
 
 }  // namespace
 
-void setPosition(const std::vector<std::pair<PieceIndex, Square>>& pieces, Side toMove) {
-  placePieces(pieces);
+void setPosition(std::initializer_list<std::pair<PieceIndex, const char*>> pieces, Side toMove) {
+  putPieces(placement(pieces));
   finishSetUp(toMove);
 }
 
-void setPositionKeepingTables(const std::vector<std::pair<PieceIndex, Square>>& pieces,
-                              Side toMove) {
+void setPosition(const Placement& pieces, Side toMove) {
+  putPieces(pieces);
+  finishSetUp(toMove);
+}
+
+void setPositionKeepingTables(const Placement& pieces, Side toMove) {
   static const bool built = [] {
     initHorseRouteTables();
     initBoardTables();
     return true;
   }();
   (void)built;
-  placePieces(pieces);
+  putPieces(pieces);
   finishSetUp(toMove, false);
 }
+
+void placePieces(const Placement& pieces, Side toMove) {
+  putPieces(pieces);
+  recountPieces();
+  sideToMove = toMove;
+}
+
+void placeNamed(const NamedPlacement& pieces, Side toMove) { placePieces(placement(pieces), toMove); }
 
 Move mv(const char* text) {
   if (std::strlen(text) != 4) {

@@ -1,6 +1,8 @@
 #include "tests/support/random_positions.h"
 
-#include "tests/support/positions.h"
+#include "cc_engine/position/advisor_elephant_squares.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
 #include "tests/support/reference_rules.h"
 
 namespace cc::test {
@@ -36,11 +38,10 @@ bool nearKing(Square king, int f, int r) {
 
 }  // namespace
 
-std::vector<std::pair<PieceIndex, Square>> randomPlacement(std::mt19937& rng,
-                                                           const RandomPositionOptions& o) {
+Placement randomPlacement(std::mt19937& rng, const RandomPositionOptions& o) {
   std::uniform_real_distribution<double> coin(0.0, 1.0);
   for (;;) {
-    std::vector<std::pair<PieceIndex, Square>> pieces;
+    Placement pieces;
     ref::Board b;
     auto place = [&](PieceIndex p, Square centre) {
       const Side s = ref::sideOf(p);
@@ -77,6 +78,39 @@ std::vector<std::pair<PieceIndex, Square>> randomPlacement(std::mt19937& rng,
 
 void setRandomPosition(std::mt19937& rng, const RandomPositionOptions& options) {
   setPositionKeepingTables(randomPlacement(rng, options), options.toMove);
+}
+
+Placement randomPlacement(std::mt19937& rng) {
+  bool taken[kSquareTableSize] = {};
+  Placement out;
+  const double density = std::uniform_real_distribution<double>(0.2, 0.9)(rng);
+  auto pick = [&](PieceIndex p, auto allowed) {
+    std::vector<Square> free;
+    for (Square s = kFirstPlayingSquare; s <= kLastPlayingSquare; ++s)
+      if (onBoard[s] && !taken[s] && allowed(s)) free.push_back(s);
+    if (free.empty()) return;
+    const Square s = free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(rng)];
+    taken[s] = true;
+    out.emplace_back(p, s);
+  };
+  pick(piece::RedKing, [](Square s) { return redPalace[s] != 0; });
+  pick(piece::BlackKing, [](Square s) { return blackPalace[s] != 0; });
+  std::bernoulli_distribution present(density);
+  for (PieceIndex p = 2; p <= 32; ++p) {
+    if (p == piece::BlackKing || !present(rng)) continue;
+    const bool black = p > 16;
+    switch (pieceType[p]) {
+      case ptype::Advisor:
+        pick(p, [black](Square s) { return (black ? blackAdvisorSquares : redAdvisorSquares)[s] != 0; });
+        break;
+      case ptype::Elephant:
+        pick(p, [black](Square s) { return (black ? blackElephantSquares : redElephantSquares)[s] != 0; });
+        break;
+      default:
+        pick(p, [](Square) { return true; });
+    }
+  }
+  return out;
 }
 
 }  // namespace cc::test

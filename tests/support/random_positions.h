@@ -1,14 +1,19 @@
-// Random positions for property tests: every piece on a square it can stand
-// on, the kings not facing each other and the side that has just moved not in
-// check. The check-rich kind crowds the attackers of the side to move around
-// the enemy king, so that checks, screens and pins are common.
+// Random positions for property tests, of two kinds.
+//
+// Legal ones: every piece on a square it can stand on, the kings not facing
+// each other and the side that has just moved not in check. The check-rich
+// kind crowds the attackers of the side to move around the enemy king, so
+// that checks, screens and pins are common.
+//
+// Loose ones, for the rules and detectors, which must answer on any board:
+// the kings in their palaces and advisors and elephants on their own squares,
+// but pawns anywhere, and either king may be in check.
 #pragma once
 
 #include <random>
-#include <utility>
-#include <vector>
 
 #include "cc_engine/position/types.h"
+#include "tests/support/positions.h"
 
 namespace cc::test {
 
@@ -21,11 +26,14 @@ struct RandomPositionOptions {
   bool sideToMoveInCheck = false;  // draw until the side to move is in check
 };
 
-// A placement meeting the options, drawn until one is found.
-std::vector<std::pair<PieceIndex, Square>> randomPlacement(std::mt19937& rng,
-                                                           const RandomPositionOptions& options);
+// A legal placement meeting the options, drawn until one is found.
+Placement randomPlacement(std::mt19937& rng, const RandomPositionOptions& options);
 
 // Draws a placement and makes it the working position.
 void setRandomPosition(std::mt19937& rng, const RandomPositionOptions& options);
+
+// A loose placement; each piece but the kings is present with one chance per
+// placement, itself drawn between 0.2 and 0.9.
+Placement randomPlacement(std::mt19937& rng);
 
 }  // namespace cc::test
