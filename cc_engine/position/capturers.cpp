@@ -1,5 +1,6 @@
 #include "cc_engine/position/capturers.h"
 
+#include "cc_engine/position/free_pawn.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/movement_rules.h"
 #include "cc_engine/position/pieces_between.h"
@@ -11,15 +12,6 @@ namespace {
 template <Side S>
 bool safeTake(PieceIndex p, Square t) {
   return isMoveSafeForSide(posPiece[p], t, S) != 0;
-}
-
-// The own pawn on `from`, when it is not pinned, else 0.
-template <Side S>
-PieceIndex freePawnOn(Square from) {
-  constexpr PieceKind pawn = kindBase(S) + kind::RedPawn;
-  if (boardPiece[from] != pawn) return 0;
-  const PieceIndex p = board[from];
-  return findPinner(p) == 0 ? p : 0;
 }
 
 template <Side S, bool Defender>

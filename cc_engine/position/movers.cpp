@@ -2,6 +2,7 @@
 
 #include "cc_engine/position/attack_counts.h"
 #include "cc_engine/position/capturers.h"
+#include "cc_engine/position/free_pawn.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/movement_rules.h"
@@ -13,15 +14,6 @@ namespace {
 template <Side S>
 bool freeToMove(PieceIndex p) {
   return posPiece[p] != 0 && findPinner(p) == 0;
-}
-
-// The own pawn standing on `from`, free to move, else 0.
-template <Side S>
-PieceIndex freePawnOn(Square from) {
-  constexpr PieceKind pawn = kindBase(S) + kind::RedPawn;
-  if (boardPiece[from] != pawn) return 0;
-  const PieceIndex p = board[from];
-  return findPinner(p) == 0 ? p : 0;
 }
 
 // The guard of a mover's new square, judged with the mover lifted from its
