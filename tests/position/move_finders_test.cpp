@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -8,6 +9,7 @@
 #include "cc_engine/position/can_type_reach.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/movement_rules.h"
+#include "cc_engine/position/make_move.h"
 #include "cc_engine/position/movers.h"
 #include "cc_engine/position/occupancy.h"
 #include "tests/support/colour_mirror.h"
@@ -366,6 +368,54 @@ TEST_P(FinderProperties, AgreeWithTheReferenceRules) {
   EXPECT_GT(movers, 500);
   EXPECT_GT(capturers, 100);
   EXPECT_GT(guarded, 100);
+}
+
+// The guarded finders judge the target with the mover gone from its square:
+// guarded by a defender, or a square of the own palace next to the own king
+// that the enemy attacks at most once.
+TEST_P(FinderProperties, GuardedMoversFollowTheGuardRule) {
+  std::mt19937 rng(2108 + static_cast<int>(GetParam()));
+  int guarded = 0, byPalace = 0, unguarded = 0;
+  for (int i = 0; i < 60; ++i) {
+    test::setRandomPosition(rng, {.toMove = Side(i & 1), .keepProbability = 0.6, .crowding = GetParam()});
+    for (Side s : {Red, Black}) {
+      const PieceIndex ownKing = s == Red ? 1 : 17;
+      for (int f = 0; f < 9; ++f)
+        for (int r = 0; r < 10; ++r) {
+          const Square t = squareAt(f, r);
+          if (board[t] != 0) continue;
+          const PieceIndex m = moverTo(s, t);
+          if (m == 0) continue;
+          SCOPED_TRACE(testing::Message() << "side " << s << " square " << t << " position " << i);
+          const Square from = posPiece[m];
+          removePiece(from);
+          const ref::Board lifted = ref::snapshot();
+          const bool defended = expectedCapturer(lifted, s, t, true) != 0;
+          const Square k = lifted.squareOf(ownKing);
+          const int step = std::abs(t - k);
+          const bool nextToKing = (s == Red ? redPalace[t] : blackPalace[t]) && (step == 1 || step == 16);
+          const bool palaceGuard = nextToKing && expectedAttackers(lifted, opponent(s), t, false) <= 1;
+          putPiece(from, m);
+          const PieceIndex g = s == Red ? findGuardedRedMoverTo(t) : findGuardedBlackMoverTo(t);
+          EXPECT_EQ(g, defended || palaceGuard ? m : 0);
+          guarded += defended;
+          byPalace += palaceGuard && !defended;
+          unguarded += g == 0;
+          // The interposer finder applies the same rule to the one square
+          // between t's neighbours on its rank.
+          if (f > 0 && f < 8) {
+            PieceIndex out = -1;
+            const int got = s == Red ? findGuardedRedInterposer(out, t + 16, t - 16)
+                                     : findGuardedBlackInterposer(out, t + 16, t - 16);
+            EXPECT_EQ(got, g != 0 ? 1 : 0);
+            EXPECT_EQ(out, 0);
+          }
+        }
+    }
+  }
+  EXPECT_GT(guarded, 100);
+  EXPECT_GT(byPalace, 5);
+  EXPECT_GT(unguarded, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Crowding, FinderProperties,
