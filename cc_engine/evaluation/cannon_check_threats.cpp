@@ -111,8 +111,7 @@ void horseScreen(Square a, Square king, ScoreRecord& record, std::int32_t& score
   for (PieceIndex h : {pieceOf<S>(piece::RedHorse1), pieceOf<S>(piece::RedHorse2)}) {
     const Square hs = posPiece[h];
     if (hs == 0) continue;
-    const int leg = horseLeg[pairIndex(hs, x)];
-    if (leg == 0 || board[leg] != 0 || findPinner(h) != 0) continue;
+    if (!horseJumpsTo(hs, x) || findPinner(h) != 0) continue;
 
     LiftedPiece lifted(hs);
     if constexpr (L == Line::Rank) {

@@ -71,15 +71,13 @@ Square elephantAttacker(PieceIndex p, Square to) {
   if (from == 0 || from == to) return 0;
   // The eye table lets a river-bank elephant step across; it never may.
   if (!elephantSquares<S>()[to]) return 0;
-  const int eye = elephantEye[pairIndex(from, to)];
-  return eye != 0 && board[eye] == 0 ? from : 0;
+  return elephantStepsTo(from, to) ? from : 0;
 }
 
 Square horseAttacker(PieceIndex p, Square to) {
   const Square from = posPiece[p];
   if (from == 0 || from == to) return 0;
-  const int leg = horseLeg[pairIndex(from, to)];
-  return leg != 0 && board[leg] == 0 ? from : 0;
+  return horseJumpsTo(from, to) ? from : 0;
 }
 
 Square cannonAttacker(PieceIndex p, Square to) {

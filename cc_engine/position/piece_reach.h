@@ -12,24 +12,23 @@ namespace cc {
 inline bool onBlackHalf(Square sq) { return (sq & 15) <= 6; }
 inline bool onRedHalf(Square sq) { return (sq & 15) >= 7; }
 
+// The steps of the rules below between two playing squares, for callers that
+// hold squares rather than pieces.
+
 // A pawn of side S steps forward, and sideways once it has crossed the river.
-// Gives the piece back when it can.
 template <Side S>
-int pawnCanReach(PieceIndex piece, Square target) {
-  const Square from = squareOfPiece(piece);
-  if (from == 0 || !isPlayingSquare(target)) return 0;
+bool pawnStepsTo(Square from, Square to) {
   bool acrossRiver;
   Square forward;
   if constexpr (S == Black) {  // black walks toward red's back rank, onto red's half
     forward = from + 1;
-    acrossRiver = onRedHalf(target);
+    acrossRiver = onRedHalf(to);
   } else {
     forward = from - 1;
-    acrossRiver = onBlackHalf(target);
+    acrossRiver = onBlackHalf(to);
   }
-  if (target == forward) return piece;
-  if (acrossRiver && (target == from + 16 || target == from - 16)) return piece;
-  return 0;
+  if (to == forward) return true;
+  return acrossRiver && (to == from + 16 || to == from - 16);
 }
 
 // Palace centres: e1 for red, e8 for black.
@@ -39,14 +38,41 @@ constexpr Square palaceCentre() {
   else return 0x6A;
 }
 
+// From the palace centre of S to the four corners, from anywhere else to the
+// centre only.
+template <Side S>
+bool advisorStepsTo(Square from, Square to) {
+  constexpr Square centre = palaceCentre<S>();
+  if (from == centre) return to != centre && advisorSquares<S>()[to];
+  return to == centre;
+}
+
+// Over an empty eye or leg; the eye table lets a bank elephant step across
+// the river.
+inline bool elephantStepsTo(Square from, Square to) {
+  const int eye = elephantEye[pairIndex(from, to)];
+  return eye != 0 && board[eye] == 0;
+}
+inline bool horseJumpsTo(Square from, Square to) {
+  const int leg = horseLeg[pairIndex(from, to)];
+  return leg != 0 && board[leg] == 0;
+}
+
+// Gives the piece back when it can.
+template <Side S>
+int pawnCanReach(PieceIndex piece, Square target) {
+  const Square from = squareOfPiece(piece);
+  if (from == 0 || !isPlayingSquare(target)) return 0;
+  return pawnStepsTo<S>(from, target) ? piece : 0;
+}
+
 // An advisor moves between the centre of its palace and the four corners.
 // Gives the piece back when it can.
 template <Side S>
 int advisorCanReach(PieceIndex piece, Square target) {
   const Square from = squareOfPiece(piece);
   if (from == 0 || !isPlayingSquare(target) || !advisorSquares<S>()[target]) return 0;
-  if (from == palaceCentre<S>()) return target != palaceCentre<S>() ? piece : 0;
-  return target == palaceCentre<S>() ? piece : 0;
+  return advisorStepsTo<S>(from, target) ? piece : 0;
 }
 
 inline int redPawnCanReach(PieceIndex piece, Square target) { return pawnCanReach<Red>(piece, target); }
@@ -60,8 +86,7 @@ inline int blackAdvisorCanReach(PieceIndex piece, Square target) { return adviso
 inline int elephantCanReach(PieceIndex piece, Square target) {
   const Square from = squareOfPiece(piece);
   if (from == 0 || !isPlayingSquare(target)) return 0;
-  const int eye = elephantEye[pairIndex(from, target)];
-  return eye != 0 && board[eye] == 0;
+  return elephantStepsTo(from, target);
 }
 // A second entry point to the same test, kept for the evaluation's callers.
 inline int elephantCanReachCopy(PieceIndex piece, Square target) { return elephantCanReach(piece, target); }
@@ -70,8 +95,7 @@ inline int elephantCanReachCopy(PieceIndex piece, Square target) { return elepha
 inline int horseCanReach(PieceIndex piece, Square target) {
   const Square from = squareOfPiece(piece);
   if (from == 0 || !isPlayingSquare(target)) return 0;
-  const int leg = horseLeg[pairIndex(from, target)];
-  return leg != 0 && board[leg] == 0;
+  return horseJumpsTo(from, target);
 }
 
 }  // namespace cc

@@ -2,6 +2,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/line_tests.h"
+#include "cc_engine/position/piece_reach.h"
 
 namespace cc {
 
@@ -9,7 +10,6 @@ namespace {
 
 bool isDiagonalStep(int d) { return d == 15 || d == -15 || d == 17 || d == -17; }
 bool isOrthogonalStep(int d) { return d == 16 || d == -16 || d == 1 || d == -1; }
-bool onRedHalfSquare(Square sq) { return (sq & 15) >= 7; }
 
 }  // namespace
 
@@ -24,23 +24,14 @@ int isMovePseudoLegal(Move move) {
   const auto& palace = black ? blackPalace : redPalace;
   const int step = to - from;
   switch (pieceType[mover]) {
-    case ptype::Pawn: {
-      // Forward only until the pawn has crossed; sideways too after that.
-      const bool crossed = black ? onRedHalfSquare(from) : !onRedHalfSquare(from);
-      if (step == (black ? 1 : -1)) return 1;
-      return crossed && (step == 16 || step == -16);
-    }
+    case ptype::Pawn:
+      return black ? pawnStepsTo<Black>(from, to) : pawnStepsTo<Red>(from, to);
     case ptype::Advisor:
       return palace[to] && isDiagonalStep(step);
-    case ptype::Elephant: {
-      // The river is not looked at here.
-      const int eye = elephantEye[pairIndex(from, to)];
-      return eye != 0 && board[eye] == 0;
-    }
-    case ptype::Horse: {
-      const int leg = horseLeg[pairIndex(from, to)];
-      return leg != 0 && board[leg] == 0;
-    }
+    case ptype::Elephant:
+      return elephantStepsTo(from, to);  // the river is not looked at here
+    case ptype::Horse:
+      return horseJumpsTo(from, to);
     case ptype::Chariot:
       return isLineClear(from, to);
     case ptype::Cannon:
