@@ -49,6 +49,50 @@ bool cannonBears(Square q, Square t, Square& next) {
 
 bool isKing(Square sq) { return boardPiece[sq] == kind::RedKing || boardPiece[sq] == kind::BlackKing; }
 
+// Horses of S over an empty leg.
+template <Side S>
+int horsesOn(Square t) {
+  constexpr PieceIndex b0 = pieceBase(S);
+  int n = 0;
+  for (PieceIndex p : {b0 + piece::RedHorse1, b0 + piece::RedHorse2}) n += horseCanReach(p, t);
+  return n;
+}
+
+// Cannons of S bearing on t. With the exceptions, a king right beside t is
+// the screen and steps aside, and an own chariot as the screen is counted
+// already on its own.
+template <Side S, bool WithExceptions>
+int cannonsOn(Square t) {
+  constexpr PieceIndex b0 = pieceBase(S);
+  constexpr PieceKind ownChariot = kindBase(S) + kind::RedChariot;
+  int n = 0;
+  for (PieceIndex p : {b0 + piece::RedCannon1, b0 + piece::RedCannon2}) {
+    const Square q = posPiece[p];
+    Square next = 0;
+    if (q == 0 || !cannonBears(q, t, next)) continue;
+    if constexpr (WithExceptions)
+      if (isKing(next) || pieceKind[firstPieceBetween(t, q)] == ownChariot) continue;
+    ++n;
+  }
+  return n;
+}
+
+// Pawns of S taking on t: from behind it, and from beside it once t lies
+// across the river.
+template <Side S>
+int pawnsOn(Square t) {
+  constexpr PieceKind ownPawn = kindBase(S) + kind::RedPawn;
+  Square behind = t + 1;
+  bool acrossRiver = onBlackHalf(t);
+  if constexpr (S == Black) {  // black: the pawn behind on t - 1, t on red's half
+    behind = t - 1;
+    acrossRiver = onRedHalf(t);
+  }
+  int n = boardPiece[behind] == ownPawn;
+  if (acrossRiver) n += (boardPiece[t + 16] == ownPawn) + (boardPiece[t - 16] == ownPawn);
+  return n;
+}
+
 }  // namespace
 
 template <Side S>
@@ -56,29 +100,8 @@ int countAttackers(Square t) {
   if (!isPlayingSquare(t)) return 0;
   constexpr PieceIndex b0 = pieceBase(S);
   constexpr PieceKind ownPawn = kindBase(S) + kind::RedPawn;
-  constexpr PieceKind ownChariot = kindBase(S) + kind::RedChariot;
-  int n = 0;
-  for (PieceIndex p : {b0 + piece::RedHorse1, b0 + piece::RedHorse2}) n += horseCanReach(p, t);
-  n += chariotsOn<S>(t);
-  for (PieceIndex p : {b0 + piece::RedCannon1, b0 + piece::RedCannon2}) {
-    const Square q = posPiece[p];
-    Square next = 0;
-    if (q == 0 || !cannonBears(q, t, next)) continue;
-    // A king right beside t is the screen and steps aside; an own chariot as
-    // the screen is counted already on its own.
-    if (isKing(next) || pieceKind[firstPieceBetween(t, q)] == ownChariot) continue;
-    ++n;
-  }
-  if (pieceCountOfKind[ownPawn - 1] > 0) {
-    Square behind = t + 1;
-    bool acrossRiver = onBlackHalf(t);
-    if constexpr (S == Black) {  // black: the pawn behind on t - 1, t on red's half
-      behind = t - 1;
-      acrossRiver = onRedHalf(t);
-    }
-    n += boardPiece[behind] == ownPawn;
-    if (acrossRiver) n += (boardPiece[t + 16] == ownPawn) + (boardPiece[t - 16] == ownPawn);
-  }
+  int n = horsesOn<S>(t) + chariotsOn<S>(t) + cannonsOn<S, true>(t);
+  if (pieceCountOfKind[ownPawn - 1] > 0) n += pawnsOn<S>(t);
   if (advisorSquares<S>()[t])
     for (PieceIndex p : {b0 + piece::RedAdvisor1, b0 + piece::RedAdvisor2})
       n += advisorCanReach<S>(p, t) != 0;
@@ -89,23 +112,10 @@ int countAttackers(Square t) {
 
 template <Side S>
 int countAttacksOnPalaceCentre() {
-  constexpr Side E = opponent(S);
-  constexpr Square c = palaceCentre<E>();
-  constexpr PieceIndex b0 = pieceBase(S);
-  constexpr PieceKind ownPawn = kindBase(S) + kind::RedPawn;
-  int n = 0;
-  for (PieceIndex p : {b0 + piece::RedHorse1, b0 + piece::RedHorse2}) n += horseCanReach(p, c);
-  n += chariotsOn<S>(c);
-  for (PieceIndex p : {b0 + piece::RedCannon1, b0 + piece::RedCannon2}) {
-    const Square q = posPiece[p];
-    Square next = 0;
-    if (q != 0 && cannonBears(q, c, next)) ++n;
-  }
-  // In front of the centre (toward the pawn's own side) and beside it.
-  Square front = c + 1;
-  if constexpr (S == Black) front = c - 1;  // black: e2, toward black's side of e1
-  for (Square sq : {front, c + 16, c - 16}) n += boardPiece[sq] == ownPawn;
-  return n;
+  // The enemy centre lies across the river: the pawns in front of it (toward
+  // their own side) and beside it count.
+  constexpr Square c = palaceCentre<opponent(S)>();
+  return horsesOn<S>(c) + chariotsOn<S>(c) + cannonsOn<S, false>(c) + pawnsOn<S>(c);
 }
 
 template int countAttackers<Red>(Square);
