@@ -207,6 +207,67 @@ std::int32_t refSquare(const test::ref::Board& b, Side side, Square to) {
   return kSeeIllegal;
 }
 
+// The restricted forms stated plainly: the side's pawn and chariot captures
+// (chariots only) in stage order, each answered by the opponent's first legal
+// recapture with any piece, and the side trying again after it.
+int refCountRestricted(const test::ref::Board& b, Side side, Square to, bool chariotsOnly,
+                       std::int32_t& counter) {
+  test::ref::Board next, answered;
+  for (Square from : orderedAttackers(b, side, to)) {
+    const int type = test::ref::typeOf(b[from]);
+    if (type != ptype::Chariot && (chariotsOnly || type != ptype::Pawn)) continue;
+    if (!refCapture(b, from, to, side, next)) continue;
+    ++counter;
+    bool recaptured = false;
+    for (Square back : orderedAttackers(next, opponent(side), to))
+      if ((recaptured = refCapture(next, back, to, opponent(side), answered))) break;
+    if (!recaptured) return 1;
+    if (refCountRestricted(answered, side, to, chariotsOnly, counter)) return 1;
+  }
+  return 0;
+}
+
+TEST(StaticExchangeProperties, RestrictedCountsAgreeWithAPlainStatement) {
+  std::mt19937 rng(31071);
+  int won = 0, tried = 0;
+  for (int i = 0; i < 300; ++i) {
+    test::RandomPositionOptions options;
+    options.toMove = i % 2 ? Black : Red;
+    options.keepProbability = 0.5 + 0.4 * (i % 5) / 4;
+    options.crowding = i % 3 ? test::Crowding::AroundEnemyKing : test::Crowding::Spread;
+    test::setRandomPosition(rng, options);
+    gamePly = (i * 89) % kGamePlies;
+    searchPly = (i * 7) % kSearchPlies;
+    plyRecordBase = gameRecord + gamePly;
+    const test::PositionSnapshot before = test::snapshotPositionAndRecords();
+    const test::ref::Board b = test::ref::snapshot();
+    for (Square to = kFirstPlayingSquare; to <= kLastPlayingSquare; ++to) {
+      if (!onBoard[to]) continue;
+      for (Side side : {Red, Black}) {
+        if (b[to] != 0 && test::ref::sideOf(b[to]) == side) continue;
+        for (bool chariotsOnly : {false, true}) {
+          std::int32_t expectedCount = 5, count = 5;
+          const int expected = refCountRestricted(b, side, to, chariotsOnly, expectedCount);
+          int result;
+          {
+            ExchangeRecordsScope scope;
+            result = chariotsOnly ? seeCountRook(side, to, count) : seeCountRestricted(side, to, count);
+          }
+          ASSERT_EQ(result, expected) << i << " square " << to << " side " << side << " " << chariotsOnly;
+          ASSERT_EQ(count, expectedCount) << i << " square " << to << " side " << side << " " << chariotsOnly;
+          won += result;
+          tried += count > 5;
+        }
+      }
+    }
+    const test::PositionSnapshot after = test::snapshotPositionAndRecords();
+    ASSERT_TRUE(before == after) << i << ": " << test::describeDifference(before, after);
+  }
+  EXPECT_GT(won, 200);
+  EXPECT_GT(tried, 500);
+  test::setStartPosition();
+}
+
 TEST(StaticExchangeProperties, AgreesWithAPlainExchangeAndLeavesEverythingAsItWas) {
   std::mt19937 rng(3107);
   int exchanges = 0;  // comparisons where a capture was legal
