@@ -214,12 +214,12 @@ std::int32_t evalCannonMateThreat(Square gap, Square target, Square bonus, Score
     if (sideToMove == S) score = 3500;
     else score += 350;
     const PieceIndex held = isPlayingSquare(bonus) ? board[bonus] : 0;
-    if constexpr (S == Red) {
-      // Red's bonus square never counts the black king.
-      if (belongsTo(held, O) && held != piece::BlackKing) score += 100;
-    } else {
+    if constexpr (S == Black) {
       // Black's counts any red piece there, the red king included.
       if (belongsTo(held, O)) score += 100;
+    } else {
+      // Red's bonus square never counts the black king.
+      if (belongsTo(held, O) && held != piece::BlackKing) score += 100;
     }
     threatMoveOf<S>(record) = makeMoveValue(cs, target);
   }

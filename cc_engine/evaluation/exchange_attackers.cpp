@@ -54,13 +54,19 @@ Square pawnOn(Square from) {
 // The low nibble tells the halves apart: 2..6 black's, 7..11 red's.
 template <Side S>
 bool acrossRiver(Square sq) {
-  if constexpr (S == Red) return (sq & 15) <= 6;
-  else return (sq & 15) >= 7;
+  if constexpr (S == Black) return (sq & 15) >= 7;  // black crosses into red's half
+  else return (sq & 15) <= 6;
+}
+
+template <Side S>
+const auto& palaceOf() {
+  if constexpr (S == Black) return blackPalace;  // black: the upper palace
+  else return redPalace;
 }
 
 template <Side S>
 Square advisorOn(Square from, Square to) {
-  const auto& palace = S == Red ? redPalace : blackPalace;
+  const auto& palace = palaceOf<S>();
   if (!palace[to]) return 0;
   return boardPiece[from] == kind::RedAdvisor + kindBase(S) ? from : 0;
 }
@@ -94,7 +100,7 @@ Square chariotAttacker(PieceIndex p, Square to) {
 
 template <Side S>
 Square kingAttacker(Square to) {
-  const auto& palace = S == Red ? redPalace : blackPalace;
+  const auto& palace = palaceOf<S>();
   const Square from = posPiece[piece::RedKing + pieceBase(S)];
   if (!palace[to]) return 0;
   const int d = to - from;
@@ -106,7 +112,8 @@ Square probe(Probe which, Square to) {
   const PieceIndex base = pieceBase(S);
   // One rank toward the side's own back rank: a red pawn steps to sq - 1, a
   // black one to sq + 1.
-  constexpr int behind = S == Red ? 1 : -1;
+  int behind = 1;
+  if constexpr (S == Black) behind = -1;  // black's pawns advance the other way
   switch (which) {
     case Probe::PawnBehind:
       return hasKind<S>(kind::RedPawn) ? pawnOn<S>(to + behind) : 0;

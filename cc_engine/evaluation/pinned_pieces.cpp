@@ -11,6 +11,12 @@
 namespace cc {
 namespace {
 
+template <Side S>
+const auto& pinnableSquares() {
+  if constexpr (S == Black) return posPinableForBlack;  // black's own table
+  else return posPinableForRed;
+}
+
 // 100 * condition / 3, the third of a pawn that the side to move earns.
 std::int32_t thirdIf(bool condition) { return 100 * (condition ? 1 : 0) / 3; }
 
@@ -77,7 +83,7 @@ template <Side S>
 std::int32_t evalPinnedPiece(PieceIndex p) {
   if (!belongsTo(p, S)) return 0;
   const Square sq = posPiece[p];
-  const auto& pinnable = S == Red ? posPinableForRed : posPinableForBlack;
+  const auto& pinnable = pinnableSquares<S>();
   if (sq == 0 || !pinnable[sq]) return 0;
   const PieceIndex pinner = findPinner(p);
   if (pinner == 0) return 0;

@@ -15,13 +15,15 @@ enum class Line { Rank, File };
 // black form reads the same name with the rank mirrored.
 template <Side S>
 constexpr Square redFormSquare(int file, int rank) {
-  return squareAt(file, S == Red ? rank : 9 - rank);
+  if constexpr (S == Black) rank = 9 - rank;  // black's side of the board
+  return squareAt(file, rank);
 }
 
 // Ranks from `sq` forward to `target` as S sees the board (red looks up).
 template <Side S>
 constexpr int ranksForward(Square sq, Square target) {
-  return S == Red ? rankOf(target) - rankOf(sq) : rankOf(sq) - rankOf(target);
+  if constexpr (S == Black) return rankOf(sq) - rankOf(target);  // black looks down
+  else return rankOf(target) - rankOf(sq);
 }
 
 constexpr int fileDistance(Square a, Square b) { return std::abs(fileOf(a) - fileOf(b)); }
