@@ -36,11 +36,6 @@ bool takesPart(PieceIndex cannon, Square king) {
   else return columnOf(a) == columnOf(king) && ranksForward<S>(a, king) >= 2;
 }
 
-template <Side S>
-bool isAdvisorOf(Square sq) {
-  return boardPiece[sq] == kind::RedAdvisor + kindBase(S);
-}
-
 // Every given flight square holds an enemy piece (`holdsOk`) or is covered.
 template <Side S, typename Holds>
 bool flightSquaresCovered(Square f1, Square f2, Holds holdsOk) {
@@ -210,9 +205,7 @@ std::int32_t evalCannonMateThreat(Square gap, Square target, Square bonus, Score
     if (findCapturerOf<O>(target) != 0) continue;
     score += 50;
     if (findMoverTo<O>(gap) != 0) continue;
-    threatFlagOf<S>(record) = 1;
-    if (sideToMove == S) score = 3500;
-    else score += 350;
+    unstoppable<S>(record, makeMoveValue(cs, target), score);
     const PieceIndex held = isPlayingSquare(bonus) ? board[bonus] : 0;
     if constexpr (S == Black) {
       // Black's counts any red piece there, the red king included.
@@ -221,7 +214,6 @@ std::int32_t evalCannonMateThreat(Square gap, Square target, Square bonus, Score
       // Red's bonus square never counts the black king.
       if (belongsTo(held, O) && held != piece::BlackKing) score += 100;
     }
-    threatMoveOf<S>(record) = makeMoveValue(cs, target);
   }
   return score;
 }

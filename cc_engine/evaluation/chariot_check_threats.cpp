@@ -26,11 +26,6 @@ Square attackSquare(PieceIndex chariot) {
   return t;
 }
 
-template <Side S>
-bool isAdvisorOf(Square sq) {
-  return boardPiece[sq] == kind::RedAdvisor + kindBase(S);
-}
-
 // Whether flight square f is closed to the king checked from t: one of the
 // king's own pieces stands there (a horse only when it is shut in), or S
 // covers the square.

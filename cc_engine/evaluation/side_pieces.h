@@ -34,4 +34,10 @@ bool isPieceOf(PieceIndex p, int type) {
   return belongsTo(p, S) && pieceType[p] == type;
 }
 
+// Whether an advisor of S stands on square sq.
+template <Side S>
+bool isAdvisorOf(Square sq) {
+  return boardPiece[sq] == kind::RedAdvisor + kindBase(S);
+}
+
 }  // namespace cc
