@@ -12,9 +12,6 @@ namespace {
 // The square on the file of `onFile` and the rank of `onRank`.
 Square crossing(Square onFile, Square onRank) { return (onFile & 0xF0) | (onRank & 0x0F); }
 
-bool shareFile(Square a, Square b) { return (a >> 4) == (b >> 4); }
-bool shareRank(Square a, Square b) { return (a & 15) == (b & 15); }
-
 bool openFor(Square sq, PieceIndex p) {
   const PieceIndex q = board[sq];
   return q == 0 || pieceSide[q] != pieceSide[p];

@@ -7,12 +7,6 @@
 
 namespace cc {
 
-// The piece of S that the red index names (black: + 16).
-template <Side S>
-constexpr PieceIndex pieceOf(PieceIndex redIndex) {
-  return redIndex + pieceBase(S);
-}
-
 template <Side S>
 Square kingSquareOf() {
   return posPiece[pieceOf<S>(piece::RedKing)];

@@ -7,12 +7,9 @@ namespace cc {
 
 namespace {
 
-bool sameFile(Square a, Square b) { return columnOf(a) == columnOf(b); }
-bool sameRank(Square a, Square b) { return rowOf(a) == rowOf(b); }
-
 // s strictly between a and b on their shared line.
 bool strictlyBetween(Square s, Square a, Square b) {
-  if (sameFile(a, b)) return (fileBetweenMask[pairIndex(a, b)] & fileBitOfSquare[s]) != 0;
+  if (shareFile(a, b)) return (fileBetweenMask[pairIndex(a, b)] & fileBitOfSquare[s]) != 0;
   return (rankBetweenMask[pairIndex(a, b)] & rankBitOfSquare[s]) != 0;
 }
 
@@ -28,7 +25,7 @@ int chariotsOn(Square t) {
   const PieceIndex rear = on1 ? c2 : c1;
   const Square r = posPiece[rear];
   if (r == 0) return 1;
-  const bool aligned = (sameFile(front, t) && sameFile(r, t)) || (sameRank(front, t) && sameRank(r, t));
+  const bool aligned = (shareFile(front, t) && shareFile(r, t)) || (shareRank(front, t) && shareRank(r, t));
   return aligned && strictlyBetween(front, t, r) && canSlideTo(rear, front) ? 2 : 1;
 }
 
@@ -36,11 +33,11 @@ int chariotsOn(Square t) {
 // `next` receives the square next to t on the cannon's side.
 bool cannonBears(Square q, Square t, Square& next) {
   if (q == t) return false;
-  if (sameFile(q, t)) {
+  if (shareFile(q, t)) {
     next = rowOf(q) > rowOf(t) ? t + 1 : t - 1;
     return (cannonAttackMask[fileOccupancy[columnOf(t)] * 10 + rowOf(q)] & fileBitOfSquare[t]) != 0;
   }
-  if (sameRank(q, t)) {
+  if (shareRank(q, t)) {
     next = columnOf(q) > columnOf(t) ? t + 16 : t - 16;
     return (cannonAttackMask[rankOccupancy[rowOf(t)] * 10 + columnOf(q)] & rankBitOfSquare[t]) != 0;
   }

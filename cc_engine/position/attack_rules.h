@@ -13,11 +13,6 @@ struct AnyPiece {
 };
 
 template <Side A>
-constexpr PieceIndex pieceOf(PieceIndex redIndex) {
-  return pieceBase(A) + redIndex;
-}
-
-template <Side A>
 constexpr PieceIndex kingOf() {
   return pieceOf<A>(piece::RedKing);
 }

@@ -51,8 +51,6 @@ class EvasionWalk {
   static constexpr PieceIndex elephants[2] = {b0 + piece::RedElephant1, b0 + piece::RedElephant2};
   static constexpr PieceIndex advisors[2] = {b0 + piece::RedAdvisor1, b0 + piece::RedAdvisor2};
 
-  static bool shareFile(Square a, Square b) { return (a >> 4) == (b >> 4); }
-  static bool shareRank(Square a, Square b) { return (a & 15) == (b & 15); }
 
   void add(Square from, Square to) {
     assert(n_ < kMoveListCapacity);

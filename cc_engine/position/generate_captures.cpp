@@ -96,7 +96,7 @@ class CaptureWalk {
   }
 
   void advisor(Square f) {
-    constexpr Square centre = movegen::palaceCentre<S>();
+    constexpr Square centre = palaceCentre<S>();
     if (f == centre) {
       for (Square t : advisorCorners()) take(f, t);
     } else {

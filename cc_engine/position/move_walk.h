@@ -11,6 +11,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/move_picker.h"
+#include "cc_engine/position/piece_reach.h"
 
 namespace cc::movegen {
 
@@ -32,12 +33,6 @@ constexpr bool onLine(Square t) {
   else if constexpr (D == -1) return (t & 15) >= 2;
   else if constexpr (D == -16) return (t >> 4) >= 2;
   else return (t >> 4) <= 10;
-}
-
-template <Side S>
-constexpr Square palaceCentre() {
-  if constexpr (S == Black) return squareAt(4, 8);  // e8
-  return squareAt(4, 1);                            // e1
 }
 
 template <Side S, Walk W>

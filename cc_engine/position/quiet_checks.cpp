@@ -49,8 +49,6 @@ class QuietCheckWalk {
 
   static bool has(int type) { return pieceCountOfKind[kindBase(S) + type - 1] > 0; }
   static bool isOwn(PieceIndex p) { return p != 0 && pieceSide[p] == S; }
-  static bool shareFile(Square a, Square b) { return (a >> 4) == (b >> 4); }
-  static bool shareRank(Square a, Square b) { return (a & 15) == (b & 15); }
 
   void add(Square from, Square to) {
     assert(n_ < kCheckListCapacity);

@@ -36,6 +36,10 @@ constexpr int rankOf(Square sq) { return 0xB - (sq & 15); }
 constexpr int columnOf(Square sq) { return (sq - 0x22) >> 4; }
 // Row 0 is rank 9 (black's back rank), row 9 rank 0: selects a rank word.
 constexpr int rowOf(Square sq) { return (sq - 2) & 15; }
+// Whether two squares lie on one file (one rank); a square shares both with
+// itself.
+constexpr bool shareFile(Square a, Square b) { return (a >> 4) == (b >> 4); }
+constexpr bool shareRank(Square a, Square b) { return (a & 15) == (b & 15); }
 
 constexpr Square moveFrom(Move m) { return static_cast<Square>(m >> 16); }
 constexpr Square moveTo(Move m) { return static_cast<Square>(m & 0xFFFF); }
@@ -76,5 +80,11 @@ constexpr int Pawn = 1, Advisor = 2, Elephant = 3, Horse = 4, Cannon = 5, Chario
 // both sides: black values are red + 16 (pieces) and red + 7 (kinds).
 constexpr PieceIndex pieceBase(Side s) { return s == Red ? 0 : 16; }
 constexpr PieceKind kindBase(Side s) { return s == Red ? 0 : 7; }
+
+// The piece of S that the red index names.
+template <Side S>
+constexpr PieceIndex pieceOf(PieceIndex redIndex) {
+  return redIndex + pieceBase(S);
+}
 
 }  // namespace cc
