@@ -14,36 +14,19 @@ namespace {
 
 using test::sq;
 
-Square rankAttack(PieceIndex a, PieceIndex b) {
+// The finders answer through an out argument; the tests read it as a value.
+template <void (*Find)(PieceIndex, PieceIndex, Square&)>
+Square answer(PieceIndex a, PieceIndex b) {
   Square out = -1;
-  findRankAttackSquare(a, b, out);
+  Find(a, b, out);
   return out;
 }
-Square fileAttack(PieceIndex a, PieceIndex b) {
-  Square out = -1;
-  findFileAttackSquare(a, b, out);
-  return out;
-}
-Square chariotCross(PieceIndex a, PieceIndex b) {
-  Square out = -1;
-  findChariotCrossSquare(a, b, out);
-  return out;
-}
-Square rankCross(PieceIndex a, PieceIndex b) {
-  Square out = -1;
-  findRankCrossSquare(a, b, out);
-  return out;
-}
-Square fileCross(PieceIndex a, PieceIndex b) {
-  Square out = -1;
-  findFileCrossSquare(a, b, out);
-  return out;
-}
-Square cannonCross(PieceIndex a, PieceIndex b) {
-  Square out = -1;
-  findCannonCrossSquare(a, b, out);
-  return out;
-}
+constexpr auto rankAttack = answer<findRankAttackSquare>;
+constexpr auto fileAttack = answer<findFileAttackSquare>;
+constexpr auto chariotCross = answer<findChariotCrossSquare>;
+constexpr auto rankCross = answer<findRankCrossSquare>;
+constexpr auto fileCross = answer<findFileCrossSquare>;
+constexpr auto cannonCross = answer<findCannonCrossSquare>;
 std::pair<Square, Square> attackSquares(PieceIndex a, PieceIndex b) {
   Square o1 = -1, o2 = -1;
   findAttackSquares(a, b, o1, o2);
