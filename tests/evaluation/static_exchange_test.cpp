@@ -210,6 +210,20 @@ std::int32_t refSquare(const test::ref::Board& b, Side side, Square to) {
 // The restricted forms stated plainly: the side's pawn and chariot captures
 // (chariots only) in stage order, each answered by the opponent's first legal
 // recapture with any piece, and the side trying again after it.
+// Random position number i, varied in side, density and crowding, seen from
+// somewhere inside a search of a long game (the strides pick the game and
+// search plies): the exchange must keep off the game's and the search's records.
+void setRandomPositionInsideASearch(std::mt19937& rng, int i, int gameStride, int searchStride) {
+  test::RandomPositionOptions options;
+  options.toMove = i % 2 ? Black : Red;
+  options.keepProbability = 0.5 + 0.4 * (i % 5) / 4;
+  options.crowding = i % 3 ? test::Crowding::AroundEnemyKing : test::Crowding::Spread;
+  test::setRandomPosition(rng, options);
+  gamePly = (i * gameStride) % kGamePlies;
+  searchPly = (i * searchStride) % kSearchPlies;
+  plyRecordBase = gameRecord + gamePly;
+}
+
 int refCountRestricted(const test::ref::Board& b, Side side, Square to, bool chariotsOnly,
                        std::int32_t& counter) {
   test::ref::Board next, answered;
@@ -231,14 +245,7 @@ TEST(StaticExchangeProperties, RestrictedCountsAgreeWithAPlainStatement) {
   std::mt19937 rng(31071);
   int won = 0, tried = 0;
   for (int i = 0; i < 300; ++i) {
-    test::RandomPositionOptions options;
-    options.toMove = i % 2 ? Black : Red;
-    options.keepProbability = 0.5 + 0.4 * (i % 5) / 4;
-    options.crowding = i % 3 ? test::Crowding::AroundEnemyKing : test::Crowding::Spread;
-    test::setRandomPosition(rng, options);
-    gamePly = (i * 89) % kGamePlies;
-    searchPly = (i * 7) % kSearchPlies;
-    plyRecordBase = gameRecord + gamePly;
+    setRandomPositionInsideASearch(rng, i, 89, 7);
     const test::PositionSnapshot before = test::snapshotPositionAndRecords();
     const test::ref::Board b = test::ref::snapshot();
     for (Square to = kFirstPlayingSquare; to <= kLastPlayingSquare; ++to) {
@@ -272,16 +279,7 @@ TEST(StaticExchangeProperties, AgreesWithAPlainExchangeAndLeavesEverythingAsItWa
   std::mt19937 rng(3107);
   int exchanges = 0;  // comparisons where a capture was legal
   for (int i = 0; i < 400; ++i) {
-    test::RandomPositionOptions options;
-    options.toMove = i % 2 ? Black : Red;
-    options.keepProbability = 0.5 + 0.4 * (i % 5) / 4;
-    options.crowding = i % 3 ? test::Crowding::AroundEnemyKing : test::Crowding::Spread;
-    test::setRandomPosition(rng, options);
-    // Pretend to be deep inside a search of a long game: the exchange must
-    // keep off the game's and the search's records.
-    gamePly = (i * 97) % kGamePlies;
-    searchPly = (i * 13) % kSearchPlies;
-    plyRecordBase = gameRecord + gamePly;
+    setRandomPositionInsideASearch(rng, i, 97, 13);
     std::memset(gameRecord, 0x5C, sizeof gameRecord);
     const test::PositionSnapshot before = test::snapshotPositionAndRecords();
     const test::ref::Board b = test::ref::snapshot();
