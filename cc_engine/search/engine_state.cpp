@@ -1,0 +1,22 @@
+#include "cc_engine/search/engine_state.h"
+
+namespace cc {
+
+std::uint32_t programState = kIdle;
+std::uint32_t stopReason = StopNone;
+std::uint32_t abortFlag = 0;
+
+std::uint32_t nodeCount = 0;
+std::uint32_t nodeWrapCount = 0;
+std::uint32_t nodePollMark = 0;
+std::uint32_t nodePollStep = kDefaultNodePollStep;
+
+std::uint32_t searchStartTick = 0;
+std::uint32_t timeBudget = 0;
+std::uint32_t moveTimeLimit = 0;
+
+std::uint32_t timeControlMode = TimePerMove;
+std::int32_t searchLevel = 4;
+std::uint32_t msPerMove = 2000;
+
+}  // namespace cc

@@ -1,0 +1,28 @@
+#include "cc_engine/search/time_poll.h"
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/keys/search_state.h"
+
+namespace cc {
+
+void checkTime() {
+  const std::uint32_t now = host().tickCount();
+  gameClock.refreshElapsed(now);
+
+  // The first iteration always completes, so that there is a move to play.
+  if (iterationDepth > 1) {
+    const std::uint32_t spent = now - searchStartTick;  // wraps with the tick count
+    if (timeControlMode == TimePerMove && spent > moveTimeLimit) abortFlag = 1;
+    if (programState == ThinkComputerMove &&
+        (timeControlMode == GameTime || timeControlMode == MovesPerPeriod) && spent > timeBudget)
+      abortFlag = 1;
+    if (timeControlMode == FixedDepth && programState == ThinkComputerMove && searchLevel > 0 &&
+        searchLevel < iterationDepth)
+      abortFlag = 1;
+  }
+
+  pumpMessages();
+}
+
+}  // namespace cc
