@@ -22,6 +22,14 @@ constexpr Square at(const char* name) {
   return redFormSquare<S>(name[0] - 'a', name[1] - '0');
 }
 
+// The same name reflected left to right when `reflect` is set (files a <-> i,
+// d <-> f): one statement serves both wings of a symmetric pattern.
+template <Side S>
+constexpr Square at(const char* name, bool reflect) {
+  const int file = name[0] - 'a';
+  return redFormSquare<S>(reflect ? 8 - file : file, name[1] - '0');
+}
+
 // The rank of a square as S counts it from its own back rank; 0 for no square
 // would be meaningless, so callers test the square first.
 template <Side S>
@@ -50,6 +58,25 @@ template <Side S>
 bool isAny(Square sq, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (sq == at<S>(n)) return true;
+  return false;
+}
+
+// A piece of side Owner on the square that a rule told for S names.
+template <Side S, Side Owner>
+bool pieceAt(const char* name, PieceKind redKind) {
+  return holds<Owner>(at<S>(name), redKind);
+}
+template <Side S, Side Owner>
+bool pieceAtAny(std::initializer_list<const char*> names, PieceKind redKind) {
+  for (const char* n : names)
+    if (pieceAt<S, Owner>(n, redKind)) return true;
+  return false;
+}
+// isAny with the names reflected left to right when `reflect` is set.
+template <Side S>
+bool isAny(Square sq, std::initializer_list<const char*> names, bool reflect) {
+  for (const char* n : names)
+    if (sq == at<S>(n, reflect)) return true;
   return false;
 }
 

@@ -14,4 +14,21 @@ namespace cc {
 void evalRedChariotVsTwoChariots(EndgameResult& result);
 void evalBlackChariotVsTwoChariots(EndgameResult& result);
 
+// A lone chariot against a lone horse or cannon, or two cannons against a
+// lone chariot.
+void evalRedChariotVsCannon(EndgameResult& result);
+void evalBlackChariotVsCannon(EndgameResult& result);
+void evalRedChariotVsCannonElephants(EndgameResult& result);
+void evalBlackChariotVsCannonElephants(EndgameResult& result);
+void evalRedChariotVsKnight(EndgameResult& result);
+void evalBlackChariotVsKnight(EndgameResult& result);
+void evalRedChariotVsKnightGuards(EndgameResult& result);
+void evalBlackChariotVsKnightGuards(EndgameResult& result);
+void evalRedTwoCannonsVsChariot(EndgameResult& result);
+void evalBlackTwoCannonsVsChariot(EndgameResult& result);
+
+// A lone chariot without guards or pawns against a chariot and pawns.
+void evalRedBareChariotVsChariotPawns(EndgameResult& result);
+void evalBlackBareChariotVsChariotPawns(EndgameResult& result);
+
 }  // namespace cc

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cc_engine/evaluation/contempt.h"
@@ -26,11 +27,12 @@ constexpr std::int32_t kPss = 83;  // /8 = 10, /2 = 41, /16 = 5
 constexpr std::int32_t kContemptRed = 7, kContemptBlack = -3;
 constexpr std::int32_t kUntouched = -12345;
 
-enum class Form { None, DrawRed, DrawBlack, DrawRedPlus, DrawBlackPlus, WinRed, WinBlack, Drawish, Dead, Cut, Half };
+enum class Form { None, DrawRed, DrawBlack, DrawRedPlus, DrawBlackPlus, WinRed, WinBlack, Drawish, Dead, Cut, Half, Exact };
 
 struct Expect {
   Form form;
   std::int32_t value = 0;  // win value, plus value, drawish divisor or material score
+  std::int32_t kind = 0;   // for an exact expectation only
 };
 
 inline Expect none() { return {Form::None}; }
@@ -44,6 +46,8 @@ inline Expect drawish(std::int32_t divisor) { return {Form::Drawish, divisor}; }
 inline Expect deadDraw() { return {Form::Dead, 16}; }
 inline Expect cut(std::int32_t score) { return {Form::Cut, score}; }
 inline Expect half(std::int32_t score) { return {Form::Half, score}; }
+// A score and kind written out, for a case of one side to move.
+inline Expect exact(std::int32_t score, std::int32_t kind) { return {Form::Exact, score, kind}; }
 
 // The verdict forms, from the side to move's view.
 inline EndgameResult expected(Expect e, Side toMove, std::int32_t pss = kPss) {
@@ -64,6 +68,7 @@ inline EndgameResult expected(Expect e, Side toMove, std::int32_t pss = kPss) {
       return red ? EndgameResult{kContemptRed + pss / e.value, 1} : EndgameResult{kContemptBlack - pss / e.value, 1};
     case Form::Cut: return {e.value, EG_MATERIAL_CUT};
     case Form::Half: return {e.value, EG_MATERIAL_HALF};
+    case Form::Exact: return {e.value, e.kind};
   }
   return {};
 }
@@ -138,6 +143,10 @@ class EndgameDraw {
     return out;
   }
 
+  // Half of the time, piece p goes to one of these squares (red's names; for
+  // a black piece too) when it is free: the squares a pattern asks for.
+  void prefer(PieceIndex p, std::vector<const char*> squares) { preferred_.emplace_back(p, std::move(squares)); }
+
   bool coin() { return rng_() & 1; }
   std::mt19937& rng() { return rng_; }
 
@@ -145,6 +154,8 @@ class EndgameDraw {
   int pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint32_t>(n)); }
 
   Square squareFor(PieceIndex p) {
+    for (const auto& [q, names] : preferred_)
+      if (q == p && coin()) return sq(names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))]);
     const Side s = p > 16 ? Black : Red;
     const int type = pieceType[p];
     auto own = [s](int file, int rank) { return squareAt(file, s == Red ? rank : 9 - rank); };
@@ -176,6 +187,7 @@ class EndgameDraw {
   }
 
   std::mt19937 rng_;
+  std::vector<std::pair<PieceIndex, std::vector<const char*>>> preferred_;
 };
 
 // The mirror property: the black-named twin on the colour-mirrored, left-right
