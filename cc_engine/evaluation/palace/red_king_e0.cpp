@@ -1,0 +1,357 @@
+// Black's attack on the red king on its home square e0.
+#include "cc_engine/evaluation/cannon_check_threats.h"
+#include "cc_engine/evaluation/capture_sequence_threats.h"
+#include "cc_engine/evaluation/chariot_check_threats.h"
+#include "cc_engine/evaluation/palace/red_king_attack.h"
+#include "cc_engine/evaluation/pawn_finders.h"
+#include "cc_engine/evaluation/probe_moves.h"
+#include "cc_engine/evaluation/side_pieces.h"
+#include "cc_engine/position/attack_counts.h"
+#include "cc_engine/position/attack_detectors.h"
+#include "cc_engine/position/capturers.h"
+#include "cc_engine/position/horse_check_squares.h"
+#include "cc_engine/position/line_tests.h"
+#include "cc_engine/position/movers.h"
+#include "cc_engine/position/pieces_between.h"
+
+namespace cc {
+namespace {
+
+using namespace red_king;
+using namespace red_king::sq;
+
+constexpr Square RK = e0;
+
+// Which corner an advisor-sacrifice term looks at; the other corner plays the
+// part of `far`. Only the squares change between the two corners.
+struct CornerSquares {
+  Square corner, far, pawnNear, pawnFar;  // f0, d0, f1, d1 for the f0 corner
+};
+constexpr CornerSquares kF0Corner = {f0, d0, f1, d1};
+constexpr CornerSquares kD0Corner = {d0, f0, d1, f1};
+
+// A red advisor on the corner may be given up to open it to the chariots.
+void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
+  if (!redAdvisorOn(s.corner)) return;
+  if (blackPawnOn(s.pawnFar)) r.blackSum += 100 * c.majB / 3;
+  const bool q = (blackPawnOn(s.pawnNear) && holdsRed(s.far) && blackChariotCanSlideTo(s.corner)) ||
+                 bothBlackChariotsCanSlideTo(s.corner);
+  if (redAdvisorOn(e1)) {
+    if (q && blackCannonCanCaptureOn(s.corner)) r.blackSum += attackedByRed(s.corner) != 0 ? 25 : 300;
+    return;
+  }
+  if (!q) return;
+  bool otherPinned = false;
+  for (PieceIndex a : {piece::RedAdvisor1, piece::RedAdvisor2})
+    if (posPiece[a] != 0 && posPiece[a] != s.corner && findPinner(a) != 0) otherPinned = true;
+  if (!(c.blackToMove || c.rA <= 1 || otherPinned)) return;
+  // Unlike the black king's d9 corner, a defended d0 is worth no more than f0.
+  if (findRedDefenderOf(s.corner) != 0) {
+    r.blackSum += 150;
+  } else if (blackPawnOn(s.pawnNear) || (blackChariotOn(s.pawnNear) && attackedByRed(s.corner) == 0)) {
+    mateThreat(r);
+  } else {
+    r.blackSum += c.blackToMove ? 700 : 350;
+  }
+}
+
+// Horse checks against the corners that red's advisors hold.
+void guardedCornerHorseChecks(const Counts& c, ScoreRecord& r) {
+  if (!(c.rE < 2 && c.rA == 2 && redAdvisorOn(d0) && redAdvisorOn(f0) && blackPawnOn(e2))) return;
+  forEachOpenHorseRoute([&](PieceIndex horse, Square f, Square checkLeg) {
+    r.blackSum += 25;
+    TrialMove trial(posPiece[horse], f);
+    if (attackedByRed(f) == 0) r.blackSum += findRedMoverTo(checkLeg) != 0 ? 100 : 700;
+  });
+}
+
+void doubledChariotsOnCorners(const Counts& c, ScoreRecord& r) {
+  if (c.bR != 2) return;
+  for (Square corner : {d0, f0})
+    if (redAdvisorOn(corner) && redPieceAttackerOf(corner) == 0 && bothBlackChariotsCanSlideTo(corner) &&
+        blackCannonCanCaptureOn(corner))
+      r.blackSum += 300;
+}
+
+// A black chariot on `chariotSq` (f1 or d1) bearing on the palace centre.
+void chariotOnCentreRank(Square chariotSq, Square pawnSq, const Counts& c, ScoreRecord& r) {
+  PieceIndex other = 0;
+  if (board[chariotSq] == piece::BlackChariot1) other = piece::BlackChariot2;
+  else if (board[chariotSq] == piece::BlackChariot2) other = piece::BlackChariot1;
+  else return;
+  const bool pattern = blackPawnOn(pawnSq) || (c.rA <= 1 && posPiece[other] != 0 && canSlideTo(other, e1));
+  if (!pattern) return;
+  const int n = countBlackAttacksOnRedPalaceCentre();
+  if (c.rA <= n) {
+    if (c.rA == 0 && attackedByRed(e1) == 0)
+      mateThreat(r);
+    else
+      r.blackSum += 50 * (2 + (c.majB > 2) + 2 * (c.bR == 2)) + (blackPawnOn(pawnSq) ? 50 : 0);
+  }
+  if (c.rA == 0) r.blackSum += 100;
+}
+
+// A black pawn on f1 (d1): the chariots along the back rank and rank 1.
+struct PawnWingSquares {
+  Square pawn;
+  Square backRankFrom;  // g0 (c0): the first piece met from here outward
+  int backRankStep;
+  Square rank1From;  // d1 (f1)
+  int rank1Step;
+  int chariotFileFrom, chariotFileTo;  // the back-rank chariots' files
+};
+constexpr PawnWingSquares kF1Pawn = {f1, g0, -16, d1, 16, 5, 8};
+constexpr PawnWingSquares kD1Pawn = {d1, c0, 16, f1, -16, 0, 3};
+
+bool isBlackChariot(PieceIndex p) { return p == piece::BlackChariot1 || p == piece::BlackChariot2; }
+
+void pawnOnPalaceWing(const PawnWingSquares& s, const Counts& c, ScoreRecord& r) {
+  if (!blackPawnOn(s.pawn)) return;
+  if (c.bR == 2 && isBlackChariot(firstPieceFrom(s.backRankFrom, s.backRankStep))) {
+    if (isBlackChariot(firstPieceFrom(s.rank1From, s.rank1Step))) {
+      r.blackSum += c.blackToMove ? 700 : 400;
+      if (!(!isEmpty(e1) && c.bC == 0)) r.blackSum += 100;
+    } else {
+      r.blackSum += 100;
+    }
+  }
+  if (c.bR >= 1) {
+    for (PieceIndex ch : kBlackChariots) {
+      const Square cs = posPiece[ch];
+      if (cs == 0 || rankOf(cs) != 0 || fileOf(cs) < s.chariotFileFrom || fileOf(cs) > s.chariotFileTo) continue;
+      if (!cannonCanCapture(RK, ch)) continue;
+      const PieceIndex between = firstPieceBetween(cs, RK);
+      if (belongsTo(between, Black) && isEmpty(posPiece[between] - 1)) r.blackSum += c.blackToMove ? 400 : 200;
+    }
+  }
+  if (c.rA == 0) r.blackSum += 50 * c.H + 25;
+}
+
+void pawnTerms(const Counts& c, ScoreRecord& r) {
+  if (c.P == 0) return;
+  if (blackPawnOn(d1) && blackPawnOn(f1)) {
+    r.blackSum += 50 * c.H - 50 * c.rA + 100 + 100 * c.bR;
+    if (blackChariotCanSlideTo(e1)) r.blackSum += 300;
+    if (blackHorseOn(c1) || blackHorseOn(g1)) r.blackSum += 100;
+  }
+  if (c.bR >= 1) {
+    chariotOnCentreRank(f1, d1, c, r);
+    chariotOnCentreRank(d1, f1, c, r);
+  }
+  pawnOnPalaceWing(kF1Pawn, c, r);
+  pawnOnPalaceWing(kD1Pawn, c, r);
+}
+
+// A horse on c2 (g2) and a pawn on d1 (f1) that steps beside the king.
+void horseAndPawnOnWing(Square horse, Square horseFront, Square pawn, Square pawnFront, Square flight,
+                        Square pawnTarget, ScoreRecord& r) {
+  if (!(blackHorseOn(horse) && isEmpty(horseFront) && blackPawnOn(pawn) && isEmpty(pawnFront))) return;
+  r.blackSum += 25;
+  if (!isCovered(flight)) return;
+  if (findRedCapturerOf(pawnTarget) == 0) mateThreat(r, move(pawn, pawnTarget));
+  if (findRedCapturerOf(e1) == 0) mateThreat(r, move(pawn, e1));
+}
+
+void horseInFrontOfKing(const Counts& c, ScoreRecord& r) {
+  if (!blackHorseOn(e2)) return;
+  const bool d2Held = !isEmpty(d2), f2Held = !isEmpty(f2), e3Held = !isEmpty(e3);
+  r.redSum += 50 * d2Held + 50 * f2Held;
+  if (e3Held && !blackCannonOn(e3)) r.redSum += 50;
+  if (d2Held && f2Held && e3Held) r.redSum += 100;
+  if (findPinner(board[e2]) == 0) r.blackSum += 100 + (c.bR >= 1 ? 50 : 0);
+}
+
+enum class PinBonus { None, Weak, Strong };
+
+PinBonus pinBonusFor(PieceIndex blocker, PieceIndex pinner) {
+  const int by = pieceType[pinner];
+  switch (pieceType[blocker]) {
+    case ptype::Horse:
+      return by == ptype::Cannon ? PinBonus::None : PinBonus::Weak;
+    case ptype::Cannon:
+      if (by != ptype::Cannon) return PinBonus::Strong;
+      for (PieceIndex ch : kBlackChariots)
+        if (posPiece[ch] != 0 && fileOf(posPiece[ch]) == 4 && canSlideTo(ch, e1)) return PinBonus::Strong;
+      return PinBonus::Weak;
+    default:  // chariot
+      return by == ptype::Chariot ? PinBonus::Weak : PinBonus::Strong;
+  }
+}
+
+// A red horse, cannon or chariot stuck on e1 in front of the king.
+void blockedCentre(const Counts& c, ScoreRecord& r) {
+  if (!(c.bR >= 1 || c.P != 0 || c.H != 0)) return;
+  if (!(redHorseOn(e1) || redCannonOn(e1) || kindOn(e1, kind::RedChariot))) return;
+  const PieceIndex blocker = board[e1];
+  const bool horse = redHorseOn(e1);
+  if (redAdvisorOn(d0) && redAdvisorOn(f0)) {
+    r.blackSum += (horse ? 25 : 0) + 100 * c.bR / 3 + 100 * c.bC / 5;
+    const PieceIndex pinner = findPinner(blocker);
+    if (pinner != 0) {
+      const int even = c.majR <= c.majB ? 1 : 0;
+      switch (pinBonusFor(blocker, pinner)) {
+        case PinBonus::Strong:
+          r.blackSum += 50 * c.bR * even + (c.bR == 2 ? 50 : 0) + 25 * c.P + 100 * (2 - c.rE) / 3 + 50 * c.H;
+          break;
+        case PinBonus::Weak:
+          r.blackSum += 25 * c.bR * even + (horse ? 37 : 0) + (c.bR == 2 ? 25 : 0) + 100 * c.P / 8 +
+                        100 * (2 - c.rE) / 6 + 25 * c.H;
+          break;
+        case PinBonus::None:
+          break;
+      }
+    }
+  }
+  // The capture sequences on the corners; each names its own flag and
+  // held-square tests, and sets the exchange records only for its own call.
+  for (PieceIndex ch : kBlackChariots) {
+    const Square cs = posPiece[ch];
+    if (cs == 0) continue;
+    if (fileOf(cs) == 3) r.blackSum += evalCaptureSequenceThreat(d0, Black, r) + 25;
+    else if (fileOf(cs) == 5) r.blackSum += evalCaptureSequenceThreat(f0, Black, r) + 25;
+  }
+  if (emptyOrRed(f0))
+    r.blackSum += holdsRed(d0) ? evalCaptureSequenceThreat(f0, Black, r) : evalChariotCaptureSequenceThreat(f0, Black, r);
+  if (emptyOrRed(d0))
+    r.blackSum += holdsRed(f0) ? evalCaptureSequenceThreat(d0, Black, r) : evalChariotCaptureSequenceThreat(d0, Black, r);
+}
+
+void cannonsBehindTheWing(const Counts& c, ScoreRecord& r) {
+  if (c.bC == 0 || c.bR == 0) return;
+  if (blackChariotOrPawnOn(f1)) {
+    if (blackCannonOn(i1) && isEmpty(h0) && isEmpty(g0) && (blackChariotCanSlideTo(h0) || blackChariotCanSlideTo(g0)))
+      r.blackSum += 200;
+    if (blackCannonOn(h1) && isEmpty(g0) && blackChariotCanSlideTo(g0)) r.blackSum += 200;
+  }
+  if (blackChariotOrPawnOn(d1)) {
+    if (blackCannonOn(a1) && isEmpty(b0) && isEmpty(c0) && (blackChariotCanSlideTo(b0) || blackChariotCanSlideTo(c0)))
+      r.blackSum += 200;
+    if (blackCannonOn(b1) && isEmpty(c0) && blackChariotCanSlideTo(c0)) r.blackSum += 200;
+  }
+}
+
+bool advisorOrHorseOn(Square s) { return redAdvisorOn(s) || redHorseOn(s); }
+
+// Whether the red king, checked by a horse that has just come to s, has
+// nowhere to go.
+bool kingBoxedIn(Square s) {
+  const bool a = advisorOrHorseOn(d0), b = advisorOrHorseOn(f0), e = advisorOrHorseOn(e1);
+  const bool sOnFtoI = fileOf(s) >= 5, sOnAtoD = fileOf(s) <= 3;
+  return (a && b && blackAttackerWithKing(e1) != 0) || (a && e && blackAttackerWithKing(f0) != 0) ||
+         (b && e && blackAttackerWithKing(d0) != 0) || (a && blackChariotOrPawnOn(f1)) ||
+         (b && blackChariotOrPawnOn(d1)) ||
+         ((a || (holdsRed(d0) && sOnFtoI)) && e && (b || (holdsRed(f0) && sOnAtoD)));
+}
+
+void smotheredHorseChecks(ScoreRecord& r) {
+  for (PieceIndex horse : kBlackHorses) {
+    const Square from = posPiece[horse];
+    if (from == 0) continue;
+    std::int32_t checks[2];
+    horseCheckSquares(horse, checks, RK);
+    for (Square s : checks) {
+      if (s == 0 || !emptyOrRed(s) || findPinner(horse) != 0) continue;
+      TrialMove trial(from, s);
+      if (!kingBoxedIn(s)) continue;
+      r.blackSum += 25;
+      if (findRedCapturerOf(s) != 0) continue;
+      const Square block = (s == g1 || s == f2) ? f1 : d1;
+      if (findRedMoverTo(block) == 0) {
+        // The threat takes the award's rule: a mate-sized bonus only for the
+        // first threat of the evaluation with black to move.
+        mateThreat(r, move(from, s));
+      } else {
+        r.blackSum += 50;
+      }
+    }
+  }
+}
+
+void pawnAndHorseOnWing(const Counts& c, ScoreRecord& r) {
+  if (c.P == 0 || !blackPawnOn(d1) || !blackPawnOn(f1)) return;
+  if (blackHorseOn(g1) && holdsRed(f0)) mateThreat(r, move(f1, e1));
+  if (blackHorseOn(c1) && holdsRed(d0)) mateThreat(r, move(d1, e1));
+}
+
+// A chariot steps off d1 (f1) to uncover a horse check from c1 (g1).
+struct DiscoverySquares {
+  Square chariot, horse, advisorFar;  // d1, c1, f0
+  Square step;                        // d2: the first probe's target
+  Square advisorNear, pastCentre;     // d0, f1
+  int outward;                        // toward i1 from f1
+};
+constexpr DiscoverySquares kFromD1 = {d1, c1, f0, d2, d0, f1, -16};
+constexpr DiscoverySquares kFromF1 = {f1, g1, d0, f2, f0, d1, 16};
+
+void discoveredCheckScore(const DiscoverySquares& s, const Counts& c, ScoreRecord& r) {
+  if (findGuardedRedMoverTo(s.chariot) == 0) {
+    mateThreat(r);
+    if (!c.blackToMove) r.blackSum += 350;
+  } else {
+    r.blackSum += 50;
+  }
+}
+
+void discoveredHorseCheck(const DiscoverySquares& s, const Counts& c, ScoreRecord& r) {
+  if (!(blackChariotOn(s.chariot) && blackHorseOn(s.horse) && redAdvisorOn(s.advisorFar))) return;
+  if ((redAdvisorOn(e1) && emptyOrRed(s.step)) || (redAdvisorOn(s.advisorNear) && redHorseOn(e1))) {
+    TrialMove trial(s.chariot, s.step);
+    if (attackedByRed(s.horse) == 0) discoveredCheckScore(s, c, r);
+  }
+  if (redAdvisorOn(s.advisorNear) && isEmpty(e1) && emptyOrRed(s.pastCentre)) {
+    Square target = s.pastCentre;
+    if (isEmpty(s.pastCentre) && c.rC >= 1) {
+      const PieceIndex first = firstPieceFrom(s.pastCentre + s.outward, s.outward);
+      if (belongsTo(first, Red)) target = posPiece[first];
+    }
+    TrialMove trial(s.chariot, target);
+    const PieceIndex attacker = attackedByRed(s.horse);
+    if (attacker == 0) discoveredCheckScore(s, c, r);
+    else if (pieceType[attacker] == ptype::Chariot) r.blackSum += 150;
+  }
+}
+
+}  // namespace
+
+void evalAttackOnRedKingE0(ScoreRecord& r) {
+  const Counts c = readCounts(r);
+  const bool horseTest = c.H != 0;
+  if (cannonFileCondition(horseTest, c)) r.blackSum += evalBlackCannonFileThreat(d0, f0, r);
+  if (cannonRankCondition(horseTest, c)) r.blackSum += evalBlackCannonRankThreat(e1, 0, r);
+  if (c.bR >= 1) {
+    r.blackSum += evalBlackChariotRankThreat(e1, 0, r);
+    r.blackSum += evalBlackChariotFileThreat(d0, f0, r);
+    advisorSacrifice(kF0Corner, c, r);
+    advisorSacrifice(kD0Corner, c, r);
+  }
+  if (c.P > 2 && blackPawnOn(d1) && blackPawnOn(e2) && blackPawnOn(f1)) r.blackSum += 300;
+  guardedCornerHorseChecks(c, r);
+  if (c.P != 0 && c.rA <= 1)
+    r.blackSum += firstBlackPawnBelow(4) != 0 ? 50 * ((c.majR <= c.majB) + (c.majB >= 2)) : 33;
+  doubledChariotsOnCorners(c, r);
+  pawnTerms(c, r);
+  horseAndPawnOnWing(c2, c1, d1, d2, f0, d0, r);
+  horseAndPawnOnWing(g2, g1, f1, f2, d0, f0, r);
+  horseInFrontOfKing(c, r);
+  blockedCentre(c, r);
+  cannonsBehindTheWing(c, r);
+  if (isEmpty(e1) && blackPawnOn(e2)) r.blackSum += evalBlackChariotCheckRoutes();
+  // With no black horse near the palace the rest, all of it horse play, is
+  // skipped outright (the black king's twin only guards its horse checks).
+  if (c.H == 0) return;
+  smotheredHorseChecks(r);
+  pawnAndHorseOnWing(c, r);
+  if (c.bR >= 1) {
+    discoveredHorseCheck(kFromD1, c, r);
+    discoveredHorseCheck(kFromF1, c, r);
+  }
+  if (c.bC >= 1) {
+    // The g0 jump is tried before the c0 one: the first threat found takes
+    // the mate-sized award.
+    cannonJump(g0, f0, h0, d0, r);
+    cannonJump(c0, d0, b0, f0, r);
+    cannonJump(e2, e1, e3, e0, r);
+  }
+}
+
+}  // namespace cc

@@ -1,0 +1,44 @@
+// Black's attack on the red king on e1, the centre of its palace.
+#include "cc_engine/evaluation/palace/red_king_attack.h"
+
+namespace cc {
+namespace {
+
+using namespace red_king;
+using namespace red_king::sq;
+
+constexpr LineFlights kFlights = {{e2, e0}, {d1, f1}, {e2, e0}, {d1, f1}};
+
+void chariotTerms(const Counts& c, ScoreRecord& r) {
+  if (c.bR == 0) return;
+  chariotLineThreats(kFlights, c, r);
+  int inPalace = 0;
+  for (PieceIndex ch : kBlackChariots)
+    if (posPiece[ch] != 0 && redPalace[posPiece[ch]]) ++inPalace;
+  r.blackSum += 25 * c.H + (c.bR == 2 ? 50 : 0) + 50 * inPalace + (c.H == 2 ? 50 : 0);
+}
+
+// A pawn beside the king on d2 or f2.
+void pawnBesideKing(Square s, const Counts& c, ScoreRecord& r) {
+  if (!blackPawnOn(s)) return;
+  const int cannonWithDefence = (c.bC >= 1 && c.bA + c.bE >= 1) ? 1 : 0;
+  r.blackSum += (c.bR >= 1 ? 50 * (2 - c.rA) : 0) + 50 * c.H + 50 * (cannonWithDefence + c.bR);
+}
+
+}  // namespace
+
+void evalAttackOnRedKingE1(ScoreRecord& r) {
+  const Counts c = readCounts(r);
+  chariotTerms(c, r);
+  cannonLineThreats(kFlights, c.bH != 0, c, r);
+  if (c.H != 0 && c.bC >= 1) {
+    cannonJump(g1, f1, h1, d1, r);
+    cannonJump(c1, d1, b1, f1, r);
+    cannonJump(e3, e2, e4, e0, r);
+  }
+  pawnBesideKing(d2, c, r);
+  pawnBesideKing(f2, c, r);
+  if (c.majB > 2) r.blackSum += 10 * c.majB;
+}
+
+}  // namespace cc

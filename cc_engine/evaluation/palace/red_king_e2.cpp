@@ -1,0 +1,76 @@
+// Black's attack on the red king on e2, up in front of its palace.
+#include "cc_engine/evaluation/palace/red_king_attack.h"
+#include "cc_engine/evaluation/probe_moves.h"
+#include "cc_engine/position/attack_detectors.h"
+#include "cc_engine/position/line_tests.h"
+
+namespace cc {
+namespace {
+
+using namespace red_king;
+using namespace red_king::sq;
+
+constexpr LineFlights kFlights = {{e1, 0}, {d2, f2}, {e1, 0}, {d2, f2}};
+
+void advancedPawns(const Counts& c, ScoreRecord& r) {
+  const int strong = c.majB >= 2 ? 33 : 0;
+  if (blackPawnOn(d4) || blackPawnOn(f4)) r.blackSum += 33 + strong;
+  if (blackPawnOn(d3) || blackPawnOn(e4) || blackPawnOn(f3)) r.blackSum += 50 + strong;
+}
+
+bool redChariotCanSlideTo(Square s) {
+  for (PieceIndex ch : {piece::RedChariot1, piece::RedChariot2})
+    if (posPiece[ch] != 0 && canSlideTo(ch, s)) return true;
+  return false;
+}
+
+// A black horse on e4 props up a chariot that drops onto e3 in the king's face.
+void horseAndChariot(const Counts& c, ScoreRecord& r) {
+  if (c.bH == 0 || c.bR == 0) return;
+  if (c.rA == 0 && (blackHorseOn(d3) || blackHorseOn(f3))) r.blackSum += 50;
+  if (blackHorseOn(e4)) {
+    r.blackSum += redAdvisorOn(e1) ? 100 : 50;
+    for (PieceIndex ch : kBlackChariots) {
+      const Square from = posPiece[ch];
+      if (from == 0 || !canSlideTo(ch, e3)) continue;
+      LiftedPiece lifted(from);
+      if (attackedByRed(e3) != 0) continue;
+      r.blackSum += 50;
+      if (redAttackerOfE4() != 0) continue;
+      if (!redChariotCanSlideTo(e4)) mateThreat(r, move(from, e3));
+      else r.blackSum += 400;
+    }
+  }
+  r.blackSum += 50 * (c.H + c.bR);
+}
+
+void chariotTerms(const Counts& c, ScoreRecord& r) {
+  if (c.bR == 0) return;
+  if (blackPawnOn(d3) || blackPawnOn(f3) || blackPawnOn(e4)) {
+    r.blackSum += 50;
+    for (PieceIndex ch : kBlackChariots) {
+      const Square cs = posPiece[ch];
+      if (cs != 0 && rankOf(cs) <= 2 && fileOf(cs) != 4) r.blackSum += 150;
+    }
+  }
+  chariotLineThreats(kFlights, c, r);
+}
+
+}  // namespace
+
+void evalAttackOnRedKingE2(ScoreRecord& r) {
+  const Counts c = readCounts(r);
+  advancedPawns(c, r);
+  if (c.P != 0 && c.majB != 0) r.blackSum += 50;
+  horseAndChariot(c, r);
+  chariotTerms(c, r);
+  cannonLineThreats(kFlights, c.bH != 0, c, r);
+  if (c.H != 0 && c.bC >= 1) {
+    cannonJump(g2, f2, h2, d2, r);
+    cannonJump(c2, d2, b2, f2, r);
+    cannonJump(e4, e3, e5, e1, r);
+  }
+  if (c.majB > 2) r.blackSum += 10 * c.majB;
+}
+
+}  // namespace cc
