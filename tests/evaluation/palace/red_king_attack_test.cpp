@@ -19,7 +19,7 @@ using test::mv;
 using test::setPosition;
 
 constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RH2 = 7, RR1 = 8, RC1 = 10, RP1 = 12;
-constexpr PieceIndex BK = 17, BA1 = 18, BH1 = 22, BH2 = 23, BR1 = 24, BR2 = 25, BC1 = 26, BC2 = 27;
+constexpr PieceIndex BK = 17, BA1 = 18, BE1 = 20, BH1 = 22, BH2 = 23, BR1 = 24, BR2 = 25, BC1 = 26, BC2 = 27;
 constexpr PieceIndex BP1 = 28, BP2 = 29, BP3 = 30;
 
 using Pieces = std::initializer_list<std::pair<PieceIndex, const char*>>;
@@ -83,6 +83,10 @@ TEST(RedKingOnE0, StatedValues) {
             {"no attacker near the palace", {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {BK, "d9"}}, Black, 0},
             {"a defended d0 advisor is worth 150",
              {{RK, "e0"}, {RA1, "d0"}, {RH1, "c2"}, {RE1, "e2"}, {BK, "e9"}, {BR1, "d5"}, {BR2, "b0"}},
+             Red,
+             150},
+            {"a defended f0 advisor is worth 150 too",
+             {{RK, "e0"}, {RA2, "f0"}, {RH1, "g2"}, {RE1, "e2"}, {BK, "e9"}, {BR1, "f5"}, {BR2, "h0"}},
              Red,
              150},
             {"the undefended d0 advisor, black to move",
@@ -158,6 +162,10 @@ TEST(RedKingOnE2, StatedValues) {
              3700,
              1,
              mv("a3e3")},
+            {"pawns in front of the king",
+             {{RK, "e2"}, {BK, "d9"}, {BH1, "a7"}, {BP1, "d4"}, {BP2, "f3"}},
+             Black,
+             133},
             {"three black majors far away add 10 each",
              {{RK, "e2"}, {RP1, "a4"}, {BK, "d9"}, {BH1, "a7"}, {BH2, "i7"}, {BR1, "a9"}},
              Black,
@@ -187,6 +195,14 @@ TEST(RedKingOnD1, StatedValues) {
              {{RK, "d1"}, {RA1, "e1"}, {RA2, "d0"}, {BK, "f9"}, {BH1, "g2"}},
              Black,
              166},
+            {"no advisor on e1: the d0 advisor step comes at once",
+             {{RK, "d1"}, {RA2, "d0"}, {RH1, "e1"}, {RP1, "a6"}, {BK, "f9"}, {BE1, "c9"}, {BR1, "a9"}},
+             Black,
+             100},
+            {"a horse on b1 means nothing special to the d1 king",
+             {{RK, "d1"}, {RA1, "e1"}, {BK, "f9"}, {BH1, "b1"}, {BR1, "c5"}},
+             Black,
+             75},
             {"a cannon crosses to d5 over the d2 advisor",
              {{RK, "d1"}, {RA1, "e1"}, {RA2, "d2"}, {BK, "f9"}, {BC1, "h5"}},
              Black,
@@ -199,6 +215,14 @@ TEST(RedKingOnD1, StatedValues) {
 TEST(RedKingOnF1, StatedValues) {
   check(evalAttackOnRedKingF1,
         {
+            {"a horse on h1 beside a chariot coming to g1, black to move",
+             {{RK, "f1"}, {RA1, "e1"}, {BK, "d9"}, {BH1, "h1"}, {BR1, "g5"}},
+             Black,
+             508},
+            {"a horse on h1 beside a chariot coming to g1, red to move",
+             {{RK, "f1"}, {RA1, "e1"}, {BK, "d9"}, {BH1, "h1"}, {BR1, "g5"}},
+             Red,
+             308},
             {"a cannon crosses to f5 over the f2 advisor",
              {{RK, "f1"}, {RA1, "e1"}, {RA2, "f2"}, {BK, "d9"}, {BC1, "b5"}},
              Black,
@@ -231,6 +255,26 @@ TEST(RedKingOnF0, StatedValues) {
              0,
              0,
              -20},
+        });
+}
+
+TEST(RedKingOnD2, StatedValues) {
+  check(evalAttackOnRedKingD2,
+        {
+            {"a horse behind the king and two horses near",
+             {{RK, "d2"}, {BK, "f9"}, {BH1, "f0"}, {BH2, "g4"}},
+             Black,
+             400},
+        });
+}
+
+TEST(RedKingOnF2, StatedValues) {
+  check(evalAttackOnRedKingF2,
+        {
+            {"a horse behind the king and two horses near: no 150 here",
+             {{RK, "f2"}, {BK, "d9"}, {BH1, "d0"}, {BH2, "c4"}},
+             Black,
+             250},
         });
 }
 
