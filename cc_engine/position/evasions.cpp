@@ -195,11 +195,6 @@ void generateEvasions(PieceIndex checker) {
   else EvasionWalk<Red>(checker).run();
 }
 
-// Stages of the picker used in check.
-namespace stage {
-constexpr std::uint32_t PvMove = 0, Captures = 3, NextCapture = 4, Evasions = 10, NextEvasion = 11;
-}
-
 Move nextMoveInCheck() {
   MovePicker& mp = movePicker[searchPly];
   switch (mp.stage) {
@@ -225,13 +220,13 @@ Move nextMoveInCheck() {
         if (m != mp.returnedPvMove) return m;
       }
       [[fallthrough]];
-    case stage::Evasions:
+    case stage::QuietMoves:
       mp.cursor = 0;
       if (mp.checker != 0) generateEvasions(static_cast<PieceIndex>(mp.checker));
       else generateQuietMoves();
-      mp.stage = stage::NextEvasion;
+      mp.stage = stage::NextQuietMove;
       [[fallthrough]];
-    case stage::NextEvasion:
+    case stage::NextQuietMove:
       if (mp.cursor >= mp.moveCount) return 0;
       selectBest(mp.moves, mp.cursor, mp.moveCount);
       return mp.moves[mp.cursor++].move;

@@ -45,6 +45,17 @@ struct MovePicker {
   Move tried[kTriedListCapacity];
 };
 
+// Values of MovePicker::stage. The search's pickers walk them in this order
+// and the search reads the stage of the move it is searching; the picker used
+// in check passes only through PvMove, Captures, NextCapture, QuietMoves and
+// NextQuietMove. 7 and anything above LosingCapture serve nothing.
+namespace stage {
+constexpr std::uint32_t PvMove = 0, HashMove = 1, ThreatMove = 2, Captures = 3, NextCapture = 4,
+                        Killer1 = 5, Killer2 = 6, QuietChecks = 8, NextQuietCheck = 9,
+                        QuietMoves = 10, NextQuietMove = 11, DeferredCapture = 12,
+                        LosingCapture = 13;
+}  // namespace stage
+
 // Record n serves search ply n.
 extern MovePicker movePicker[kSearchPlies];
 
