@@ -1,0 +1,235 @@
+#include "player/settings/profile_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <system_error>
+
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/strconv.h>
+
+#include "player/settings/config_folder.h"
+
+namespace zm {
+
+namespace {
+
+// Stored texts are bytes; bytes that are not UTF-8 travel through the private
+// use area so that any text comes back exactly as it was written.
+const wxMBConvUTF8& byteConv() {
+  static const wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+  return conv;
+}
+
+wxString toWx(std::string_view bytes) { return wxString(bytes.data(), byteConv(), bytes.size()); }
+
+std::string fromWx(const wxString& text) {
+  const wxScopedCharBuffer buf = text.mb_str(byteConv());
+  return std::string(buf.data(), buf.length());
+}
+
+// A name is one path component of the file's tree: no separator, no line end.
+bool usableName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (c == '/' || c == '\n' || c == '\r' || c == '\0') return false;
+  }
+  return true;
+}
+
+wxString groupPath(std::string_view section) { return "/" + toWx(section); }
+wxString valuePath(std::string_view section, std::string_view entry) {
+  return groupPath(section) + "/" + toWx(entry);
+}
+
+std::string readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::unique_ptr<wxFileConfig> parseConfig(const std::string& bytes) {
+  wxLogNull quiet;  // a damaged file is read as far as it goes, without a message box
+  wxMemoryInputStream in(bytes.data(), bytes.size());
+  auto config = std::make_unique<wxFileConfig>(in, byteConv());
+  config->SetExpandEnvVars(false);  // "$HOME" in a stored value stays as written
+  return config;
+}
+
+std::string serialise(wxFileConfig& config) {
+  wxMemoryOutputStream out;
+  config.Save(out, byteConv());
+  std::string bytes(out.GetLength(), '\0');
+  if (!bytes.empty()) out.CopyTo(bytes.data(), bytes.size());
+  return bytes;
+}
+
+// Writes `bytes` to a fresh file beside `file`, then renames it over `file`.
+bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::string tmpl = file.string() + ".XXXXXX";
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) return false;
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && std::rename(tmpl.c_str(), file.c_str()) == 0;
+  if (!ok) std::remove(tmpl.c_str());
+  return ok;
+}
+
+// An exclusive lock on the settings file's companion lock file, for the time
+// between reading the file afresh and renaming the new one over it.
+class FileLock {
+ public:
+  explicit FileLock(const std::filesystem::path& file)
+      : fd_(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd_ >= 0) {
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+    }
+  }
+  ~FileLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::filesystem::path settingsFilePath(std::string_view programKey) {
+  const auto folder = programConfigFolder(programKey);
+  return folder.empty() ? folder : folder / "settings.ini";
+}
+
+CProfileStore::CProfileStore() = default;
+
+CProfileStore::~CProfileStore() { close(); }
+
+bool CProfileStore::open(std::string_view programKey) {
+  close();
+  isSameKey_ = programKey.empty();
+  file_ = settingsFilePath(programKey);
+  keepsWrites_ = false;
+  if (!file_.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(file_.parent_path(), ec);
+    keepsWrites_ = std::filesystem::is_directory(file_.parent_path(), ec);
+  }
+  config_ = parseConfig(keepsWrites_ ? readWholeFile(file_) : std::string());
+  return keepsWrites_;
+}
+
+bool CProfileStore::apply(wxFileConfig& config, const Change& change) const {
+  switch (change.op) {
+    case Op::TouchSection:
+      config.SetPath(groupPath(change.section));  // creates the group
+      config.SetPath("/");
+      return true;
+    case Op::SetValue:
+      return config.Write(valuePath(change.section, change.entry), toWx(change.value));
+    case Op::DeleteValue:
+      config.DeleteEntry(valuePath(change.section, change.entry), false);
+      return true;
+    case Op::DeleteSection:
+      config.DeleteGroup(groupPath(change.section));
+      return true;
+  }
+  return false;
+}
+
+bool CProfileStore::record(Change change) {
+  if (!config_) return false;
+  const bool done = apply(*config_, change);
+  if (done && keepsWrites_) journal_.push_back(std::move(change));
+  return done && keepsWrites_;
+}
+
+int CProfileStore::getInt(std::string_view section, std::string_view entry, int def) {
+  const std::string text = getString(section, entry, {});
+  if (!hasValue(section, entry)) return def;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first < last && (*first == ' ' || *first == '\t')) ++first;
+  if (first < last && *first == '+') ++first;
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last || first == last) return def;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return def;
+  return static_cast<int>(value);
+}
+
+std::string CProfileStore::getString(std::string_view section, std::string_view entry,
+                                     std::string_view def) {
+  if (!config_ || !usableName(section) || !usableName(entry)) return std::string(def);
+  record({Op::TouchSection, std::string(section), {}, {}});
+  wxString value;
+  if (!config_->Read(valuePath(section, entry), &value)) return std::string(def);
+  return fromWx(value);
+}
+
+bool CProfileStore::writeInt(std::string_view section, std::string_view entry, int value) {
+  if (!usableName(section) || !usableName(entry)) return false;
+  return record({Op::SetValue, std::string(section), std::string(entry), std::to_string(value)});
+}
+
+bool CProfileStore::writeString(const char* section, const char* entry, const char* text) {
+  if (section == nullptr || !usableName(section)) return false;
+  if (entry == nullptr) return record({Op::DeleteSection, section, {}, {}});
+  if (!usableName(entry)) return false;
+  if (text == nullptr) return record({Op::DeleteValue, section, entry, {}});
+  return record({Op::SetValue, section, entry, text});
+}
+
+bool CProfileStore::hasSection(std::string_view section) const {
+  return config_ && usableName(section) && config_->HasGroup(groupPath(section));
+}
+
+bool CProfileStore::hasValue(std::string_view section, std::string_view entry) const {
+  return config_ && usableName(section) && usableName(entry) &&
+         config_->HasEntry(valuePath(section, entry));
+}
+
+bool CProfileStore::close() {
+  bool ok = true;
+  if (config_ && keepsWrites_ && !journal_.empty()) {
+    FileLock lock(file_);
+    ok = lock.held();
+    if (ok) {
+      auto current = parseConfig(readWholeFile(file_));
+      for (const Change& change : journal_) apply(*current, change);
+      ok = replaceFile(file_, serialise(*current));
+    }
+  }
+  journal_.clear();
+  config_.reset();
+  keepsWrites_ = false;
+  return ok;
+}
+
+}  // namespace zm

@@ -1,0 +1,25 @@
+// A fresh configuration folder for one test: XDG_CONFIG_HOME points into a
+// new temporary folder while the object lives.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zm::test {
+
+class TemporaryConfigHome {
+ public:
+  TemporaryConfigHome();
+  ~TemporaryConfigHome();
+  TemporaryConfigHome(const TemporaryConfigHome&) = delete;
+  TemporaryConfigHome& operator=(const TemporaryConfigHome&) = delete;
+
+  const std::filesystem::path& path() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+  std::string saved_;
+  bool hadValue_ = false;
+};
+
+}  // namespace zm::test
