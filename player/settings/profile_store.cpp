@@ -57,8 +57,25 @@ std::string readWholeFile(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::unique_ptr<wxFileConfig> parseConfig(const std::string& bytes) {
+// A line with no name before its "=" cannot be stored by the parser, which
+// would stop on a failed check: such lines are dropped before parsing.
+std::string withoutNamelessValues(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    const std::size_t first = bytes.find_first_not_of(" \t", start);
+    if (first >= end || bytes[first] != '=') out.append(bytes, start, end - start);
+    start = end;
+  }
+  return out;
+}
+
+std::unique_ptr<wxFileConfig> parseConfig(const std::string& raw) {
   wxLogNull quiet;  // a damaged file is read as far as it goes, without a message box
+  const std::string bytes = withoutNamelessValues(raw);
   wxMemoryInputStream in(bytes.data(), bytes.size());
   auto config = std::make_unique<wxFileConfig>(in, byteConv());
   config->SetExpandEnvVars(false);  // "$HOME" in a stored value stays as written

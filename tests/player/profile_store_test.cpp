@@ -157,7 +157,7 @@ TEST_F(ProfileStoreTest, DamagedFileIsReadAsFarAsItMakesSense) {
   ASSERT_TRUE(store.close());
   {
     std::ofstream out(settingsFilePath(kPlayerProgramKey), std::ios::binary);
-    out << "[Options\n\x01\x02\xFF garbage\n=\n[Pieces Value]\nChariot=1000\n[[]]]\n";
+    out << "[Options\n\x01\x02\xFF garbage\n=\n  =x\n[Pieces Value]\nChariot=1000\n[[]]]\n=";
   }
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_EQ(store.getInt("Options", "Hash", 64), 64);
