@@ -19,9 +19,8 @@ configure: $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Until the desktop program exists this runs the engine benchmark.
 run: build
-	$(BUILD)/bench/zm-bench
+	$(BUILD)/player/zorvanmaster
 
 test: build
 	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS)

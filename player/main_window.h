@@ -1,0 +1,43 @@
+// ZorvanMaster's main frame: the board window with the menu bar of the
+// current language. Handlers only dispatch to functions tests can call.
+#pragma once
+
+#include <wx/frame.h>
+
+namespace zm {
+
+inline constexpr const char* kMainWindowTitle = "ZorvanMaster 2.8.1";
+inline constexpr const char* kMainWindowPlacementName = "MainWindow";
+
+// Command numbers the frame handles itself.
+inline constexpr int kCommandExit = 111;
+inline constexpr int kCommandAbout = 112;
+inline constexpr int kCommandSmallBoard = 40183;
+
+// Switches the interface language for a language command; false for any other
+// command or when the language is already current.
+bool applyLanguageCommand(int command);
+
+// Whether the frame has a handler for a menu command; the others stay
+// disabled until the windows that carry them exist.
+bool mainWindowHandles(int command);
+
+class CMainWindow : public wxFrame {
+ public:
+  CMainWindow();
+
+  // Replaces the menu bar by the current language's (none for an index that
+  // is no language) and sets the title.
+  void setTitleAndMenu();
+
+ private:
+  void onLanguage(wxCommandEvent& event);
+  void onExit(wxCommandEvent& event);
+  void onUpdateCommand(wxUpdateUIEvent& event);
+  void onClose(wxCloseEvent& event);
+  void saveSettings();
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+}  // namespace zm

@@ -1,0 +1,17 @@
+// Texts stored as code-page bytes become window text here, and nowhere else.
+#pragma once
+
+#include <string_view>
+
+#include <wx/string.h>
+
+#include "player/text/code_page.h"
+#include "player/text/translated_text.h"
+
+namespace zm {
+
+wxString displayText(std::string_view bytes, CodePage page);
+// The row's cell in the current language, ready for a window.
+wxString displayText(const TranslatedText& row);
+
+}  // namespace zm

@@ -1,0 +1,53 @@
+#include "tests/player/gui_app.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+// GTK and its libraries keep caches for the life of the process; they are not
+// the program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libgtk-3\nleak:libgdk-3\nleak:libglib-2.0\nleak:libgobject-2.0\n"
+         "leak:libgio-2.0\nleak:libfontconfig\nleak:libpango\nleak:libcairo\n"
+         "leak:libX11\nleak:libatk\nleak:libatk-bridge\nleak:libdbus\nleak:libharfbuzz\n"
+         "leak:libpixman\nleak:libwx_gtk3u\nleak:libwx_baseu\nleak:libepoxy\nleak:libgdk_pixbuf\n";
+}
+
+namespace zm::test {
+
+bool ensureGuiApp() {
+  static const bool started = [] {
+    ::setenv("GDK_BACKEND", "x11", 1);
+    ::setenv("NO_AT_BRIDGE", "1", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (std::getenv("DISPLAY") == nullptr) return false;
+    static int argc = 1;
+    static char name[] = "test_player";
+    static char* argv[] = {name, nullptr};
+    // A failed wx check fails the test instead of opening a dialog.
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                          const wxString& msg) {
+      ADD_FAILURE_AT(file.utf8_str(), line) << "wx check failed in " << func.utf8_str() << ": "
+                                             << cond.utf8_str() << " " << msg.utf8_str();
+    });
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return false;
+    if (!wxTheApp->CallOnInit()) return false;
+    wxInitAllImageHandlers();
+    return true;
+  }();
+  return started;
+}
+
+void flushGuiEvents() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+  }
+}
+
+}  // namespace zm::test

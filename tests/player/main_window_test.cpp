@@ -1,0 +1,141 @@
+#include "player/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <wx/menu.h>
+
+#include "player/settings/profile_store.h"
+#include "player/text/language_menus.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+
+namespace zm {
+namespace {
+
+void collectCommands(const wxMenu& menu, std::set<int>& out) {
+  for (const wxMenuItem* item : menu.GetMenuItems()) {
+    if (item->IsSubMenu()) {
+      collectCommands(*item->GetSubMenu(), out);
+    } else if (!item->IsSeparator()) {
+      out.insert(toCommand(item->GetId()));
+    }
+  }
+}
+
+std::set<int> barCommands(const wxMenuBar& bar) {
+  std::set<int> out;
+  for (size_t i = 0; i < bar.GetMenuCount(); ++i) collectCommands(*bar.GetMenu(i), out);
+  return out;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  std::uint32_t savedLanguage = languageIndex;
+  CMainWindow* frame = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+    frame = new CMainWindow();
+    frame->Show();
+    test::flushGuiEvents();
+  }
+  void TearDown() override {
+    if (frame != nullptr) frame->Destroy();
+    test::flushGuiEvents();
+    languageIndex = savedLanguage;
+  }
+  void sendCommand(int command) {
+    wxCommandEvent event(wxEVT_MENU, toWxId(command));
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    test::flushGuiEvents();
+  }
+};
+
+// The File popup and New game item of each language, in UTF-8.
+struct LanguageLabels {
+  int command;
+  std::uint32_t language;
+  const char* filePopup;
+  const char* newGame;
+  const char* windowsPopup;
+};
+
+TEST_F(MainWindowTest, LanguageCommandsSwitchTheMenuBarAndKeepTheTitle) {
+  const LanguageLabels cases[] = {
+      {40067, kFrench, "&Fichier", "&Nouvelle partie", "F&enêtres"},
+      {40120, kSpanish, "&Archivo", "&Nueva partida", "&Ventanas"},
+      {40121, kGerman, "&Datei", "&Neue Partie", "&Fenster"},
+      {40168, kSimplifiedChinese, "文件(&F)", "新局(&N)", "窗口(&W)"},
+      {40191, kTraditionalChinese, "檔案(&F)", "新局(&N)", "視窗(&W)"},
+      {40068, kEnglish, "&File", "&New game", "&Windows"},
+  };
+  for (const LanguageLabels& c : cases) {
+    frame->SetTitle("game.zgf - somebody");
+    sendCommand(c.command);
+    EXPECT_EQ(languageIndex, c.language);
+    EXPECT_EQ(frame->GetTitle(), wxString("ZorvanMaster 2.8.1"));
+    const wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMenuLabel(0), wxString::FromUTF8(c.filePopup)) << c.command;
+    EXPECT_EQ(bar->GetMenuLabel(5), wxString::FromUTF8(c.windowsPopup)) << c.command;
+    const wxMenuItem* item = bar->FindItem(toWxId(40009));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(c.newGame)) << c.command;
+    const std::vector<int> expected = menuCommands(c.language);
+    EXPECT_EQ(barCommands(*bar), std::set<int>(expected.begin(), expected.end())) << c.command;
+    EXPECT_EQ(bar->GetMenuCount(), 7u);
+  }
+}
+
+TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabled) {
+  frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  const wxMenuBar* bar = frame->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsEnabled(111));
+  EXPECT_TRUE(bar->IsEnabled(toWxId(40067)));
+  EXPECT_FALSE(bar->IsEnabled(toWxId(40183)));  // the small board has no handler
+  EXPECT_FALSE(bar->IsEnabled(toWxId(40009)));
+}
+
+TEST_F(MainWindowTest, ALanguageIndexThatIsNoLanguageLeavesNoMenuBar) {
+  languageIndex = 7;
+  frame->setTitleAndMenu();
+  EXPECT_EQ(frame->GetMenuBar(), nullptr);
+  EXPECT_EQ(frame->GetTitle(), wxString("ZorvanMaster 2.8.1"));
+  languageIndex = kGerman;
+  frame->setTitleAndMenu();
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), wxString("&Datei"));
+}
+
+TEST_F(MainWindowTest, ClosingStoresTheLanguageAndThePlacement) {
+  sendCommand(40121);
+  frame->SetSize(40, 50, 500, 400);
+  test::flushGuiEvents();
+  frame->Close(true);
+  frame = nullptr;
+  test::flushGuiEvents();
+  CProfileStore store;
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Language", 7), static_cast<int>(kGerman));
+  EXPECT_FALSE(store.getString("Windows placement", "MainWindow", "").empty());
+}
+
+TEST(LanguageCommand, OnlyLanguageCommandsChangeTheLanguage) {
+  const std::uint32_t saved = languageIndex;
+  languageIndex = kEnglish;
+  EXPECT_FALSE(applyLanguageCommand(40068));
+  EXPECT_FALSE(applyLanguageCommand(40151));
+  EXPECT_EQ(languageIndex, kEnglish);
+  EXPECT_TRUE(applyLanguageCommand(40191));
+  EXPECT_EQ(languageIndex, kTraditionalChinese);
+  languageIndex = saved;
+}
+
+}  // namespace
+}  // namespace zm
