@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <unistd.h>
+
 namespace cc {
 
 void EngineHost::appendLogLine(std::string_view) {}
@@ -15,6 +17,13 @@ std::uint32_t EngineHost::tickCount() {
   using namespace std::chrono;
   return static_cast<std::uint32_t>(
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+std::uint64_t EngineHost::physicalMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
 }
 
 int EngineHost::random15() {

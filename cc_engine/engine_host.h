@@ -31,6 +31,9 @@ class EngineHost {
   virtual void updateToolbars();
   // Milliseconds from an arbitrary origin; wraps like a 32-bit tick count.
   virtual std::uint32_t tickCount();
+  // Bytes of physical memory, from which the hash tables take their
+  // automatic size.
+  virtual std::uint64_t physicalMemory();
   // 15 random bits, as the engine's callers expect of the C library's rand().
   virtual int random15();
 };

@@ -4,6 +4,7 @@ namespace cc {
 
 std::int32_t iterationDepth;
 std::uint32_t followPv;
+std::uint16_t hashAge;
 Move ponderMove;
 
 }  // namespace cc

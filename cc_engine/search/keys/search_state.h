@@ -17,6 +17,10 @@ extern std::int32_t iterationDepth;
 // stage then hands out the ply's pvMove before anything else.
 extern std::uint32_t followPv;
 
+// Current age of the transposition entries: the evaluation set-up makes it
+// gamePly + 1 (kept to 16 bits) and a new game 0.
+extern std::uint16_t hashAge;
+
 // The move the engine ponders on, 0 = none; every game-level change clears it.
 extern Move ponderMove;
 

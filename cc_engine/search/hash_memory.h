@@ -1,0 +1,61 @@
+// The heap behind the transposition tables and the evaluation caches: their
+// sizing from a number of megabytes (or from the physical memory) and their
+// clearing. The transposition tables together take about the chosen size, and
+// the caches as much again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cc_engine/search/eval_cache.h"
+#include "cc_engine/search/transposition_table.h"
+
+namespace cc {
+
+extern HashBucket* hashTableRed;  // positions with red to move
+extern HashBucket* hashTableBlack;
+extern std::uint64_t hashBucketCount;  // buckets of each table
+extern std::uint64_t hashBucketTotal;  // of both tables: sizing to it again keeps them
+
+extern EvalCacheEntry* evalCacheRed;
+extern EvalCacheEntry* evalCacheBlack;
+extern std::uint64_t evalCacheSize;  // entries of each cache
+
+// "HTSize" in megabytes as the program handed it over; 0 or less asks for the
+// automatic size.
+extern std::int32_t hashSizeSetting;
+
+// Asks for the automatic size.
+constexpr std::int32_t kAutomaticHashSize = -1;
+constexpr std::int32_t kMaxAutomaticHashSize = 200;
+// Sizes beyond this are taken as this: the bucket and entry counts stay well
+// inside 32 bits.
+constexpr std::int32_t kMaxHashSize = 65536;
+
+struct HashTableSizes {
+  std::uint64_t bucketTotal;   // of both transposition tables
+  std::uint64_t bucketCount;   // of each
+  std::uint64_t cacheEntries;  // of each evaluation cache
+};
+// The counts for a size in megabytes (clamped to 1..kMaxHashSize).
+HashTableSizes hashTableSizes(std::int32_t megabytes);
+
+// A third of the physical memory up to 128 MiB, else half, at most 200 MB.
+std::int32_t automaticHashSize();
+
+// Sizes all four tables; a negative size asks for the automatic one. Sizing to
+// the current size keeps the tables and their contents. New tables are zeroed.
+// When the memory is not there, the tables fall back to half the size, and so
+// on down to 1 MB.
+void sizeHashTables(std::int32_t megabytes);
+
+// Zeroes all four tables, sizing them automatically first when they were
+// never allocated.
+void clearHashTables();
+
+// Allocates `count` zeroed objects of `size` bytes, in memory that std::free
+// releases, or returns null; calloc unless a test puts its own in.
+using TableAllocator = void* (*)(std::size_t count, std::size_t size);
+extern TableAllocator tableAllocator;
+
+}  // namespace cc
