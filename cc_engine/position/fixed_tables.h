@@ -78,5 +78,10 @@ constexpr bool isPlayingSquare(long long sq) {
 constexpr bool isPlayingMove(Move m) {
   return isPlayingSquare(moveFrom(m)) && isPlayingSquare(moveTo(m));
 }
+// The move reflected left to right (file f becomes 8 - f, ranks kept); 0 for
+// a move that does not join two playing squares.
+constexpr Move mirrorMove(Move m) {
+  return isPlayingMove(m) ? makeMoveValue(mirrorSquare[moveFrom(m)], mirrorSquare[moveTo(m)]) : 0;
+}
 
 }  // namespace cc

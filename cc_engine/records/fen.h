@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "cc_engine/position/fixed_tables.h"  // mirrorMove
 #include "cc_engine/position/types.h"
 
 namespace cc {
@@ -45,9 +46,5 @@ int checkFenBoard();
 // the game back and replays it, which rewrites the moves' texts and
 // recognises the opening again. The text is cut to fit `out`.
 void gameToFenMoves(std::span<char> out);
-
-// The move reflected left to right (file f becomes 8 - f, ranks kept); 0 for
-// a move that does not join two playing squares.
-Move mirrorMove(Move move);
 
 }  // namespace cc

@@ -41,9 +41,4 @@ void writeFen(const std::int8_t (&squares)[kSquareTableSize], std::span<char> ou
   std::snprintf(out.data(), out.size(), "%s", text);
 }
 
-Move mirrorMove(Move move) {
-  if (!isPlayingMove(move)) return 0;
-  return makeMoveValue(mirrorSquare[moveFrom(move)], mirrorSquare[moveTo(move)]);
-}
-
 }  // namespace cc
