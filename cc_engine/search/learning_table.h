@@ -1,0 +1,60 @@
+// Positions where the engine's score dropped sharply, with the opponent's move
+// that did it and the score it led to. The table is what the search consults;
+// the learning files carry the records from one run to the next.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/position/types.h"
+#include "cc_engine/search/keys/position_key.h"
+
+namespace cc {
+
+// The same 28 bytes in memory and, little-endian, in the learning files.
+struct LearningRecord {
+  std::uint32_t hashLo, hashHi, lockLo, lockHi;
+  Move move;
+  std::int32_t score;  // from the view of the side to move in the position
+  std::int16_t depth;  // plies
+  std::uint8_t side;   // to move
+  std::uint8_t reserved;
+};
+static_assert(sizeof(LearningRecord) == 28);
+
+constexpr std::uint64_t kDefaultLearningTableSize = 131072;
+// Sizes beyond this many megabytes are taken as this.
+constexpr std::int32_t kMaxLearningTableSize = 65536;
+
+extern LearningRecord* learningTable;  // all zero where nothing was learned
+extern std::uint64_t learningTableSize;
+
+// Settings the program hands over: "Use learning" lets the search consult the
+// table, "Learn Moves" lets the think driver learn.
+extern std::uint32_t useLearning;
+extern std::uint32_t learningEnabled;
+
+// A negative or zero size gives the default 131072 records, else
+// megabytes * 2^20 / 28 + 1. The old records are dropped; the new table is
+// zeroed. When the memory is not there the table falls back to half as many
+// records, and so on.
+void allocLearningTable(std::int32_t megabytes);
+
+// The record of the working position, or null: all four key words and the
+// side to move must match.
+const LearningRecord* probeLearning();
+
+// Learns `move` in the working position and in its left-right mirror, at
+// depth - 1, unless the score is a comfortable win that barely improved.
+void learnPosition(std::int32_t depth, Move move, Side side, std::int32_t score,
+                   std::int32_t oldScore);
+
+// Puts one record into the table and appends it to the learning file chosen
+// by how far the score moved, unless the table already holds that position for
+// that side from a deeper search, or at the same depth with the same score.
+void storeLearning(std::uint64_t hash, std::uint64_t lock, Move move, std::int32_t score,
+                   std::int32_t depth, Side side, std::int32_t oldScore);
+
+// Which learning file (0..2) a score change goes to.
+int learningFileFor(std::int32_t score, std::int32_t oldScore);
+
+}  // namespace cc
