@@ -2,9 +2,11 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
@@ -138,6 +140,56 @@ TEST_F(FullEvaluation, LeavesThePositionAsItFoundIt) {
     const test::PositionSnapshot after = test::snapshotPosition();
     ASSERT_EQ(before, after) << i << ": " << test::describeDifference(before, after);
   }
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// Records the order of the palace evaluations the frame asks for.
+std::vector<Side> palaceCalls;
+void blackKingAttack(ScoreRecord&) { palaceCalls.push_back(Black); }
+void redKingAttack(ScoreRecord&) { palaceCalls.push_back(Red); }
+
+class PalaceCalls : public FullEvaluation {
+ protected:
+  void SetUp() override {
+    FullEvaluation::SetUp();
+    saved_[0] = palaceAttackOn[0];
+    saved_[1] = palaceAttackOn[1];
+    palaceAttackOn[Red] = redKingAttack;
+    palaceAttackOn[Black] = blackKingAttack;
+    palaceCalls.clear();
+  }
+  void TearDown() override {
+    palaceAttackOn[0] = saved_[0];
+    palaceAttackOn[1] = saved_[1];
+    FullEvaluation::TearDown();
+  }
+
+ private:
+  PalaceAttackEvaluator saved_[2] = {};
+};
+
+// The black king's palace evaluator runs before the red king's; a drawish
+// finish skips both.
+TEST_F(PalaceCalls, BlackKingFirstAndNoneAfterAFinish) {
+  test::setPosition(test::placement(kTwoChariots), Red);
+  ScoreRecord r;
+  evaluateFullWith(r, noKnowledge);
+  EXPECT_EQ(palaceCalls, (std::vector<Side>{Black, Red}));
+
+  palaceCalls.clear();
+  // A horse against a cannon, three guards each: a drawish finish.
+  test::setPosition({{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RH1, "h2"}, {BK, "e9"},
+                     {BA1, "d9"}, {BA2, "f9"}, {BE1, "c9"}, {26, "h9"}},
+                    Red);
+  evaluateFullWith(r, noKnowledge);
+  EXPECT_TRUE(palaceCalls.empty());
+  EXPECT_EQ(r.redThreat, 0);
+  EXPECT_EQ(r.blackThreat, 0);
 }
 
 }  // namespace
