@@ -244,3 +244,112 @@ TEST(ChariotScreens, ColourMirrorSwapsTheSums) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+struct ReducedOutcome {
+  FullEvalNext next;
+  std::int32_t material, ownSum, otherSum;
+  int ownWin, otherWin;
+  bool operator==(const ReducedOutcome&) const = default;
+};
+
+// The reduced-material terms are the same rules for both colours: on the
+// colour mirror with the other side to move every amount changes sides and
+// the material term its sign. Left out: material where the pawn weight
+// applies to one colouring only (its entry test is not symmetric: a red side
+// of at most four majors without chariot opens it whatever black has).
+TEST(ReducedMaterial, ColourMirrorSwapsEverything) {
+  std::mt19937 rng(2113);
+  int finishes = 0, compared = 0;
+  for (int i = 0; i < 400; ++i) {
+    test::RandomPositionOptions options;
+    options.toMove = Side(i & 1);
+    options.keepProbability = 0.15 + 0.05 * (i % 8);
+    options.crowding = i % 2 ? test::Crowding::Spread : test::Crowding::AroundEnemyKing;
+    const test::Placement pieces = test::randomPlacement(rng, options);
+    ReducedOutcome out[2];
+    bool weighsPawns[2];
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+      const Side toMove = mirrored ? opponent(options.toMove) : options.toMove;
+      test::setPositionKeepingTables(mirrored ? test::colourMirrored(pieces) : pieces, toMove);
+      ScoreRecord r{};
+      FullEvalState e(r);
+      prepare(e);
+      const SideMaterial &r0 = e.side[Red], &b0 = e.side[Black];
+      weighsPawns[mirrored] =
+          ((b0.majors <= 3 || (b0.majors == 4 && b0.chariots == 0)) && r0.majors <= 3) ||
+          (r0.majors <= 4 && r0.chariots == 0);
+      e.material = mirrored ? -1000 : 1000;
+      const FullEvalNext next = evalReducedMaterial(e);
+      const Side own = mirrored ? Black : Red;
+      out[mirrored] = {next, mirrored ? -e.material : e.material,
+                       own == Red ? r.redSum : r.blackSum, own == Red ? r.blackSum : r.redSum,
+                       e.winning[own], e.winning[opponent(own)]};
+    }
+    finishes += out[0].next != FullEvalNext::Continue;
+    if (weighsPawns[0] != weighsPawns[1]) continue;
+    ++compared;
+    ASSERT_EQ(out[1], out[0]) << i;
+  }
+  EXPECT_GT(compared, 250);
+  EXPECT_GT(finishes, 10);
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// The back-rank fortresses are written for each colour on its own, and the
+// chariot-against-cannon term asks the fortress test whose red form has a
+// step of its own; every other pattern is the same rule for both colours.
+bool symmetricPatterns(const SideMaterial& r, const SideMaterial& b) {
+  const auto fortress = [](const SideMaterial& x, const SideMaterial& y) {
+    return x.horses == 0 && y.horses == 0 && x.chariots == 1 && y.chariots == 1 &&
+           x.cannons + y.cannons == 1;
+  };
+  const bool chariotAgainstCannon = r.majors == 1 && b.majors == 1 &&
+                                    r.chariots + b.chariots == 1 && r.cannons + b.cannons == 1;
+  return !fortress(r, b) && !fortress(b, r) && !chariotAgainstCannon;
+}
+
+TEST(MaterialPatterns, ColourMirrorSwapsEverything) {
+  std::mt19937 rng(2114);
+  int compared = 0, changed = 0;
+  for (int i = 0; i < 500; ++i) {
+    test::RandomPositionOptions options;
+    options.toMove = Side(i & 1);
+    options.keepProbability = 0.1 + 0.05 * (i % 10);
+    options.crowding = i % 2 ? test::Crowding::Spread : test::Crowding::AroundEnemyKing;
+    const test::Placement pieces = test::randomPlacement(rng, options);
+    ReducedOutcome out[2];
+    bool symmetric = true;
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+      const Side toMove = mirrored ? opponent(options.toMove) : options.toMove;
+      test::setPositionKeepingTables(mirrored ? test::colourMirrored(pieces) : pieces, toMove);
+      ScoreRecord r{};
+      r.redSum = mirrored ? 70 : 130;
+      r.blackSum = mirrored ? 130 : 70;
+      FullEvalState e(r);
+      prepare(e);
+      symmetric = symmetric && symmetricPatterns(e.side[Red], e.side[Black]);
+      e.material = mirrored ? -1000 : 1000;
+      const FullEvalNext next = evalMaterialPatterns(e);
+      const Side own = mirrored ? Black : Red;
+      out[mirrored] = {next, mirrored ? -e.material : e.material,
+                       own == Red ? r.redSum : r.blackSum, own == Red ? r.blackSum : r.redSum, 0, 0};
+    }
+    if (!symmetric) continue;
+    ++compared;
+    changed += out[0].ownSum != 130 || out[0].otherSum != 70 || out[0].material != 1000;
+    ASSERT_EQ(out[1], out[0]) << i;
+  }
+  EXPECT_GT(compared, 300);
+  EXPECT_GT(changed, 100);
+}
+
+}  // namespace
+}  // namespace cc
