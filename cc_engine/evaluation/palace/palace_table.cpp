@@ -1,0 +1,77 @@
+#include "cc_engine/evaluation/palace/palace_table.h"
+
+#include "cc_engine/evaluation/palace/palace_rules.h"
+#include "cc_engine/position/board.h"
+
+namespace cc {
+
+using namespace square_names;
+
+KingSquareEvaluator kingSquareEvaluators[kKingSquareSlots];
+
+namespace {
+
+struct Slot {
+  Square square;
+  KingSquareEvaluator evaluator;
+};
+
+// Black's palace: red attacks the black king.
+constexpr Slot kBlackKingSlots[] = {
+    {"d9"_sq, nullptr}, {"e9"_sq, nullptr}, {"f9"_sq, nullptr},
+    {"d8"_sq, nullptr}, {"e8"_sq, nullptr}, {"f8"_sq, nullptr},
+    {"d7"_sq, nullptr}, {"e7"_sq, nullptr}, {"f7"_sq, nullptr},
+};
+
+// Red's palace: black attacks the red king (red_king_*.cpp).
+constexpr Slot kRedKingSlots[] = {
+    {"d0"_sq, nullptr}, {"e0"_sq, nullptr}, {"f0"_sq, nullptr},
+    {"d1"_sq, nullptr}, {"e1"_sq, nullptr}, {"f1"_sq, nullptr},
+    {"d2"_sq, nullptr}, {"e2"_sq, nullptr}, {"f2"_sq, nullptr},
+};
+
+template <Side K>
+bool inOwnPalace(Square square) {
+  if (!isPlayingSquare(square)) return false;
+  if constexpr (K == Black) return blackPalace[square] != 0;
+  else return redPalace[square] != 0;
+}
+
+}  // namespace
+
+static_assert([] {
+  for (const Slot& s : kBlackKingSlots)
+    if (s.square < 0 || s.square >= kKingSquareSlots) return false;
+  for (const Slot& s : kRedKingSlots)
+    if (s.square < 0 || s.square >= kKingSquareSlots) return false;
+  return true;
+}(), "every palace square has a slot");
+
+void fillKingSquareEvaluators() {
+  for (KingSquareEvaluator& slot : kingSquareEvaluators) slot = nullptr;
+  for (const Slot& s : kBlackKingSlots) kingSquareEvaluators[s.square] = s.evaluator;
+  for (const Slot& s : kRedKingSlots) kingSquareEvaluators[s.square] = s.evaluator;
+}
+
+template <Side K>
+KingSquareEvaluator kingSquareEvaluatorFor(Square square) {
+  // The palace test keeps the index inside the table and the king to its
+  // own side's evaluators.
+  if (!inOwnPalace<K>(square) || square >= kKingSquareSlots) return nullptr;
+  return kingSquareEvaluators[square];
+}
+
+template <Side K>
+bool evalAttackOnKing(ScoreRecord& record) {
+  const KingSquareEvaluator evaluate = kingSquareEvaluatorFor<K>(kingSquareOf<K>());
+  if (evaluate == nullptr) return false;
+  evaluate(record);
+  return true;
+}
+
+template KingSquareEvaluator kingSquareEvaluatorFor<Red>(Square);
+template KingSquareEvaluator kingSquareEvaluatorFor<Black>(Square);
+template bool evalAttackOnKing<Red>(ScoreRecord&);
+template bool evalAttackOnKing<Black>(ScoreRecord&);
+
+}  // namespace cc
