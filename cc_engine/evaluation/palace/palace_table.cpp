@@ -1,5 +1,6 @@
 #include "cc_engine/evaluation/palace/palace_table.h"
 
+#include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/position/board.h"
 
@@ -18,9 +19,11 @@ struct Slot {
 
 // Black's palace: red attacks the black king.
 constexpr Slot kBlackKingSlots[] = {
-    {"d9"_sq, nullptr}, {"e9"_sq, nullptr}, {"f9"_sq, nullptr},
-    {"d8"_sq, nullptr}, {"e8"_sq, nullptr}, {"f8"_sq, nullptr},
-    {"d7"_sq, nullptr}, {"e7"_sq, nullptr}, {"f7"_sq, nullptr},
+    {"d9"_sq, evalAttackOnBlackKingD9}, {"e9"_sq, evalAttackOnBlackKingE9},
+    {"f9"_sq, evalAttackOnBlackKingF9}, {"d8"_sq, evalAttackOnBlackKingD8},
+    {"e8"_sq, evalAttackOnBlackKingE8}, {"f8"_sq, evalAttackOnBlackKingF8},
+    {"d7"_sq, evalAttackOnBlackKingD7}, {"e7"_sq, evalAttackOnBlackKingE7},
+    {"f7"_sq, evalAttackOnBlackKingF7},
 };
 
 // Red's palace: black attacks the red king (red_king_*.cpp).

@@ -38,6 +38,14 @@ TEST_F(PalaceTable, OnlyPalaceSquaresHaveSlots) {
     }
 }
 
+TEST_F(PalaceTable, EveryBlackPalaceSquareHasItsEvaluator) {
+  for (Square s = 0; s < kKingSquareSlots; ++s) {
+    if (isPlayingSquare(s) && blackPalace[s]) {
+      EXPECT_NE(kingSquareEvaluators[s], nullptr) << s;
+    }
+  }
+}
+
 TEST_F(PalaceTable, LookupAnswersOnlyForTheKingsOwnPalace) {
   for (Square s = 0; s < kKingSquareSlots; ++s) kingSquareEvaluators[s] = recordingEvaluator;
   // Far outside the table, negative, off-board and in the other palace.
