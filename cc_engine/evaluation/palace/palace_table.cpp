@@ -2,6 +2,7 @@
 
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
+#include "cc_engine/evaluation/palace/red_king_attack.h"
 #include "cc_engine/position/board.h"
 
 namespace cc {
@@ -28,9 +29,11 @@ constexpr Slot kBlackKingSlots[] = {
 
 // Red's palace: black attacks the red king (red_king_*.cpp).
 constexpr Slot kRedKingSlots[] = {
-    {"d0"_sq, nullptr}, {"e0"_sq, nullptr}, {"f0"_sq, nullptr},
-    {"d1"_sq, nullptr}, {"e1"_sq, nullptr}, {"f1"_sq, nullptr},
-    {"d2"_sq, nullptr}, {"e2"_sq, nullptr}, {"f2"_sq, nullptr},
+    {"d0"_sq, evalAttackOnRedKingD0}, {"e0"_sq, evalAttackOnRedKingE0},
+    {"f0"_sq, evalAttackOnRedKingF0}, {"d1"_sq, evalAttackOnRedKingD1},
+    {"e1"_sq, evalAttackOnRedKingE1}, {"f1"_sq, evalAttackOnRedKingF1},
+    {"d2"_sq, evalAttackOnRedKingD2}, {"e2"_sq, evalAttackOnRedKingE2},
+    {"f2"_sq, evalAttackOnRedKingF2},
 };
 
 template <Side K>

@@ -61,6 +61,10 @@ TEST(BlackKingPalaceProperties, EvaluatorsLeaveThePositionAsTheyFoundIt) {
     EXPECT_EQ(r.redPawnsInZone, start.redPawnsInZone);
     EXPECT_EQ(r.redKnightsOnPost, start.redKnightsOnPost);
     EXPECT_GE(r.redThreat, start.redThreat);
+    // Only the back-rank evaluators have a term for black.
+    if (rankOf(king) != 9) {
+      EXPECT_EQ(r.blackSum, start.blackSum);
+    }
     if (r.redThreat == 0) {
       EXPECT_EQ(r.redThreatMove, 0u);
     }

@@ -10,8 +10,8 @@ namespace {
 using test::PalaceCase;
 using test::sq;
 
-constexpr PieceIndex RK = 1, RH1 = 6, RR1 = 8, RR2 = 9, RP1 = 12, RP2 = 13;
-constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21;
+constexpr PieceIndex RK = 1, RH1 = 6, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12, RP2 = 13;
+constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BR1 = 24;
 
 TEST(BlackKingOnFrontCorner, HorseAttackNeedsEnoughForce) {
   const PalaceCase cases[] = {
@@ -60,6 +60,23 @@ TEST(BlackKingBesideCentre, AdvisorsAroundTheKing) {
                          Red, 0, 1, 0, 183 + 100 + 183, 0, 0, nullptr, chariotThreatsOnD8});
 }
 
+TEST(BlackKingBesideCentre, CannonCrossingOntoTheKingsFile) {
+  // Advisors on e8 and d7: the cannon on a5 crosses to d5 and checks over
+  // the d7 advisor; nothing can take it there or step in between.
+  const PalaceCase cases[] = {
+      {"unanswerable: an award without a move",
+       {{RK, "e0"}, {BK, "d8"}, {BA1, "e8"}, {BA2, "d7"}, {RC1, "a5"}}, Red, 0, 0, 0, 3500, 0, 1},
+      {"a black chariot can step in on d6: nothing",
+       {{RK, "e0"}, {BK, "d8"}, {BA1, "e8"}, {BA2, "d7"}, {RC1, "a5"}, {BR1, "i6"}}, Red, 0, 0, 0, 0},
+      {"a cannon on the far side is not looked at",
+       {{RK, "e0"}, {BK, "d8"}, {BA1, "e8"}, {BA2, "d7"}, {RC1, "i5"}}, Red, 0, 0, 0, 0},
+  };
+  for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingD8, c);
+  test::checkPalaceCase(evalAttackOnBlackKingF8, {"the f8 mirror looks at the i side",
+                                                  {{RK, "e0"}, {BK, "f8"}, {BA1, "e8"}, {BA2, "f7"}, {RC1, "i5"}},
+                                                  Red, 0, 0, 0, 3500, 0, 1});
+}
+
 TEST(BlackKingBesideCentre, HorseOnH8IsTheF8KingsOwn) {
   const PalaceCase f8[] = {
       {"red to move: 33 + 400",
@@ -90,6 +107,11 @@ TEST(BlackKingInBackCorner, PawnInTheCentreOpensThePawnSteps) {
        {{RK, "f0"}, {BK, "d9"}, {RP1, "e8"}, {RP2, "f9"}}, Red, 0, 0, 0, 0},
   };
   for (const PalaceCase& c : d9) test::checkPalaceCase(evalAttackOnBlackKingD9, c);
+  // Two open horse routes through b8 and c7, both unanswerable: 25 each with
+  // awards of 3500 then 350, on top of the 100 of the pawn on e8.
+  test::checkPalaceCase(evalAttackOnBlackKingD9,
+                        {"d9: horse routes after the centre pawn", {{RK, "f0"}, {BK, "d9"}, {RP1, "e8"}, {RH1, "a6"}},
+                         Red, 1, 0, 0, 100 + 25 + 3500 + 25 + 350, 0, 1, "a6c7"});
   const PalaceCase f9[] = {
       {"elephants on g9 and e7 cost black 20",
        {{RK, "d0"}, {BK, "f9"}, {BE1, "g9"}, {BE2, "e7"}}, Red, 0, 0, 0, 0, -20},

@@ -38,9 +38,9 @@ TEST_F(PalaceTable, OnlyPalaceSquaresHaveSlots) {
     }
 }
 
-TEST_F(PalaceTable, EveryBlackPalaceSquareHasItsEvaluator) {
+TEST_F(PalaceTable, EveryPalaceSquareHasItsEvaluator) {
   for (Square s = 0; s < kKingSquareSlots; ++s) {
-    if (isPlayingSquare(s) && blackPalace[s]) {
+    if (isPlayingSquare(s) && palaceSquares[s]) {
       EXPECT_NE(kingSquareEvaluators[s], nullptr) << s;
     }
   }
