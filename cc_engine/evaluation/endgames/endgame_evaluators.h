@@ -31,4 +31,19 @@ void evalBlackTwoCannonsVsChariot(EndgameResult& result);
 void evalRedBareChariotVsChariotPawns(EndgameResult& result);
 void evalBlackBareChariotVsChariotPawns(EndgameResult& result);
 
+// A chariot and a cannon or a horse against a lone chariot.
+void evalRedChariotCannonVsBareChariot(EndgameResult& result);
+void evalBlackChariotCannonVsBareChariot(EndgameResult& result);
+void evalRedChariotCannonVsChariot(EndgameResult& result);
+void evalBlackChariotCannonVsChariot(EndgameResult& result);
+void evalRedChariotKnightVsChariot(EndgameResult& result);
+void evalBlackChariotKnightVsChariot(EndgameResult& result);
+
+// Two or more pawns and guards, without a major piece, against a lone chariot.
+void evalRedPawnsVsChariot(EndgameResult& result);
+void evalBlackPawnsVsChariot(EndgameResult& result);
+
+// One chariot as each side's only major piece, with any guards and pawns.
+void evalChariotVsChariot(EndgameResult& result);
+
 }  // namespace cc
