@@ -34,6 +34,7 @@ test-sanitize: $(SAN_BUILD)/build.ninja
 
 bench: build
 	$(BUILD)/bench/zm-bench perft 5
+	$(BUILD)/bench/zm-bench eval
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,12 +1,14 @@
 // zm-bench: the engine's speed figures, printed as plain lines.
 //   zm-bench                          time the building of the board tables
 //   zm-bench perft [--fen FEN] DEPTH  count the leaves of the legal move tree
+//   zm-bench eval                     time the full evaluation on a fixed set
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/eval_bench.h"
 #include "bench/perft/perft.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -45,7 +47,8 @@ void setUpStartPosition() {
 }
 
 int usage(const char* program) {
-  std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n", program, program);
+  std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n       %s eval\n", program, program,
+               program);
   return 2;
 }
 
@@ -91,5 +94,10 @@ int benchPerft(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc <= 1) return benchBoardTables();
   if (std::strcmp(argv[1], "perft") == 0) return benchPerft(argc, argv);
+  if (std::strcmp(argv[1], "eval") == 0) {
+    if (argc != 2) return usage(argv[0]);
+    setUpStartPosition();
+    return cc::bench::benchEval();
+  }
   return usage(argv[0]);
 }
