@@ -1,6 +1,7 @@
 #include "cc_engine/evaluation/palace/palace_table.h"
 
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
+#include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/evaluation/palace/red_king_attack.h"
 #include "cc_engine/position/board.h"
@@ -57,6 +58,9 @@ void fillKingSquareEvaluators() {
   for (KingSquareEvaluator& slot : kingSquareEvaluators) slot = nullptr;
   for (const Slot& s : kBlackKingSlots) kingSquareEvaluators[s.square] = s.evaluator;
   for (const Slot& s : kRedKingSlots) kingSquareEvaluators[s.square] = s.evaluator;
+  // The evaluations reach the table through their hook, one entry per king.
+  palaceAttackOn[Black] = [](ScoreRecord& record) { evalAttackOnKing<Black>(record); };
+  palaceAttackOn[Red] = [](ScoreRecord& record) { evalAttackOnKing<Red>(record); };
 }
 
 template <Side K>

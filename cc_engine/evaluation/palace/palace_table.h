@@ -17,7 +17,8 @@ constexpr int kKingSquareSlots = 124;
 extern KingSquareEvaluator kingSquareEvaluators[kKingSquareSlots];
 
 // Empties every slot, then installs the evaluator of each palace square: the
-// black king's at black's palace squares, the red king's at red's.
+// black king's at black's palace squares, the red king's at red's; and points
+// the evaluations' hook (palaceAttackOn) at the guarded lookup of each king.
 void fillKingSquareEvaluators();
 
 // The evaluator for the king of side K on `square`; null when the square is

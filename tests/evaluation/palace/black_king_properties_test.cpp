@@ -8,6 +8,7 @@
 
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
+#include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
@@ -18,6 +19,7 @@ namespace cc {
 namespace {
 
 TEST(BlackKingPalaceProperties, EvaluatorsLeaveThePositionAsTheyFoundIt) {
+  const PalaceAttackEvaluator hook[2] = {palaceAttackOn[0], palaceAttackOn[1]};
   fillKingSquareEvaluators();
   std::mt19937 rng(2110);
   std::uniform_int_distribution<int> pawns(0, 3), horses(0, 2), flag(0, 1);
@@ -70,6 +72,8 @@ TEST(BlackKingPalaceProperties, EvaluatorsLeaveThePositionAsTheyFoundIt) {
     }
   }
   EXPECT_TRUE(allDone()) << "random positions did not reach every palace square";
+  palaceAttackOn[0] = hook[0];
+  palaceAttackOn[1] = hook[1];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cc_engine/evaluation/palace/palace_table.h"
+#include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/positions.h"
 
@@ -21,15 +22,34 @@ void recordingEvaluator(ScoreRecord& r) {
   r.redSum += 1;
 }
 
-// Restores the real table whatever a test installed.
+// Restores the real table whatever a test installed, and the evaluations'
+// hook as it was before the test.
 class PalaceTable : public ::testing::Test {
  protected:
   void SetUp() override {
+    hook_[0] = palaceAttackOn[0];
+    hook_[1] = palaceAttackOn[1];
     fillKingSquareEvaluators();
     calls = 0;
   }
-  void TearDown() override { fillKingSquareEvaluators(); }
+  void TearDown() override {
+    fillKingSquareEvaluators();
+    palaceAttackOn[0] = hook_[0];
+    palaceAttackOn[1] = hook_[1];
+  }
+  PalaceAttackEvaluator hook_[2];
 };
+
+TEST_F(PalaceTable, TheEvaluationsHookCallsTheGuardedLookup) {
+  for (Square s = 0; s < kKingSquareSlots; ++s) kingSquareEvaluators[s] = recordingEvaluator;
+  placeNamed({{piece::RedKing, "d0"}, {piece::BlackKing, "e9"}});
+  ScoreRecord r{};
+  evalPalaceAttack(Black, r);
+  EXPECT_EQ(calls, 1);
+  placeNamed({{piece::RedKing, "d0"}, {piece::BlackKing, "e1"}});
+  evalPalaceAttack(Black, r);
+  EXPECT_EQ(calls, 1);
+}
 
 TEST_F(PalaceTable, OnlyPalaceSquaresHaveSlots) {
   for (Square s = 0; s < kKingSquareSlots; ++s)
