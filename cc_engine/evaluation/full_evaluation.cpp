@@ -5,13 +5,18 @@
 #include "cc_engine/evaluation/full_evaluation_state.h"
 #include "cc_engine/evaluation/material_patterns.h"
 #include "cc_engine/evaluation/material_terms.h"
+#include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/pawn_side.h"
 #include "cc_engine/evaluation/tables/pattern_grids.h"
 
 namespace cc {
 
-PalaceAttackEvaluator palaceAttackOn[2] = {nullptr, nullptr};
+// The palace table looks each king's evaluator up by its square.
+PalaceAttackEvaluator palaceAttackOn[2] = {
+    [](ScoreRecord& record) { evalAttackOnRedKing(record); },
+    [](ScoreRecord& record) { evalAttackOnBlackKing(record); },
+};
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "cc_engine/evaluation/material_patterns.h"
 
 #include "cc_engine/evaluation/fortress_tests.h"
+#include "cc_engine/evaluation/palace/classic_defence.h"
 #include "cc_engine/evaluation/pawn_counters.h"
 #include "cc_engine/evaluation/pawn_finders.h"
 #include "cc_engine/evaluation/pawn_side.h"
@@ -35,17 +36,6 @@ template <Side S>
 PieceIndex firstOf(PieceIndex redFirst) {
   const PieceIndex p = pieceOf<S>(redFirst);
   return posPiece[p] != 0 ? p : p + 1;
-}
-
-// The classic defence of S: king at home, advisor on the palace centre,
-// elephants on the centre file and a back corner, both advisors and elephants.
-// (The palace evaluators own the shared form of this test; this copy stays
-// local until it is published.)
-template <Side S>
-bool isClassicDefence() {
-  return materialOf<S>().hasFullGuards() && kingSquareOf<S>() == redFormSquare<S>(FileE, 0) &&
-         at<S>(FileE, 1, kind::RedAdvisor, S) && at<S>(FileE, 2, kind::RedElephant, S) &&
-         anyAt<S>({FileG, FileC}, 0, kind::RedElephant, S);
 }
 
 template <Side S>
@@ -266,7 +256,7 @@ Next loneChariotAgainstChariotAndHorse(FullEvalState& e) {
       e.pawnsInZone<S>() != 0 || o.chariots != 1 || o.horses != 1 || o.cannons != 0 ||
       o.pawns != 0 || o.advisors < 1 || e.knightsOnPost<O>() != 0)
     return Next::Continue;
-  return isClassicDefence<S>() ? e.finish(1, 5) : e.finish(2, 5);
+  return isClassicDefence<S>() != 0 ? e.finish(1, 5) : e.finish(2, 5);
 }
 
 template <Side S>

@@ -9,8 +9,8 @@
 namespace cc {
 
 // Evaluates the attack on the king of `defender` (the black king: red's
-// attack) on its current square, adding to the record. Null until the palace
-// evaluators are installed; then nothing is added.
+// attack) on its current square, adding to the record; a null entry adds
+// nothing. Tests put their own evaluators here.
 using PalaceAttackEvaluator = void (*)(ScoreRecord& record);
 extern PalaceAttackEvaluator palaceAttackOn[2];
 

@@ -6,6 +6,7 @@
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
@@ -125,6 +126,7 @@ TEST_F(FullEvaluation, NeitherSideWinningTakesTheDrawishExit) {
 // Whatever the terms probe, the position, its counters and the record base
 // come back exactly as they were.
 TEST_F(FullEvaluation, LeavesThePositionAsItFoundIt) {
+  fillKingSquareEvaluators();  // the palace evaluators probe the board too
   std::mt19937 rng(2112);
   for (int i = 0; i < 300; ++i) {
     test::RandomPositionOptions options;
