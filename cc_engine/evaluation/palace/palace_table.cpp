@@ -3,7 +3,7 @@
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
-#include "cc_engine/evaluation/palace/red_king_attack.h"
+#include "cc_engine/evaluation/palace/red_king_evaluators.h"
 #include "cc_engine/position/board.h"
 
 namespace cc {

@@ -17,7 +17,7 @@ namespace cc {
 namespace {
 
 using namespace red_king;
-using namespace red_king::sq;
+using namespace square_names;
 
 template <Wing W>
 constexpr Square m(Square s) {
@@ -26,8 +26,9 @@ constexpr Square m(Square s) {
 
 // The f1 king's chariot rank threat takes its flight squares back rank first.
 template <Wing W>
-constexpr LineFlights kFlights = W == Wing::D ? LineFlights{{d2, d0}, {e1, 0}, {d2, d0}, {e1, 0}}
-                                              : LineFlights{{f0, f2}, {e1, 0}, {f2, f0}, {e1, 0}};
+constexpr LineFlights kFlights =
+    W == Wing::D ? LineFlights{{"d2"_sq, "d0"_sq}, {"e1"_sq, 0}, {"d2"_sq, "d0"_sq}, {"e1"_sq, 0}}
+                 : LineFlights{{"f0"_sq, "f2"_sq}, {"e1"_sq, 0}, {"f2"_sq, "f0"_sq}, {"e1"_sq, 0}};
 
 // A cannon crossing to the king's file on its own rank, one screen from the
 // king, when the king's advisors stand on e1 and d2.
@@ -40,22 +41,21 @@ void cannonDropsOnKingFile(ScoreRecord& r) {
     const Square x = squareAt(fileOf(king), rankOf(s));
     Square cross = 0;
     findRankCrossSquare(cn, piece::RedKing, cross);
-    if (!isEmpty(x) || cross != x || !cannonCanCapture(x, piece::RedKing) || !isMoveSafeForSide(s, x, Black))
-      continue;
+    if (!isEmpty(x) || cross != x || !cannonCanCapture(x, piece::RedKing) || !isMoveSafeForSide(s, x, Black)) continue;
     LiftedPiece lifted(s);
-    if (findRedCapturerOf(x) == 0 && redCanInterpose(x, m<W>(d2)) == 0) mateThreat(r);
+    if (findRedCapturerOf(x) == 0 && redCanInterpose(x, m<W>("d2"_sq)) == 0) mateThreat(r);
   }
 }
 
 // Returns whether the step on the back-corner advisor follows.
 template <Wing W>
 bool advisorOnCentre(const Counts& c, ScoreRecord& r) {
-  if (redAdvisorOn(m<W>(d0))) r.blackSum += 50 * (c.H + c.bR) + 33;
-  if (redAdvisorOn(m<W>(d2))) {
+  if (redAdvisorOn(m<W>("d0"_sq))) r.blackSum += 50 * (c.H + c.bR) + 33;
+  if (redAdvisorOn(m<W>("d2"_sq))) {
     if (c.majB >= 2) r.blackSum += 50;
     cannonDropsOnKingFile<W>(r);
   }
-  if (redAdvisorOn(m<W>(d0))) {
+  if (redAdvisorOn(m<W>("d0"_sq))) {
     r.blackSum += c.majB >= 2 ? 100 : 50;
     return true;
   }
@@ -64,10 +64,12 @@ bool advisorOnCentre(const Counts& c, ScoreRecord& r) {
 
 template <Wing W>
 void backCornerAdvisor(const Counts& c, ScoreRecord& r) {
-  if (!redAdvisorOn(m<W>(d0))) return;
+  if (!redAdvisorOn(m<W>("d0"_sq))) return;
   const int s = (c.bR == 0 && c.majB <= 1) ? 0 : 1;
-  if (holdsRed(e1)) r.blackSum += 100 * c.H / 3 + 50 * s + 25 * c.bC + 50 * c.bR;
-  else r.blackSum += 50 * s;
+  if (holdsRed("e1"_sq))
+    r.blackSum += 100 * c.H / 3 + 50 * s + 25 * c.bC + 50 * c.bR;
+  else
+    r.blackSum += 50 * s;
 }
 
 // A chariot on (or sliding to) `corner`, beside a pawn on c2.
@@ -75,8 +77,10 @@ template <Wing W>
 void chariotBesidePawn(Square corner, Square cannonSq, int blackToMoveValue, int redToMoveValue, const Counts& c,
                        ScoreRecord& r) {
   if (!blackChariotOn(corner) && !blackChariotCanSlideTo(corner)) return;
-  if (!blackCannonOn(cannonSq) && attackedByRed(corner) != 0) r.blackSum += 50;
-  else r.blackSum += c.blackToMove ? blackToMoveValue : redToMoveValue;
+  if (!blackCannonOn(cannonSq) && attackedByRed(corner) != 0)
+    r.blackSum += 50;
+  else
+    r.blackSum += c.blackToMove ? blackToMoveValue : redToMoveValue;
 }
 
 template <Wing W>
@@ -88,60 +92,63 @@ void pawnTerms(const Counts& c, ScoreRecord& r) {
     if (s != 0 && blackPawnZone[s] != 0 && fileOnWingSide<W>(s, 0, 4)) inZone = true;
   }
   if (inZone) r.blackSum += 50;
-  if (blackPawnOn(m<W>(c2))) {
+  if (blackPawnOn(m<W>("c2"_sq))) {
     r.blackSum += 50;
-    if (c.bR >= 1 && isEmpty(m<W>(c0)) && emptyOrRed(m<W>(c1))) {
-      const int a2Open = redElephantOn(m<W>(a2)) ? 0 : 1;
-      chariotBesidePawn<W>(m<W>(b0), m<W>(a0), 100 * (5 - c.rE + a2Open), 200, c, r);
-      chariotBesidePawn<W>(m<W>(b1), m<W>(a1), 100 * (4 - c.rE), 100, c, r);
+    if (c.bR >= 1 && isEmpty(m<W>("c0"_sq)) && emptyOrRed(m<W>("c1"_sq))) {
+      const int a2Open = redElephantOn(m<W>("a2"_sq)) ? 0 : 1;
+      chariotBesidePawn<W>(m<W>("b0"_sq), m<W>("a0"_sq), 100 * (5 - c.rE + a2Open), 200, c, r);
+      chariotBesidePawn<W>(m<W>("b1"_sq), m<W>("a1"_sq), 100 * (4 - c.rE), 100, c, r);
     }
   }
-  if (blackPawnOn(e2)) r.blackSum += c.rA == 0 ? 100 : 50;
-  if (blackPawnOn(m<W>(c3))) r.blackSum += 50;
+  if (blackPawnOn("e2"_sq)) r.blackSum += c.rA == 0 ? 100 : 50;
+  if (blackPawnOn(m<W>("c3"_sq))) r.blackSum += 50;
 }
 
 template <Wing W>
 void pawnOnE2(const Counts& c, ScoreRecord& r) {
-  if (!blackPawnOn(e2)) return;
+  if (!blackPawnOn("e2"_sq)) return;
   r.blackSum += 50 * c.bR;
   for (PieceIndex cn : kBlackCannons)
-    if (posPiece[cn] != 0 && fileOf(posPiece[cn]) == fileOf(m<W>(d0))) r.blackSum += 50;
+    if (posPiece[cn] != 0 && fileOf(posPiece[cn]) == fileOf(m<W>("d0"_sq))) r.blackSum += 50;
 }
 
 // The f1 king's own step: a horse on h1 beside a chariot coming to g1.
 void horseOnH1(const Counts& c, ScoreRecord& r) {
-  if (!blackHorseOn(h1)) return;
-  if (redAdvisorOn(e1)) r.blackSum += 33;
-  if (c.bR >= 1 && attackedByRed(h1) == 0) r.blackSum += blackChariotCanSlideTo(g1) ? (c.blackToMove ? 400 : 200) : 50;
+  if (!blackHorseOn("h1"_sq)) return;
+  if (redAdvisorOn("e1"_sq)) r.blackSum += 33;
+  if (c.bR >= 1 && attackedByRed("h1"_sq) == 0)
+    r.blackSum += blackChariotCanSlideTo("g1"_sq) ? (c.blackToMove ? 400 : 200) : 50;
 }
 
 template <Wing W>
 void cannonTerms(const Counts& c, ScoreRecord& r) {
   if (c.bC == 0 || c.majB < 2) return;
   const Square king = posPiece[piece::RedKing];
-  if (redAdvisorOn(e1)) {
+  if (redAdvisorOn("e1"_sq)) {
     for (PieceIndex cn : kBlackCannons) {
       const Square s = posPiece[cn];
       if (s == 0 || fileOf(s) != fileOf(king)) continue;
-      if (c.majB > 2) r.blackSum += 50 * c.bR + 50 + (canSlideTo(cn, king) ? 50 : 0);
-      else r.blackSum += 100 * c.bR / 3 + 33;
+      if (c.majB > 2)
+        r.blackSum += 50 * c.bR + 50 + (canSlideTo(cn, king) ? 50 : 0);
+      else
+        r.blackSum += 100 * c.bR / 3 + 33;
     }
   }
-  bool front = redAdvisorOn(m<W>(d2)) || blackPawnOn(e2);
+  bool front = redAdvisorOn(m<W>("d2"_sq)) || blackPawnOn("e2"_sq);
   // On the f1 king a chariot that can come to e1 does as well.
-  if constexpr (W == Wing::F) front = front || blackChariotCanSlideTo(e1);
-  if (!(c.majR >= 2 && (redAdvisorOn(m<W>(d0)) || blackChariotOn(e0)) && front)) return;
+  if constexpr (W == Wing::F) front = front || blackChariotCanSlideTo("e1"_sq);
+  if (!(c.majR >= 2 && (redAdvisorOn(m<W>("d0"_sq)) || blackChariotOn("e0"_sq)) && front)) return;
   for (PieceIndex cn : kBlackCannons) {
     const Square s = posPiece[cn];
     if (s == 0) continue;
-    const bool backRank = s == m<W>(g0) || s == m<W>(h0) || s == m<W>(i0);
+    const bool backRank = s == m<W>("g0"_sq) || s == m<W>("h0"_sq) || s == m<W>("i0"_sq);
     const bool wing = fileOnWingSide<W>(s, 5, 8) && rankOf(s) >= 1 && rankOf(s) <= 3;
     if (!backRank && !wing) continue;
-    if (blackChariotOn(e0) && blackPawnOn(e2)) {
+    if (blackChariotOn("e0"_sq) && blackPawnOn("e2"_sq)) {
       if (!c.blackToMove) r.blackSum += 200;
-      mateThreat(r, move(e2, e1));
-    } else if (canSlideTo(cn, e1)) {
-      const int s2 = (c.bR >= 1 && c.rE == 0 && blackPawnOn(e3)) ? 1 : 0;
+      mateThreat(r, move("e2"_sq, "e1"_sq));
+    } else if (canSlideTo(cn, "e1"_sq)) {
+      const int s2 = (c.bR >= 1 && c.rE == 0 && blackPawnOn("e3"_sq)) ? 1 : 0;
       r.blackSum += 50 * c.H + 100 * (s2 + c.bR) + 50 * c.P + 100;
     }
   }
@@ -150,8 +157,8 @@ void cannonTerms(const Counts& c, ScoreRecord& r) {
 template <Wing W>
 void horseChecks(const Counts& c, ScoreRecord& r) {
   if (c.bH == 0) return;
-  const bool pattern = (redAdvisorOn(m<W>(d2)) && blackChariotOn(e0)) ||
-                       (redAdvisorOn(m<W>(d0)) && blackChariotOrPawnOn(e2));
+  const bool pattern = (redAdvisorOn(m<W>("d2"_sq)) && blackChariotOn("e0"_sq)) ||
+                       (redAdvisorOn(m<W>("d0"_sq)) && blackChariotOrPawnOn("e2"_sq));
   for (PieceIndex h : kBlackHorses) {
     if (posPiece[h] == 0) continue;
     std::int32_t checks[2];
@@ -166,16 +173,14 @@ void evalAttackOnSideSquare(ScoreRecord& r) {
   const Counts c = readCounts(r);
   chariotLineThreats(kFlights<W>, c, r);
   cannonLineThreats(kFlights<W>, c.bH != 0, c, r);
-  if (!redAdvisorOn(e1) || advisorOnCentre<W>(c, r)) backCornerAdvisor<W>(c, r);
+  if (!redAdvisorOn("e1"_sq) || advisorOnCentre<W>(c, r)) backCornerAdvisor<W>(c, r);
   pawnTerms<W>(c, r);
   pawnOnE2<W>(c, r);
   if constexpr (W == Wing::F) horseOnH1(c, r);
   cannonTerms<W>(c, r);
-  if (c.H != 0 && c.bC >= 1) {
-    cannonJump(m<W>(b1), m<W>(c1), m<W>(a1), e1, r);
-    cannonJump(m<W>(f1), e1, m<W>(g1), m<W>(d1), r);
-    cannonJump(m<W>(d3), m<W>(d2), m<W>(d4), m<W>(d0), r);
-  }
+  cannonJump(m<W>("b1"_sq), m<W>("c1"_sq), m<W>("a1"_sq), "e1"_sq, c, r);
+  cannonJump(m<W>("f1"_sq), "e1"_sq, m<W>("g1"_sq), m<W>("d1"_sq), c, r);
+  cannonJump(m<W>("d3"_sq), m<W>("d2"_sq), m<W>("d4"_sq), m<W>("d0"_sq), c, r);
   horseChecks<W>(c, r);
 }
 

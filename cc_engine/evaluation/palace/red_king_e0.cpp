@@ -18,17 +18,17 @@ namespace cc {
 namespace {
 
 using namespace red_king;
-using namespace red_king::sq;
+using namespace square_names;
 
-constexpr Square RK = e0;
+constexpr Square RK = "e0"_sq;
 
 // Which corner an advisor-sacrifice term looks at; the other corner plays the
 // part of `far`. Only the squares change between the two corners.
 struct CornerSquares {
   Square corner, far, pawnNear, pawnFar;  // f0, d0, f1, d1 for the f0 corner
 };
-constexpr CornerSquares kF0Corner = {f0, d0, f1, d1};
-constexpr CornerSquares kD0Corner = {d0, f0, d1, f1};
+constexpr CornerSquares kF0Corner = {"f0"_sq, "d0"_sq, "f1"_sq, "d1"_sq};
+constexpr CornerSquares kD0Corner = {"d0"_sq, "f0"_sq, "d1"_sq, "f1"_sq};
 
 // A red advisor on the corner may be given up to open it to the chariots.
 void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
@@ -36,7 +36,7 @@ void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
   if (blackPawnOn(s.pawnFar)) r.blackSum += 100 * c.majB / 3;
   const bool q = (blackPawnOn(s.pawnNear) && holdsRed(s.far) && blackChariotCanSlideTo(s.corner)) ||
                  bothBlackChariotsCanSlideTo(s.corner);
-  if (redAdvisorOn(e1)) {
+  if (redAdvisorOn("e1"_sq)) {
     if (q && blackCannonCanCaptureOn(s.corner)) r.blackSum += attackedByRed(s.corner) != 0 ? 25 : 300;
     return;
   }
@@ -57,17 +57,17 @@ void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
 
 // Horse checks against the corners that red's advisors hold.
 void guardedCornerHorseChecks(const Counts& c, ScoreRecord& r) {
-  if (!(c.rE < 2 && c.rA == 2 && redAdvisorOn(d0) && redAdvisorOn(f0) && blackPawnOn(e2))) return;
-  forEachOpenHorseRoute([&](PieceIndex horse, Square f, Square checkLeg) {
+  if (!(c.rE < 2 && c.rA == 2 && redAdvisorOn("d0"_sq) && redAdvisorOn("f0"_sq) && blackPawnOn("e2"_sq))) return;
+  forEachOpenHorseRoute<Black>([&](const HorseRoute& route) {
     r.blackSum += 25;
-    TrialMove trial(posPiece[horse], f);
-    if (attackedByRed(f) == 0) r.blackSum += findRedMoverTo(checkLeg) != 0 ? 100 : 700;
+    TrialMove trial(route.from, route.routeSquare);
+    if (attackedByRed(route.routeSquare) == 0) r.blackSum += findRedMoverTo(route.checkLeg) != 0 ? 100 : 700;
   });
 }
 
 void doubledChariotsOnCorners(const Counts& c, ScoreRecord& r) {
   if (c.bR != 2) return;
-  for (Square corner : {d0, f0})
+  for (Square corner : {"d0"_sq, "f0"_sq})
     if (redAdvisorOn(corner) && redPieceAttackerOf(corner) == 0 && bothBlackChariotsCanSlideTo(corner) &&
         blackCannonCanCaptureOn(corner))
       r.blackSum += 300;
@@ -76,14 +76,17 @@ void doubledChariotsOnCorners(const Counts& c, ScoreRecord& r) {
 // A black chariot on `chariotSq` (f1 or d1) bearing on the palace centre.
 void chariotOnCentreRank(Square chariotSq, Square pawnSq, const Counts& c, ScoreRecord& r) {
   PieceIndex other = 0;
-  if (board[chariotSq] == piece::BlackChariot1) other = piece::BlackChariot2;
-  else if (board[chariotSq] == piece::BlackChariot2) other = piece::BlackChariot1;
-  else return;
-  const bool pattern = blackPawnOn(pawnSq) || (c.rA <= 1 && posPiece[other] != 0 && canSlideTo(other, e1));
+  if (board[chariotSq] == piece::BlackChariot1)
+    other = piece::BlackChariot2;
+  else if (board[chariotSq] == piece::BlackChariot2)
+    other = piece::BlackChariot1;
+  else
+    return;
+  const bool pattern = blackPawnOn(pawnSq) || (c.rA <= 1 && posPiece[other] != 0 && canSlideTo(other, "e1"_sq));
   if (!pattern) return;
   const int n = countBlackAttacksOnRedPalaceCentre();
   if (c.rA <= n) {
-    if (c.rA == 0 && attackedByRed(e1) == 0)
+    if (c.rA == 0 && attackedByRed("e1"_sq) == 0)
       mateThreat(r);
     else
       r.blackSum += 50 * (2 + (c.majB > 2) + 2 * (c.bR == 2)) + (blackPawnOn(pawnSq) ? 50 : 0);
@@ -100,17 +103,17 @@ struct PawnWingSquares {
   int rank1Step;
   int chariotFileFrom, chariotFileTo;  // the back-rank chariots' files
 };
-constexpr PawnWingSquares kF1Pawn = {f1, g0, -16, d1, 16, 5, 8};
-constexpr PawnWingSquares kD1Pawn = {d1, c0, 16, f1, -16, 0, 3};
+constexpr PawnWingSquares kF1Pawn = {"f1"_sq, "g0"_sq, -16, "d1"_sq, 16, 5, 8};
+constexpr PawnWingSquares kD1Pawn = {"d1"_sq, "c0"_sq, 16, "f1"_sq, -16, 0, 3};
 
 bool isBlackChariot(PieceIndex p) { return p == piece::BlackChariot1 || p == piece::BlackChariot2; }
 
 void pawnOnPalaceWing(const PawnWingSquares& s, const Counts& c, ScoreRecord& r) {
   if (!blackPawnOn(s.pawn)) return;
-  if (c.bR == 2 && isBlackChariot(firstPieceFrom(s.backRankFrom, s.backRankStep))) {
-    if (isBlackChariot(firstPieceFrom(s.rank1From, s.rank1Step))) {
+  if (c.bR == 2 && isBlackChariot(firstPieceMetFrom(s.backRankFrom, s.backRankStep))) {
+    if (isBlackChariot(firstPieceMetFrom(s.rank1From, s.rank1Step))) {
       r.blackSum += c.blackToMove ? 700 : 400;
-      if (!(!isEmpty(e1) && c.bC == 0)) r.blackSum += 100;
+      if (!(!isEmpty("e1"_sq) && c.bC == 0)) r.blackSum += 100;
     } else {
       r.blackSum += 100;
     }
@@ -129,14 +132,14 @@ void pawnOnPalaceWing(const PawnWingSquares& s, const Counts& c, ScoreRecord& r)
 
 void pawnTerms(const Counts& c, ScoreRecord& r) {
   if (c.P == 0) return;
-  if (blackPawnOn(d1) && blackPawnOn(f1)) {
+  if (blackPawnOn("d1"_sq) && blackPawnOn("f1"_sq)) {
     r.blackSum += 50 * c.H - 50 * c.rA + 100 + 100 * c.bR;
-    if (blackChariotCanSlideTo(e1)) r.blackSum += 300;
-    if (blackHorseOn(c1) || blackHorseOn(g1)) r.blackSum += 100;
+    if (blackChariotCanSlideTo("e1"_sq)) r.blackSum += 300;
+    if (blackHorseOn("c1"_sq) || blackHorseOn("g1"_sq)) r.blackSum += 100;
   }
   if (c.bR >= 1) {
-    chariotOnCentreRank(f1, d1, c, r);
-    chariotOnCentreRank(d1, f1, c, r);
+    chariotOnCentreRank("f1"_sq, "d1"_sq, c, r);
+    chariotOnCentreRank("d1"_sq, "f1"_sq, c, r);
   }
   pawnOnPalaceWing(kF1Pawn, c, r);
   pawnOnPalaceWing(kD1Pawn, c, r);
@@ -147,18 +150,18 @@ void horseAndPawnOnWing(Square horse, Square horseFront, Square pawn, Square paw
                         Square pawnTarget, ScoreRecord& r) {
   if (!(blackHorseOn(horse) && isEmpty(horseFront) && blackPawnOn(pawn) && isEmpty(pawnFront))) return;
   r.blackSum += 25;
-  if (!isCovered(flight)) return;
+  if (!isCoveredFlightSquare<Black>(flight)) return;
   if (findRedCapturerOf(pawnTarget) == 0) mateThreat(r, move(pawn, pawnTarget));
-  if (findRedCapturerOf(e1) == 0) mateThreat(r, move(pawn, e1));
+  if (findRedCapturerOf("e1"_sq) == 0) mateThreat(r, move(pawn, "e1"_sq));
 }
 
 void horseInFrontOfKing(const Counts& c, ScoreRecord& r) {
-  if (!blackHorseOn(e2)) return;
-  const bool d2Held = !isEmpty(d2), f2Held = !isEmpty(f2), e3Held = !isEmpty(e3);
+  if (!blackHorseOn("e2"_sq)) return;
+  const bool d2Held = !isEmpty("d2"_sq), f2Held = !isEmpty("f2"_sq), e3Held = !isEmpty("e3"_sq);
   r.redSum += 50 * d2Held + 50 * f2Held;
-  if (e3Held && !blackCannonOn(e3)) r.redSum += 50;
+  if (e3Held && !blackCannonOn("e3"_sq)) r.redSum += 50;
   if (d2Held && f2Held && e3Held) r.redSum += 100;
-  if (findPinner(board[e2]) == 0) r.blackSum += 100 + (c.bR >= 1 ? 50 : 0);
+  if (findPinner(board["e2"_sq]) == 0) r.blackSum += 100 + (c.bR >= 1 ? 50 : 0);
 }
 
 enum class PinBonus { None, Weak, Strong };
@@ -171,7 +174,7 @@ PinBonus pinBonusFor(PieceIndex blocker, PieceIndex pinner) {
     case ptype::Cannon:
       if (by != ptype::Cannon) return PinBonus::Strong;
       for (PieceIndex ch : kBlackChariots)
-        if (posPiece[ch] != 0 && fileOf(posPiece[ch]) == 4 && canSlideTo(ch, e1)) return PinBonus::Strong;
+        if (posPiece[ch] != 0 && fileOf(posPiece[ch]) == 4 && canSlideTo(ch, "e1"_sq)) return PinBonus::Strong;
       return PinBonus::Weak;
     default:  // chariot
       return by == ptype::Chariot ? PinBonus::Weak : PinBonus::Strong;
@@ -181,10 +184,10 @@ PinBonus pinBonusFor(PieceIndex blocker, PieceIndex pinner) {
 // A red horse, cannon or chariot stuck on e1 in front of the king.
 void blockedCentre(const Counts& c, ScoreRecord& r) {
   if (!(c.bR >= 1 || c.P != 0 || c.H != 0)) return;
-  if (!(redHorseOn(e1) || redCannonOn(e1) || kindOn(e1, kind::RedChariot))) return;
-  const PieceIndex blocker = board[e1];
-  const bool horse = redHorseOn(e1);
-  if (redAdvisorOn(d0) && redAdvisorOn(f0)) {
+  if (!(redHorseOn("e1"_sq) || redCannonOn("e1"_sq) || redChariotOn("e1"_sq))) return;
+  const PieceIndex blocker = board["e1"_sq];
+  const bool horse = redHorseOn("e1"_sq);
+  if (redAdvisorOn("d0"_sq) && redAdvisorOn("f0"_sq)) {
     r.blackSum += (horse ? 25 : 0) + 100 * c.bR / 3 + 100 * c.bC / 5;
     const PieceIndex pinner = findPinner(blocker);
     if (pinner != 0) {
@@ -207,26 +210,32 @@ void blockedCentre(const Counts& c, ScoreRecord& r) {
   for (PieceIndex ch : kBlackChariots) {
     const Square cs = posPiece[ch];
     if (cs == 0) continue;
-    if (fileOf(cs) == 3) r.blackSum += evalCaptureSequenceThreat(d0, Black, r) + 25;
-    else if (fileOf(cs) == 5) r.blackSum += evalCaptureSequenceThreat(f0, Black, r) + 25;
+    if (fileOf(cs) == 3)
+      r.blackSum += evalCaptureSequenceThreat("d0"_sq, Black, r) + 25;
+    else if (fileOf(cs) == 5)
+      r.blackSum += evalCaptureSequenceThreat("f0"_sq, Black, r) + 25;
   }
-  if (emptyOrRed(f0))
-    r.blackSum += holdsRed(d0) ? evalCaptureSequenceThreat(f0, Black, r) : evalChariotCaptureSequenceThreat(f0, Black, r);
-  if (emptyOrRed(d0))
-    r.blackSum += holdsRed(f0) ? evalCaptureSequenceThreat(d0, Black, r) : evalChariotCaptureSequenceThreat(d0, Black, r);
+  if (emptyOrRed("f0"_sq))
+    r.blackSum += holdsRed("d0"_sq) ? evalCaptureSequenceThreat("f0"_sq, Black, r)
+                                    : evalChariotCaptureSequenceThreat("f0"_sq, Black, r);
+  if (emptyOrRed("d0"_sq))
+    r.blackSum += holdsRed("f0"_sq) ? evalCaptureSequenceThreat("d0"_sq, Black, r)
+                                    : evalChariotCaptureSequenceThreat("d0"_sq, Black, r);
 }
 
 void cannonsBehindTheWing(const Counts& c, ScoreRecord& r) {
   if (c.bC == 0 || c.bR == 0) return;
-  if (blackChariotOrPawnOn(f1)) {
-    if (blackCannonOn(i1) && isEmpty(h0) && isEmpty(g0) && (blackChariotCanSlideTo(h0) || blackChariotCanSlideTo(g0)))
+  if (blackChariotOrPawnOn("f1"_sq)) {
+    if (blackCannonOn("i1"_sq) && isEmpty("h0"_sq) && isEmpty("g0"_sq) &&
+        (blackChariotCanSlideTo("h0"_sq) || blackChariotCanSlideTo("g0"_sq)))
       r.blackSum += 200;
-    if (blackCannonOn(h1) && isEmpty(g0) && blackChariotCanSlideTo(g0)) r.blackSum += 200;
+    if (blackCannonOn("h1"_sq) && isEmpty("g0"_sq) && blackChariotCanSlideTo("g0"_sq)) r.blackSum += 200;
   }
-  if (blackChariotOrPawnOn(d1)) {
-    if (blackCannonOn(a1) && isEmpty(b0) && isEmpty(c0) && (blackChariotCanSlideTo(b0) || blackChariotCanSlideTo(c0)))
+  if (blackChariotOrPawnOn("d1"_sq)) {
+    if (blackCannonOn("a1"_sq) && isEmpty("b0"_sq) && isEmpty("c0"_sq) &&
+        (blackChariotCanSlideTo("b0"_sq) || blackChariotCanSlideTo("c0"_sq)))
       r.blackSum += 200;
-    if (blackCannonOn(b1) && isEmpty(c0) && blackChariotCanSlideTo(c0)) r.blackSum += 200;
+    if (blackCannonOn("b1"_sq) && isEmpty("c0"_sq) && blackChariotCanSlideTo("c0"_sq)) r.blackSum += 200;
   }
 }
 
@@ -235,12 +244,12 @@ bool advisorOrHorseOn(Square s) { return redAdvisorOn(s) || redHorseOn(s); }
 // Whether the red king, checked by a horse that has just come to s, has
 // nowhere to go.
 bool kingBoxedIn(Square s) {
-  const bool a = advisorOrHorseOn(d0), b = advisorOrHorseOn(f0), e = advisorOrHorseOn(e1);
+  const bool a = advisorOrHorseOn("d0"_sq), b = advisorOrHorseOn("f0"_sq), e = advisorOrHorseOn("e1"_sq);
   const bool sOnFtoI = fileOf(s) >= 5, sOnAtoD = fileOf(s) <= 3;
-  return (a && b && blackAttackerWithKing(e1) != 0) || (a && e && blackAttackerWithKing(f0) != 0) ||
-         (b && e && blackAttackerWithKing(d0) != 0) || (a && blackChariotOrPawnOn(f1)) ||
-         (b && blackChariotOrPawnOn(d1)) ||
-         ((a || (holdsRed(d0) && sOnFtoI)) && e && (b || (holdsRed(f0) && sOnAtoD)));
+  return (a && b && blackAttackerWithKing("e1"_sq) != 0) || (a && e && blackAttackerWithKing("f0"_sq) != 0) ||
+         (b && e && blackAttackerWithKing("d0"_sq) != 0) || (a && blackChariotOrPawnOn("f1"_sq)) ||
+         (b && blackChariotOrPawnOn("d1"_sq)) ||
+         ((a || (holdsRed("d0"_sq) && sOnFtoI)) && e && (b || (holdsRed("f0"_sq) && sOnAtoD)));
 }
 
 void smotheredHorseChecks(ScoreRecord& r) {
@@ -255,7 +264,7 @@ void smotheredHorseChecks(ScoreRecord& r) {
       if (!kingBoxedIn(s)) continue;
       r.blackSum += 25;
       if (findRedCapturerOf(s) != 0) continue;
-      const Square block = (s == g1 || s == f2) ? f1 : d1;
+      const Square block = (s == "g1"_sq || s == "f2"_sq) ? "f1"_sq : "d1"_sq;
       if (findRedMoverTo(block) == 0) {
         // The threat takes the award's rule: a mate-sized bonus only for the
         // first threat of the evaluation with black to move.
@@ -268,9 +277,9 @@ void smotheredHorseChecks(ScoreRecord& r) {
 }
 
 void pawnAndHorseOnWing(const Counts& c, ScoreRecord& r) {
-  if (c.P == 0 || !blackPawnOn(d1) || !blackPawnOn(f1)) return;
-  if (blackHorseOn(g1) && holdsRed(f0)) mateThreat(r, move(f1, e1));
-  if (blackHorseOn(c1) && holdsRed(d0)) mateThreat(r, move(d1, e1));
+  if (c.P == 0 || !blackPawnOn("d1"_sq) || !blackPawnOn("f1"_sq)) return;
+  if (blackHorseOn("g1"_sq) && holdsRed("f0"_sq)) mateThreat(r, move("f1"_sq, "e1"_sq));
+  if (blackHorseOn("c1"_sq) && holdsRed("d0"_sq)) mateThreat(r, move("d1"_sq, "e1"_sq));
 }
 
 // A chariot steps off d1 (f1) to uncover a horse check from c1 (g1).
@@ -280,8 +289,8 @@ struct DiscoverySquares {
   Square advisorNear, pastCentre;     // d0, f1
   int outward;                        // toward i1 from f1
 };
-constexpr DiscoverySquares kFromD1 = {d1, c1, f0, d2, d0, f1, -16};
-constexpr DiscoverySquares kFromF1 = {f1, g1, d0, f2, f0, d1, 16};
+constexpr DiscoverySquares kFromD1 = {"d1"_sq, "c1"_sq, "f0"_sq, "d2"_sq, "d0"_sq, "f1"_sq, -16};
+constexpr DiscoverySquares kFromF1 = {"f1"_sq, "g1"_sq, "d0"_sq, "f2"_sq, "f0"_sq, "d1"_sq, 16};
 
 void discoveredCheckScore(const DiscoverySquares& s, const Counts& c, ScoreRecord& r) {
   if (findGuardedRedMoverTo(s.chariot) == 0) {
@@ -294,20 +303,22 @@ void discoveredCheckScore(const DiscoverySquares& s, const Counts& c, ScoreRecor
 
 void discoveredHorseCheck(const DiscoverySquares& s, const Counts& c, ScoreRecord& r) {
   if (!(blackChariotOn(s.chariot) && blackHorseOn(s.horse) && redAdvisorOn(s.advisorFar))) return;
-  if ((redAdvisorOn(e1) && emptyOrRed(s.step)) || (redAdvisorOn(s.advisorNear) && redHorseOn(e1))) {
+  if ((redAdvisorOn("e1"_sq) && emptyOrRed(s.step)) || (redAdvisorOn(s.advisorNear) && redHorseOn("e1"_sq))) {
     TrialMove trial(s.chariot, s.step);
     if (attackedByRed(s.horse) == 0) discoveredCheckScore(s, c, r);
   }
-  if (redAdvisorOn(s.advisorNear) && isEmpty(e1) && emptyOrRed(s.pastCentre)) {
+  if (redAdvisorOn(s.advisorNear) && isEmpty("e1"_sq) && emptyOrRed(s.pastCentre)) {
     Square target = s.pastCentre;
     if (isEmpty(s.pastCentre) && c.rC >= 1) {
-      const PieceIndex first = firstPieceFrom(s.pastCentre + s.outward, s.outward);
+      const PieceIndex first = firstPieceMetFrom(s.pastCentre + s.outward, s.outward);
       if (belongsTo(first, Red)) target = posPiece[first];
     }
     TrialMove trial(s.chariot, target);
     const PieceIndex attacker = attackedByRed(s.horse);
-    if (attacker == 0) discoveredCheckScore(s, c, r);
-    else if (pieceType[attacker] == ptype::Chariot) r.blackSum += 150;
+    if (attacker == 0)
+      discoveredCheckScore(s, c, r);
+    else if (pieceType[attacker] == ptype::Chariot)
+      r.blackSum += 150;
   }
 }
 
@@ -316,26 +327,25 @@ void discoveredHorseCheck(const DiscoverySquares& s, const Counts& c, ScoreRecor
 void evalAttackOnRedKingE0(ScoreRecord& r) {
   const Counts c = readCounts(r);
   const bool horseTest = c.H != 0;
-  if (cannonFileCondition(horseTest, c)) r.blackSum += evalBlackCannonFileThreat(d0, f0, r);
-  if (cannonRankCondition(horseTest, c)) r.blackSum += evalBlackCannonRankThreat(e1, 0, r);
+  addCannonFileThreat<Black>(r, c.shared, horseTest, "d0"_sq, "f0"_sq);
+  addCannonRankThreat<Black>(r, c.shared, horseTest, "e1"_sq, 0);
   if (c.bR >= 1) {
-    r.blackSum += evalBlackChariotRankThreat(e1, 0, r);
-    r.blackSum += evalBlackChariotFileThreat(d0, f0, r);
+    addChariotRankThreat<Black>(r, "e1"_sq, 0);
+    addChariotFileThreat<Black>(r, "d0"_sq, "f0"_sq);
     advisorSacrifice(kF0Corner, c, r);
     advisorSacrifice(kD0Corner, c, r);
   }
-  if (c.P > 2 && blackPawnOn(d1) && blackPawnOn(e2) && blackPawnOn(f1)) r.blackSum += 300;
+  if (c.P > 2 && blackPawnOn("d1"_sq) && blackPawnOn("e2"_sq) && blackPawnOn("f1"_sq)) r.blackSum += 300;
   guardedCornerHorseChecks(c, r);
-  if (c.P != 0 && c.rA <= 1)
-    r.blackSum += firstBlackPawnBelow(4) != 0 ? 50 * ((c.majR <= c.majB) + (c.majB >= 2)) : 33;
+  if (c.P != 0 && c.rA <= 1) r.blackSum += firstBlackPawnBelow(4) != 0 ? 50 * ((c.majR <= c.majB) + (c.majB >= 2)) : 33;
   doubledChariotsOnCorners(c, r);
   pawnTerms(c, r);
-  horseAndPawnOnWing(c2, c1, d1, d2, f0, d0, r);
-  horseAndPawnOnWing(g2, g1, f1, f2, d0, f0, r);
+  horseAndPawnOnWing("c2"_sq, "c1"_sq, "d1"_sq, "d2"_sq, "f0"_sq, "d0"_sq, r);
+  horseAndPawnOnWing("g2"_sq, "g1"_sq, "f1"_sq, "f2"_sq, "d0"_sq, "f0"_sq, r);
   horseInFrontOfKing(c, r);
   blockedCentre(c, r);
   cannonsBehindTheWing(c, r);
-  if (isEmpty(e1) && blackPawnOn(e2)) r.blackSum += evalBlackChariotCheckRoutes();
+  if (isEmpty("e1"_sq) && blackPawnOn("e2"_sq)) r.blackSum += evalBlackChariotCheckRoutes();
   // With no black horse near the palace the rest, all of it horse play, is
   // skipped outright (the black king's twin only guards its horse checks).
   if (c.H == 0) return;
@@ -345,13 +355,11 @@ void evalAttackOnRedKingE0(ScoreRecord& r) {
     discoveredHorseCheck(kFromD1, c, r);
     discoveredHorseCheck(kFromF1, c, r);
   }
-  if (c.bC >= 1) {
-    // The g0 jump is tried before the c0 one: the first threat found takes
-    // the mate-sized award.
-    cannonJump(g0, f0, h0, d0, r);
-    cannonJump(c0, d0, b0, f0, r);
-    cannonJump(e2, e1, e3, e0, r);
-  }
+  // The g0 jump is tried before the c0 one (the black king's twin goes the
+  // other way round): the later threat move is the one kept.
+  cannonJump("g0"_sq, "f0"_sq, "h0"_sq, "d0"_sq, c, r);
+  cannonJump("c0"_sq, "d0"_sq, "b0"_sq, "f0"_sq, c, r);
+  cannonJump("e2"_sq, "e1"_sq, "e3"_sq, "e0"_sq, c, r);
 }
 
 }  // namespace cc

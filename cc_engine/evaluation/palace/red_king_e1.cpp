@@ -5,9 +5,9 @@ namespace cc {
 namespace {
 
 using namespace red_king;
-using namespace red_king::sq;
+using namespace square_names;
 
-constexpr LineFlights kFlights = {{e2, e0}, {d1, f1}, {e2, e0}, {d1, f1}};
+constexpr LineFlights kFlights = {{"e2"_sq, "e0"_sq}, {"d1"_sq, "f1"_sq}, {"e2"_sq, "e0"_sq}, {"d1"_sq, "f1"_sq}};
 
 void chariotTerms(const Counts& c, ScoreRecord& r) {
   if (c.bR == 0) return;
@@ -31,13 +31,11 @@ void evalAttackOnRedKingE1(ScoreRecord& r) {
   const Counts c = readCounts(r);
   chariotTerms(c, r);
   cannonLineThreats(kFlights, c.bH != 0, c, r);
-  if (c.H != 0 && c.bC >= 1) {
-    cannonJump(g1, f1, h1, d1, r);
-    cannonJump(c1, d1, b1, f1, r);
-    cannonJump(e3, e2, e4, e0, r);
-  }
-  pawnBesideKing(d2, c, r);
-  pawnBesideKing(f2, c, r);
+  cannonJump("g1"_sq, "f1"_sq, "h1"_sq, "d1"_sq, c, r);
+  cannonJump("c1"_sq, "d1"_sq, "b1"_sq, "f1"_sq, c, r);
+  cannonJump("e3"_sq, "e2"_sq, "e4"_sq, "e0"_sq, c, r);
+  pawnBesideKing("d2"_sq, c, r);
+  pawnBesideKing("f2"_sq, c, r);
   if (c.majB > 2) r.blackSum += 10 * c.majB;
 }
 

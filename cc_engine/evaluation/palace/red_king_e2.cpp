@@ -8,14 +8,14 @@ namespace cc {
 namespace {
 
 using namespace red_king;
-using namespace red_king::sq;
+using namespace square_names;
 
-constexpr LineFlights kFlights = {{e1, 0}, {d2, f2}, {e1, 0}, {d2, f2}};
+constexpr LineFlights kFlights = {{"e1"_sq, 0}, {"d2"_sq, "f2"_sq}, {"e1"_sq, 0}, {"d2"_sq, "f2"_sq}};
 
 void advancedPawns(const Counts& c, ScoreRecord& r) {
   const int strong = c.majB >= 2 ? 33 : 0;
-  if (blackPawnOn(d4) || blackPawnOn(f4)) r.blackSum += 33 + strong;
-  if (blackPawnOn(d3) || blackPawnOn(e4) || blackPawnOn(f3)) r.blackSum += 50 + strong;
+  if (blackPawnOn("d4"_sq) || blackPawnOn("f4"_sq)) r.blackSum += 33 + strong;
+  if (blackPawnOn("d3"_sq) || blackPawnOn("e4"_sq) || blackPawnOn("f3"_sq)) r.blackSum += 50 + strong;
 }
 
 bool redChariotCanSlideTo(Square s) {
@@ -27,18 +27,20 @@ bool redChariotCanSlideTo(Square s) {
 // A black horse on e4 props up a chariot that drops onto e3 in the king's face.
 void horseAndChariot(const Counts& c, ScoreRecord& r) {
   if (c.bH == 0 || c.bR == 0) return;
-  if (c.rA == 0 && (blackHorseOn(d3) || blackHorseOn(f3))) r.blackSum += 50;
-  if (blackHorseOn(e4)) {
-    r.blackSum += redAdvisorOn(e1) ? 100 : 50;
+  if (c.rA == 0 && (blackHorseOn("d3"_sq) || blackHorseOn("f3"_sq))) r.blackSum += 50;
+  if (blackHorseOn("e4"_sq)) {
+    r.blackSum += redAdvisorOn("e1"_sq) ? 100 : 50;
     for (PieceIndex ch : kBlackChariots) {
       const Square from = posPiece[ch];
-      if (from == 0 || !canSlideTo(ch, e3)) continue;
+      if (from == 0 || !canSlideTo(ch, "e3"_sq)) continue;
       LiftedPiece lifted(from);
-      if (attackedByRed(e3) != 0) continue;
+      if (attackedByRed("e3"_sq) != 0) continue;
       r.blackSum += 50;
       if (redAttackerOfE4() != 0) continue;
-      if (!redChariotCanSlideTo(e4)) mateThreat(r, move(from, e3));
-      else r.blackSum += 400;
+      if (!redChariotCanSlideTo("e4"_sq))
+        mateThreat(r, move(from, "e3"_sq));
+      else
+        r.blackSum += 400;
     }
   }
   r.blackSum += 50 * (c.H + c.bR);
@@ -46,7 +48,7 @@ void horseAndChariot(const Counts& c, ScoreRecord& r) {
 
 void chariotTerms(const Counts& c, ScoreRecord& r) {
   if (c.bR == 0) return;
-  if (blackPawnOn(d3) || blackPawnOn(f3) || blackPawnOn(e4)) {
+  if (blackPawnOn("d3"_sq) || blackPawnOn("f3"_sq) || blackPawnOn("e4"_sq)) {
     r.blackSum += 50;
     for (PieceIndex ch : kBlackChariots) {
       const Square cs = posPiece[ch];
@@ -65,11 +67,9 @@ void evalAttackOnRedKingE2(ScoreRecord& r) {
   horseAndChariot(c, r);
   chariotTerms(c, r);
   cannonLineThreats(kFlights, c.bH != 0, c, r);
-  if (c.H != 0 && c.bC >= 1) {
-    cannonJump(g2, f2, h2, d2, r);
-    cannonJump(c2, d2, b2, f2, r);
-    cannonJump(e4, e3, e5, e1, r);
-  }
+  cannonJump("g2"_sq, "f2"_sq, "h2"_sq, "d2"_sq, c, r);
+  cannonJump("c2"_sq, "d2"_sq, "b2"_sq, "f2"_sq, c, r);
+  cannonJump("e4"_sq, "e3"_sq, "e5"_sq, "e1"_sq, c, r);
   if (c.majB > 2) r.blackSum += 10 * c.majB;
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cc_engine/evaluation/palace/red_king_attack.h"
+#include "cc_engine/evaluation/palace/red_king_evaluators.h"
 #include "cc_engine/evaluation/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
@@ -181,7 +181,8 @@ TEST(RedKingOnE1, StatedValues) {
              Black,
              50},
             {"the same with a chariot",
-             {{RK, "e1"}, {RA1, "d0"}, {RA2, "f0"}, {RP1, "a6"}, {BK, "d9"}, {BA1, "e8"}, {BP1, "d2"}, {BC1, "b9"}, {BR1, "a9"}},
+             {{RK, "e1"}, {RA1, "d0"}, {RA2, "f0"}, {RP1, "a6"}, {BK, "d9"},
+              {BA1, "e8"}, {BP1, "d2"}, {BC1, "b9"}, {BR1, "a9"}},
              Black,
              100},
         });

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "cc_engine/evaluation/palace/red_king_attack.h"
+#include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -20,27 +20,10 @@
 namespace cc {
 namespace {
 
-using RedKingEvaluator = void (*)(ScoreRecord&);
-
-RedKingEvaluator evaluatorFor(Square king) {
-  using namespace red_king::sq;
-  switch (king) {
-    case e0: return evalAttackOnRedKingE0;
-    case e1: return evalAttackOnRedKingE1;
-    case e2: return evalAttackOnRedKingE2;
-    case d0: return evalAttackOnRedKingD0;
-    case d1: return evalAttackOnRedKingD1;
-    case d2: return evalAttackOnRedKingD2;
-    case f0: return evalAttackOnRedKingF0;
-    case f1: return evalAttackOnRedKingF1;
-    case f2: return evalAttackOnRedKingF2;
-    default: return nullptr;
-  }
-}
-
 int palaceIndex(Square king) { return 3 * (fileOf(king) - 3) + rankOf(king); }
 
 TEST(RedKingAttackProperties, EveryEvaluatorLeavesThePositionAsItFoundIt) {
+  fillKingSquareEvaluators();
   std::mt19937 rng(120507);
   std::array<int, 9> evaluated{}, threats{};
   for (int i = 0; i < 630; ++i) {
@@ -56,8 +39,9 @@ TEST(RedKingAttackProperties, EveryEvaluatorLeavesThePositionAsItFoundIt) {
     std::memset(gameRecord, 0x5C, sizeof gameRecord);
 
     const Square king = posPiece[piece::RedKing];
-    const RedKingEvaluator eval = evaluatorFor(king);
-    ASSERT_NE(eval, nullptr) << "red king off its palace on " << king;
+    // Through the table, as the static evaluations call them.
+    const KingSquareEvaluator eval = kingSquareEvaluatorFor<Red>(king);
+    ASSERT_NE(eval, nullptr) << "no evaluator for the red king on " << king;
 
     ScoreRecord r{};
     for (PieceIndex p = piece::BlackPawn1; p <= piece::BlackPawn5; ++p)
