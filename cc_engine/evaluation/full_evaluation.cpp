@@ -3,6 +3,7 @@
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/full_evaluation_state.h"
+#include "cc_engine/evaluation/king_guard_terms.h"
 #include "cc_engine/evaluation/material_patterns.h"
 #include "cc_engine/evaluation/material_terms.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
@@ -53,19 +54,25 @@ void knowledgeTerms(FullEvalState& e) {
   if (patterns == FullEvalNext::Finish) return;
   if (patterns != FullEvalNext::ClosingTerms) evalDiscoveredCheckHorses(e);
 
-  // RED CLOSING TERMS: red's elephant-count term to its last term of the
-  // closing group come here (not built yet).
+  evalClosingTerms<Red>(e);
 
   evalPalaceAttack(Black, e.record);  // red's attack on the black king
 
   // FIRST-HALF PIECE TERMS: the cannon terms (side squares and central file,
   // back rank and the piece in front of the king), then the chariot, horse
-  // and pin terms and the closing terms, in that order (not built yet).
+  // and pin terms (not built yet); then the guard terms and black's closing
+  // terms.
+  evalKingGuardTerms<Red>(e);
+  evalPawnBeforeBareKing<Red>(e);
+  evalClosingTerms<Black>(e);
 
   evalPalaceAttack(Red, e.record);  // black's attack on the red king
 
   // SECOND-HALF PIECE TERMS: the other colour's copies of the first half's
-  // terms, then black's pawn on e2 closing term (not built yet).
+  // terms (the cannon, chariot, horse and pin terms not built yet), then
+  // black's pawn on e2.
+  evalKingGuardTerms<Black>(e);
+  evalPawnBeforeBareKing<Black>(e);
 }
 
 }  // namespace
