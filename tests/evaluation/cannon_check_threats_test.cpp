@@ -94,6 +94,9 @@ TEST(CannonRankThreat, APinnedKingOnASideFile) {
   EXPECT_EQ(rankThreat(r, "f9", "f7"), 150);
   setPosition({{RK, "d0"}, {BK, "f8"}, {BA1, "f9"}, {BA2, "f7"}, {RC1, "b8"}, {RR1, "e2"}}, Red);
   EXPECT_EQ(rankThreat(r, "f9", "f7"), 0);  // two majors only
+  // The nearest cannon that takes part stands two files from the king.
+  setPosition({{RK, "d0"}, {BK, "f8"}, {BA1, "f9"}, {BA2, "f7"}, {RC1, "d8"}, {RR1, "a2"}, {RR2, "i0"}}, Red);
+  EXPECT_EQ(rankThreat(r, "f9", "f7"), 150);
 }
 
 TEST(CannonFileThreat, TheSecondCannonAsScreen) {

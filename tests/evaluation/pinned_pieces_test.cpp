@@ -27,6 +27,8 @@ TEST(PinnedPieces, RedPiecesPinnedByBlack) {
       {"chariot by a chariot", {{RK, "e0"}, {BK, "d9"}, {RR1, "e2"}, {BR1, "e7"}}, Red, RR1, 150},
       {"chariot by a cannon over a black screen, few majors",
        {{RK, "e0"}, {BK, "d9"}, {RR1, "e2"}, {BP1, "e5"}, {BC1, "e7"}}, Red, RR1, 350},
+      {"the same with two red majors, the last count that earns 350",
+       {{RK, "e0"}, {BK, "d9"}, {RR1, "e2"}, {RH1, "a0"}, {BP1, "e5"}, {BC1, "e7"}}, Red, RR1, 350},
       {"the same with three red majors",
        {{RK, "e0"}, {BK, "d9"}, {RR1, "e2"}, {RH1, "a0"}, {RH2, "i0"}, {BP1, "e5"}, {BC1, "e7"}}, Red, RR1,
        250},

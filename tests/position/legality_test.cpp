@@ -204,6 +204,12 @@ TEST(HasLegalMove, StartMateAndStalemate) {
   // One escape left: the advisor can block.
   test::setPosition({{1, "e0"}, {17, "d9"}, {24, "e5"}, {25, "f5"}, {2, "d0"}}, Red);
   EXPECT_EQ(hasLegalMove(), 1);
+  // The only answer is the cannon a5 taking the checking chariot over c5.
+  test::setPosition({{1, "e0"}, {17, "d9"}, {24, "e5"}, {25, "f5"}, {10, "a5"}, {28, "c5"}}, Red);
+  EXPECT_EQ(hasLegalMove(), 1);
+  // Without its screen the cannon has no capture, and it is mate.
+  test::setPosition({{1, "e0"}, {17, "d9"}, {24, "e5"}, {25, "f5"}, {10, "a5"}}, Red);
+  EXPECT_EQ(hasLegalMove(), 0);
 }
 
 struct BoardCase {

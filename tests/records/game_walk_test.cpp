@@ -237,6 +237,22 @@ TEST_F(GameWalkTest, RefusedStoredMovesChangeNothing) {
   }
 }
 
+// A pondered move belongs to the position it was chosen in: taking a move
+// back drops it, a refused take-back leaves it.
+TEST_F(GameWalkTest, TakeBackClearsThePonderMove) {
+  ASSERT_EQ(storeAndReplay(mv("h2e2")), 1);
+  ASSERT_EQ(storeAndReplay(mv("h9g7")), 1);
+  ponderMove = mv("h0g2");
+  ASSERT_EQ(takeBackMove(), 1);
+  EXPECT_EQ(ponderMove, 0u);
+  ponderMove = mv("h9g7");
+  takeBackAll();
+  EXPECT_EQ(ponderMove, 0u);
+  ponderMove = mv("h2e2");
+  EXPECT_EQ(takeBackMove(), 0);
+  EXPECT_EQ(ponderMove, mv("h2e2"));
+}
+
 TEST_F(GameWalkTest, TakeBackAtTheFirstPosition) {
   const GameState before = GameState::take();
   EXPECT_EQ(takeBackMove(), 0);
