@@ -51,19 +51,6 @@ Square pawnOn(Square from) {
   return boardPiece[from] == kind::RedPawn + kindBase(S) ? from : 0;
 }
 
-// The low nibble tells the halves apart: 2..6 black's, 7..11 red's.
-template <Side S>
-bool acrossRiver(Square sq) {
-  if constexpr (S == Black) return (sq & 15) >= 7;  // black crosses into red's half
-  else return (sq & 15) <= 6;
-}
-
-template <Side S>
-const auto& palaceOf() {
-  if constexpr (S == Black) return blackPalace;  // black: the upper palace
-  else return redPalace;
-}
-
 template <Side S>
 Square advisorOn(Square from, Square to) {
   const auto& palace = palaceOf<S>();

@@ -6,16 +6,6 @@
 
 namespace cc {
 
-namespace {
-
-template <Side S>
-const auto& palaceOf() {
-  if constexpr (S == Black) return blackPalace;  // black: the upper palace
-  else return redPalace;
-}
-
-}  // namespace
-
 template <Side S>
 int kingHasFlightSquares() {
   constexpr Side O = opponent(S);

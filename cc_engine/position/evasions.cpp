@@ -99,7 +99,7 @@ class EvasionWalk {
   void pawnsOntoKingsFile(bool alsoOffIt) {
     for (PieceIndex p = b0 + piece::RedPawn1; p <= b0 + piece::RedPawn5; ++p) {
       const Square sq = posPiece[p];
-      if (sq == 0 || !steps::crossedRiver<S>(sq)) continue;
+      if (sq == 0 || !acrossRiver<S>(sq)) continue;
       const int files = (sq >> 4) - (king_ >> 4);  // + toward file a
       if (files == 0 && alsoOffIt) {
         for (int d : {+16, -16})

@@ -67,8 +67,25 @@ inline constexpr auto redPalace = detail::bySquare<std::uint8_t>(
     [](int f, int r) { return detail::palaceFile(f) && r <= 2; });
 inline constexpr auto blackPalace = detail::bySquare<std::uint8_t>(
     [](int f, int r) { return detail::palaceFile(f) && r >= 7; });
+// The palace of side S.
+template <Side S>
+constexpr const auto& palaceOf() {
+  if constexpr (S == Black) return blackPalace;  // black: the upper palace
+  else return redPalace;
+}
 inline constexpr auto palaceSquares = detail::bySquare<std::uint8_t>(
     [](int f, int r) { return detail::palaceFile(f) && (r <= 2 || r >= 7); });
+
+// Low nibble 2..6 is black's half (ranks 5..9), 7..11 red's.
+constexpr bool onBlackHalf(Square sq) { return (sq & 15) <= 6; }
+constexpr bool onRedHalf(Square sq) { return (sq & 15) >= 7; }
+
+// A pawn of side S on sq has crossed the river and may step sideways.
+template <Side S>
+constexpr bool acrossRiver(Square sq) {
+  if constexpr (S == Black) return onRedHalf(sq);  // black crosses onto red's half
+  else return onBlackHalf(sq);
+}
 
 // True only for the 90 playing squares, for any value: squares that come from
 // outside (files, clipboard, books) pass through it before they index a table.

@@ -76,7 +76,7 @@ struct Finder {
   bool pawn(Square from) const {
     const int forward = black ? 1 : -1;
     if (tryMove(from, from + forward)) return true;
-    const bool crossed = black ? (from & 15) >= 7 : (from & 15) <= 6;
+    const bool crossed = black ? acrossRiver<Black>(from) : acrossRiver<Red>(from);
     return crossed && (tryMove(from, from + 16) || tryMove(from, from - 16));
   }
 };

@@ -143,10 +143,7 @@ class MoveWalk {
     constexpr PieceKind k = kindOf(ptype::Pawn);
     // Black's pawns cross the river toward red's half and step toward rank 0.
     constexpr bool black = S == Black;
-    bool crossed;
-    if constexpr (black) crossed = (f & 15) >= 7;  // black: on red's half
-    else crossed = (f & 15) <= 6;
-    if (crossed) {
+    if (acrossRiver<S>(f)) {
       if ((f >> 4) != 0xA) target(p, k, f, f + 16);  // not on file a
       if ((f >> 4) != 0x2) target(p, k, f, f - 16);  // not on file i
     }

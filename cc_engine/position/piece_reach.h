@@ -8,27 +8,17 @@
 
 namespace cc {
 
-// Low nibble 2..6 is black's half (ranks 5..9), 7..11 red's.
-inline bool onBlackHalf(Square sq) { return (sq & 15) <= 6; }
-inline bool onRedHalf(Square sq) { return (sq & 15) >= 7; }
-
 // The steps of the rules below between two playing squares, for callers that
 // hold squares rather than pieces.
 
 // A pawn of side S steps forward, and sideways once it has crossed the river.
 template <Side S>
 bool pawnStepsTo(Square from, Square to) {
-  bool acrossRiver;
   Square forward;
-  if constexpr (S == Black) {  // black walks toward red's back rank, onto red's half
-    forward = from + 1;
-    acrossRiver = onRedHalf(to);
-  } else {
-    forward = from - 1;
-    acrossRiver = onBlackHalf(to);
-  }
+  if constexpr (S == Black) forward = from + 1;  // black walks toward red's back rank
+  else forward = from - 1;
   if (to == forward) return true;
-  return acrossRiver && (to == from + 16 || to == from - 16);
+  return acrossRiver<S>(to) && (to == from + 16 || to == from - 16);
 }
 
 // Palace centres: e1 for red, e8 for black.

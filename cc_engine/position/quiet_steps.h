@@ -13,12 +13,6 @@
 namespace cc::steps {
 
 template <Side S>
-constexpr bool crossedRiver(Square sq) {
-  if constexpr (S == Black) return (sq & 15) >= 7;  // black crosses onto red's half
-  else return (sq & 15) <= 6;
-}
-
-template <Side S>
 constexpr int forward() {
   if constexpr (S == Black) return +1;  // toward red's back rank
   else return -1;
@@ -27,7 +21,7 @@ constexpr int forward() {
 // Sideways once across the river: toward file a, then toward file i.
 template <Side S, typename Add>
 void pawnSideways(Square sq, Add&& add) {
-  if (!crossedRiver<S>(sq)) return;
+  if (!acrossRiver<S>(sq)) return;
   if ((sq >> 4) != 0xA && board[sq + 16] == 0) add(sq, sq + 16);
   if ((sq >> 4) != 0x2 && board[sq - 16] == 0) add(sq, sq - 16);
 }

@@ -79,9 +79,9 @@ int validateUserMove(Move move, std::uint32_t side, const std::int8_t* b) {
       return screens == 0 ? target == 0 : screens == 1 && target != 0;
     }
     case ptype::Pawn: {
-      const bool onOwnHalf = black ? (from & 15) <= 6 : (from & 15) >= 7;
+      const bool crossed = black ? acrossRiver<Black>(from) : acrossRiver<Red>(from);
       if (step == (black ? 1 : -1)) return 1;
-      return !onOwnHalf && (step == 16 || step == -16);
+      return crossed && (step == 16 || step == -16);
     }
   }
   return 0;
