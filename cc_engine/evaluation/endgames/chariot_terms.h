@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "cc_engine/evaluation/endgames/rule_board.h"
 #include "cc_engine/evaluation/side_pieces.h"
 #include "cc_engine/evaluation/threat_geometry.h"
 #include "cc_engine/position/board.h"
@@ -16,26 +17,12 @@ namespace cc::endgame {
 constexpr int kFileA = 0, kFileB = 1, kFileC = 2, kFileD = 3, kFileE = 4, kFileF = 5,
               kFileG = 6, kFileH = 7, kFileI = 8;
 
-// "e2" as S reads it: red's e2, black's e7.
-template <Side S>
-constexpr Square at(const char* name) {
-  return redFormSquare<S>(name[0] - 'a', name[1] - '0');
-}
-
 // The same name reflected left to right when `reflect` is set (files a <-> i,
 // d <-> f): one statement serves both wings of a symmetric pattern.
 template <Side S>
 constexpr Square at(const char* name, bool reflect) {
   const int file = name[0] - 'a';
   return redFormSquare<S>(reflect ? 8 - file : file, name[1] - '0');
-}
-
-// The rank of a square as S counts it from its own back rank; 0 for no square
-// would be meaningless, so callers test the square first.
-template <Side S>
-constexpr int rankFor(Square sq) {
-  if constexpr (S == Black) return 9 - rankOf(sq);  // black counts from rank 9
-  else return rankOf(sq);
 }
 
 // Whether a piece of S of the red kind `redKind` stands on the square.
@@ -86,14 +73,12 @@ inline bool isEmpty(Square sq) { return board[sq] == 0; }
 // when it is on the board, else the higher-numbered one (which may be off).
 template <Side S>
 PieceIndex the(PieceIndex redFirst) {
-  const PieceIndex p = pieceOf<S>(redFirst);
-  return posPiece[p] != 0 ? p : p + 1;
+  return thePiece<S>(redFirst);
 }
 // The higher-numbered one when it is on the board, else the lower one.
 template <Side S>
 PieceIndex theHigher(PieceIndex redFirst) {
-  const PieceIndex p = pieceOf<S>(redFirst) + 1;
-  return posPiece[p] != 0 ? p : p - 1;
+  return theHigherPiece<S>(redFirst);
 }
 template <Side S>
 Square chariotSquare() {

@@ -27,9 +27,10 @@ constexpr Square squareFor(int file, int rank) {
   else return squareAt(file, rank);
 }
 
-// The rank of a square counted from S's back rank.
+// The rank of a square counted from S's back rank; callers test the square
+// first (no square has no rank).
 template <Side S>
-int rankFor(Square sq) {
+constexpr int rankFor(Square sq) {
   if constexpr (S == Black) return 9 - rankOf(sq);  // black's back rank is rank 9
   else return rankOf(sq);
 }
