@@ -59,8 +59,7 @@ wxImage withAlpha(const wxImage& image, int alpha) {
   if (!image.IsOk()) return wxImage();
   alpha = std::clamp(alpha, 0, 255);
   wxImage out = image.Copy();
-  if (out.HasMask()) out.InitAlpha();  // turns the mask colour into alpha 0
-  if (!out.HasAlpha()) out.InitAlpha();
+  if (!out.HasAlpha()) out.InitAlpha();  // also turns a mask colour into alpha 0
   unsigned char* a = out.GetAlpha();
   const int n = out.GetWidth() * out.GetHeight();
   for (int i = 0; i < n; ++i) a[i] = static_cast<unsigned char>(a[i] * alpha / 255);

@@ -25,10 +25,7 @@ namespace {
 
 // Stored texts are bytes; bytes that are not UTF-8 travel through the private
 // use area so that any text comes back exactly as it was written.
-const wxMBConvUTF8& byteConv() {
-  static const wxMBConvUTF8 conv(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
-  return conv;
-}
+wxMBConvUTF8 byteConv() { return wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA); }
 
 wxString toWx(std::string_view bytes) { return wxString(bytes.data(), byteConv(), bytes.size()); }
 
@@ -204,7 +201,9 @@ int CProfileStore::getInt(std::string_view section, std::string_view entry, int 
 std::string CProfileStore::getString(std::string_view section, std::string_view entry,
                                      std::string_view def) {
   if (!config_ || !usableName(section) || !usableName(entry)) return std::string(def);
-  record({Op::TouchSection, std::string(section), {}, {}});
+  // Reading a missing section creates it empty; only then is there anything
+  // to write back on close.
+  if (!config_->HasGroup(groupPath(section))) record({Op::TouchSection, std::string(section), {}, {}});
   wxString value;
   if (!config_->Read(valuePath(section, entry), &value)) return std::string(def);
   return fromWx(value);
