@@ -1,6 +1,7 @@
 #include "cc_engine/evaluation/endgames/horse_vs_defenders.h"
 
 #include "cc_engine/evaluation/endgame_setters.h"
+#include "cc_engine/evaluation/endgames/defender_cover.h"
 #include "cc_engine/evaluation/endgames/rule_board.h"
 #include "cc_engine/evaluation/pawn_counters.h"
 #include "cc_engine/evaluation/pawn_finders.h"
@@ -15,46 +16,6 @@ namespace cc {
 using namespace endgame;
 
 namespace {
-
-// Whether the defenders (the side against S, with only pawns and guards)
-// cover a square: a pawn one rank nearer their own end captures onto it, or
-// beside it once across the river; an advisor on the palace centre covers
-// the four corners, any other the centre; an elephant steps there over an
-// empty eye.
-template <Side S>
-bool defendersCover(Square sq) {
-  constexpr Side O = opponent(S);
-  if (!isPlayingSquare(sq)) return false;
-  const int file = fileOf(sq), rank = rankFor<S>(sq);
-  auto pawnAt = [](int f, int r) {
-    const Square s = squareFor<S>(f, r);
-    return s != 0 && boardPiece[s] == ptype::Pawn + kindBase(O);
-  };
-  if (pawnAt(file, rank + 1)) return true;
-  if (rank <= 4 && (pawnAt(file - 1, rank) || pawnAt(file + 1, rank))) return true;
-  const Square centre = at<S>("e8");
-  for (PieceIndex a : {pieceOf<O>(piece::RedAdvisor1), pieceOf<O>(piece::RedAdvisor2)}) {
-    if (posPiece[a] == 0) continue;
-    if (posPiece[a] == centre) {
-      if (sq == at<S>("d9") || sq == at<S>("f9") || sq == at<S>("d7") || sq == at<S>("f7")) return true;
-    } else if (sq == centre) {
-      return true;
-    }
-  }
-  if (!elephantSquares<O>()[sq]) return false;
-  return elephantCanReach(pieceOf<O>(piece::RedElephant1), sq) ||
-         elephantCanReach(pieceOf<O>(piece::RedElephant2), sq);
-}
-
-// The own king on `file` with a clear way up to rank 2 of it: on rank 2, or
-// lower with the squares above it empty.
-template <Side S>
-bool kingUnderFile(char file) {
-  const char r2[] = {file, '2', 0}, r1[] = {file, '1', 0}, r0[] = {file, '0', 0};
-  constexpr Side side = S;
-  return holds<S>(r2, side, ptype::King) || (holds<S>(r1, side, ptype::King) && isEmpty<S>(r2)) ||
-         (holds<S>(r0, side, ptype::King) && isEmpty<S>(r1) && isEmpty<S>(r2));
-}
 
 // Win values that grow as the own king leaves the centre file less guarded.
 template <Side S>
