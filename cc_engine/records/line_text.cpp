@@ -1,0 +1,117 @@
+#include "cc_engine/records/line_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/move_notation.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/search_state.h"
+
+namespace cc {
+
+namespace {
+
+// The game position, on which the line's moves are played one by one so that
+// each text names the piece that will really make the move.
+class ScratchPosition {
+ public:
+  ScratchPosition() {
+    std::copy(std::begin(gameBoard), std::end(gameBoard), std::begin(board_));
+    std::fill(std::begin(squares_), std::end(squares_), 0);
+    for (Square s = 0; s < kSquareTableSize; ++s) {
+      const int p = board_[s];
+      if (p > 0 && p < kPieceSlots && isPlayingSquare(s)) squares_[p] = s;
+    }
+  }
+
+  int pieceOn(Square s) const { return board_[s]; }
+
+  void play(Move m) {
+    const Square from = moveFrom(m), to = moveTo(m);
+    const int piece = board_[from];
+    if (board_[to] > 0) squares_[board_[to]] = 0;
+    board_[to] = static_cast<std::int8_t>(piece);
+    board_[from] = 0;
+    squares_[piece] = to;
+  }
+
+  // The move texts read the piece squares of the working position; while a
+  // search runs that is a position deep in the tree, so they are shown this
+  // copy's squares for the one call and the working ones are put back.
+  void notation(int piece, Move m, std::span<char> out, const char* sameRankSign,
+                int chinese) const {
+    std::int32_t working[kPieceSlots];
+    std::copy(std::begin(posPiece), std::end(posPiece), std::begin(working));
+    std::copy(std::begin(squares_), std::end(squares_), std::begin(posPiece));
+    moveToNotation(piece, m, out, sameRankSign, chinese);
+    std::copy(std::begin(working), std::end(working), std::begin(posPiece));
+  }
+
+ private:
+  std::int8_t board_[kSquareTableSize];
+  std::int32_t squares_[kPieceSlots];
+};
+
+bool usesPieceNotation(std::uint32_t type) {
+  return type == NotationWxf || type == NotationAxf || type == NotationChineseEq ||
+         type == NotationChinese;
+}
+
+// The letter text with "." of the game's last move.
+std::string lastGameMoveText() {
+  if (gamePly <= 0 || gamePly > kPlyRecordCapacity) return {};
+  const PlyRecord& r = gameRecord[gamePly - 1];
+  return std::string(r.text, strnlen(r.text, sizeof r.text));
+}
+
+}  // namespace
+
+void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
+  if (out.empty()) return;
+  std::string text;
+  if (!clear) text.assign(out.data(), strnlen(out.data(), out.size()));
+
+  ScratchPosition scratch;
+  if (programState == ThinkPonder && isPlayingMove(ponderMove) &&
+      scratch.pieceOn(moveFrom(ponderMove)) > 0)
+    scratch.play(ponderMove);
+
+  const std::uint32_t type = notationType;
+  const char* sameRankSign =
+      type == NotationAxf || type == NotationChineseEq ? "=" : ".";
+  const int chinese = type == NotationChineseEq || type == NotationChinese;
+  char moveText[2 * kMoveTextSize];
+  for (int i = 0; i < count && moves != nullptr; ++i) {
+    const Move m = moves[i];
+    if (m == 0 || !isPlayingMove(m)) {
+      text += " ????";
+      continue;
+    }
+    const int piece = scratch.pieceOn(moveFrom(m));
+    if (usesPieceNotation(type)) {
+      if (piece == 0) {
+        text += lastGameMoveText();
+      } else {
+        scratch.play(m);
+        scratch.notation(piece, m, moveText, sameRankSign, chinese);
+        text += moveText;
+      }
+      text += ' ';
+    } else {
+      moveToCoordText(m, scratch.pieceOn(moveTo(m)) > 0, moveText);
+      if (piece > 0) scratch.play(m);
+      text += ' ';
+      text += moveText;
+    }
+  }
+
+  const std::size_t n = std::min(text.size(), out.size() - 1);
+  std::memcpy(out.data(), text.data(), n);
+  out[n] = '\0';
+}
+
+}  // namespace cc

@@ -1,0 +1,17 @@
+// A line of the search (the engine's expected moves) as the thinking window
+// prints it, in the notation the user chose.
+#pragma once
+
+#include <span>
+
+#include "cc_engine/position/types.h"
+
+namespace cc {
+
+// Appends the texts of `count` moves of `moves` to the zero-terminated text in
+// `out` (cut to fit); `clear` non-zero empties `out` first. Piece names are
+// read from the game position (the one the user sees), after the ponder move
+// while the engine ponders, never from the position a running search holds.
+void pvToText(int count, const Move* moves, std::span<char> out, int clear);
+
+}  // namespace cc
