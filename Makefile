@@ -35,6 +35,7 @@ test-sanitize: $(SAN_BUILD)/build.ninja
 bench: build
 	$(BUILD)/bench/zm-bench perft 5
 	$(BUILD)/bench/zm-bench eval
+	$(BUILD)/bench/zm-bench search
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

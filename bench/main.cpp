@@ -2,6 +2,8 @@
 //   zm-bench                          time the building of the board tables
 //   zm-bench perft [--fen FEN] DEPTH  count the leaves of the legal move tree
 //   zm-bench eval                     time the full evaluation on a fixed set
+//   zm-bench search [--fen FEN] [--depth D | --ms T]
+//                                     search one position, or a fixed list
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 #include "bench/eval_bench.h"
 #include "bench/perft/perft.h"
+#include "bench/search_bench.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
@@ -47,8 +50,9 @@ void setUpStartPosition() {
 }
 
 int usage(const char* program) {
-  std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n       %s eval\n", program, program,
-               program);
+  std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n       %s eval\n"
+               "       %s search [--fen FEN] [--depth D | --ms T]\n",
+               program, program, program, program);
   return 2;
 }
 
@@ -98,6 +102,10 @@ int main(int argc, char** argv) {
     if (argc != 2) return usage(argv[0]);
     setUpStartPosition();
     return cc::bench::benchEval();
+  }
+  if (std::strcmp(argv[1], "search") == 0) {
+    setUpStartPosition();
+    return cc::bench::benchSearch(argc - 2, argv + 2);
   }
   return usage(argv[0]);
 }

@@ -1,0 +1,161 @@
+#include <cstring>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/move_picker.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/history_tables.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/tree_search.h"
+
+namespace cc {
+
+namespace {
+
+constexpr std::int32_t kFullWindow = MATE_SCORE;
+
+std::uint32_t elapsedMs() { return host().tickCount() - searchStartTick; }
+
+// A failed window buys time unless the time per move is exact.
+void extendTime(std::uint32_t divisor) {
+  moveTimeLimit += msPerMove / divisor;
+  timeBudget += timeBudget / divisor;
+}
+
+// Half-width of the next window, by depth.
+std::int32_t windowHalf(std::int32_t d) { return d <= 6 ? 80 : d <= 10 ? 50 : 45; }
+// Odd and even iterations score apart; the window follows the parity.
+std::int32_t parityShift(std::int32_t d) { return d <= 9 ? 35 : d <= 13 ? 30 : 15; }
+
+bool clockGame() { return timeControlMode == GameTime || timeControlMode == MovesPerPeriod; }
+
+}  // namespace
+
+void prepareSearch(Move excluded) {
+  clearHistoryTables();
+  for (MovePicker& p : movePicker) p.killer1 = p.killer2 = p.hashMove = p.pvMove = 0;
+  searchPly = 0;
+  plyRecordBase = gameRecord + gamePly;
+  nodeCount = nodeWrapCount = nodePollMark = 0;
+  forcedMoveFound = 0;
+  lastSearchScore = -1;
+  searchScoreChanged = 0;
+  iterationCount = 0;
+  clearPrincipalVariation();
+  lastLineMove = lastLineReply = 0;
+  followPv = 0;
+  inNullSearch = 0;
+  buildRootMoves(excluded);
+  stopReason = StopNone;
+  searchStartTick = host().tickCount();
+  pieceSquareScore = computePieceSquareScore();
+  iterationDepth = 1;
+  scoreRootMoves();
+  abortFlag = 0;
+  for (MovePicker& p : movePicker) p.pvMove = 0;
+  iterationDepth = 1;
+}
+
+void iterativeDeepening(std::int32_t level) {
+  const std::int32_t last = level < 1 ? 0 : level > kMaxSearchPly ? kMaxSearchPly : level;
+  std::int32_t alpha = -kFullWindow, beta = kFullWindow;
+  for (std::int32_t d = 1; d <= last; ++d) {
+    iterationDepth = d;
+    learningAllowed = 1;
+    const std::int32_t depth16 = d * kOnePly;
+    followPv = d > 1;
+    std::int32_t s = searchRoot(alpha, beta, depth16);
+    const std::int32_t A = alpha, B = beta;
+
+    if (s <= alpha && !abortFlag && (!forcedMoveFound || d <= 6)) {
+      orderRootMoves();
+      logIteration(kLogFailLow, s);
+      const std::int32_t a2 = alpha >= -1500 ? alpha - 250 : -kFullWindow;
+      if ((exactTime == 0 || timeControlMode == GameTime) && timeExtensionCount < 2) {
+        if (s < alpha - 200) {
+          extendTime(2);
+          timeExtensionCount += 2;
+        } else {
+          extendTime(4);
+          timeExtensionCount += 1;
+        }
+      }
+      followPv = d > 1;
+      s = searchRoot(a2, B, depth16);
+      if (a2 > -kFullWindow && s <= a2 && !abortFlag) {
+        if (exactTime == 0 && timeExtensionCount < 5) {
+          extendTime(2);
+          timeExtensionCount += 2;
+        }
+        logIteration(kLogFailLow, s);
+        followPv = d > 1;
+        s = searchRoot(-kFullWindow, a2, depth16);
+      }
+    }
+
+    if (s >= beta && !abortFlag && !forcedMoveFound) {
+      orderRootMoves();
+      learningAllowed = 0;
+      logIteration(kLogFailHigh, s);
+      seedPickersFromLine();
+      const std::int32_t b2 = beta > 2000 ? kFullWindow : s + 100;
+      followPv = d > 1;
+      s = searchRoot(A, b2, depth16);
+      if (b2 < kFullWindow && s >= b2 && !abortFlag) {
+        logIteration(kLogFailHigh, s);
+        followPv = d > 1;
+        s = searchRoot(b2, kFullWindow, depth16);
+      }
+    }
+
+    if (lastSearchScore != s && !abortFlag) {
+      lastSearchScore = s;
+      searchScoreChanged = 1;
+    }
+
+    const std::int32_t half = windowHalf(d);
+    alpha = s - half - 10;
+    beta = s + half;
+    if (s > 120) beta += 20;
+    if (s > 250) beta += 20;
+    if (s < -120) alpha -= 20;
+    if (s < -250) alpha -= 25;
+    const std::int32_t shift = d % 2 == 1 ? -parityShift(d) : parityShift(d);
+    alpha += shift;
+    beta += shift;
+    if (s > 3000) beta = kFullWindow;
+    if (s < -3000) alpha = -kFullWindow;
+
+    // An aborted iteration leaves no result in the log.
+    if (!abortFlag) {
+      logIteration(kLogIterationEnd, d);
+      seedPickersFromLine();
+    }
+
+    if (s > kMateBound || s < -kMateBound) break;
+    if (programState == ThinkComputerMove) {
+      if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) abortFlag = 1;
+      if (timeControlMode == FixedDepth && searchLevel > 0 && searchLevel < d) {
+        abortFlag = 1;
+        break;
+      }
+      if (clockGame() && elapsedMs() > timeBudget) abortFlag = 1;
+    } else if (programState == ThinkGameAnalysis && timeControlMode == TimePerMove && elapsedMs() > moveTimeLimit) {
+      abortFlag = 1;
+    }
+    if (abortFlag) break;
+    if (forcedMoveFound && d > 5) {
+      // Permanent analysis goes on whatever the position forces.
+      if (programState != ThinkPermanentAnalysis) break;
+      forcedMoveFound = 0;
+    }
+    // TODO(endgame library): stop on a library score while the library is loaded.
+    if (programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
+  }
+}
+
+}  // namespace cc

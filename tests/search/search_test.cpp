@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/repetition.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/tree_search.h"
+#include "tests/support/colour_mirror.h"
+#include "tests/support/position_snapshot.h"
+#include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+using test::mv;
+using test::moveText;
+using test::NamedPlacement;
+
+// A headless search as the program runs it at a fixed depth: no clock (the
+// test host's ticks stand still), no learning, a small cleared table.
+class Search : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sizeHashTables(1);
+    clearHashTables();
+    useLearning = 0;
+    exactTime = 1;
+    nodePollStep = kDefaultNodePollStep;
+    contemptRed = contemptBlack = 0;
+  }
+  void TearDown() override {
+    programState = kIdle;
+    abortFlag = 0;
+    nodePollStep = kDefaultNodePollStep;
+  }
+
+  // Deepens to `level` and returns the score; bestMove holds the move.
+  std::int32_t searchTo(std::int32_t level) {
+    programState = ThinkComputerMove;
+    timeControlMode = FixedDepth;
+    searchLevel = level;
+    timeExtensionCount = 0;
+    prepareSearch(0);
+    iterativeDeepening(level);
+    programState = kIdle;
+    return lastSearchScore;
+  }
+
+  bool legalAtRoot(Move m) {
+    if (m == 0 || m == kNoMoveChosen || !makeMove(m, 0)) return false;
+    unmakeMove();
+    return true;
+  }
+
+  test::RecordingHost host_;
+};
+
+struct MateCase {
+  const char* name;
+  NamedPlacement red;  // red to move; black plays the colour twin
+  std::int32_t score;
+};
+
+// Kings never face each other on an open file. The red king on d0 also keeps
+// the black king off the d-file.
+const MateCase kMates[] = {
+    // Rb0-b9 mates: rank 8 is the a8 chariot's.
+    {"MateInOne", {{1, "d0"}, {8, "a8"}, {9, "b0"}, {17, "e9"}}, 3199999},
+    // No single move covers e8, f8 and f9; a chariot to rank 8 then one to
+    // rank 9 does.
+    {"MateInTwo", {{1, "d0"}, {8, "a0"}, {9, "b0"}, {17, "e9"}}, 3199997},
+    {"MateInThree", {{1, "e0"}, {8, "d0"}, {12, "e7"}, {17, "e9"}, {18, "d9"}, {19, "f9"}}, 3199995},
+};
+
+class Mates : public Search, public ::testing::WithParamInterface<std::tuple<MateCase, Side>> {};
+
+TEST_P(Mates, AreFoundWithTheirDistanceAndEndTheDeepening) {
+  const auto& [c, side] = GetParam();
+  test::setPositionFor(side, test::placement(c.red));
+  EXPECT_EQ(searchTo(10), c.score);
+  EXPECT_TRUE(legalAtRoot(bestMove)) << moveText(bestMove);
+  // The deepening stops with the iteration that found the mate, which needs
+  // no more than its 2n - 1 plies (extensions and checks may find it sooner).
+  EXPECT_LE(iterationDepth, MATE_SCORE - c.score);
+  ASSERT_GT(iterationCount, 0);
+  EXPECT_EQ(iterationLog[iterationCount - 1].kind, kLogIterationEnd);
+  EXPECT_EQ(iterationLog[iterationCount - 1].value, iterationDepth);
+  EXPECT_EQ(test::snapshotPosition(), [&] {
+    test::setPositionFor(side, test::placement(c.red));
+    return test::snapshotPosition();
+  }());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothColours, Mates, ::testing::Combine(::testing::ValuesIn(kMates), ::testing::Values(Red, Black)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Red ? "Red" : "Black");
+                         });
+
+// Black to move: d8 lies on the a8 chariot's rank and e9 would face the red
+// king. A side that cannot move loses, stalemated as well as mated.
+const NamedPlacement kStalemate = {{1, "e0"}, {8, "a8"}, {9, "i0"}, {17, "d9"}};
+
+TEST_F(Search, ASideWithoutALegalMoveLoses) {
+  test::setPosition(test::placement(kStalemate), Black);
+  EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 3 * kOnePly, 1), -MATE_SCORE);
+  EXPECT_EQ(quiesce(-MATE_SCORE, MATE_SCORE), -MATE_SCORE);
+  // Standing pat above beta is no escape when there is no move at all (the
+  // table's bound from above would end the node first).
+  clearHashTables();
+  EXPECT_EQ(quiesce(-10000, -5000), -MATE_SCORE);
+
+  EXPECT_EQ(searchTo(4), -MATE_SCORE);
+  EXPECT_EQ(bestMove, 0u);
+  EXPECT_EQ(iterationDepth, 1);
+}
+
+TEST_F(Search, TheLastPlyReturnsTheStaticValue) {
+  test::setStartPosition();
+  ASSERT_TRUE(makeMove(mv("h2e2"), 0));
+  const int saved = searchPly;
+  searchPly = kMaxSearchPly;
+  ScoreRecord scratch;
+  const std::int32_t e = evaluator(scratch);
+  const std::uint32_t nodes = nodeCount;
+  EXPECT_EQ(quiesce(-MATE_SCORE, MATE_SCORE), e);
+  EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 5 * kOnePly, 1), evaluateMaterial(scratch));
+  EXPECT_EQ(nodeCount, nodes + 2);  // no move searched
+  searchPly = saved;
+  unmakeMove();
+}
+
+// Plays the moves as game moves, so that the search starts behind them.
+void playGame(const NamedPlacement& pieces, Side toMove, std::initializer_list<const char*> line) {
+  test::setPosition(test::placement(pieces), toMove);
+  for (const char* text : line) {
+    ASSERT_EQ(makeMove(mv(text), inCheck(sideToMove)), 1) << text;
+    ++gamePly;
+    gameLength = gamePly;
+    plyRecordBase = gameRecord + gamePly;
+    searchPly = 0;
+  }
+}
+
+TEST_F(Search, ARepetitionIsScoredByTheAdjudication) {
+  contemptRed = 30;
+  contemptBlack = 20;
+  struct Case {
+    NamedPlacement pieces;
+    Side toMove;
+    std::initializer_list<const char*> line;
+  };
+  const Case cases[] = {
+      // Chariots shuffling: a draw at the opponent's contempt.
+      {{{1, "e0"}, {17, "d9"}, {8, "a0"}, {24, "i9"}}, Red, {"a0a1", "i9i8", "a1a0", "i8i9"}},
+      // The red chariot checks on every turn: black, checked, wins.
+      {{{1, "d0"}, {17, "e9"}, {8, "a9"}}, Black, {"e9e8", "a9a8", "e8e9", "a8a9", "e9e8", "a9a8"}},
+      // One move on, the checking side to move: it loses.
+      {{{1, "d0"}, {17, "e9"}, {8, "a9"}}, Black, {"e9e8", "a9a8", "e8e9", "a8a9", "e9e8", "a9a8", "e8e9"}},
+  };
+  for (const Case& c : cases) {
+    playGame(c.pieces, c.toMove, c.line);
+    std::int32_t expected = 0;
+    ASSERT_EQ(judgeRepetition(3, gamePly - 1, inCheck(sideToMove), expected), 1);
+    EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 4 * kOnePly, 1), expected) << c.line.size();
+    EXPECT_EQ(quiesce(-MATE_SCORE, MATE_SCORE), expected) << c.line.size();
+  }
+}
+
+TEST_F(Search, APerpetualCheckOverNineTurnsLosesForTheChecker) {
+  // Sixteen quiet moves, every black move made in check by the same chariot.
+  playGame({{1, "d0"}, {17, "e9"}, {8, "a9"}}, Black,
+           {"e9e8", "a9a8", "e8e9", "a8a9", "e9e8", "a9a8", "e8e9", "a8a9", "e9e8", "a9a8", "e8e9", "a8a9", "e9e8",
+            "a9a8", "e8e9", "a8a9"});
+  ASSERT_EQ(quietMoveCount, 16);
+  EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 2 * kOnePly, 1), MATE_SCORE);
+}
+
+TEST_F(Search, FixedDepthSearchesRepeatExactly) {
+  const NamedPlacement middlegame = {
+      {1, "e0"},  {2, "d0"},  {3, "f0"},  {4, "c0"},  {5, "g0"},  {6, "c2"},  {8, "a0"},  {10, "e2"},
+      {12, "a3"}, {13, "c4"}, {14, "e3"}, {16, "i3"}, {17, "e9"}, {18, "d9"}, {19, "f9"}, {20, "c9"},
+      {21, "g9"}, {22, "c7"}, {23, "g7"}, {24, "i9"}, {26, "b7"}, {28, "a6"}, {29, "c6"}, {30, "e6"},
+      {31, "g6"}};
+  for (Side side : {Red, Black}) {
+    std::int32_t score[2];
+    Move move[2];
+    std::uint32_t nodes[2];
+    for (int run = 0; run < 2; ++run) {
+      test::setPosition(test::placement(middlegame), side);
+      clearHashTables();
+      score[run] = searchTo(4);
+      move[run] = bestMove;
+      nodes[run] = nodeCount;
+    }
+    EXPECT_EQ(score[0], score[1]);
+    EXPECT_EQ(move[0], move[1]);
+    EXPECT_EQ(nodes[0], nodes[1]);
+    EXPECT_TRUE(legalAtRoot(move[0]));
+  }
+}
+
+TEST_F(Search, TheSearchLeavesThePositionAsItFoundIt) {
+  for (Side side : {Red, Black}) {
+    test::setStartPosition();
+    sideToMove = side;
+    const test::PositionSnapshot before = test::snapshotPosition();
+    searchTo(3);
+    EXPECT_EQ(test::snapshotPosition(), before) << test::describeDifference(before, test::snapshotPosition());
+  }
+}
+
+// A host whose message pump stops the search, as a user command would.
+class StoppingHost : public test::RecordingHost {
+ public:
+  void pumpMessages() override {
+    if (!armed || ++pumps != stopAt) return;
+    stopReason = StopPlayNow;
+    abortFlag = 1;
+    nodesAtStop = nodeCount;
+  }
+  bool armed = false;
+  int pumps = 0;
+  int stopAt = 0;
+  std::uint32_t nodesAtStop = 0;
+};
+
+TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
+  StoppingHost stopper;
+  test::setStartPosition();
+  const test::PositionSnapshot before = test::snapshotPosition();
+  programState = ThinkComputerMove;
+  timeControlMode = TimePerMove;
+  msPerMove = moveTimeLimit = 1000000;
+  searchLevel = 127;
+  nodePollStep = 64;
+  prepareSearch(0);
+  stopper.armed = true;
+  stopper.stopAt = 40;
+  iterativeDeepening(searchLevel);
+  ASSERT_EQ(stopper.pumps, stopper.stopAt);
+  EXPECT_EQ(stopReason, StopPlayNow);
+  EXPECT_LE(nodeCount - stopper.nodesAtStop, nodePollStep);
+  EXPECT_TRUE(legalAtRoot(bestMove)) << moveText(bestMove);
+  EXPECT_EQ(test::snapshotPosition(), before);
+}
+
+TEST_F(Search, RootMovesOrderByDepthScoreAndExchangeThenByMoveValue) {
+  test::setStartPosition();
+  prepareSearch(0);
+  iterationCount = 0;
+  for (int i = 0; i < rootMoveCount; ++i) {
+    rootMoves[i].scoreDepth = 1;
+    rootMoves[i].score = 0;
+    rootMoves[i].seeValue = 0;
+    rootMoves[i].givesNoCheck = 1;
+  }
+  rootMoves[rootMoveCount - 1].score = 10;      // a better score leads
+  rootMoves[rootMoveCount - 2].scoreDepth = 2;  // a deeper one leads it
+  const Move deeper = rootMoves[rootMoveCount - 2].move, better = rootMoves[rootMoveCount - 1].move;
+  // The newest logged line's first move goes first of all.
+  const Move logged = rootMoves[3].move;
+  pvTable[0][0] = logged;
+  pvLength[0] = 1;
+  logIteration(120, 1);
+  orderRootMoves();
+  EXPECT_EQ(rootMoves[0].move, logged);
+  EXPECT_EQ(rootMoves[1].move, deeper);
+  EXPECT_EQ(rootMoves[2].move, better);
+  for (int i = 3; i + 1 < rootMoveCount; ++i) EXPECT_LT(rootMoves[i].move, rootMoves[i + 1].move);
+}
+
+}  // namespace
+}  // namespace cc
