@@ -2,6 +2,8 @@
 // sides.
 #pragma once
 
+#include <array>
+
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/types.h"
 
@@ -32,6 +34,20 @@ bool isPieceOf(PieceIndex p, int type) {
 template <Side S>
 bool isAdvisorOf(Square sq) {
   return boardPiece[sq] == kind::RedAdvisor + kindBase(S);
+}
+
+// A piece of S of the kind that the red kind names stands on sq (0 and the
+// other non-playing squares hold none).
+template <Side S>
+bool holdsKindOf(Square sq, PieceKind redKind) {
+  return boardPiece[sq] == redKind + kindBase(S);
+}
+
+// The pair of S that starts at the red index (horses 6, chariots 8, cannons
+// 10), lower index first: the order in which terms read them.
+template <Side S>
+constexpr std::array<PieceIndex, 2> pairOf(PieceIndex redFirst) {
+  return {pieceOf<S>(redFirst), pieceOf<S>(redFirst) + 1};
 }
 
 }  // namespace cc

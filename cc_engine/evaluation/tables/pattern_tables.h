@@ -25,6 +25,15 @@ constexpr std::array<std::uint8_t, kSquareTableSize> labelSquares(F label) {
 // Files a-d, e and f-i make the three groups of the zone tables.
 constexpr int fileGroup(int file) { return file < 4 ? 0 : file == 4 ? 1 : 2; }
 
+// Where a chariot bears on the black king: black's back three ranks, the
+// palace files down to red's third rank, and the corners of red's palace
+// (a chariot on e1 or e0 only stands in its own king's way).
+constexpr int redChariotZoneRule(int file, int rank) {
+  if (rank >= 7) return 1;
+  if (rank >= 2) return file >= 3 && file <= 5;
+  return file == 3 || file == 5;
+}
+
 }  // namespace detail
 
 // How far a red pawn has come: 6 on rank 4 down to 1 on black's back rank.
@@ -65,6 +74,22 @@ inline constexpr auto palaceWing = detail::labelSquares([](int file, int rank) {
 // 1 on files a-d, 3 on file e, 2 on files f-i.
 inline constexpr auto fileSide = detail::labelSquares(
     [](int file, int) { return file < 4 ? 1 : file == 4 ? 3 : 2; });
+
+inline constexpr auto redChariotZone = detail::labelSquares(detail::redChariotZoneRule);
+// Its mirror by rank: where a chariot bears on the red king.
+inline constexpr auto blackChariotZone =
+    detail::labelSquares([](int file, int rank) { return detail::redChariotZoneRule(file, 9 - rank); });
+
+// The square one step toward the middle from each square of the board's edge:
+// beside a corner on the back rank, in front of another back-rank square,
+// beside an edge-file square; 0 off the edge.
+inline constexpr auto edgeInwardSquare = detail::labelSquares([](int file, int rank) {
+  const bool backRank = rank == 0 || rank == 9, edge = file == 0 || file == 8;
+  const int inwardFile = file == 0 ? 1 : 7;
+  if (edge) return squareAt(inwardFile, rank);
+  if (backRank) return squareAt(file, rank == 9 ? 8 : 1);
+  return 0;
+});
 
 inline constexpr auto edgeFile =
     detail::labelSquares([](int file, int) { return file == 0 || file == 8; });
