@@ -1,12 +1,12 @@
 #include "cc_engine/evaluation/evaluator.h"
 
+#include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/board.h"
 
 namespace cc {
 
-// STAND-IN: the full evaluator is the starting choice once it exists; until
-// then the material-only one keeps the pointer from ever being null.
-Evaluator evaluator = evaluateMaterial;
+// The full evaluation until the set-up or the game-knowledge setting chooses.
+Evaluator evaluator = evaluateFull;
 
 EndgameBlend blendEndgame(int cutDivisor, EndgameSelector select) {
   EndgameBlend blend{false, false, 0, pieceSquareScore};

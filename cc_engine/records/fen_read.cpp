@@ -7,9 +7,7 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/position_key.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/records/game_info/current_opening.h"
-#include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/new_game.h"
 
 namespace cc {
 
@@ -47,21 +45,6 @@ int freeIndexFor(char c) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Stand-in for newGame(0) until the position module has it: the part of a new
-// game that a position read from text relies on (the game emptied, its notes
-// reset, the line tables built). The board itself is rewritten by the reader.
-void startGameForFen() {
-  currentOpening = 0;
-  initMoveComments();
-  std::memset(gameRecord, 0, sizeof gameRecord);
-  plyRecordBase = gameRecord;
-  gameStartSide = 0;
-  gameSideToMove = Red;
-  searchPly = 0;
-  resetGameHeader();
-  initBoardTables();
-}
-
 // Places the pieces of the text's board part and returns where it ends. The
 // squares are counted in reading order (a9 .. i9, a8 .. i0), so a digit that
 // runs past file i carries on into the next rank and slashes are optional.
@@ -88,7 +71,7 @@ const char* placeFenPieces(const char* text) {
 }  // namespace
 
 int readFen(const char* text, int startNewGame) {
-  if (startNewGame) startGameForFen();
+  if (startNewGame) newGame(0);
   if (!text) text = "";
   text = placeFenPieces(text);
   while (isBlank(*text)) ++text;

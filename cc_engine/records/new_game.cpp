@@ -1,0 +1,62 @@
+#include "cc_engine/records/new_game.h"
+
+#include <cstring>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/handicap.h"
+#include "cc_engine/position/occupancy.h"
+#include "cc_engine/position/position_key.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/last_game_path.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/keys/history_tables.h"
+#include "cc_engine/search/keys/search_state.h"
+
+namespace cc {
+
+void newGame(std::uint32_t full) {
+  currentOpening = 0;
+  initEngineOnce();
+  // The comments are freed here once; the header is restored below without
+  // freeing them a second time.
+  initMoveComments();
+  plyRecordBase = gameRecord;
+  quietMoveCount = 0;
+  std::memset(gameRecord, 0, sizeof gameRecord);
+  placeStartPieces();
+  // After startBoard is written, so that it keeps the full position, and
+  // before the set-up counts the pieces and the key is computed.
+  setupHandicap();
+  // The set-up's tests read the line tables: they are built before it, not
+  // after, or the first game of the process would be judged without them.
+  initBoardTables();
+  initEvaluation();
+  if (full) std::memcpy(gameBoard, board, sizeof gameBoard);
+  gameStartSide = Red;
+  sideToMove = Red;
+  gameSideToMove = Red;
+  gamePly = gameLength = searchPly = 0;
+  if (full) clearHashTables();
+  ponderMove = 0;
+  computePositionKey();
+  programState = kIdle;
+  host().setCursor(Cursor::Arrow);
+  host().updateToolbars();
+  if (full) {
+    clearHistoryTables();
+    seedHistoryTables();
+    gameClock.reset();
+  }
+  lastGamePath.clear();
+  gameHeader = defaultGameHeader;
+  hashAge = 0;
+}
+
+}  // namespace cc
