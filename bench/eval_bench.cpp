@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/light_evaluation.h"
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -75,6 +77,15 @@ std::vector<FenText> benchmarkPositions() {
   return positions;
 }
 
+// Nanoseconds for kRepeats calls of `evaluate` on the working position; the
+// scores go to `sink` so the calls cannot be dropped.
+double timeCalls(Evaluator evaluate, std::int64_t& sink) {
+  ScoreRecord record;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRepeats; ++i) sink += evaluate(record);
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
 bool isEndgame() {
   return materialOf<Red>().majors < 4 || materialOf<Black>().majors < 4;
 }
@@ -83,29 +94,32 @@ bool isEndgame() {
 
 int benchEval() {
   const std::vector<FenText> positions = benchmarkPositions();
-  std::int64_t checksum = 0;
-  std::int64_t sink = 0;
-  double fullNs = 0;
+  // The checksum sums the full scores only, so that it stays comparable with
+  // the figures taken before the light evaluation was timed too.
+  std::int64_t checksum = 0, lightSum = 0;
+  std::int64_t sink = 0, lightSink = 0;
+  double fullNs = 0, lightNs = 0;
   int endgames = 0;
   for (const FenText& text : positions) {
     readFen(text.data(), 0);
     endgames += isEndgame();
     ScoreRecord record;
     checksum += evaluateFull(record);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRepeats; ++i) sink += evaluateFull(record);
-    fullNs += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    lightSum += evaluateLight(record);
+    fullNs += timeCalls(evaluateFull, sink);
+    lightNs += timeCalls(evaluateLight, lightSink);
   }
   const auto n = static_cast<std::int64_t>(positions.size());
-  if (n == 0 || sink != checksum * kRepeats) {
+  if (n == 0 || sink != checksum * kRepeats || lightSink != lightSum * kRepeats) {
     std::fprintf(stderr, "eval: the evaluation changed between calls on one position\n");
     return 1;
   }
   std::printf("eval set: %" PRId64 " positions, %d with a side down to fewer than 4 majors\n", n,
               endgames);
-  std::printf("light evaluation: not built yet, its time reads 0\n");
-  std::printf("eval positions %" PRId64 " full-ns %.0f light-ns 0 checksum %" PRId64 "\n", n,
-              fullNs / static_cast<double>(n * kRepeats), checksum);
+  std::printf("light evaluation: score sum %" PRId64 "\n", lightSum);
+  const auto calls = static_cast<double>(n * kRepeats);
+  std::printf("eval positions %" PRId64 " full-ns %.0f light-ns %.0f checksum %" PRId64 "\n", n,
+              fullNs / calls, lightNs / calls, checksum);
   return 0;
 }
 

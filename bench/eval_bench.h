@@ -1,5 +1,6 @@
 // The evaluation benchmark: a fixed set of positions from seeded random
-// games, each evaluated in full, timed per call and summed into a checksum.
+// games, each evaluated by the full and the light evaluation, timed per call
+// and summed into a checksum (the full scores) and a light score sum.
 #pragma once
 
 namespace cc::bench {

@@ -80,6 +80,13 @@ void knowledgeTerms(FullEvalState& e) {
 
 }  // namespace
 
+void countZonePawnsAndPosts(ScoreRecord& record) {
+  record.blackPawnsInZone = pawnsInZoneCount<Black>();
+  record.redPawnsInZone = pawnsInZoneCount<Red>();
+  record.blackKnightsOnPost = knightsOnPostCount<Black>();
+  record.redKnightsOnPost = knightsOnPostCount<Red>();
+}
+
 std::int32_t drawishExitValue(const ScoreRecord& record) {
   if (sideToMove == Red)
     return (record.redSum - record.blackSum + pieceSquareScore) / 8 + contemptRed;
@@ -96,10 +103,7 @@ std::int32_t evaluateFullWith(ScoreRecord& record, EndgameSelector select) {
   e.material = blend.materialTerm;
   if (blend.addsScore) (sideToMove == Red ? record.redSum : record.blackSum) += blend.score;
 
-  record.blackPawnsInZone = pawnsInZoneCount<Black>();
-  record.redPawnsInZone = pawnsInZoneCount<Red>();
-  record.blackKnightsOnPost = knightsOnPostCount<Black>();
-  record.redKnightsOnPost = knightsOnPostCount<Red>();
+  countZonePawnsAndPosts(record);
   addZonePawnBonus(e);
   e.phaseValue[Red] = record.redPawnsInZone + r.pawns / 2 + r.weight;
   e.phaseValue[Black] = record.blackPawnsInZone + b.pawns / 2 + b.weight;

@@ -17,6 +17,10 @@ std::int32_t evaluateFull(ScoreRecord& record);
 // The same with another endgame selector than selectEndgameEvaluator.
 std::int32_t evaluateFullWith(ScoreRecord& record, EndgameSelector select);
 
+// Fills the record's four counts that the terms read: each side's pawns in
+// the enemy zone and horses on their posts.
+void countZonePawnsAndPosts(ScoreRecord& record);
+
 // The value when neither side can win: the sums and the whole material score,
 // an eighth of them, from the side to move's view plus its contempt.
 std::int32_t drawishExitValue(const ScoreRecord& record);

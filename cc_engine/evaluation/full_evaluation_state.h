@@ -1,12 +1,14 @@
 // What the steps of the full evaluation share during one call: the record
 // under way, the material term, the phase and phase values, the winning flags
 // and each side's material. Terms written once for both sides read and write
-// through the side-indexed accessors.
+// through the side-indexed accessors. The light evaluation runs the same
+// material terms through this state.
 #pragma once
 
 #include <cstdint>
 
 #include "cc_engine/evaluation/material_counts.h"
+#include "cc_engine/evaluation/pawn_counters.h"
 #include "cc_engine/evaluation/score_record.h"
 #include "cc_engine/evaluation/threat_award.h"
 
@@ -20,6 +22,11 @@ enum class FullEvalNext {
   ClosingTerms,  // skip the rest of the patterns and go on with the closing terms
 };
 
+// Which evaluator runs the material terms. The light one counts the pawns
+// still to come its own way: a count that held-back pawns drive below zero is
+// no pawn at all, and a back-rank fortress looks at the pawns' ranks alone.
+enum class TermSet { Full, Light };
+
 struct FullEvalState {
   explicit FullEvalState(ScoreRecord& r) : record(r) {}
 
@@ -28,6 +35,7 @@ struct FullEvalState {
   int phase = 0;              // 2 middle game with pawns, 1 middle game, 0 endgame
   std::int32_t phaseValue[2] = {};
   int winning[2] = {1, 1};
+  TermSet terms = TermSet::Full;
   SideMaterial side[2] = {materialOf<Red>(), materialOf<Black>()};
 
   template <Side S>
@@ -47,6 +55,14 @@ struct FullEvalState {
   int knightsOnPost() const {
     if constexpr (S == Red) return record.redKnightsOnPost;
     else return record.blackKnightsOnPost;
+  }
+
+  // Whether S has pawns above pawn rank n by the pawn count that discounts
+  // held-back pawns; that count can drop below zero.
+  template <Side S>
+  bool hasPawnsAbove(int n) const {
+    const int count = countPawnsAbove<S>(n);
+    return terms == TermSet::Light ? count > 0 : count != 0;
   }
 
   // Finishing by a factor num/den: M and both sums each become num*x/den.

@@ -101,7 +101,7 @@ template <Side S>
 void pawnAgainstNoAdvisors(FullEvalState& e) {
   constexpr Side O = opponent(S);
   const SideMaterial& m = e.mat<S>();
-  if (m.advisors != 0 || countPawnsAbove<O>(1) == 0) return;
+  if (m.advisors != 0 || !e.hasPawnsAbove<O>(1)) return;
   const PieceIndex p = firstPawnBelow<O>(6);
   if (p == 0) return;
   const PieceIndex chariot = firstOf<O>(piece::RedChariot1);
@@ -286,6 +286,14 @@ bool backRankPile() {
   return false;
 }
 
+// No pawn of S left to break into a back-rank fortress. The light evaluation
+// goes by the pawns' ranks alone; the full one discounts held-back pawns.
+template <Side S>
+bool noPawnsToCome(const FullEvalState& e) {
+  if (e.terms == TermSet::Light) return countPawnsNotOnLastRank<S>() == 0;
+  return e.mat<S>().pawns == 0 || countPawnsAbove<S>(1) == 0;
+}
+
 // The two back-rank fortresses of a side without horse; their conditions
 // differ between the colours as written.
 Next backRankFortresses(FullEvalState& e) {
@@ -293,7 +301,7 @@ Next backRankFortresses(FullEvalState& e) {
   if (b.horses == 0 && b.chariots == 1 && b.cannons == 1 && r.cannons == 0 && r.chariots == 1 &&
       r.advisors == 2 && kingSquareOf<Red>() == squareAt(FileE, 0) &&
       at<Red>(FileE, 1, kind::RedAdvisor, Red) &&
-      (b.pawns == 0 || countPawnsAbove<Black>(1) == 0)) {
+      noPawnsToCome<Black>(e)) {
     const PieceIndex chariot = firstRedChariot();
     const Square blackCannon = posPiece[firstOf<Black>(piece::RedCannon1)];
     const Square blackChariot = posPiece[firstOf<Black>(piece::RedChariot1)];
@@ -322,7 +330,7 @@ Next backRankFortresses(FullEvalState& e) {
   if (b.horses == 0 && b.cannons == 0 && r.chariots == 1 && r.cannons == 1) {
     if (b.advisors != 2 || b.chariots != 1 || kingSquareOf<Black>() != squareAt(FileE, 9) ||
         !at<Black>(FileE, 1, kind::RedAdvisor, Black) ||
-        !(r.pawns == 0 || countPawnsAbove<Red>(1) == 0))
+        !noPawnsToCome<Red>(e))
       return Next::Continue;
     const PieceIndex chariot = firstBlackChariot();
     const Square redCannon = posPiece[firstOf<Red>(piece::RedCannon1)];

@@ -274,7 +274,7 @@ FullEvalNext winningChances(FullEvalState& e) {
           ((at<W>(FileF, 8, kind::RedPawn, W) && at<W>(FileD, 9, kind::RedAdvisor, L)) ||
            (at<W>(FileD, 8, kind::RedPawn, W) && at<W>(FileF, 9, kind::RedAdvisor, L))))
         chance = true;
-      const bool exception = l.elephants == 0 && l.advisors == 1 && countPawnsAbove<W>(2) != 0;
+      const bool exception = l.elephants == 0 && l.advisors == 1 && e.hasPawnsAbove<W>(2);
       if (!exception && !chance) return e.finish(1, 3);
     }
     if (w.cannons > 0 && w.advisors > 0 && l.majors == 1 && l.horses > 0) e.material /= 2;

@@ -1,0 +1,294 @@
+// The light evaluation as a whole: its frame around the shared material terms,
+// its own readings of them, and its symmetry and side-effect properties.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/full_evaluation_state.h"
+#include "cc_engine/evaluation/light_evaluation.h"
+#include "cc_engine/evaluation/material_patterns.h"
+#include "cc_engine/evaluation/palace/palace_table.h"
+#include "cc_engine/evaluation/palace_attack_hook.h"
+#include "cc_engine/evaluation/zone_pressure.h"
+#include "cc_engine/position/board.h"
+#include "tests/support/colour_mirror.h"
+#include "tests/support/position_snapshot.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_positions.h"
+
+namespace cc {
+namespace {
+
+constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RR1 = 8, RR2 = 9, RP1 = 12,
+                     RP2 = 13, RP3 = 14, RP4 = 15;
+constexpr PieceIndex BK = 17, BA1 = 18, BE1 = 20, BH1 = 22, BR1 = 24, BC1 = 26, BP1 = 28,
+                     BP2 = 29;
+
+EndgameResult verdict;
+void fakeEndgame(EndgameResult& r) { r = verdict; }
+EndgameEvaluator verdictSelector() { return fakeEndgame; }
+EndgameEvaluator noKnowledge() { return nullptr; }
+
+// Draw scores at 0 and the palace evaluators swapped for recorders, so that a
+// test sees the material terms alone and the order of the palace calls.
+std::vector<Side> palaceCalls;
+void redKingAttack(ScoreRecord&) { palaceCalls.push_back(Red); }
+void blackKingAttack(ScoreRecord&) { palaceCalls.push_back(Black); }
+
+class LightEvaluation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedContempt_[0] = contemptRed;
+    savedContempt_[1] = contemptBlack;
+    savedPalace_[0] = palaceAttackOn[0];
+    savedPalace_[1] = palaceAttackOn[1];
+    contemptRed = contemptBlack = 0;
+    palaceAttackOn[Red] = redKingAttack;
+    palaceAttackOn[Black] = blackKingAttack;
+    palaceCalls.clear();
+  }
+  void TearDown() override {
+    contemptRed = savedContempt_[0];
+    contemptBlack = savedContempt_[1];
+    palaceAttackOn[0] = savedPalace_[0];
+    palaceAttackOn[1] = savedPalace_[1];
+  }
+
+ private:
+  std::int32_t savedContempt_[2] = {};
+  PalaceAttackEvaluator savedPalace_[2] = {};
+};
+
+// The sums of the side a red case speaks of, and of its opponent.
+std::int32_t ownSum(const ScoreRecord& r, Side side) { return side == Red ? r.redSum : r.blackSum; }
+std::int32_t otherSum(const ScoreRecord& r, Side side) {
+  return side == Red ? r.blackSum : r.redSum;
+}
+
+// Red's chariot and four pawns against a black horse: the pawns are worth 25
+// each against a side without chariot, credited before the endgame knowledge
+// is asked, so a final verdict leaves them in the record.
+TEST_F(LightEvaluation, EndgamePawnCreditComesBeforeAFinalVerdict) {
+  const test::Placement pawnsAgainstHorse = test::placement(
+      {{RK, "e0"}, {RR1, "a0"}, {RP1, "a3"}, {RP2, "c3"}, {RP3, "e3"}, {RP4, "g3"}, {BK, "e9"},
+       {BH1, "b9"}});
+  for (Side side : {Red, Black}) {
+    for (std::int32_t kind : {EG_DRAWISH, EG_FINAL, EG_FINAL_OTHER}) {
+      test::setPositionFor(side, pawnsAgainstHorse);
+      verdict = {-321, kind};
+      ScoreRecord r;
+      std::memset(&r, 0x5A, sizeof r);
+      EXPECT_EQ(evaluateLightWith(r, verdictSelector), -321) << side << " " << kind;
+      EXPECT_EQ(r.total, 0);
+      EXPECT_EQ(ownSum(r, side), 100) << side << " " << kind;
+      EXPECT_EQ(otherSum(r, side), 0) << side << " " << kind;
+      EXPECT_EQ(r.redPawnsInZone + r.blackPawnsInZone + r.redThreat + r.blackThreat, 0);
+    }
+  }
+  EXPECT_TRUE(palaceCalls.empty());
+}
+
+// In the start position every term but the zone pressure adds nothing; the
+// palace evaluators run, the red king's first.
+TEST_F(LightEvaluation, StartPositionIsZonePressureAndPlacement) {
+  for (Side toMove : {Red, Black}) {
+    test::setStartPosition();
+    sideToMove = toMove;
+    pieceSquareScore = 37;
+    palaceCalls.clear();
+    ScoreRecord r;
+    const std::int32_t total = evaluateLightWith(r, noKnowledge);
+    std::int32_t zoneRed = 0, zoneBlack = 0;
+    evalZonePressure(zoneRed, zoneBlack, r.redPawnsInZone, r.blackPawnsInZone);
+    EXPECT_EQ(r.redSum, zoneRed);
+    EXPECT_EQ(r.blackSum, zoneBlack);
+    const std::int32_t redView = zoneRed - zoneBlack + 37;
+    EXPECT_EQ(total, toMove == Red ? redView : -redView);
+    EXPECT_EQ(r.total, total);
+    EXPECT_EQ(palaceCalls, (std::vector<Side>{Red, Black}));
+  }
+}
+
+// Advisors and elephants only: neither side can win. The guards without
+// chariots give black (2 - 0)·195/4 = 97 and red (0 - 2)·195/4 = -97; the
+// drawish return is an eighth of the sums and the whole placement score plus
+// the mover's contempt, and writes no total.
+TEST_F(LightEvaluation, NeitherSideWinningReturnsTheDrawishValue) {
+  const test::Placement guards = test::placement(
+      {{RK, "e0"}, {RA1, "d0"}, {RE1, "c0"}, {RE2, "g0"}, {BK, "e9"}, {BA1, "f9"}});
+  struct Row {
+    Side toMove;
+    std::int32_t contempt, value;
+  } rows[] = {{Red, 0, (-97 - 97 - 10) / 8}, {Red, 5, -25 + 5}, {Black, 0, (97 + 97 + 10) / 8},
+              {Black, 3, 25 + 3}};
+  for (const Row& row : rows) {
+    test::setPosition(guards, row.toMove);
+    pieceSquareScore = -10;
+    contemptRed = row.toMove == Red ? row.contempt : 0;
+    contemptBlack = row.toMove == Black ? row.contempt : 0;
+    ScoreRecord r;
+    EXPECT_EQ(evaluateLightWith(r, noKnowledge), row.value) << row.toMove << " " << row.contempt;
+    EXPECT_EQ(r.redSum, -97);
+    EXPECT_EQ(r.blackSum, 97);
+    EXPECT_EQ(r.total, 0);
+  }
+  EXPECT_TRUE(palaceCalls.empty());
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// Pawns at home on e3 and e6 hold each other back, which makes each side's
+// discounted count of pawns still to come negative. For the light evaluation
+// that is no pawn at all: neither pawn gets credit against the enemy's
+// missing advisors in the chariot duel, where the full evaluation gives each
+// side 200.
+TEST_F(LightEvaluation, HeldBackPawnsDoNotCountAsPawnsToCome) {
+  test::setPosition({{RK, "e0"}, {RR1, "a1"}, {RP1, "e3"}, {BK, "d9"}, {BR1, "i8"}, {BP1, "e6"}},
+                    Red);
+  ScoreRecord full{}, light{};
+  FullEvalState f(full), l(light);
+  l.terms = TermSet::Light;
+  evalMaterialPatterns(f);
+  evalMaterialPatterns(l);
+  EXPECT_EQ(full.blackSum - light.blackSum, 200);
+  EXPECT_EQ(full.redSum - light.redSum, 200);
+}
+
+// The back-rank fortress of a red chariot against chariot and cannon piled in
+// the corner. A black pawn across the river breaks it for the light
+// evaluation even when a held-back black pawn cancels it in the discounted
+// count, which the full evaluation reads.
+TEST_F(LightEvaluation, BackRankFortressSeesEveryPawnAcrossTheRiver) {
+  const test::Placement fortress = test::placement(
+      {{RK, "e0"}, {RA1, "e1"}, {RA2, "d0"}, {RE1, "g0"}, {RE2, "e2"}, {RR1, "h5"}, {BK, "e9"},
+       {BC1, "a0"}, {BR1, "b0"}, {RP1, "e4"}, {BP1, "e6"}, {BP2, "i3"}});
+  test::setPosition(fortress, Red);
+  ScoreRecord full{}, light{};
+  FullEvalState f(full), l(light);
+  l.terms = TermSet::Light;
+  EXPECT_EQ(evalMaterialPatterns(f), FullEvalNext::ClosingTerms);
+  EXPECT_EQ(evalMaterialPatterns(l), FullEvalNext::Continue);
+
+  // Without the crossed pawn both hold the fortress, and the light
+  // evaluation then goes straight to the palaces.
+  test::Placement holding = fortress;
+  holding.pop_back();
+  test::setPosition(holding, Red);
+  ScoreRecord r;
+  evaluateLightWith(r, noKnowledge);
+  EXPECT_EQ(palaceCalls, (std::vector<Side>{Red, Black}));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// Whatever the terms probe (exchanges, the palace evaluators, the endgame
+// knowledge), the position and its bookkeeping come back as they were.
+TEST(LightEvaluationProperties, LeavesThePositionAsItFoundIt) {
+  fillKingSquareEvaluators();
+  std::mt19937 rng(2118);
+  for (int i = 0; i < 300; ++i) {
+    test::RandomPositionOptions options;
+    options.toMove = Side(i & 1);
+    options.keepProbability = 0.1 + 0.1 * (i % 9);
+    options.crowding = i % 3 == 0   ? test::Crowding::Spread
+                       : i % 3 == 1 ? test::Crowding::AroundEnemyKing
+                                    : test::Crowding::AroundOwnKing;
+    test::setRandomPosition(rng, options);
+    const test::PositionSnapshot before = test::snapshotPosition();
+    ScoreRecord r;
+    evaluateLight(r);
+    const test::PositionSnapshot after = test::snapshotPosition();
+    ASSERT_EQ(before, after) << i << ": " << test::describeDifference(before, after);
+  }
+}
+
+// Material on which the light evaluation's rules are not the same for both
+// colours, so that a colour mirror need not give the mirrored score:
+// - the pawn majority with advanced pawns opens for a red side of at most four
+//   majors without chariot whatever black has;
+// - the extra-pawn credit of the chariot balance: red's larger multiplier
+//   asks for at least black's phase material, black's for at least red's
+//   major count;
+// - the two back-rank fortresses, written for each colour on its own;
+// - chariot against cannon, which asks the fortress test whose red form has
+//   a step of its own.
+bool symmetricMaterial(const SideMaterial& r, const SideMaterial& b, bool endgamePhase) {
+  const bool majorityOpens = ((b.majors <= 3 || (b.majors == 4 && b.chariots == 0)) &&
+                              r.majors <= 3) ||
+                             (r.majors <= 4 && r.chariots == 0);
+  const bool majorityOpensMirrored = ((r.majors <= 3 || (r.majors == 4 && r.chariots == 0)) &&
+                                      b.majors <= 3) ||
+                                     (b.majors <= 4 && b.chariots == 0);
+  if (majorityOpens != majorityOpensMirrored) return false;
+  if (endgamePhase || r.chariots == 0 || b.chariots == 0) {
+    const SideMaterial& more = r.pawns > b.pawns ? r : b;
+    const SideMaterial& fewer = r.pawns > b.pawns ? b : r;
+    if (r.pawns != b.pawns && fewer.chariots == 0 &&
+        (more.weight >= fewer.weight) != (more.majors >= fewer.majors))
+      return false;
+  }
+  const auto fortress = [](const SideMaterial& x, const SideMaterial& y) {
+    return x.horses == 0 && y.horses == 0 && x.chariots == 1 && y.chariots == 1 &&
+           x.cannons + y.cannons == 1;
+  };
+  const bool chariotAgainstCannon = r.majors == 1 && b.majors == 1 &&
+                                    r.chariots + b.chariots == 1 && r.cannons + b.cannons == 1;
+  return !fortress(r, b) && !fortress(b, r) && !chariotAgainstCannon;
+}
+
+// On the colour mirror with the other side to move, the score is the same and
+// the two sums change places. The palace evaluators of the two kings come
+// from separate sets and the endgame knowledge is not part of this
+// evaluator, so both are left out here.
+TEST_F(LightEvaluation, ColourMirrorGivesTheMirroredScore) {
+  palaceAttackOn[Red] = nullptr;
+  palaceAttackOn[Black] = nullptr;
+  std::mt19937 rng(2119);
+  int compared = 0, early = 0;
+  for (int i = 0; i < 500; ++i) {
+    test::RandomPositionOptions options;
+    options.toMove = Side(i & 1);
+    options.keepProbability = 0.1 + 0.05 * (i % 14);
+    options.crowding = i % 2 ? test::Crowding::Spread : test::Crowding::AroundEnemyKing;
+    const test::Placement pieces = test::randomPlacement(rng, options);
+    std::int32_t value[2], own[2], other[2], total[2];
+    bool symmetric = true;
+    for (int mirrored = 0; mirrored < 2; ++mirrored) {
+      const Side toMove = mirrored ? opponent(options.toMove) : options.toMove;
+      test::setPositionKeepingTables(mirrored ? test::colourMirrored(pieces) : pieces, toMove);
+      pieceSquareScore = mirrored ? -333 : 333;
+      const SideMaterial r = materialOf<Red>(), b = materialOf<Black>();
+      symmetric = symmetric && symmetricMaterial(r, b, r.majors <= 3 || b.majors <= 3);
+      ScoreRecord rec;
+      value[mirrored] = evaluateLightWith(rec, noKnowledge);
+      const Side ownSide = mirrored ? Black : Red;
+      own[mirrored] = ownSum(rec, ownSide);
+      other[mirrored] = otherSum(rec, ownSide);
+      total[mirrored] = rec.total;
+    }
+    if (!symmetric) continue;
+    ++compared;
+    early += total[0] == 0;
+    ASSERT_EQ(value[1], value[0]) << i;
+    ASSERT_EQ(own[1], own[0]) << i;
+    ASSERT_EQ(other[1], other[0]) << i;
+    ASSERT_EQ(total[1], total[0]) << i;
+  }
+  EXPECT_GT(compared, 300);
+  EXPECT_GT(early, 10);
+}
+
+}  // namespace
+}  // namespace cc
