@@ -19,6 +19,7 @@
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 
@@ -138,6 +139,7 @@ int benchSearch(int argc, char** argv) {
   // Headless: the default host, no books, learning or endgame library.
   useLearning = 0;
   learningEnabled = 0;
+  useEndgameLibrary = 0;
   exactTime = 1;
   evaluator = evaluateFull;
   sizeHashTables(kHashMegabytes);

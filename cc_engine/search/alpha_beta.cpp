@@ -9,6 +9,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/keys/history_tables.h"
 #include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/move_pickers.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
@@ -150,7 +152,14 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
   }
   record.threatFlag = danger;
 
-  // TODO(endgame library): the probe of the outside library goes here.
+  if (mayProbeLibrary(ply)) {
+    const std::int32_t answer = probeLibrary();
+    if (answer != kLibraryUnknown) {
+      const std::int32_t s = libraryScoreBelowRoot(answer, ply, reachedByCapture());
+      storeHash(s, kLibraryDepth, 0, -MATE_SCORE, MATE_SCORE, 0);
+      return s;
+    }
+  }
 
   std::int32_t staticEval = kNoEvaluation;
   bool evaluated = false;

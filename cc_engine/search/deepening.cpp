@@ -8,6 +8,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/keys/history_tables.h"
 #include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
@@ -42,6 +44,7 @@ void prepareSearch(Move excluded) {
   plyRecordBase = gameRecord + gamePly;
   nodeCount = nodeWrapCount = nodePollMark = 0;
   forcedMoveFound = 0;
+  libraryProbeCount = 0;
   lastSearchScore = -1;
   searchScoreChanged = 0;
   iterationCount = 0;
@@ -153,7 +156,7 @@ void iterativeDeepening(std::int32_t level) {
       if (programState != ThinkPermanentAnalysis) break;
       forcedMoveFound = 0;
     }
-    // TODO(endgame library): stop on a library score while the library is loaded.
+    if (dllForthEntry != nullptr && isLibraryScore(s)) break;  // the library's answer is final
     if (programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
   }
 }

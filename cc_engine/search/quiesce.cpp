@@ -7,6 +7,8 @@
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/move_pickers.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
@@ -58,7 +60,15 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
     }
   }
 
-  // TODO(endgame library): the probe of the outside library goes here.
+  if (mayProbeLibrary(ply)) {
+    const std::int32_t answer = probeLibrary();
+    if (answer != kLibraryUnknown) {
+      // Here the distance counts even after a capture.
+      const std::int32_t s = libraryScoreBelowRoot(answer, ply, false);
+      storeHash(s, kLibraryDepth, 0, -MATE_SCORE, MATE_SCORE, 0);
+      return s;
+    }
+  }
 
   std::int32_t best = -MATE_SCORE;
   std::int32_t standPat = 0;

@@ -8,6 +8,7 @@
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
@@ -33,7 +34,9 @@ void scoreRootMoves() {
   root.extension = root.reduction = 0;
   root.checker = root.captured = 0;
   root.threatFlag = 0;
-  // TODO(endgame library): switched off while the root moves are scored.
+  // The first scoring is a sorting aid; the library waits for the real search.
+  const std::uint32_t savedLibrary = useEndgameLibrary;
+  useEndgameLibrary = 0;
   quiescenceStartPly = 1;
   const PieceIndex checker = checkerOfSideToMove();
   for (int i = 0; i < rootMoveCount; ++i) {
@@ -53,6 +56,7 @@ void scoreRootMoves() {
     r.givesNoCheck = checkerOfSideToMove() == 0 ? 1 : 0;
     unmakeMove();
   }
+  useEndgameLibrary = savedLibrary;
 }
 
 namespace {

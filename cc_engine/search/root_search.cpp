@@ -1,3 +1,5 @@
+#include <string>
+
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/static_exchange.h"
 #include "cc_engine/engine_host.h"
@@ -8,6 +10,9 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/keys/history_tables.h"
 #include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/library_position.h"
+#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
@@ -35,7 +40,7 @@ void logIteration(std::int32_t kind, std::int32_t value) {
   IterationRecord& rec = iterationLog[iterationCount];
   rec.kind = kind;
   rec.nodes = nodeCount;
-  rec.libraryProbes = 0;  // TODO(endgame library): libraryProbeCount
+  rec.libraryProbes = libraryProbeCount;
   rec.nodeWraps = nodeWrapCount;
   rec.value = value;
   rec.seconds = static_cast<float>(host().tickCount() - searchStartTick) * 0.001f;
@@ -94,6 +99,36 @@ std::int32_t correctRootScore(Move move, std::int32_t v, std::int32_t alpha, std
   return v;
 }
 
+// Asks the outside library about the root. 1 with the score when its answer
+// (and move) ends the search; 0 when the normal search must run.
+int libraryAnswersRoot(int ply, std::int32_t& score) {
+  if (!mayProbeLibraryAtRoot(ply)) return 0;
+  appendLogLine("Availtable says : EG position reached !");
+  bestMove = 0;
+  const std::int32_t answer = probeLibraryAtRoot();
+  if (answer == kLibraryUnknown) {
+    appendLogLine("DLLForthEntry returns -1 !");
+    return 0;
+  }
+  appendLogLine("------");
+  appendLogLine("Pos =  " + std::to_string(answer));
+  if (!hasLegalRootMove()) {
+    bestMove = 0;
+    logIteration(-MATE_SCORE, 1);
+    score = -MATE_SCORE;
+    return 1;
+  }
+  appendLogLine("Last n-1 move = " + std::to_string(libraryLastMove()));
+  const Move move = libraryRootMove();
+  if (move == 0) return 0;
+  appendLogLine("EG Move found !...");
+  setSingleMoveLine(ply, move);
+  // A library draw is a draw: no score of the library's win band.
+  score = libraryScoreAtRoot(answer, ply);
+  logIteration(score, 1);
+  return 1;
+}
+
 }  // namespace
 
 std::int32_t searchRoot(std::int32_t alpha, std::int32_t beta, std::int32_t depth16) {
@@ -115,7 +150,8 @@ std::int32_t searchRoot(std::int32_t alpha, std::int32_t beta, std::int32_t dept
   picker.threatMove = 0;
   orderRootMoves();
 
-  // TODO(endgame library): the root probe goes here.
+  std::int32_t libraryScore;
+  if (libraryAnswersRoot(ply, libraryScore)) return libraryScore;
 
   int scored = 0;
   int searched = 0;

@@ -32,6 +32,9 @@ extern std::uint32_t selectiveSearch;
 // Late moves past this count are pruned, by remaining plies.
 inline constexpr std::array<std::int32_t, 7> lateMoveLimit = {3, 5, 9, 13, 18, 24, 37};
 
+// Depth stored with a library answer: deeper than any search reaches.
+constexpr std::int32_t kLibraryDepth = 250;
+
 // Static pruning margin for the remaining depth d (sixteenths).
 constexpr std::int32_t depthMargin(std::int32_t d) { return d < 32 ? 200 : (d / 16) * 300 + 100; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,8 +10,12 @@
 #include "cc_engine/search/endgame_files.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/library_position.h"
 #include "cc_engine/search/library_probes.h"
+#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/keys/search_state.h"
 #include "platform/shared_library.h"
 #include "tests/endgame_library/scripted_library.h"
 #include "tests/support/position_snapshot.h"
@@ -328,6 +333,59 @@ TEST_F(LibraryBridge, AMoveThatLeavesTheKingInCheckIsRefused) {
   EXPECT_EQ(libraryRootMove(), 0u);
   scripted().script(-1, 21, answer("e3", "e7"), 7);
   EXPECT_EQ(libraryRootMove(), mv("e3e7"));
+}
+
+// The root search's use of the library: its move and verdict end the search,
+// except that a draw is scored as a draw and the deepening goes on.
+class LibraryAtTheRoot : public LibraryBridge {
+ protected:
+  void SetUp() override {
+    LibraryBridge::SetUp();
+    // Chariot against horse, which KRKN.endgame covers.
+    test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}}, Red);
+    sizeHashTables(1);
+    clearHashTables();
+  }
+  void TearDown() override {
+    programState = kIdle;
+    LibraryBridge::TearDown();
+  }
+  std::int32_t searchTo(std::int32_t level) {
+    programState = ThinkComputerMove;
+    timeControlMode = FixedDepth;
+    searchLevel = level;
+    prepareSearch(0);
+    iterativeDeepening(level);
+    programState = kIdle;
+    return lastSearchScore;
+  }
+  static std::int32_t answer(const char* from, const char* to) {
+    return square90[sq(from)] * 256 + square90[sq(to)];
+  }
+};
+
+TEST_F(LibraryAtTheRoot, AWinIsPlayedAtOnceWithItsDistance) {
+  scripted().script(-1, 17, answer("a0", "a7"), 7);
+  EXPECT_EQ(searchTo(6), LIBRARY_WIN_SCORE - 8);
+  EXPECT_EQ(bestMove, mv("a0a7"));
+  EXPECT_EQ(iterationDepth, 1);
+  EXPECT_NE(std::find(host.log.begin(), host.log.end(), "EG Move found !..."), host.log.end());
+}
+
+TEST_F(LibraryAtTheRoot, ADrawIsScoredAsADrawAndTheDeepeningGoesOn) {
+  scripted().script(-1, kLibraryDraw, answer("a0", "a1"), 7);
+  EXPECT_EQ(searchTo(4), 0);
+  EXPECT_EQ(bestMove, mv("a0a1"));
+  EXPECT_EQ(iterationDepth, 4);
+}
+
+TEST_F(LibraryAtTheRoot, WithoutAMoveFromTheLibraryTheSearchRunsAsUsual) {
+  scripted().script(-1, 17, 0, 7);
+  searchTo(2);
+  EXPECT_EQ(iterationDepth, 2);
+  ASSERT_NE(bestMove, 0u);
+  ASSERT_TRUE(makeMove(bestMove, 0));
+  unmakeMove();
 }
 
 }  // namespace
