@@ -1,5 +1,6 @@
 #include "cc_engine/evaluation/full_evaluation.h"
 
+#include "cc_engine/evaluation/cannon_terms/cannon_terms.h"
 #include "cc_engine/evaluation/chariot_horse_terms.h"
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluator.h"
@@ -60,9 +61,9 @@ void knowledgeTerms(FullEvalState& e) {
   evalPalaceAttack(Black, e.record);  // red's attack on the black king
 
   // FIRST-HALF PIECE TERMS: the cannon terms (side squares and central file,
-  // back rank and the piece in front of the king; not built yet) go here,
-  // then the chariot, horse and pin terms; then the guard terms and black's
-  // closing terms.
+  // back rank and the piece in front of the king), then the chariot, horse
+  // and pin terms; then the guard terms and black's closing terms.
+  evalCannonTerms<Red>(e);
   evalChariotHorsePinTerms<Red>(e);
   evalKingGuardTerms<Red>(e);
   evalPawnBeforeBareKing<Red>(e);
@@ -71,8 +72,9 @@ void knowledgeTerms(FullEvalState& e) {
   evalPalaceAttack(Red, e.record);  // black's attack on the red king
 
   // SECOND-HALF PIECE TERMS: the other colour's copies of the first half's
-  // terms (the cannon terms, not built yet, go here; then the chariot, horse
-  // and pin terms), then black's pawn on e2.
+  // terms (the cannon terms, then the chariot, horse and pin terms), then
+  // black's pawn on e2.
+  evalCannonTerms<Black>(e);
   evalChariotHorsePinTerms<Black>(e);
   evalKingGuardTerms<Black>(e);
   evalPawnBeforeBareKing<Black>(e);
