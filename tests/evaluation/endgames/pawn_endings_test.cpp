@@ -158,6 +158,37 @@ TEST(PawnEndings, NoRedAdvisorAgainstAdvancedPawns) {
   });
 }
 
+TEST(PawnEndings, PawnPairAgainstOneAdvisorAndElephants) {
+  // A red pawn on d3 keeps the opening rules for a bare defence out of play.
+  checkPawnEndings({
+      {"pawns d1 and f1, king looks down the d-file",
+       {{RK, "e0"}, {RA, "f2"}, {RE, "c0"}, {RE2, "g0"}, {RP1, "d3"}, {BK, "d9"}, {BP1, "d1"}, {BP2, "f1"}}, Red,
+       win(Black, 199000)},
+      {"pawns d1 and f1, king on e9 behind a guard",
+       {{RK, "e0"}, {RA, "f2"}, {RE, "c0"}, {RE2, "g0"}, {RP1, "d3"}, {BK, "e9"}, {BA, "e8"}, {BP1, "d1"},
+        {BP2, "f1"}},
+       Black, win(Black, 198500)},
+  });
+}
+
+TEST(PawnEndings, KingAtHomeAgainstPawnAndAdvisor) {
+  checkPawnEndings({
+      {"king on d9, pawn d1 held by the advisor on d2",
+       {{RK, "e0"}, {RA, "d2"}, {BK, "d9"}, {BA, "e8"}, {BP1, "d1"}}, Black, draw(Red)},
+      {"king on d9, pawn d1, advisor away on f2", {{RK, "e0"}, {RA, "f2"}, {BK, "d9"}, {BA, "e8"}, {BP1, "d1"}},
+       Red, win(Black, 199000)},
+  });
+}
+
+TEST(PawnEndings, ElephantsWithoutAdvisorsAgainstTwoPawns) {
+  checkPawnEndings({
+      {"king on d2, one pawn on rank 2", {{RK, "d2"}, {RE, "a2"}, {RE2, "i2"}, {BK, "e9"}, {BP1, "g2"}, {BP2, "b1"}},
+       Red, draw(Red)},
+      {"king on d2, the pawn on f2 beside it", {{RK, "d2"}, {RE, "a2"}, {RE2, "i2"}, {BK, "e9"}, {BP1, "f2"}, {BP2, "b1"}},
+       Black, win(Black, 191500)},
+  });
+}
+
 // Where red's pawns attack, two rules differ from black's: the pawn on d8
 // needs no guard behind it, and the king-on-d9 row has no draw for an
 // advisor on e8.
