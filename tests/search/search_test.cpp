@@ -5,6 +5,7 @@
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
@@ -52,8 +53,11 @@ class Search : public ::testing::Test {
     timeControlMode = FixedDepth;
     searchLevel = level;
     timeExtensionCount = 0;
+    const Evaluator levelEvaluator = evaluator;
+    if (evaluationOverride_ != nullptr) evaluator = evaluationOverride_;
     prepareSearch(0);
     iterativeDeepening(level);
+    evaluator = levelEvaluator;
     programState = kIdle;
     return lastSearchScore;
   }
@@ -65,6 +69,7 @@ class Search : public ::testing::Test {
   }
 
   test::RecordingHost host_;
+  Evaluator evaluationOverride_ = nullptr;  // replaces the level's evaluator when set
 };
 
 struct MateCase {
@@ -84,7 +89,21 @@ const MateCase kMates[] = {
     {"MateInThree", {{1, "e0"}, {8, "d0"}, {12, "e7"}, {17, "e9"}, {18, "d9"}, {19, "f9"}}, 3199995},
 };
 
-class Mates : public Search, public ::testing::WithParamInterface<std::tuple<MateCase, Side>> {};
+// Every material here has an endgame verdict that scores each node as a won
+// ending; with it the deepening can meet a longer mate first, and a found mate
+// ends the deepening. Mate distances are the search's own, so they are checked
+// with the evaluation that knows no endgames (the knowledge's own run follows).
+std::int32_t evaluateWithoutEndgames(ScoreRecord& record) {
+  return evaluateFullWith(record, [] { return EndgameEvaluator{nullptr}; });
+}
+
+class Mates : public Search, public ::testing::WithParamInterface<std::tuple<MateCase, Side>> {
+ protected:
+  void SetUp() override {
+    Search::SetUp();
+    evaluationOverride_ = evaluateWithoutEndgames;
+  }
+};
 
 TEST_P(Mates, AreFoundWithTheirDistanceAndEndTheDeepening) {
   const auto& [c, side] = GetParam();
@@ -102,6 +121,23 @@ TEST_P(Mates, AreFoundWithTheirDistanceAndEndTheDeepening) {
     return test::snapshotPosition();
   }());
 }
+
+// With the endgame knowledge the level chooses, the mate is still found.
+class MatesWithEndgameKnowledge : public Search, public ::testing::WithParamInterface<std::tuple<MateCase, Side>> {};
+
+TEST_P(MatesWithEndgameKnowledge, AreStillFound) {
+  const auto& [c, side] = GetParam();
+  test::setPositionFor(side, test::placement(c.red));
+  EXPECT_GT(searchTo(10), kMateBound);
+  EXPECT_TRUE(legalAtRoot(bestMove)) << moveText(bestMove);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothColours, MatesWithEndgameKnowledge,
+                         ::testing::Combine(::testing::ValuesIn(kMates), ::testing::Values(Red, Black)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Red ? "Red" : "Black");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothColours, Mates, ::testing::Combine(::testing::ValuesIn(kMates), ::testing::Values(Red, Black)),
                          [](const auto& info) {
