@@ -10,6 +10,7 @@
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/fortress_tests.h"
 #include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/light_evaluation.h"
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/pst_edits.h"
@@ -205,6 +206,7 @@ void initEvaluation() {
 Evaluator evaluatorForLevel(std::int32_t level) {
   switch (level) {
     case kMaterialOnlyLevel: return evaluateMaterial;
+    case kLightLevel: return evaluateLight;
     default: return evaluateFull;
   }
 }

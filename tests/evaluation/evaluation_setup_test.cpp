@@ -10,6 +10,7 @@
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/light_evaluation.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/tables/base_tables.h"
 #include "cc_engine/evaluation/tables/piece_square_table.h"
@@ -259,8 +260,8 @@ TEST_F(EvaluationSetup, KnowledgeLevelChoosesTheEvaluator) {
     std::int32_t level;
     Evaluator expected;
   };
-  const Case cases[] = {{0, evaluateMaterial}, {6, evaluateFull}, {7, evaluateFull},
-                        {-1, evaluateFull},    {12, evaluateFull}};
+  const Case cases[] = {{0, evaluateMaterial}, {1, evaluateLight}, {2, evaluateFull}, {6, evaluateFull},
+                        {7, evaluateFull},     {-1, evaluateFull},   {12, evaluateFull}};
   test::setStartPosition();
   for (const Case& c : cases) {
     evaluationOptions.evalLevel = c.level;
