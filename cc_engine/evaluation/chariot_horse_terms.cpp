@@ -233,17 +233,28 @@ template <Side S>
 void enemyHorses(FullEvalState& e) {
   constexpr Side O = opponent(S);
   if (e.mat<O>().horses == 0) return;
-  for (PieceIndex horse : pairOf<O>(piece::RedHorse1))
-    if (const Square sq = posPiece[horse]; sq != 0) e.sum<S>() += hemmedHorse<S>(e, sq);
-  if (holds<S>(FileC, 6, kind::RedPawn, S) && holds<S>(FileB, 9, kind::RedHorse, O)) e.sum<S>() += 50;
-  if (holds<S>(FileG, 6, kind::RedPawn, S) && holds<S>(FileH, 9, kind::RedHorse, O)) e.sum<S>() += 50;
-  if (e.mat<S>().horses > 0) {
-    for (int file : {FileI, FileA})
-      if (holds<S>(file, 1, kind::RedHorse, O) && !isEmptyAt<S>(file, 2))
-        e.sum<S>() += 20 + 50 * holds<S>(file, 2, kind::RedElephant, S);
-    e.sum<S>() += cornerHorseCaught<S>(FileA, FileC, FileD) + cornerHorseCaught<S>(FileI, FileG, FileF);
+  // The square patterns below want a horse at home or deep in S's half.
+  bool atHome = false, deep = false;
+  for (PieceIndex horse : pairOf<O>(piece::RedHorse1)) {
+    const Square sq = posPiece[horse];
+    if (sq == 0) continue;
+    e.sum<S>() += hemmedHorse<S>(e, sq);
+    atHome |= ownRank<S>(sq) >= 7;
+    deep |= ownRank<S>(sq) <= 2;
   }
-  e.sum<S>() += horseOnSecondRank<S>(FileC, FileD, FileB) + horseOnSecondRank<S>(FileG, FileF, FileH);
+  if (atHome) {
+    if (holds<S>(FileC, 6, kind::RedPawn, S) && holds<S>(FileB, 9, kind::RedHorse, O)) e.sum<S>() += 50;
+    if (holds<S>(FileG, 6, kind::RedPawn, S) && holds<S>(FileH, 9, kind::RedHorse, O)) e.sum<S>() += 50;
+    if (e.mat<S>().horses > 0)
+      e.sum<S>() += cornerHorseCaught<S>(FileA, FileC, FileD) + cornerHorseCaught<S>(FileI, FileG, FileF);
+  }
+  if (deep) {
+    if (e.mat<S>().horses > 0)
+      for (int file : {FileI, FileA})
+        if (holds<S>(file, 1, kind::RedHorse, O) && !isEmptyAt<S>(file, 2))
+          e.sum<S>() += 20 + 50 * holds<S>(file, 2, kind::RedElephant, S);
+    e.sum<S>() += horseOnSecondRank<S>(FileC, FileD, FileB) + horseOnSecondRank<S>(FileG, FileF, FileH);
+  }
 }
 
 // The place of a square along a line that both share: its rank on a file,
@@ -263,7 +274,7 @@ void cannonBatteries(FullEvalState& e) {
       if (q == 0) continue;
       for (PieceIndex horse : pairOf<O>(piece::RedHorse1)) {
         const Square h = posPiece[horse];
-        if (h == 0) continue;
+        if (h == 0 || (!shareFile(q, h) && !shareRank(q, h))) continue;
         for (PieceIndex chariot : pairOf<O>(piece::RedChariot1)) {
           const Square t = posPiece[chariot];
           if (t == 0) continue;
@@ -277,20 +288,22 @@ void cannonBatteries(FullEvalState& e) {
     }
   }
   if (own.chariots == 0 || enemy.chariots == 0 || enemy.cannons == 0) return;
+  // The chariot must bear on the enemy chariot over one screen before the
+  // cannons are looked at.
   for (PieceIndex chariot : pairOf<S>(piece::RedChariot1)) {
     const Square p = posPiece[chariot];
     if (p == 0) continue;
-    for (PieceIndex cannon : pairOf<S>(piece::RedCannon1)) {
-      const Square q = posPiece[cannon];
-      if (q == 0) continue;
+    for (PieceIndex behind : pairOf<O>(piece::RedChariot1)) {
+      const Square t = posPiece[behind];
+      if (t == 0 || !cannonCanCapture(t, chariot)) continue;
+      const bool onFile = shareFile(p, t);
+      auto onLine = [&](Square x) { return onFile ? shareFile(x, p) : shareRank(x, p); };
       for (PieceIndex target : pairOf<O>(piece::RedCannon1)) {
         const Square s = posPiece[target];
-        if (s == 0) continue;
-        for (PieceIndex behind : pairOf<O>(piece::RedChariot1)) {
-          const Square t = posPiece[behind];
-          if (t == 0 || !cannonCanCapture(t, chariot)) continue;
-          const bool onFile = shareFile(q, p) && shareFile(p, s) && shareFile(s, t);
-          if (!onFile && !(shareRank(q, p) && shareRank(p, s) && shareRank(s, t))) continue;
+        if (s == 0 || !onLine(s)) continue;
+        for (PieceIndex cannon : pairOf<S>(piece::RedCannon1)) {
+          const Square q = posPiece[cannon];
+          if (q == 0 || !onLine(q)) continue;
           const int a = placeAlong(q, onFile), b = placeAlong(p, onFile), c = placeAlong(s, onFile),
                     d = placeAlong(t, onFile);
           const bool inOrder = (a < b && b < c && c < d) || (a > b && b > c && c > d);
