@@ -1,6 +1,6 @@
 #include "bench/search_bench.h"
 
-#include <chrono>
+#include <ctime>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -158,9 +158,10 @@ int benchSearch(int argc, char** argv) {
       return 2;
     }
     clearHashTables();  // every position starts from empty tables
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time: the figure stays meaningful on a busy machine.
+    const std::clock_t start = std::clock();
     const std::int32_t score = searchOne(o);
-    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double spent = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     const std::uint64_t n = totalNodes();
     nodes += n;
     ms += spent;

@@ -15,6 +15,7 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
+#include "cc_engine/search/tree_search.h"
 #include "cc_engine/search/keys/search_state.h"
 #include "platform/shared_library.h"
 #include "tests/endgame_library/scripted_library.h"
@@ -377,6 +378,15 @@ TEST_F(LibraryAtTheRoot, ADrawIsScoredAsADrawAndTheDeepeningGoesOn) {
   EXPECT_EQ(searchTo(4), 0);
   EXPECT_EQ(bestMove, mv("a0a1"));
   EXPECT_EQ(iterationDepth, 4);
+}
+
+TEST_F(LibraryAtTheRoot, ADeepeningThatNeverStopsEndsAtTheLastPly) {
+  // Every iteration ends at once on the library's draw, so only the depth
+  // limit ends the loop: the per-ply tables must never be outrun.
+  scripted().script(-1, kLibraryDraw, answer("a0", "a1"), 7);
+  EXPECT_EQ(searchTo(1000), 0);
+  EXPECT_EQ(iterationDepth, kMaxSearchPly);
+  EXPECT_EQ(bestMove, mv("a0a1"));
 }
 
 TEST_F(LibraryAtTheRoot, WithoutAMoveFromTheLibraryTheSearchRunsAsUsual) {
