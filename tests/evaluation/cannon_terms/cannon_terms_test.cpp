@@ -266,6 +266,43 @@ TEST(CrossingCannon, FirstUnstoppableCrossEndsTheLoop) {
                     {3500, 1, "a5a9"}});
 }
 
+// Two cannons on the e-file, one after the other: the e7 cannon with an open
+// file and pawns on d8 and f8 awards first (3500 with red to move), so the
+// e5 cannon's award for its chariot on e6 earns 350 and names the last move.
+// Red: e7 cannon 200 (pawn) + 50 + award; e5 cannon 50 (screen above) + 150
+// (chariot with one screen) + 200 (pawn d8) + 200 (pawn f8) + award. Black's
+// copy weighs its three majors at 33 each for the open-side pawn, 51 less.
+TEST(CentralCannon, SecondCannonSeesTheFirstCannonsThreat) {
+  const test::Placement pieces = test::placement({{RK, "d0"}, {RC1, "e7"}, {RC2, "e5"}, {RR1, "e6"},
+                                                  {RP1, "d8"}, {RP2, "f8"}, {BK, "e9"}, {BA1, "d9"}});
+  const std::int32_t red = 200 + 50 + 50 + 150 + 200 + 200;
+  EXPECT_EQ(run<Red>(pieces, Red, {}, evalCannonTerms<Red>), (Outcome{red + 3500 + 350, 1, "e6e8"}));
+  EXPECT_EQ(run<Red>(pieces, Black, {}, evalCannonTerms<Red>), (Outcome{red + 350 + 350, 1, "e6e8"}));
+  EXPECT_EQ(run<Black>(test::colourMirrored(pieces), Black, {}, evalCannonTerms<Black>),
+            (Outcome{red - 51 + 3500 + 350, 1, "e6e8"}));
+}
+
+// Both back-rank cannons over two screens: once both flags are set, the
+// common terms give 50 * R + 50 (and 100 per chariot reaching e8) with
+// elephants on c9 and g9 and advisors on d9 and f9, else only 50 (and the
+// same 100s), never both: with one chariot the difference is 50.
+TEST(BackRankCannon, BothFlagsPayOnceWithTheFullDefence) {
+  auto pieces = [](PieceIndex cornerPiece1, PieceIndex cornerPiece2) {
+    return test::placement({{RK, "e0"}, {RC1, "a9"}, {RC2, "i9"}, {RR1, "e4"}, {BK, "e9"}, {BA1, "d9"},
+                            {BA2, "f9"}, {cornerPiece1, "c9"}, {cornerPiece2, "g9"}});
+  };
+  const test::Placement elephants = pieces(BE1, BE2), horses = pieces(BH1, BH1 + 1);
+  for (Side toMove : {Red, Black}) {
+    const std::int32_t diff = run<Red>(elephants, toMove, {}, evalCannonTerms<Red>).gain -
+                              run<Red>(horses, toMove, {}, evalCannonTerms<Red>).gain;
+    EXPECT_EQ(diff, 50);
+    const Side twin = opponent(toMove);
+    EXPECT_EQ(run<Black>(test::colourMirrored(elephants), twin, {}, evalCannonTerms<Black>).gain -
+                  run<Black>(test::colourMirrored(horses), twin, {}, evalCannonTerms<Black>).gain,
+              50);
+  }
+}
+
 // ---- properties over random positions -----------------------------------------------------
 
 // Positions where a difference between the two copies that the terms keep
