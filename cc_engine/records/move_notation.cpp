@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/records/tandem_pieces.h"
 
 namespace cc {
 
@@ -67,14 +69,12 @@ const char* chinesePieceName(int piece) {
 int fileNumber(Square s) { return (0xAB - s) >> 4; }
 int rankNumber(Square s) { return (0xAB - s) & 15; }
 
-// The two chariots and the two cannons are the only pairs that get a front or
-// rear mark; the other piece of the mover's pair, or 0.
-int markPartner(int piece) {
-  switch (piece) {
-    case 8: case 10: case 24: case 26: return piece + 1;
-    case 9: case 11: case 25: case 27: return piece - 1;
-    default: return 0;
-  }
+// Pieces that players mark by their place on a shared file instead of by the
+// file: the majors and the pawns. Two advisors or elephants on one file never
+// share a target along the same direction, so the file names them well.
+bool takesPositionMark(int type) {
+  return type == ptype::Horse || type == ptype::Chariot || type == ptype::Cannon ||
+         type == ptype::Pawn;
 }
 
 }  // namespace
@@ -113,23 +113,45 @@ void moveToNotation(int piece, Move move, std::span<char> out, const char* sameR
     return black ? rankNumber(a) - rankNumber(b) : rankNumber(b) - rankNumber(a);
   };
 
-  w.putChar(' ');
-  if (chinese)
-    w.put(chinesePieceName(piece));
-  else if (known)
-    w.putChar(kPieceLetter[piece]);
+  const int type = known ? pieceType[piece] : 0;
+  // The place on the file is that before the move: after it a rear cannon
+  // that jumped its twin would stand in front.
+  FileColumn column;
+  int tandemFiles = 0;
+  if (known && takesPositionMark(type) && isPlayingSquare(from)) {
+    const auto columns = piecesByFile(pieceKind[piece], piece, from);
+    column = columns[fileOf(from)];
+    tandemFiles = tandemFileCount(columns);
+  }
+  int place = 0;  // 0 is the front
+  while (place < column.count && column.squares[place] != from) ++place;
 
-  const int partner = markPartner(piece);
-  const Square here = known ? posPiece[piece] : 0;
-  if (partner && here != 0 && posPiece[partner] != 0 &&
-      fileNumber(posPiece[partner]) == fileNumber(from)) {
-    const bool front = ranksForward(posPiece[partner], here) > 0;
-    w.putChar(front ? '+' : '-');
-  } else {
+  w.putChar(' ');
+  auto putName = [&] {
+    if (chinese)
+      w.put(chinesePieceName(piece));
+    else if (known)
+      w.putChar(kPieceLetter[piece]);
+  };
+  if (column.count < 2 || place == column.count) {
+    putName();
     w.putNumber(wxfFile(from));
+  } else if (column.count > 3) {
+    // Four or five pawns on one file: counted from the front, before the name.
+    w.putNumber(place + 1);
+    putName();
+  } else {
+    const char mark = place == 0 ? '+' : place == column.count - 1 ? '-' : 'M';
+    if (tandemFiles > 1) {
+      // Pawns doubled on two files: the file number stands for the name.
+      w.putChar(mark);
+      w.putNumber(wxfFile(from));
+    } else {
+      putName();
+      w.putChar(mark);
+    }
   }
 
-  const int type = known ? pieceType[piece] : 0;
   const bool sameFile = fileNumber(from) == fileNumber(to);
   const bool sameRank = rankNumber(from) == rankNumber(to);
   if (!sameFile && sameRank) {

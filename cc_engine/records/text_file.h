@@ -1,0 +1,53 @@
+// Game texts as they come from disk: the Windows code-page bytes that the
+// formats were defined in, or the same text saved as UTF-8 by a modern editor.
+// Every text reader goes through here, so that both kinds of file read alike.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace cc {
+
+// Result of the text-game readers. The game keeps what was read before the
+// failure (for a refused move: the moves before it).
+enum TextReadResult : int {
+  TextReadOk = 0,
+  TextReadCannotOpen = 1,
+  TextReadRefusedMove = 2,   // a move the position refuses, or a malformed one
+  TextReadBadEncoding = 3,   // UTF-8 text with characters the code page lacks
+};
+
+bool isPlainAscii(std::string_view text);
+
+// Whether `text` is well-formed UTF-8. A multi-byte character cut off by the
+// end of the text counts as well-formed when `allowCutEnd` is set (the text
+// is the head of a longer file).
+bool isValidUtf8(std::string_view text, bool allowCutEnd = false);
+
+// Converts UTF-8 text to `charset` ("GBK", "CP1252", ...). False when iconv
+// lacks the charset or a character has no form in it; `out` is then empty.
+bool convertUtf8To(const char* charset, std::string_view text, std::string& out);
+
+// Reads at most `limit` bytes of the file into `out`. A text that is valid
+// UTF-8 and not plain ASCII is converted to `charset`; any other bytes are
+// taken to be in that code page already. Line ends are left as they are.
+TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
+                            const char* charset, std::string& out);
+
+// The line without the CR that Windows files end each line with.
+constexpr std::string_view withoutTrailingCr(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// Copies `text` into a fixed zero-terminated field, cut to the field.
+template <std::size_t N>
+void copyToField(char (&field)[N], std::string_view text) {
+  const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
+  text.copy(field, n);
+  field[n] = '\0';
+}
+
+}  // namespace cc
