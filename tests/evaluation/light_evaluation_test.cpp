@@ -11,6 +11,7 @@
 #include "cc_engine/evaluation/full_evaluation_state.h"
 #include "cc_engine/evaluation/light_evaluation.h"
 #include "cc_engine/evaluation/material_patterns.h"
+#include "cc_engine/evaluation/material_terms.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/zone_pressure.h"
@@ -23,10 +24,10 @@
 namespace cc {
 namespace {
 
-constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RR1 = 8, RR2 = 9, RP1 = 12,
+constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RR1 = 8, RC1 = 10, RP1 = 12,
                      RP2 = 13, RP3 = 14, RP4 = 15;
-constexpr PieceIndex BK = 17, BA1 = 18, BE1 = 20, BH1 = 22, BR1 = 24, BC1 = 26, BP1 = 28,
-                     BP2 = 29;
+constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BH1 = 22, BR1 = 24,
+                     BC1 = 26, BP1 = 28, BP2 = 29;
 
 EndgameResult verdict;
 void fakeEndgame(EndgameResult& r) { r = verdict; }
@@ -139,6 +140,59 @@ TEST_F(LightEvaluation, NeitherSideWinningReturnsTheDrawishValue) {
   EXPECT_TRUE(palaceCalls.empty());
 }
 
+// The material term of the evaluation, read as the change of the returned
+// value with the placement score: the scale exits and cuts act on it alone.
+std::int32_t materialTermOf(const test::Placement& pieces, Side toMove, std::int32_t placement) {
+  test::setPosition(pieces, toMove);
+  ScoreRecord r;
+  pieceSquareScore = 0;
+  const std::int32_t base = evaluateLightWith(r, noKnowledge);
+  pieceSquareScore = placement;
+  const std::int32_t value = evaluateLightWith(r, noKnowledge);
+  EXPECT_EQ(r.total, value);
+  return toMove == Red ? value - base : base - value;
+}
+
+// Lone chariots, full guards and no pawns, with the red chariot on the
+// unguarded c9 elephant so that red can still win: the lone-chariot rule takes
+// M to a third, then the chariot duel ends the evaluation with a quarter of
+// everything, before either palace is looked at.
+TEST_F(LightEvaluation, ChariotDuelBehindFullGuardsEndsWithAQuarter) {
+  const test::Placement duel = test::placement(
+      {{RK, "e0"}, {RA1, "e1"}, {RA2, "d0"}, {RE1, "c0"}, {RE2, "g0"}, {RR1, "c5"}, {BK, "e9"},
+       {BA1, "d9"}, {BA2, "e8"}, {BE1, "c9"}, {BE2, "g9"}, {BR1, "i8"}});
+  for (Side side : {Red, Black}) {
+    palaceCalls.clear();
+    EXPECT_EQ(materialTermOf(test::placementFor(side, duel), side, side == Red ? 1200 : -1200),
+              side == Red ? 100 : -100);
+    EXPECT_TRUE(palaceCalls.empty());
+  }
+}
+
+// Black's chariot behind two advisors and two elephants against a red chariot
+// and cannon piled in the corner beyond the f9 advisor: a black chariot that
+// reaches the cannon ends with an eighth; one on rank 5 with black to move,
+// with a fifth; with red to move the elephants hold, the sums shrink to a
+// third and the evaluation goes straight to the palaces, M untouched.
+TEST_F(LightEvaluation, BlackChariotAgainstChariotAndCannonInTheCorner) {
+  const test::NamedPlacement corner = {{RK, "e0"}, {RC1, "g9"}, {RR1, "h9"}, {BK, "e9"},
+                                       {BA1, "e8"}, {BA2, "f9"}, {BE1, "c9"}, {BE2, "e7"}};
+  struct Row {
+    const char* blackChariot;
+    Side toMove;
+    std::int32_t material;  // of 800
+    bool palaces;
+  } rows[] = {{"g5", Red, 100, false}, {"b5", Black, 160, false}, {"b5", Red, 800, true}};
+  for (const Row& row : rows) {
+    test::NamedPlacement pieces = corner;
+    pieces.emplace_back(BR1, row.blackChariot);
+    palaceCalls.clear();
+    EXPECT_EQ(materialTermOf(test::placement(pieces), row.toMove, 800), row.material)
+        << row.blackChariot << " " << row.toMove;
+    EXPECT_EQ(!palaceCalls.empty(), row.palaces) << row.blackChariot << " " << row.toMove;
+  }
+}
+
 }  // namespace
 }  // namespace cc
 
@@ -160,6 +214,32 @@ TEST_F(LightEvaluation, HeldBackPawnsDoNotCountAsPawnsToCome) {
   evalMaterialPatterns(l);
   EXPECT_EQ(full.blackSum - light.blackSum, 200);
   EXPECT_EQ(full.redSum - light.redSum, 200);
+}
+
+// Only black can win, with a lone horse and its pawn, against a red horse,
+// pawn and single advisor without elephants: the ending is drawish unless
+// black has a pawn still to come. Black's pawn at home on e6, held back by
+// red's on e3, makes the discounted count negative: that is no pawn for the
+// light evaluation, which ends with a third, while the full evaluation
+// carries on.
+TEST_F(LightEvaluation, HeldBackPawnLeavesTheLoneHorseDrawish) {
+  test::setPosition({{RK, "e0"}, {RA1, "d0"}, {6, "b2"}, {RP1, "e3"}, {BK, "d9"}, {BA1, "e8"},
+                     {BA2, "f9"}, {BH1, "b7"}, {BP1, "e6"}},
+                    Red);
+  FullEvalNext next[2];
+  for (TermSet terms : {TermSet::Full, TermSet::Light}) {
+    ScoreRecord r{};
+    FullEvalState e(r);
+    e.terms = terms;
+    e.phase = 0;
+    e.phaseValue[Red] = r.redPawnsInZone + e.side[Red].pawns / 2 + e.side[Red].weight;
+    e.phaseValue[Black] = r.blackPawnsInZone + e.side[Black].pawns / 2 + e.side[Black].weight;
+    next[terms == TermSet::Light] = evalReducedMaterial(e);
+    EXPECT_EQ(e.winning[Red], 0);
+    EXPECT_EQ(e.winning[Black], 1);
+  }
+  EXPECT_EQ(next[0], FullEvalNext::Continue);
+  EXPECT_EQ(next[1], FullEvalNext::Finish);
 }
 
 // The back-rank fortress of a red chariot against chariot and cannon piled in
