@@ -30,11 +30,14 @@ constexpr std::size_t kMoveTextSize = 10;
 // "-". Move 0, or a move that does not join two playing squares, gives "??-??".
 void moveToCoordText(Move move, int capture, std::span<char> out);
 
-// Writes the WXF-style text of `move` made by piece index `piece`, which must
-// already stand on the target square in posPiece (the position mark of two
-// chariots or cannons on one file is decided after the move). `sameRankSign`
-// goes between the file numbers of a move along a rank; `chinese` selects the
-// GBK piece names. The text is cut to fit `out`.
+// Writes the WXF-style text of `move` made by piece index `piece`, called once
+// the move is made (posPiece may show the mover on either square). Pieces
+// that share a file with others of their kind are named by their place on it
+// before the move: "+" front, "-" rear, "M" middle of three pawns; pawns
+// doubled on two files by mark and file ("+7"), four or five pawns on a file
+// by their count from the front ("2P"). `sameRankSign` goes between the file
+// numbers of a move along a rank; `chinese` selects the GBK piece names. The
+// text is cut to fit `out`.
 void moveToNotation(int piece, Move move, std::span<char> out, const char* sameRankSign,
                     int chinese);
 

@@ -17,6 +17,8 @@ enum TextReadResult : int {
   TextReadCannotOpen = 1,
   TextReadRefusedMove = 2,   // a move the position refuses, or a malformed one
   TextReadBadEncoding = 3,   // UTF-8 text with characters the code page lacks
+  TextReadBadPosition = 4,   // a set-up position the engine cannot play on
+  TextReadCutShort = 5,      // the text ends before its end mark
 };
 
 bool isPlainAscii(std::string_view text);

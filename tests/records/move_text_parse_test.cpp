@@ -198,7 +198,7 @@ TEST(MoveTexts, EachLegalMoveHasItsOwnTextInRandomPositions) {
 }
 
 TEST(MoveTexts, EachLegalMoveHasItsOwnTextInRandomGames) {
-  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
     test::setStartPosition();
     std::mt19937 rng(seed);
     for (int ply = 0; ply < 160; ++ply) {

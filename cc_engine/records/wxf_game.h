@@ -1,0 +1,39 @@
+// Game files in WXF text: keyword lines for the header, an optional FEN line,
+// then numbered moves between "START{" and "}END" with marks and comments.
+// The same reader takes the "wxf", "ccf" and "axf" files and the web pages
+// that carry such text, with moves in letters or in Chinese (GBK, or UTF-8
+// files). The writers save WXF or AXF, or the bare moves as coordinates.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/text_file.h"
+
+namespace cc {
+
+// A file is read up to this many bytes; the rest is cut off.
+constexpr std::size_t kTextGameBytes = 39999;
+// A comment keeps at most this many bytes.
+constexpr std::size_t kTextCommentBytes = 12287;
+
+// Replaces the current game by the file's (a new game of mode `full`, then
+// the file's header, first position, moves and comments). A file that
+// cannot be opened or decoded leaves the game as it was. On a move that the
+// position refuses, the game keeps the moves before it and the refusal is
+// logged. The game stands at its last move.
+TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t full);
+
+// Reads `text` into the game that a new game has just emptied.
+TextReadResult parseTextGame(std::string_view text);
+
+// Writes the current game as WXF (axf 0) or AXF (axf 1); 0 when written,
+// 1 when the file cannot be created or written. The game is left at its ply.
+int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, int axf);
+
+// Writes one line per move of the game ("h2e2"), nothing else; 0 when
+// written, 1 when the file cannot be created or written.
+int writeCoordText(const std::filesystem::path& path, const GameHeader& header);
+
+}  // namespace cc

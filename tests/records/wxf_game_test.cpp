@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/move_text_parse.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/wxf_game.h"
+#include "tests/records/text_encoding.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+using test::sq;
+
+fs::path fixture(const char* name) { return fs::path(RECORDS_FIXTURE_DIR) / name; }
+
+fs::path tempPath(const std::string& name) {
+  return fs::temp_directory_path() / ("zm_wxf_game_" + name);
+}
+
+std::string fileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+// Plays `move` as the next move of the game, as a user's move is recorded.
+void recordMove(Move move) {
+  gameRecord[gamePly] = PlyRecord{};
+  gameRecord[gamePly].move = move;
+  gameLength = gamePly + 1;
+  ASSERT_TRUE(replayMove()) << test::moveText(move);
+}
+
+void recordMoves(std::initializer_list<const char*> moves) {
+  for (const char* m : moves) recordMove(test::mv(m));
+}
+
+std::vector<Move> gameMoves() {
+  std::vector<Move> moves;
+  for (int i = 0; i < gameLength; ++i) moves.push_back(gameRecord[i].move);
+  return moves;
+}
+
+std::vector<std::string> moveTexts(const std::vector<Move>& moves) {
+  std::vector<std::string> texts;
+  for (Move m : moves) texts.push_back(test::moveText(m));
+  return texts;
+}
+
+std::string comment(int ply) {
+  const char* text = moveComments[ply].text;
+  return text ? text : "";
+}
+
+// An empty game at the start position without all of a new game's work:
+// the tables that a new game builds depend on nothing that changes here, and
+// building them a thousand times would make the round trips slow.
+void freshStartGame() {
+  test::Placement start;
+  for (int p = 1; p < kPieceSlots; ++p) start.emplace_back(p, startSquare[p]);
+  test::setPositionKeepingTables(start, Red);
+  gameStartSide = Red;
+  freeMoveComments(-1);
+  gameHeader = defaultGameHeader;
+}
+
+// A new game of random moves from the start position.
+void playRandomGame(std::mt19937& rng, int plies) {
+  freshStartGame();
+  for (int i = 0; i < plies; ++i) {
+    const std::vector<Move> moves = test::movesMakeMoveAccepts();
+    if (moves.empty()) break;
+    recordMove(moves[rng() % moves.size()]);
+  }
+}
+
+TEST(TextGameRead, AnnotatedGame) {
+  test::setStartPosition();
+  ASSERT_EQ(readTextGame(fixture("annotated.wxf"), 0), TextReadOk);
+  EXPECT_EQ(moveTexts(gameMoves()),
+            (std::vector<std::string>{"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h7h3", "c3c4",
+                                      "g6g5", "b0c2"}));
+  EXPECT_EQ(gamePly, 9);
+  EXPECT_STREQ(gameHeader.event, "City Championship");
+  EXPECT_STREQ(gameHeader.site, "Riverside Club");
+  EXPECT_STREQ(gameHeader.round, "7");
+  EXPECT_STREQ(gameHeader.date, "2024-05-01");
+  EXPECT_EQ(gameHeader.result, 1);
+  EXPECT_STREQ(gameHeader.redPlayer, "Lin Wei");
+  EXPECT_STREQ(gameHeader.redElo, "2310");
+  EXPECT_STREQ(gameHeader.blackPlayer, "Chen Bo");
+  EXPECT_STREQ(gameHeader.blackElo, "");
+  EXPECT_EQ(gameHeader.hasInfo, 0);
+  EXPECT_EQ(comment(0), "A sharp opening.");
+  EXPECT_EQ(comment(4), "Black develops the chariot\r\nto the open file.\r\n");
+  EXPECT_EQ(comment(5), "the rook lift");
+  EXPECT_EQ(comment(6), "");
+  // The texts of the game record are written afresh.
+  EXPECT_STREQ(gameRecord[3].text, " r9.8");
+}
+
+TEST(TextGameRead, ChineseMovesInGbkOrUtf8) {
+  const std::vector<std::string> expected = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h7h3"};
+  for (const char* name : {"chinese.ccf", "chinese_utf8.ccf"}) {
+    test::setStartPosition();
+    ASSERT_EQ(readTextGame(fixture(name), 0), TextReadOk) << name;
+    EXPECT_EQ(moveTexts(gameMoves()), expected) << name;
+    // Names stay in the code page: only the moves are read as move texts.
+    EXPECT_EQ(gameHeader.redPlayer, test::gbk("许银川")) << name;
+    EXPECT_EQ(gameHeader.redElo, std::string("2650")) << name;
+    EXPECT_EQ(gameHeader.blackPlayer, test::gbk("吕钦")) << name;
+    EXPECT_EQ(gameHeader.event, test::gbk("全国象棋个人赛")) << name;
+  }
+}
+
+TEST(TextGameRead, FullWidthMoveNumbers) {
+  freshStartGame();
+  EXPECT_EQ(parseTextGame(test::gbk("START{\n１． 炮二平五 马８进７\n}END\n")), TextReadOk);
+  EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"h2e2", "h9g7"}));
+}
+
+TEST(TextGameRead, WebPageAndSetUpPosition) {
+  test::setStartPosition();
+  ASSERT_EQ(readTextGame(fixture("page.htm"), 0), TextReadOk);
+  EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"h2e2", "h9g7", "h0g2", "i9h9"}));
+  EXPECT_STREQ(gameHeader.redPlayer, "Ann");
+
+  ASSERT_EQ(readTextGame(fixture("setup.wxf"), 0), TextReadOk);
+  EXPECT_EQ(gameStartSide, static_cast<std::uint32_t>(Black));
+  EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"e9d9", "e1e8"}));
+  EXPECT_EQ(sideToMove, static_cast<std::uint32_t>(Black));
+}
+
+TEST(TextGameRead, DamagedFiles) {
+  struct Case {
+    const char* name;
+    TextReadResult result;
+    int plies;
+  };
+  const Case cases[] = {
+      {"refused_move.wxf", TextReadRefusedMove, 4},  // the game keeps the moves before it
+      {"cut_short.wxf", TextReadCutShort, 2},
+      {"no_kings.wxf", TextReadBadPosition, 0},
+      {"wrong_encoding.wxf", TextReadCutShort, 0},
+  };
+  for (const Case& c : cases) {
+    test::setStartPosition();
+    EXPECT_EQ(readTextGame(fixture(c.name), 0), c.result) << c.name;
+    EXPECT_EQ(gameLength, c.plies) << c.name;
+    EXPECT_EQ(gamePly, c.plies) << c.name;
+    EXPECT_EQ(posPiece[piece::RedKing] != 0 && posPiece[piece::BlackKing] != 0, true) << c.name;
+  }
+}
+
+TEST(TextGameRead, UnreadableFilesLeaveTheGame) {
+  for (const char* name : {"emoji.wxf", "no such file.wxf"}) {
+    test::setStartPosition();
+    newGame(0);
+    recordMoves({"h2e2", "h9g7"});
+    copyHeaderText(gameHeader.event, "kept");
+    const TextReadResult r = readTextGame(fixture(name), 0);
+    EXPECT_NE(r, TextReadOk) << name;
+    EXPECT_EQ(gameLength, 2) << name;
+    EXPECT_STREQ(gameHeader.event, "kept") << name;
+  }
+}
+
+TEST(TextGameRead, LongValuesAreCut) {
+  test::setStartPosition();
+  ASSERT_EQ(readTextGame(fixture("long_fields.wxf"), 0), TextReadOk);
+  EXPECT_EQ(std::string(gameHeader.event), std::string(kHeaderTextSize - 1, 'E'));
+  EXPECT_EQ(std::string(gameHeader.redPlayer), std::string(kHeaderTextSize - 1, 'R'));
+  EXPECT_EQ(std::string(gameHeader.redElo), std::string(kHeaderTextSize - 1, '9'));
+  EXPECT_EQ(comment(0), std::string(kTextCommentBytes, 'c'));
+  EXPECT_EQ(gameLength, 2);
+}
+
+TEST(TextGameRead, MovesAfterAFailureAreNotPlayed) {
+  // A move text whose piece is missing ends the game at once; a word that is
+  // no move text costs only the rest of its line.
+  test::setStartPosition();
+  EXPECT_EQ(parseTextGame("START{\n 1. C2.5 h8+7 2. H2+3 word H2+3\n 2. R9.8\n}END\n"),
+            TextReadOk);
+  EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"h2e2", "h9g7", "h0g2", "i9h9"}));
+  test::setStartPosition();
+  EXPECT_EQ(parseTextGame("START{\n 1. C2.5 h8+7 2. C2+1 H2+3\n 2. R9.8\n}END\n"),
+            TextReadRefusedMove);
+  EXPECT_EQ(gameLength, 2);
+}
+
+// Damaged copies of a good file: cut anywhere, bytes overwritten, comment
+// marks and slashes strewn. Reading never crashes and never leaves the game
+// past a move it refused.
+TEST(TextGameRead, MangledTextsNeverBreakTheReader) {
+  const std::string good = fileText(fixture("annotated.wxf")) + fileText(fixture("chinese.ccf"));
+  std::mt19937 rng(31);
+  const char strewn[] = {'/', '*', '{', '}', '\n', '\0', '\xB0', '\xA3', '+', 'M', '9', ' '};
+  for (int i = 0; i < 300; ++i) {
+    std::string text = good.substr(0, rng() % (good.size() + 1));
+    for (int k = rng() % 12; k > 0 && !text.empty(); --k)
+      text[rng() % text.size()] = strewn[rng() % sizeof strewn];
+    if (i % 50 == 0) text += std::string(1000, '/');
+    freshStartGame();
+    const TextReadResult r = parseTextGame(text);
+    EXPECT_TRUE(r == TextReadOk || r == TextReadRefusedMove || r == TextReadCutShort ||
+                r == TextReadBadPosition);
+    EXPECT_EQ(gamePly, gameLength);
+    EXPECT_LE(gameLength, 15);
+  }
+}
+
+TEST(TextGameWrite, ExactText) {
+  test::setStartPosition();
+  newGame(0);
+  recordMoves({"h2e2", "h9g7", "h0g2"});
+  moveComments[1].mark = MarkGood;
+  GameHeader header = defaultGameHeader;
+  copyHeaderText(header.redPlayer, "Ann");
+  copyHeaderText(header.redElo, "0");
+  copyHeaderText(header.blackPlayer, "Ben");
+  copyHeaderText(header.blackElo, "-5");
+  copyHeaderText(header.date, "2024");
+  const fs::path path = tempPath("exact.wxf");
+  ASSERT_EQ(writeWxfGame(path, header, 0), 0);
+  EXPECT_EQ(fileText(path),
+            "FORMAT  \tWXF\nGAME    \nRED     \tAnn;;;\nBLACK   \tBen;-5;;\nDATE    \t2024\n"
+            "\nSTART{\n 1.  C2.5!  H8+7     2.  H2+3\n}END\n");
+  ASSERT_EQ(writeWxfGame(path, header, 1), 0);
+  EXPECT_NE(fileText(path).find("FORMAT  \tAXF\n"), std::string::npos);
+  EXPECT_NE(fileText(path).find(" 1.  C2=5!  H8+7"), std::string::npos);
+  ASSERT_EQ(writeCoordText(path, header), 0);
+  EXPECT_EQ(fileText(path), "h2e2\nh9g7\nh0g2\n");
+}
+
+TEST(TextGameWrite, FileThatCannotBeCreated) {
+  test::setStartPosition();
+  newGame(0);
+  recordMoves({"h2e2"});
+  const fs::path path = "/nonexistent-folder/zm/game.wxf";
+  EXPECT_EQ(writeWxfGame(path, gameHeader, 0), 1);
+  EXPECT_EQ(writeCoordText(path, gameHeader), 1);
+  EXPECT_EQ(gamePly, 1);
+}
+
+TEST(TextGameWrite, SetUpPositionAndCurrentPly) {
+  test::setStartPosition();
+  ASSERT_EQ(readTextGame(fixture("setup.wxf"), 0), TextReadOk);
+  takeBackMove();
+  const fs::path path = tempPath("setup.wxf");
+  ASSERT_EQ(writeWxfGame(path, gameHeader, 0), 0);
+  EXPECT_EQ(gamePly, 1);  // the game stays where it stood
+  EXPECT_EQ(gameLength, 2);
+  EXPECT_NE(fileText(path).find("FEN  \t\t4k4/9/9/9/9/9/9/9/4R4/5K3 b\n"), std::string::npos);
+  ASSERT_EQ(readTextGame(path, 0), TextReadOk);
+  EXPECT_EQ(gameStartSide, static_cast<std::uint32_t>(Black));
+  EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"e9d9", "e1e8"}));
+}
+
+// Write then read gives the same game, in each format that writes.
+TEST(TextGameRoundTrip, RandomGames) {
+  std::mt19937 rng(4105);
+  const fs::path wxf = tempPath("round.wxf"), axf = tempPath("round.axf"),
+                 coord = tempPath("round.txt");
+  for (int game = 0; game < 250; ++game) {
+    playRandomGame(rng, 1 + static_cast<int>(rng() % 120));
+    const std::vector<Move> moves = gameMoves();
+    GameHeader header = defaultGameHeader;
+    copyHeaderText(header.redPlayer, ("Red " + std::to_string(game)).c_str());
+    copyHeaderText(header.blackPlayer, "Black");
+    copyHeaderText(header.event, "Random games");
+    std::vector<std::string> comments(moves.size() + 1);
+    for (std::size_t ply = 0; ply <= moves.size(); ply += 1 + rng() % 9) {
+      comments[ply] = "note " + std::to_string(ply) + (ply % 2 ? "\r\nsecond line" : "");
+      setMoveComment(static_cast<int>(ply), comments[ply].c_str());
+    }
+    ASSERT_EQ(writeWxfGame(wxf, header, 0), 0);
+    ASSERT_EQ(writeWxfGame(axf, header, 1), 0);
+    ASSERT_EQ(writeCoordText(coord, header), 0);
+
+    for (const fs::path& path : {wxf, axf}) {
+      std::string text;
+      ASSERT_EQ(readTextFile(path, kTextGameBytes, "GBK", text), TextReadOk);
+      freshStartGame();
+      ASSERT_EQ(parseTextGame(text), TextReadOk) << path << " game " << game;
+      ASSERT_EQ(moveTexts(gameMoves()), moveTexts(moves)) << path << " game " << game;
+      EXPECT_EQ(gamePly, gameLength);
+      EXPECT_STREQ(gameHeader.redPlayer, header.redPlayer);
+      EXPECT_STREQ(gameHeader.event, header.event);
+      for (std::size_t ply = 0; ply < comments.size(); ++ply)
+        ASSERT_EQ(comment(static_cast<int>(ply)), comments[ply]) << path << " ply " << ply;
+    }
+    std::ifstream lines(coord);
+    std::vector<Move> read;
+    for (std::string line; std::getline(lines, line);) read.push_back(parseMxqMove(line));
+    ASSERT_EQ(moveTexts(read), moveTexts(moves)) << "game " << game;
+  }
+}
+
+}  // namespace
+}  // namespace cc
