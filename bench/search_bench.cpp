@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/evaluation/tables/piece_square_table.h"
@@ -71,18 +72,6 @@ const char* const kPositions[] = {
 constexpr int kDefaultDepth = 8;
 constexpr std::int32_t kHashMegabytes = 16;
 
-// STAND-IN: until the evaluation set-up fills the piece-square table, the
-// search sees the pieces' plain values, so that it has material to weigh.
-void ensureMaterialValues() {
-  for (int p = 1; p < kPieceSlots; ++p)
-    for (int s = 0; s < kPieceSquareColumns; ++s)
-      if (pieceSquareTable[p][s] != 0) return;
-  static constexpr std::int32_t kValue[8] = {0, 100, 185, 195, 550, 600, 1280, 10000};
-  for (int p = 1; p < kPieceSlots; ++p)
-    for (int s = 0; s < kPieceSquareColumns; ++s)
-      pieceSquareTable[p][s] = isPlayingSquare(s) ? kValue[pieceType[p]] : 0;
-}
-
 std::uint64_t totalNodes() { return std::uint64_t{nodeWrapCount} * kNodeWrap + nodeCount; }
 
 struct Options {
@@ -143,7 +132,7 @@ int benchSearch(int argc, char** argv) {
   exactTime = 1;
   evaluator = evaluateFull;
   sizeHashTables(kHashMegabytes);
-  ensureMaterialValues();
+  initEngineOnce();
 
   std::vector<std::string> list;
   if (o.fen) list.emplace_back(o.fen);
@@ -157,6 +146,7 @@ int benchSearch(int argc, char** argv) {
       std::fprintf(stderr, "search: no playable position in '%s'\n", text.c_str());
       return 2;
     }
+    initEvaluation();  // the tables every leaf of this position is valued with
     clearHashTables();  // every position starts from empty tables
     // Processor time: the figure stays meaningful on a busy machine.
     const std::clock_t start = std::clock();

@@ -12,6 +12,8 @@ void EngineHost::playSound(Sound) {}
 void EngineHost::refresh(Refresh) {}
 void EngineHost::setCursor(Cursor) {}
 void EngineHost::updateToolbars() {}
+void EngineHost::clearThinkingLog(ThinkingLog) {}
+void EngineHost::closeProgram() {}
 
 std::uint32_t EngineHost::tickCount() {
   using namespace std::chrono;

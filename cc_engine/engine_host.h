@@ -17,6 +17,10 @@ enum class Refresh { Board, MoveList, Comments, Clocks, Thinking, Everything };
 
 enum class Cursor { Arrow, Wait };
 
+// The thinking window's two logs: the upper one for the computer's own
+// searches, the lower one for pondering and analysis.
+enum class ThinkingLog { Upper, Lower };
+
 class EngineHost {
  public:
   virtual ~EngineHost() = default;
@@ -29,6 +33,10 @@ class EngineHost {
   virtual void refresh(Refresh what);
   virtual void setCursor(Cursor cursor);
   virtual void updateToolbars();
+  virtual void clearThinkingLog(ThinkingLog which);
+  // The user closed the main window while a search ran; the program saves
+  // and quits once the search has unwound.
+  virtual void closeProgram();
   // Milliseconds from an arbitrary origin; wraps like a 32-bit tick count.
   virtual std::uint32_t tickCount();
   // Bytes of physical memory, from which the hash tables take their

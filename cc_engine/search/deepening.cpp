@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -39,6 +40,7 @@ bool clockGame() { return timeControlMode == GameTime || timeControlMode == Move
 
 void prepareSearch(Move excluded) {
   clearHistoryTables();
+  seedHistoryTables();
   for (MovePicker& p : movePicker) p.killer1 = p.killer2 = p.hashMove = p.pvMove = 0;
   searchPly = 0;
   plyRecordBase = gameRecord + gamePly;
@@ -58,7 +60,7 @@ void prepareSearch(Move excluded) {
   pieceSquareScore = computePieceSquareScore();
   iterationDepth = 1;
   scoreRootMoves();
-  abortFlag = 0;
+  clearAbortUnlessRequested();
   for (MovePicker& p : movePicker) p.pvMove = 0;
   iterationDepth = 1;
 }

@@ -64,6 +64,12 @@ extern std::uint32_t stopReason;
 // stored in the hash or learning tables and no iteration result is kept.
 extern std::uint32_t abortFlag;
 
+// Lowers abortFlag unless a command's stop request is pending: that request
+// must stop the search and reach the step that ends it.
+inline void clearAbortUnlessRequested() {
+  if (stopReason == StopNone) abortFlag = 0;
+}
+
 // Node counters of the running search. The count wraps at 90000000 into
 // nodeWrapCount so that the total stays exact in 32-bit words.
 constexpr std::uint32_t kNodeWrap = 90000000;

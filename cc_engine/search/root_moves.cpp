@@ -49,7 +49,7 @@ void scoreRootMoves() {
       continue;
     }
     r.pv[0] = 0;
-    abortFlag = 0;
+    clearAbortUnlessRequested();
     // The lowest fixed level plays on the captures alone.
     r.score = timeControlMode == FixedDepth && searchLevel == 1 ? -quiesce(-MATE_SCORE, MATE_SCORE)
                                                                : -alphaBeta(-MATE_SCORE, MATE_SCORE, kOnePly, 0);

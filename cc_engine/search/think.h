@@ -1,0 +1,42 @@
+// The one entry point through which the program searches: the computer's
+// move, pondering on the opponent's time, one position of a game analysis and
+// permanent analysis; and the short search behind the hint command.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/types.h"
+
+namespace cc {
+
+// programState while the hint search runs. It is a state of its own so that
+// the board input, which refuses moves in every state but the ponder and
+// analysis states it handles, never takes a move that the hint would drop.
+constexpr std::uint32_t kHintState = 6;
+
+// The "Ponder" option: the opponent's time is used, so the clock budget is
+// larger.
+extern std::uint32_t ponderEnabled;
+
+// The game's records as they stood when the search started; the finish steps
+// compare and restore from it.
+extern PlyRecord gameRecordBackup[kGamePlies];
+// The hint search keeps the game's records here while it runs.
+extern PlyRecord savedGameRecord[kGamePlies];
+
+// Milliseconds the search of `mode` may spend under the current time control,
+// read from the game clock of the side to move. Sets `level` to 128 for a
+// ponder search at a fixed depth (it deepens until the ponder move is played).
+std::uint32_t thinkTimeBudget(std::uint32_t mode, std::int32_t& level);
+
+// Searches the working position in `mode` (a ThinkMode); `excluded` is a move
+// the root list must not play (0 for none). Leaves bestMove, lastSearchScore
+// and stopReason for the step that ends the search.
+void think(std::uint32_t mode, Move excluded);
+
+// A one-second search when the engine is idle; the answer goes to ponderMove
+// (0 = none). The game's records and the time control are left as they were.
+void thinkForHint();
+
+}  // namespace cc
