@@ -3,8 +3,15 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 GENERATOR  ?= Ninja
+FUZZ_BUILD ?= build-fuzz
+# clang 14 (Debian's default clang) leaves some consteval calls for the linker.
+FUZZ_CC    ?= clang-16
+FUZZ_CXX   ?= clang++-16
+FUZZ_SECONDS       ?= 60
+FUZZ_SMOKE_SECONDS ?= 3
+FUZZ_TARGETS := $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
 
-.PHONY: all deps configure build run test test-sanitize bench clean
+.PHONY: all deps configure build run test test-sanitize bench clean fuzz-build fuzz fuzz-smoke
 
 all: build
 
@@ -24,6 +31,7 @@ run: build
 
 test: build
 	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
 
 $(SAN_BUILD)/build.ninja: | deps
 	cmake -S . -B $(SAN_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZM_SANITIZE=ON
@@ -37,5 +45,22 @@ bench: build
 	$(BUILD)/bench/zm-bench eval
 	$(BUILD)/bench/zm-bench search
 
+# The fuzz targets, with AddressSanitizer and UndefinedBehaviorSanitizer; the
+# compiler's own warnings are left to the regular builds.
+$(FUZZ_BUILD)/build.ninja: | deps
+	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
+	  -DZM_FUZZ=ON -DZM_SANITIZE=ON -DZM_WERROR=OFF
+
+fuzz-build: $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+
+# FUZZ_SECONDS per target; one target: make fuzz FUZZ_TARGETS=fen_fuzzer
+fuzz: fuzz-build
+	@bash fuzz/run-targets $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+fuzz-smoke: fuzz-build
+	@bash fuzz/run-targets $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

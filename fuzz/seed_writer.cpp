@@ -1,0 +1,98 @@
+// fuzz_seed_writer DIR: writes the seed inputs of the fuzz targets into
+// DIR/<target>/ with the program's own writers, so that the seeds are files
+// the program itself produces. Run it again after a format changes.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/records/fen.h"
+#include "cc_engine/search/learning_files.h"
+#include "cc_engine/search/learning_table.h"
+#include "fuzz/fuzz_setup.h"
+
+using namespace cc;
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Positions as the program writes them: each text is read, then written back
+// in both letter sets and mirrored.
+void writeFenSeeds(const fs::path& dir) {
+  const char* positions[] = {
+      "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w",
+      "r1eakaehr/9/1ch4c1/p1p1p1p1p/9/2P6/P3P1P1P/1C2C4/9/RHEAKAEHR b",
+      "3k5/4a4/4e4/9/9/9/9/9/4A4/3AK4 w",
+      "4k4/9/9/9/9/9/9/9/4p4/3K5 b",
+      "2eakae2/9/9/9/4R4/9/9/9/4A4/2EAKAE2 w",
+      "3ak4/4a4/9/9/2h6/9/9/9/4C4/4K4 w",
+  };
+  int n = 0;
+  for (const char* text : positions) {
+    readFen(text, 0);
+    writeFile(dir / ("given-" + std::to_string(n)), text);
+    for (int letters : {CcLetters, FenLetters})
+      for (int mirror : {0, 1}) {
+        char out[kFenTextSize];
+        writeFen(board, out, mirror, letters);
+        writeFile(dir / ("written-" + std::to_string(n) + "-" + std::to_string(letters) + std::to_string(mirror)), out);
+      }
+    ++n;
+  }
+}
+
+LearningRecord record(std::uint32_t seed) {
+  LearningRecord r{};
+  r.hashLo = seed * 2654435761u;
+  r.hashHi = seed ^ 0x5a5a5a5au;
+  r.lockLo = ~seed;
+  r.lockHi = seed << 7;
+  r.move = 0x4c5b;
+  r.score = static_cast<std::int32_t>(seed % 600) - 300;
+  r.depth = static_cast<std::int16_t>(seed % 20);
+  r.side = static_cast<std::uint8_t>(seed & 1);
+  return r;
+}
+
+// Learning files written by the learning code: a header alone, a few records,
+// and the same cut short in the last record.
+void writeLearningSeeds(const fs::path& dir) {
+  const fs::path scratch = dir / "scratch";
+  fs::create_directories(scratch);
+  learningFolder = fs::absolute(scratch);
+  const fs::path file = learningFilePath(kLearningFileNames[0]);
+  ensureLearningFile(file);
+  writeFile(dir / "header-only", readFile(file));
+  for (std::uint32_t i = 1; i <= 5; ++i) appendLearningRecord(0, record(i));
+  const std::string five = readFile(file);
+  writeFile(dir / "five-records", five);
+  writeFile(dir / "cut-short", five.substr(0, five.size() - 11));
+  fs::remove_all(scratch);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    return 2;
+  }
+  fuzz::setUpEngineOnce();
+  const fs::path root = argv[1];
+  fs::create_directories(root / "fen_fuzzer");
+  fs::create_directories(root / "learning_fuzzer");
+  writeFenSeeds(root / "fen_fuzzer");
+  writeLearningSeeds(root / "learning_fuzzer");
+  return 0;
+}
