@@ -1,0 +1,28 @@
+#include "cc_engine/records/read_move.h"
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/legality.h"
+#include "cc_engine/records/game_walk.h"
+
+namespace cc {
+
+bool playReadMove(Move move) {
+  if (!isPlayingMove(move) || gamePly >= kGamePlies - 1) return false;
+  if (!validateUserMove(move, sideToMove, board)) return false;
+  // The record is filled as a stored move and replayed, so that a read move
+  // gets exactly the texts and recognition of any other game move.
+  PlyRecord& record = gameRecord[gamePly];
+  record.move = move;
+  record.score = 0;
+  record.depth = 0;
+  record.byEngine = 0;
+  gameLength = gamePly + 1;
+  if (replayMove()) return true;
+  gameLength = gamePly;
+  record.move = 0;
+  return false;
+}
+
+}  // namespace cc

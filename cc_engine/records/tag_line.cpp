@@ -1,0 +1,56 @@
+#include "cc_engine/records/tag_line.h"
+
+#include <string>
+
+namespace cc {
+
+namespace {
+
+// The half mark of the Windows code page, which no Chinese code page has:
+// written in UTF-8 it would make the whole file undecodable.
+constexpr std::string_view kUtf8Half = "\xC2\xBD";
+
+}  // namespace
+
+TextReadResult readTaggedText(const std::filesystem::path& path, std::size_t limit, std::string& text) {
+  std::string raw;
+  // Reading "as UTF-8" keeps the bytes as they are on disk.
+  if (const TextReadResult r = readTextFile(path, limit, "UTF-8", raw); r != TextReadOk) {
+    return r;
+  }
+  if (isPlainAscii(raw) || !isValidUtf8(raw)) {
+    text = std::move(raw);
+    return TextReadOk;
+  }
+  std::string halves;
+  for (std::size_t at = 0;;) {
+    const std::size_t half = raw.find(kUtf8Half, at);
+    halves.append(raw, at, half == std::string::npos ? std::string::npos : half - at);
+    if (half == std::string::npos) break;
+    halves += "1/2";
+    at = half + kUtf8Half.size();
+  }
+  return convertUtf8To("GBK", halves, text) ? TextReadOk : TextReadBadEncoding;
+}
+
+bool tagValue(std::string_view line, std::string_view tag, std::string_view& value) {
+  if (line.size() < tag.size() + 3 || line[0] != '[' || line.substr(1, tag.size()) != tag ||
+      line[tag.size() + 1] != ' ' || line[tag.size() + 2] != '"') {
+    return false;
+  }
+  value = line.substr(tag.size() + 3);
+  value = value.substr(0, value.find('"'));
+  return true;
+}
+
+std::uint8_t resultOfTag(std::string_view value) {
+  if (value.starts_with("1-0")) return 1;
+  if (value.starts_with("0-1")) return 2;
+  if (value.starts_with("0-0") || value.starts_with("1/2-1/2") ||
+      value.starts_with("\xBD-\xBD")) {
+    return 3;
+  }
+  return 0;
+}
+
+}  // namespace cc

@@ -1,0 +1,29 @@
+// Tag lines of the PGN-like game texts: [Name "value"].
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "cc_engine/records/text_file.h"
+
+namespace cc {
+
+// The value of the tag line `line` when it names `tag` ("[Red \"...\""): the
+// text after the opening quote up to the next quote or the line's end.
+// False when the line is no such tag line.
+bool tagValue(std::string_view line, std::string_view tag, std::string_view& value);
+
+// The game result a Result tag's value stands for: 1 red won, 2 black won,
+// 3 a draw ("1/2-1/2", "0-0" or the half marks of the Windows code page);
+// 0 for anything else.
+std::uint8_t resultOfTag(std::string_view value);
+
+// Reads at most `limit` bytes of a tagged game file into `text` in GBK, as
+// readTextFile does, except that the half marks of a UTF-8 file's draw
+// ("½-½") become "1/2": GBK has no half mark.
+TextReadResult readTaggedText(const std::filesystem::path& path, std::size_t limit, std::string& text);
+
+}  // namespace cc

@@ -1,0 +1,80 @@
+#include <tinyxml2.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/move_text_parse.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/xml_game.h"
+
+namespace cc {
+
+namespace {
+
+// The child elements of `parent` named `name`, in document order; other
+// elements, text and comments between them are passed over.
+template <typename Visit>
+bool forEachChild(const tinyxml2::XMLNode& parent, const char* name, Visit visit) {
+  for (const tinyxml2::XMLElement* e = parent.FirstChildElement(name); e != nullptr;
+       e = e->NextSiblingElement(name)) {
+    if (!visit(*e)) return false;
+  }
+  return true;
+}
+
+std::string_view trimmed(const char* text) {
+  std::string_view s = text != nullptr ? text : "";
+  while (!s.empty() && std::strchr(" \t\r\n", s.front())) s.remove_prefix(1);
+  while (!s.empty() && std::strchr(" \t\r\n", s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool playXmlMove(const tinyxml2::XMLElement& element) {
+  const std::string_view text = trimmed(element.GetText());
+  // Exactly two squares: a shorter text would have the parser read past it.
+  const Move move = text.size() == 4 ? parseMxqMove(text) : 0;
+  if (playReadMove(move)) return true;
+  std::string log = "XML game: move ";
+  log += std::to_string(gamePly + 1);
+  log += " \"";
+  log += text.substr(0, 16);
+  log += "\" is refused; the game ends before it";
+  appendLogLine(log);
+  return false;
+}
+
+}  // namespace
+
+TextReadResult loadXmlGame(const std::filesystem::path& path, std::uint32_t full) {
+  tinyxml2::XMLDocument document;
+  if (document.LoadFile(path.string().c_str()) != tinyxml2::XML_SUCCESS) {
+    return TextReadCannotOpen;
+  }
+  return readXmlGame(full, document);
+}
+
+TextReadResult readXmlGame(std::uint32_t full, const tinyxml2::XMLDocument& document) {
+  currentOpening = 0;
+  handicap = 0;
+  newGame(full);
+  resetGameHeader();
+  gameHeader.hasInfo = 1;
+  const bool complete = forEachChild(document, "game", [](const tinyxml2::XMLElement& game) {
+    return forEachChild(game, "movelist", [](const tinyxml2::XMLElement& list) {
+      return forEachChild(list, "main", [](const tinyxml2::XMLElement& line) {
+        return forEachChild(line, "move", playXmlMove);
+      });
+    });
+  });
+  gameLength = gamePly;
+  refreshGameBoard();
+  return complete ? TextReadOk : TextReadRefusedMove;
+}
+
+}  // namespace cc

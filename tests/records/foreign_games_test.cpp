@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/last_game_path.h"
+#include "cc_engine/records/mxq_game.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/xml_game.h"
+#include "cc_engine/records/xqn_game.h"
+#include "tests/records/text_encoding.h"
+#include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fixture(const char* name) { return fs::path(RECORDS_FIXTURE_DIR) / name; }
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+fs::path writeTemp(const std::string& name, const std::string& bytes) {
+  const fs::path path = fs::temp_directory_path() / ("zm_foreign_" + name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::vector<std::string> gameMoves() {
+  std::vector<std::string> moves;
+  for (int i = 0; i < gameLength; ++i) moves.push_back(test::moveText(gameRecord[i].move));
+  return moves;
+}
+
+bool isPrefixOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+const std::vector<std::string> kOpening = {"h2e2", "h9g7", "h0g2"};
+const std::vector<std::string> kXqnGame = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0"};
+
+void expectAtLastMove(std::size_t plies) {
+  EXPECT_EQ(gamePly, static_cast<int>(plies));
+  EXPECT_EQ(gameLength, static_cast<int>(plies));
+}
+
+TEST(XmlGame, ReadsTheMovesOfTheMainLine) {
+  ASSERT_EQ(loadXmlGame(fixture("opening.xml"), 0), TextReadOk);
+  EXPECT_EQ(gameMoves(), kOpening);
+  expectAtLastMove(3);
+  EXPECT_EQ(gameHeader.hasInfo, 1);
+  EXPECT_STREQ(gameRecord[0].text, " C2.5");  // read moves get their texts
+}
+
+TEST(XmlGame, BadMoveElementsEndTheGameBeforeThem) {
+  struct Case { const char* moves; std::vector<std::string> kept; };
+  const Case cases[] = {
+      {"<move>h2e2</move><move></move><move>h9g7</move>", {"h2e2"}},
+      {"<move>h2e2</move><move/><move>h9g7</move>", {"h2e2"}},
+      {"<move>h2e2</move><move>h9</move>", {"h2e2"}},
+      {"<move>h2e2</move><move>h9g7h0g2</move>", {"h2e2"}},
+      {"<move>h2e2</move><move>z9g7</move>", {"h2e2"}},
+      {"<move>h2e2</move><move>h9g6</move><move>h0g2</move>", {"h2e2"}},  // no such horse move
+      {"<move>h2e2</move><move>e2e2</move>", {"h2e2"}},  // black to move
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string("<game><movelist><main>") + c.moves + "</main></movelist></game>";
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(text.c_str()), tinyxml2::XML_SUCCESS) << c.moves;
+    test::RecordingHost host;
+    EXPECT_EQ(readXmlGame(0, document), TextReadRefusedMove) << c.moves;
+    EXPECT_EQ(gameMoves(), c.kept) << c.moves;
+    expectAtLastMove(c.kept.size());
+    EXPECT_EQ(host.log.size(), 1u) << c.moves;
+  }
+}
+
+TEST(XmlGame, FilesThatDoNotLoadLeaveTheGame) {
+  ASSERT_EQ(loadXmlGame(fixture("opening.xml"), 0), TextReadOk);
+  const std::string whole = fileBytes(fixture("opening.xml"));
+  for (const std::string& bytes : {whole.substr(0, whole.size() / 2), std::string("\xFF\xFE<"),
+                                   std::string()}) {
+    EXPECT_EQ(loadXmlGame(writeTemp("bad.xml", bytes), 0), TextReadCannotOpen);
+    EXPECT_EQ(gameMoves(), kOpening);
+  }
+  EXPECT_EQ(loadXmlGame(fixture("no_such_file.xml"), 0), TextReadCannotOpen);
+}
+
+TEST(XqnGame, CoordinateRanksFromZeroOrOne) {
+  for (const char* name : {"ranks_from_zero.xqn", "ranks_from_one.xqn"}) {
+    ASSERT_EQ(readXqnGame(fixture(name), 0), TextReadOk) << name;
+    EXPECT_EQ(gameMoves(), kXqnGame) << name;
+    expectAtLastMove(5);
+    EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");  // the name table's spelling
+    EXPECT_EQ(std::string(gameHeader.blackPlayer), test::gbk("张三丰"));  // unknown: kept
+    EXPECT_STREQ(gameHeader.date, "2001.05.04");
+    EXPECT_EQ(gameHeader.result, 2);
+    EXPECT_EQ(gameHeader.hasInfo, 1);
+    EXPECT_EQ(lastGamePath, fixture(name));
+  }
+}
+
+TEST(XqnGame, ChineseMovesInGbkOrUtf8) {
+  for (const char* name : {"chinese.xqn", "chinese_utf8.xqn"}) {
+    ASSERT_EQ(readXqnGame(fixture(name), 0), TextReadOk) << name;
+    EXPECT_EQ(gameMoves(), kXqnGame) << name;
+    EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
+    EXPECT_STREQ(gameHeader.blackPlayer, "Xu Yinchuan");
+    EXPECT_EQ(gameHeader.result, 3);
+  }
+}
+
+TEST(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
+  test::RecordingHost host;
+  EXPECT_EQ(readXqnGame(fixture("refused_move.xqn"), 0), TextReadRefusedMove);
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2", "h9g7"}));
+  expectAtLastMove(2);
+  EXPECT_EQ(host.log.size(), 1u);
+}
+
+TEST(XqnGame, UnreadableFilesLeaveTheGame) {
+  ASSERT_EQ(readXqnGame(fixture("ranks_from_zero.xqn"), 0), TextReadOk);
+  EXPECT_EQ(readXqnGame(fixture("wrong_encoding.xqn"), 0), TextReadBadEncoding);
+  EXPECT_EQ(readXqnGame(fixture("no_such_file.xqn"), 0), TextReadCannotOpen);
+  EXPECT_EQ(gameMoves(), kXqnGame);
+}
+
+TEST(XqnGame, LongTagValuesAreCut) {
+  const std::string name(300, 'N');
+  ASSERT_EQ(readXqnGame(writeTemp("long.xqn", "[Red \"" + name + "\"]\n[Date \"" + name + "\n1. h2-e2\n"), 0),
+            TextReadOk);
+  EXPECT_EQ(std::string(gameHeader.redPlayer), name.substr(0, kHeaderTextSize - 1));
+  EXPECT_EQ(std::string(gameHeader.date), name.substr(0, kHeaderTextSize - 1));
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
+}
+
+TEST(MxqGame, ReadsHeaderAndMoves) {
+  ASSERT_EQ(readMxqGame(fixture("game.mxq"), 0), MxqReadOk);
+  EXPECT_EQ(gameMoves(), kOpening);
+  expectAtLastMove(3);
+  EXPECT_STREQ(gameHeader.site, "Beijing");
+  EXPECT_STREQ(gameHeader.date, "20010504");
+  EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
+  EXPECT_STREQ(gameHeader.blackPlayer, "Xu Yinchuan");
+  EXPECT_STREQ(gameHeader.redElo, "2650");
+  EXPECT_STREQ(gameHeader.blackElo, "2600");
+  EXPECT_EQ(gameHeader.result, 1);
+}
+
+TEST(MxqGame, EndOfTheMoveList) {
+  test::RecordingHost host;
+  EXPECT_EQ(readMxqGame(fixture("garbage_end.mxq"), 0), MxqReadBadRecord);
+  EXPECT_EQ(gameMoves(), kOpening);
+  std::string text = fileBytes(fixture("game.mxq"));
+  text.front() = 'B';
+  EXPECT_EQ(readMxqData(text, 0), MxqReadNotMxq);
+  EXPECT_EQ(gameLength, 0);
+  // The second record moves red again: refused, the first move kept.
+  text = fileBytes(fixture("game.mxq"));
+  const std::size_t second = text.find("7J6H");
+  text.replace(second, 4, "6A6C");
+  EXPECT_EQ(readMxqData(text, 0), MxqReadRefusedMove);
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
+}
+
+TEST(MxqGame, CutShortAtEveryLength) {
+  test::RecordingHost host;
+  const std::string whole = fileBytes(fixture("game.mxq"));
+  const std::size_t movesAt = whole.find("Moves");
+  for (std::size_t n = 0; n < whole.size(); n += 1 + n / 16) {
+    const std::string part = whole.substr(0, n);
+    const MxqReadResult r = readMxqData(part, 0);
+    EXPECT_TRUE(isPrefixOf(gameMoves(), kOpening)) << n;
+    if (n < movesAt) {
+      EXPECT_EQ(gameLength, 0) << n;
+    }
+    if (r == MxqReadOk) {
+      // A file without the move list is a header alone.
+      EXPECT_EQ(gameMoves().size(), part.find("Moves") == std::string::npos ? 0u : 3u) << n;
+    } else {
+      EXPECT_TRUE(r == MxqReadCutShort || r == MxqReadBadRecord) << n << " " << r;
+    }
+  }
+}
+
+TEST(ForeignGames, DamagedTextFilesNeverBreakTheReaders) {
+  test::RecordingHost host;
+  for (const char* name : {"ranks_from_one.xqn", "chinese.xqn", "opening.xml"}) {
+    const std::string whole = fileBytes(fixture(name));
+    const std::vector<std::string>& expected = std::string(name).ends_with(".xml") ? kOpening : kXqnGame;
+    // Cuts spread over the file: every line and field is cut somewhere.
+    for (std::size_t n = 0; n < whole.size(); n += 1 + n / 4) {
+      const fs::path path = writeTemp(name, whole.substr(0, n));
+      newGame(0);  // a file that does not load leaves the game as it was
+      if (std::string(name).ends_with(".xml")) loadXmlGame(path, 0);
+      else readXqnGame(path, 0);
+      EXPECT_TRUE(isPrefixOf(gameMoves(), expected)) << name << " cut at " << n;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cc
