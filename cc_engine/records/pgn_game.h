@@ -1,0 +1,31 @@
+// Games in PGN: tag pairs, then the moves either in WXF text (letters or
+// Chinese) or, when a "Variant" tag is present, in algebraic form ("Ce2",
+// "Rxe5", "Hbc2", pawns as "e4" or "ef4"). Read only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "cc_engine/position/types.h"
+#include "cc_engine/records/text_file.h"
+
+namespace cc {
+
+// Replaces the current game by the file's, standing at its last move. A file
+// that cannot be opened or decoded leaves the game alone. A set-up position
+// the engine cannot play on, or a move the position refuses, ends the game
+// before it (TextReadRefusedMove, logged); braces comments are passed over.
+TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full);
+
+// Plays the movetext `text` on the current game; `algebraic` picks the
+// dialect. The game is left at its last move.
+TextReadResult parsePgnMoves(std::string_view text, bool algebraic);
+
+// The algebraic token forms, for the side to move on the working position;
+// 0 when no piece fits or the text names no square.
+Move parsePgnMove(std::string_view token);                     // "Hbc2", "Rxe5+"
+Move parsePgnPieceMove(std::string_view token, bool capture);  // "Ce2", "ef4"
+Move parsePgnPawnMove(std::string_view token);                 // "e4"
+
+}  // namespace cc

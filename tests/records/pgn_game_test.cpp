@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/last_game_path.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/pgn_game.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fixture(const char* name) { return fs::path(RECORDS_FIXTURE_DIR) / name; }
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+fs::path writeTemp(const std::string& name, const std::string& bytes) {
+  const fs::path path = fs::temp_directory_path() / ("zm_pgn_" + name);
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+std::vector<std::string> gameMoves() {
+  std::vector<std::string> moves;
+  for (int i = 0; i < gameLength; ++i) moves.push_back(test::moveText(gameRecord[i].move));
+  return moves;
+}
+
+// An empty game on the given position without a new game's table work, so
+// that hundreds of games stay fast.
+void freshGame(const test::Placement& pieces, Side toMove) {
+  test::setPositionKeepingTables(pieces, toMove);
+  gameStartSide = toMove;
+  freeMoveComments(-1);
+  gameHeader = defaultGameHeader;
+}
+
+test::Placement startPlacement() {
+  test::Placement start;
+  for (int p = 1; p < kPieceSlots; ++p) start.emplace_back(p, startSquare[p]);
+  return start;
+}
+
+const std::vector<std::string> kOpening = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h7h3"};
+
+TEST(PgnGame, WxfAndChineseMovetextWithTags) {
+  for (const char* name : {"wxf_moves.pgn", "chinese_moves.pgn", "chinese_moves_utf8.pgn"}) {
+    ASSERT_EQ(readPgnGame(fixture(name), 0), TextReadOk) << name;
+    EXPECT_EQ(gameMoves(), kOpening) << name;
+    EXPECT_EQ(gamePly, 6);
+    EXPECT_STREQ(gameHeader.event, "City Championship");
+    EXPECT_STREQ(gameHeader.site, "Riverside Club");
+    EXPECT_STREQ(gameHeader.date, "2024.05.01");
+    EXPECT_STREQ(gameHeader.round, "7");
+    EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
+    EXPECT_STREQ(gameHeader.blackPlayer, "Chen Bo");
+    EXPECT_STREQ(gameHeader.redElo, "2310");
+    EXPECT_STREQ(gameHeader.blackElo, "2280");
+    EXPECT_STREQ(gameHeader.ecco, "A60");
+    EXPECT_EQ(gameHeader.result, 3) << name;  // "1/2-1/2" and both forms of the half mark
+    EXPECT_EQ(gameHeader.hasInfo, 1);
+    EXPECT_EQ(lastGamePath, fixture(name));
+    // The move texts are written afresh, in letters whatever the file used.
+    EXPECT_STREQ(gameRecord[0].text, " C2.5");
+  }
+}
+
+TEST(PgnGame, AlgebraicMovetext) {
+  ASSERT_EQ(readPgnGame(fixture("algebraic.pgn"), 0), TextReadOk);
+  // Ce2 moves the first cannon that can slide there: b2, not h2.
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"b2e2", "h9g7", "h0g2", "i9h9", "e2e6", "h7h3",
+                                                   "i0i1"}));
+  EXPECT_STREQ(gameHeader.redPlayer, "Xu Yinchuan");
+  EXPECT_EQ(gameHeader.result, 2);
+}
+
+TEST(PgnGame, SetUpPositionWithBlackToMove) {
+  ASSERT_EQ(readPgnGame(fixture("black_to_move.pgn"), 0), TextReadOk);
+  EXPECT_EQ(gameStartSide, static_cast<std::uint32_t>(Black));
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h7e7", "h0g2"}));
+}
+
+TEST(PgnGame, AlgebraicTokens) {
+  struct Case {
+    test::NamedPlacement pieces;
+    Side toMove;
+    const char* movetext;
+    std::vector<std::string> moves;
+  };
+  const test::NamedPlacement kings = {{1, "e0"}, {17, "d9"}};
+  auto with = [&](test::NamedPlacement extra) {
+    extra.insert(extra.end(), kings.begin(), kings.end());
+    return extra;
+  };
+  const Case cases[] = {
+      {with({{14, "e3"}}), Red, "e4", {"e3e4"}},
+      {with({{14, "e5"}}), Red, "f5", {"e5f5"}},            // past the river: sideways
+      {with({{14, "e4"}}), Red, "f4", {}},                   // not yet across
+      {with({{30, "e6"}}), Black, "e5", {"e6e5"}},          // black pawns walk down
+      {with({{16, "c5"}, {12, "c7"}}), Red, "cc6", {"c5c6"}},
+      {with({{8, "a5"}, {9, "i5"}, {31, "e5"}}), Red, "Rxe5+", {"a5e5"}},
+      {with({{8, "a5"}, {9, "i5"}, {31, "e5"}}), Red, "Rie5", {"i5e5"}},
+      {with({{8, "a5"}, {9, "i3"}, {31, "e5"}}), Red, "R3e3", {"i3e3"}},
+      // The first chariot would leave its king facing the other: the second goes.
+      {with({{8, "e1"}, {9, "a2"}}), Red, "Rd2", {"a2d2"}},
+      {with({{10, "b2"}, {11, "h5"}, {14, "e3"}, {31, "e6"}}), Red, "Cxe6", {}},  // no screen for either
+      {with({{10, "e2"}, {14, "e3"}, {31, "e6"}}), Red, "Cxe6 Kd8", {"e2e6", "d9d8"}},
+      {with({{14, "e3"}}), Red, "e4!? e5", {"e3e4"}},       // a doubled mark ends the movetext
+      {with({{14, "e3"}}), Red, "1.e4 {a comment} 1... Kd8 *", {"e3e4", "d9d8"}},
+      {with({{14, "e3"}}), Red, "e5", {}},                   // no pawn fits
+      {with({{14, "e3"}}), Red, "Hz9", {}},                  // no such square
+  };
+  test::RecordingHost host;
+  for (const Case& c : cases) {
+    freshGame(test::placement(c.pieces), c.toMove);
+    parsePgnMoves(c.movetext, true);
+    EXPECT_EQ(gameMoves(), c.moves) << c.movetext;
+    EXPECT_EQ(gamePly, gameLength) << c.movetext;
+  }
+}
+
+TEST(PgnGame, RefusedMoveEndsTheGameBeforeIt) {
+  test::RecordingHost host;
+  EXPECT_EQ(readPgnGame(fixture("refused_move.pgn"), 0), TextReadRefusedMove);
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2", "h9g7", "h0g2"}));
+  EXPECT_EQ(gamePly, 3);
+  EXPECT_EQ(host.log.size(), 1u);
+}
+
+TEST(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
+  ASSERT_EQ(readPgnGame(fixture("wxf_moves.pgn"), 0), TextReadOk);
+  EXPECT_EQ(readPgnGame(fixture("wrong_encoding.pgn"), 0), TextReadBadEncoding);
+  EXPECT_EQ(readPgnGame(fixture("no_such_file.pgn"), 0), TextReadCannotOpen);
+  EXPECT_EQ(gameMoves(), kOpening);
+  test::RecordingHost host;
+  EXPECT_EQ(readPgnGame(fixture("bad_fen.pgn"), 0), TextReadRefusedMove);
+  EXPECT_EQ(gameLength, 0);
+}
+
+TEST(PgnGame, LongTagValuesAreCut) {
+  const std::string name(300, 'N');
+  ASSERT_EQ(readPgnGame(writeTemp("long.pgn", "[Red \"" + name + "\"]\n[Event \"" + name + "\n1. C2.5\n"), 0),
+            TextReadOk);
+  EXPECT_EQ(std::string(gameHeader.redPlayer), name.substr(0, kHeaderTextSize - 1));
+  EXPECT_EQ(std::string(gameHeader.event), name.substr(0, kHeaderTextSize - 1));
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
+}
+
+TEST(PgnGame, CutShortFilesKeepAPrefixOfTheGame) {
+  test::RecordingHost host;
+  for (const char* name : {"wxf_moves.pgn", "chinese_moves.pgn", "algebraic.pgn"}) {
+    const std::string whole = fileBytes(fixture(name));
+    newGame(0);
+    ASSERT_EQ(readPgnGame(fixture(name), 0), TextReadOk);
+    const std::vector<std::string> expected = gameMoves();
+    for (std::size_t n = 0; n < whole.size(); n += 1 + n / 4) {
+      readPgnGame(writeTemp(name, whole.substr(0, n)), 0);
+      const std::vector<std::string> read = gameMoves();
+      EXPECT_TRUE(read.size() <= expected.size() &&
+                  std::equal(read.begin(), read.end(), expected.begin()))
+          << name << " cut at " << n;
+    }
+  }
+}
+
+// Random games written as PGN movetext in WXF letters and in Chinese read
+// back to the same moves.
+TEST(PgnGame, RandomGamesRoundTrip) {
+  std::mt19937 rng(4108);
+  for (int game = 0; game < 300; ++game) {
+    freshGame(startPlacement(), Red);
+    const int plies = 1 + static_cast<int>(rng() % 120);
+    for (int i = 0; i < plies; ++i) {
+      const std::vector<Move> moves = test::movesMakeMoveAccepts();
+      if (moves.empty()) break;
+      gameRecord[gamePly] = PlyRecord{};
+      gameRecord[gamePly].move = moves[rng() % moves.size()];
+      gameLength = gamePly + 1;
+      ASSERT_TRUE(replayMove());
+    }
+    const std::vector<std::string> expected = gameMoves();
+    std::string letters, chinese;
+    for (int ply = 0; ply < gameLength; ++ply) {
+      if (ply % 2 == 0) {
+        letters += std::to_string(ply / 2 + 1) + ".";
+        chinese += std::to_string(ply / 2 + 1) + ".";
+      }
+      letters += gameRecord[ply].text;
+      chinese += gameRecord[ply].chineseText;
+      letters += ply % 5 == 3 ? " {a note}\r\n" : "";
+    }
+    letters += " *\r\n";
+    chinese += " 1-0\r\n";
+    for (const std::string& movetext : {letters, chinese}) {
+      freshGame(startPlacement(), Red);
+      ASSERT_EQ(parsePgnMoves(movetext, false), TextReadOk) << movetext;
+      ASSERT_EQ(gameMoves(), expected) << movetext;
+      EXPECT_EQ(gamePly, gameLength);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cc
