@@ -4,11 +4,23 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/move_text_parse.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/text_file.h"
+#include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
 #include "fuzz/fuzz_setup.h"
@@ -81,6 +93,70 @@ void writeLearningSeeds(const fs::path& dir) {
   fs::remove_all(scratch);
 }
 
+// Plays WXF move texts on the current game as a game file's reader does.
+void playMoves(std::initializer_list<const char*> texts) {
+  for (const char* text : texts) {
+    const Move move = parseWxfMove(text);
+    if (!isPlayingMove(move)) continue;
+    gameRecord[gamePly].move = move;
+    gameLength = gamePly + 1;
+    if (!replayMove()) {
+      gameLength = gamePly;
+      gameRecord[gamePly].move = 0;
+    }
+  }
+}
+
+// The games the game-file seeds are written from: an opening with comments,
+// and an endgame set up from a position text.
+template <typename Write>
+void forEachSeedGame(Write write) {
+  newGame(0);
+  playMoves({"C2.5", "H8+7", "H2+3", "R9.8", "R1.2", "C8.9", "P7+1"});
+  setMoveComment(0, "Opening seed");
+  setMoveComment(2, "The usual reply");
+  std::snprintf(gameHeader.event, sizeof gameHeader.event, "%s", "Seed event");
+  std::snprintf(gameHeader.redPlayer, sizeof gameHeader.redPlayer, "%s", "Red");
+  takeBackMove();
+  write("opening");
+  readFen("3k5/4a4/4e4/9/9/9/9/9/4A4/3AK2R1 w", 1);
+  playMoves({"R2+9", "K4+1", "R2-1"});
+  write("endgame");
+  newGame(0);
+  write("empty");
+}
+
+void writeBinaryGameSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    for (int version = 1; version <= kNewestBinaryVersion; ++version)
+      writeBinaryGame(dir / (std::string(name) + "-v" + std::to_string(version)), gameHeader, version);
+  });
+}
+
+void writeTextGameSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    writeWxfGame(dir / (std::string(name) + ".wxf"), gameHeader, 0);
+    writeWxfGame(dir / (std::string(name) + ".axf"), gameHeader, 1);
+    writeCoordText(dir / (std::string(name) + ".txt"), gameHeader);
+  });
+}
+
+// A position byte (an index into the target's positions) and a move text.
+void writeMoveTextSeeds(const fs::path& dir) {
+  const std::pair<char, const char*> texts[] = {
+      {0, "C2.5"}, {0, "H8+7"}, {0, "h2e2"}, {0, "(1) H2-E2"}, {1, "+R.4"}, {1, "R+.4"},
+      {1, "H-+3"}, {1, "2P.6"}, {1, "PM.4"}, {2, "+r.4"}, {2, "-h+6"}, {3, "+7.6"}, {3, "P+.8"},
+  };
+  int n = 0;
+  for (const auto& [position, text] : texts)
+    writeFile(dir / ("text-" + std::to_string(n++)), std::string(1, position) + text);
+  const char* chinese[] = {"炮二平五", "前车进一", "马８进７"};
+  for (const char* text : chinese) {
+    std::string gbk;
+    if (convertUtf8To("GBK", text, gbk)) writeFile(dir / ("chinese-" + std::to_string(n++)), std::string(1, '\0') + gbk);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,9 +166,13 @@ int main(int argc, char** argv) {
   }
   fuzz::setUpEngineOnce();
   const fs::path root = argv[1];
-  fs::create_directories(root / "fen_fuzzer");
-  fs::create_directories(root / "learning_fuzzer");
+  for (const char* target : {"fen_fuzzer", "learning_fuzzer", "binary_game_fuzzer", "text_game_fuzzer",
+                             "move_text_fuzzer"})
+    fs::create_directories(root / target);
   writeFenSeeds(root / "fen_fuzzer");
   writeLearningSeeds(root / "learning_fuzzer");
+  writeBinaryGameSeeds(root / "binary_game_fuzzer");
+  writeTextGameSeeds(root / "text_game_fuzzer");
+  writeMoveTextSeeds(root / "move_text_fuzzer");
   return 0;
 }
