@@ -14,6 +14,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/xml_game.h"
 #include "cc_engine/records/xqn_game.h"
+#include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -22,26 +23,12 @@ namespace cc {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path fixture(const char* name) { return fs::path(RECORDS_FIXTURE_DIR) / name; }
-
-std::string fileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
-}
+using test::fixture;
+using test::fileBytes;
+using test::gameMoves;
 
 fs::path writeTemp(const std::string& name, const std::string& bytes) {
-  const fs::path path = fs::temp_directory_path() / ("zm_foreign_" + name);
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
-std::vector<std::string> gameMoves() {
-  std::vector<std::string> moves;
-  for (int i = 0; i < gameLength; ++i) moves.push_back(test::moveText(gameRecord[i].move));
-  return moves;
+  return test::writeTempFile("zm_foreign_" + name, bytes);
 }
 
 bool isPrefixOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {

@@ -16,6 +16,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/pgn_game.h"
+#include "tests/records/record_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 #include "tests/support/recording_host.h"
@@ -24,26 +25,12 @@ namespace cc {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path fixture(const char* name) { return fs::path(RECORDS_FIXTURE_DIR) / name; }
-
-std::string fileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
-}
+using test::fixture;
+using test::fileBytes;
+using test::gameMoves;
 
 fs::path writeTemp(const std::string& name, const std::string& bytes) {
-  const fs::path path = fs::temp_directory_path() / ("zm_pgn_" + name);
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
-std::vector<std::string> gameMoves() {
-  std::vector<std::string> moves;
-  for (int i = 0; i < gameLength; ++i) moves.push_back(test::moveText(gameRecord[i].move));
-  return moves;
+  return test::writeTempFile("zm_pgn_" + name, bytes);
 }
 
 // An empty game on the given position without a new game's table work, so

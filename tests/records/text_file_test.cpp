@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cc_engine/records/text_file.h"
+#include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
 
 namespace cc {
@@ -13,9 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path writeTemp(const std::string& name, const std::string& bytes) {
-  const fs::path path = fs::temp_directory_path() / ("zm_text_file_" + name);
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
+  return test::writeTempFile("zm_text_file_" + name, bytes);
 }
 
 TEST(TextFile, CodePageBytesAreKept) {

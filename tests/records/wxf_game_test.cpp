@@ -17,6 +17,7 @@
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/wxf_game.h"
+#include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
@@ -25,19 +26,12 @@ namespace cc {
 namespace {
 
 namespace fs = std::filesystem;
+using test::fixture;
+using test::fileBytes;
 using test::sq;
-
-fs::path fixture(const char* name) { return fs::path(RECORDS_FIXTURE_DIR) / name; }
 
 fs::path tempPath(const std::string& name) {
   return fs::temp_directory_path() / ("zm_wxf_game_" + name);
-}
-
-std::string fileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
 }
 
 // Plays `move` as the next move of the game, as a user's move is recorded.
@@ -209,7 +203,7 @@ TEST(TextGameRead, MovesAfterAFailureAreNotPlayed) {
 // marks and slashes strewn. Reading never crashes and never leaves the game
 // past a move it refused.
 TEST(TextGameRead, MangledTextsNeverBreakTheReader) {
-  const std::string good = fileText(fixture("annotated.wxf")) + fileText(fixture("chinese.ccf"));
+  const std::string good = fileBytes(fixture("annotated.wxf")) + fileBytes(fixture("chinese.ccf"));
   std::mt19937 rng(31);
   const char strewn[] = {'/', '*', '{', '}', '\n', '\0', '\xB0', '\xA3', '+', 'M', '9', ' '};
   for (int i = 0; i < 300; ++i) {
@@ -239,14 +233,14 @@ TEST(TextGameWrite, ExactText) {
   copyHeaderText(header.date, "2024");
   const fs::path path = tempPath("exact.wxf");
   ASSERT_EQ(writeWxfGame(path, header, 0), 0);
-  EXPECT_EQ(fileText(path),
+  EXPECT_EQ(fileBytes(path),
             "FORMAT  \tWXF\nGAME    \nRED     \tAnn;;;\nBLACK   \tBen;-5;;\nDATE    \t2024\n"
             "\nSTART{\n 1.  C2.5!  H8+7     2.  H2+3\n}END\n");
   ASSERT_EQ(writeWxfGame(path, header, 1), 0);
-  EXPECT_NE(fileText(path).find("FORMAT  \tAXF\n"), std::string::npos);
-  EXPECT_NE(fileText(path).find(" 1.  C2=5!  H8+7"), std::string::npos);
+  EXPECT_NE(fileBytes(path).find("FORMAT  \tAXF\n"), std::string::npos);
+  EXPECT_NE(fileBytes(path).find(" 1.  C2=5!  H8+7"), std::string::npos);
   ASSERT_EQ(writeCoordText(path, header), 0);
-  EXPECT_EQ(fileText(path), "h2e2\nh9g7\nh0g2\n");
+  EXPECT_EQ(fileBytes(path), "h2e2\nh9g7\nh0g2\n");
 }
 
 TEST(TextGameWrite, FileThatCannotBeCreated) {
@@ -267,7 +261,7 @@ TEST(TextGameWrite, SetUpPositionAndCurrentPly) {
   ASSERT_EQ(writeWxfGame(path, gameHeader, 0), 0);
   EXPECT_EQ(gamePly, 1);  // the game stays where it stood
   EXPECT_EQ(gameLength, 2);
-  EXPECT_NE(fileText(path).find("FEN  \t\t4k4/9/9/9/9/9/9/9/4R4/5K3 b\n"), std::string::npos);
+  EXPECT_NE(fileBytes(path).find("FEN  \t\t4k4/9/9/9/9/9/9/9/4R4/5K3 b\n"), std::string::npos);
   ASSERT_EQ(readTextGame(path, 0), TextReadOk);
   EXPECT_EQ(gameStartSide, static_cast<std::uint32_t>(Black));
   EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"e9d9", "e1e8"}));

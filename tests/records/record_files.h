@@ -1,0 +1,41 @@
+// Files for the game-file tests: the hand-made fixtures, bytes written to and
+// read from the temporary folder, and the moves of the game read.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/game_record.h"
+#include "tests/support/positions.h"
+
+namespace cc::test {
+
+inline std::filesystem::path fixture(const char* name) {
+  return std::filesystem::path(RECORDS_FIXTURE_DIR) / name;
+}
+
+inline std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+// `name` is made unique by each test program's own prefix.
+inline std::filesystem::path writeTempFile(const std::string& name, const std::string& bytes) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path, std::ios::binary) << bytes;
+  return path;
+}
+
+// The game's moves as coordinate texts, first to last.
+inline std::vector<std::string> gameMoves() {
+  std::vector<std::string> moves;
+  for (int i = 0; i < gameLength; ++i) moves.push_back(moveText(gameRecord[i].move));
+  return moves;
+}
+
+}  // namespace cc::test
