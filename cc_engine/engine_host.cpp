@@ -13,6 +13,7 @@ void EngineHost::refresh(Refresh) {}
 void EngineHost::setCursor(Cursor) {}
 void EngineHost::updateToolbars() {}
 void EngineHost::clearThinkingLog(ThinkingLog) {}
+void EngineHost::announceGameOver(bool) {}
 void EngineHost::closeProgram() {}
 
 std::uint32_t EngineHost::tickCount() {

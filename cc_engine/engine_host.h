@@ -34,6 +34,8 @@ class EngineHost {
   virtual void setCursor(Cursor cursor);
   virtual void updateToolbars();
   virtual void clearThinkingLog(ThinkingLog which);
+  // The game has ended with a mate or an adjudicated loss.
+  virtual void announceGameOver(bool blackLost);
   // The user closed the main window while a search ran; the program saves
   // and quits once the search has unwound.
   virtual void closeProgram();

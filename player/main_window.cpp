@@ -11,6 +11,8 @@
 
 namespace zm {
 
+CMainWindow* mainWindow = nullptr;
+
 namespace {
 
 // The range of command numbers the menus use (111 Exit up to the last 40xxx).
@@ -61,6 +63,7 @@ wxEND_EVENT_TABLE()
 CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE) {
+  mainWindow = this;
   SetClientSize(kInitialClientWidth, kInitialClientHeight);
   SetBackgroundColour(wxColour(0xF0, 0xE0, 0xB8));
   if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
@@ -70,6 +73,10 @@ CMainWindow::CMainWindow()
     loadWindowPlacement(store, kMainWindowPlacementName, this);
   }
   setTitleAndMenu();
+}
+
+CMainWindow::~CMainWindow() {
+  if (mainWindow == this) mainWindow = nullptr;
 }
 
 void CMainWindow::setTitleAndMenu() {

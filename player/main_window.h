@@ -25,6 +25,7 @@ bool mainWindowHandles(int command);
 class CMainWindow : public wxFrame {
  public:
   CMainWindow();
+  ~CMainWindow() override;
 
   // Replaces the menu bar by the current language's (none for an index that
   // is no language) and sets the title.
@@ -39,5 +40,9 @@ class CMainWindow : public wxFrame {
 
   wxDECLARE_EVENT_TABLE();
 };
+
+// The program's one main frame while it exists, else null; the services and
+// the engine's game flow reach the frame through it.
+extern CMainWindow* mainWindow;
 
 }  // namespace zm

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 
 #include "player/main_window.h"
+#include "player/services/program_host.h"
 #include "player/settings/profile_store.h"
 #include "player/text/translated_text.h"
 
@@ -13,6 +14,7 @@ class CMyApp : public wxApp {
   bool OnInit() override {
     wxInitAllImageHandlers();
     SetAppName("ZorvanMaster");
+    startEngineServices();
     {
       CProfileStore store;
       store.open(kPlayerProgramKey);

@@ -1,0 +1,20 @@
+#include "player/services/game_over.h"
+
+#include <wx/msgdlg.h>
+
+#include "cc_engine/engine_host.h"
+#include "player/main_window.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+
+namespace zm {
+
+const TranslatedText& gameOverText(bool blackLost) { return blackLost ? txtBlackLoses : txtRedLoses; }
+
+void announceGameOver(bool blackLost) {
+  cc::playSound(cc::Sound::GameOver);
+  if (mainWindow == nullptr) return;
+  wxMessageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, mainWindow);
+}
+
+}  // namespace zm

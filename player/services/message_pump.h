@@ -1,0 +1,35 @@
+// Keeps the interface alive while a search runs on its thread. The search
+// polls the time every few thousand nodes; dispatching events on every poll
+// would cost more than the search, so events are dispatched at most once per
+// interval of wall time.
+#pragma once
+
+#include <cstdint>
+
+namespace zm {
+
+inline constexpr std::uint32_t kPumpIntervalMs = 30;
+
+// Decides, from a millisecond clock that may wrap, whether enough time has
+// passed since the last dispatch.
+class PumpThrottle {
+ public:
+  explicit PumpThrottle(std::uint32_t intervalMs = kPumpIntervalMs) : interval_(intervalMs) {}
+  // True (and the interval restarts) when the first call or a full interval
+  // has gone by at `nowMs`.
+  bool due(std::uint32_t nowMs);
+
+ private:
+  std::uint32_t interval_;
+  std::uint32_t last_ = 0;
+  bool started_ = false;
+};
+
+// Dispatches the waiting interface and input events and returns; never runs
+// a nested event loop (a modal dialog's end would end the wrong loop), and
+// never disables the windows (the Stop command must stay usable). Does
+// nothing between two calls closer than the interval, and outside a running
+// application.
+void pumpMessages();
+
+}  // namespace zm

@@ -1,0 +1,94 @@
+#include "player/services/program_host.h"
+
+#include <chrono>
+#include <random>
+
+#include <wx/app.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "cc_engine/search/engine_random.h"
+#include "player/main_window.h"
+#include "player/services/game_over.h"
+#include "player/services/log_lines.h"
+#include "player/services/message_pump.h"
+#include "player/services/window_refresh.h"
+#include "player/sound_playback.h"
+
+namespace zm {
+
+int soundResourceOf(cc::Sound sound) {
+  switch (sound) {
+    case cc::Sound::IllegalMove: return kSoundIllegalMove;
+    case cc::Sound::Move: return kSoundMove;
+    case cc::Sound::GameOver: return kSoundGameOver;
+    case cc::Sound::NewGame: return kSoundNewGame;
+    case cc::Sound::Check: return kSoundCheck;
+  }
+  return 0;
+}
+
+void ProgramHost::appendLogLine(std::string_view text) { zm::appendLogLine(text); }
+
+void ProgramHost::pumpMessages() { zm::pumpMessages(); }
+
+void ProgramHost::playSound(cc::Sound sound) { playSoundResource(soundResourceOf(sound)); }
+
+void ProgramHost::refresh(cc::Refresh what) {
+  switch (what) {
+    case cc::Refresh::Board: refreshBoard(); break;
+    case cc::Refresh::MoveList: refreshMoveWindows(); break;
+    case cc::Refresh::Comments: refreshTarget(RefreshTarget::Comments); break;
+    case cc::Refresh::Clocks: refreshTarget(RefreshTarget::Clocks); break;
+    case cc::Refresh::Thinking: refreshThinkWindowAndOpening(); break;
+    case cc::Refresh::Everything:
+      refreshBoard();
+      refreshMoveWindows();
+      refreshTarget(RefreshTarget::Clocks);
+      refreshTarget(RefreshTarget::GameStatus);
+      refreshThinkWindowAndOpening();
+      break;
+  }
+}
+
+void ProgramHost::setCursor(cc::Cursor cursor) {
+  // The busy cursor nests in wx; one level is all the engine ever asks for.
+  const bool wantBusy = cursor == cc::Cursor::Wait;
+  if (wantBusy == busy_ || wxTheApp == nullptr) return;
+  busy_ = wantBusy;
+  if (busy_) {
+    wxBeginBusyCursor();
+  } else {
+    wxEndBusyCursor();
+  }
+}
+
+void ProgramHost::updateToolbars() {
+  // Update events do not run inside the pump, so the toolbars are told here.
+  if (mainWindow == nullptr) return;
+  for (wxWindow* child : mainWindow->GetChildren()) {
+    if (auto* bar = dynamic_cast<wxToolBar*>(child)) bar->UpdateWindowUI();
+  }
+}
+
+void ProgramHost::clearThinkingLog(cc::ThinkingLog which) { zm::clearThinkingLog(which); }
+
+void ProgramHost::announceGameOver(bool blackLost) { zm::announceGameOver(blackLost); }
+
+void ProgramHost::closeProgram() {
+  // The search that asked has not returned yet: close once it has.
+  if (mainWindow == nullptr) return;
+  mainWindow->CallAfter([] {
+    if (mainWindow != nullptr) mainWindow->Close(true);
+  });
+}
+
+void startEngineServices() {
+  static ProgramHost programHost;
+  cc::installHost(&programHost);
+  std::random_device device;
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  cc::seedEngineRandom(device() ^ static_cast<std::uint32_t>(now));
+}
+
+}  // namespace zm

@@ -1,0 +1,35 @@
+// The engine's host in the desktop program: its log lines, message pumping,
+// sounds, refreshes, cursor and end-of-game calls reach the windows here.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/engine_host.h"
+
+namespace zm {
+
+class ProgramHost : public cc::EngineHost {
+ public:
+  void appendLogLine(std::string_view text) override;
+  void pumpMessages() override;
+  void playSound(cc::Sound sound) override;
+  void refresh(cc::Refresh what) override;
+  void setCursor(cc::Cursor cursor) override;
+  void updateToolbars() override;
+  void clearThinkingLog(cc::ThinkingLog which) override;
+  void announceGameOver(bool blackLost) override;
+  void closeProgram() override;
+
+ private:
+  bool busy_ = false;
+};
+
+// The sound resource of each of the engine's sounds.
+int soundResourceOf(cc::Sound sound);
+
+// Start-up: installs the program's host for the rest of the run and seeds the
+// engine's chance from the time and the system's random source, so that two
+// runs do not play the same game.
+void startEngineServices();
+
+}  // namespace zm

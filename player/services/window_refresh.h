@@ -1,0 +1,45 @@
+// What the engine and the commands refresh after a change. Each window puts
+// its own refresh here while it is open and takes it away when it is
+// destroyed, so a refresh never reaches a window that is gone and the engine
+// never needs to know which windows exist.
+#pragma once
+
+#include <functional>
+
+#include "cc_engine/engine_host.h"
+
+namespace zm {
+
+enum class RefreshTarget {
+  Board,  // the board canvas; it skips the repaint while a piece is held
+  MoveList,
+  Comments,
+  EvaluationGraph,
+  Thinking,
+  Clocks,
+  GameStatus,
+};
+inline constexpr int kRefreshTargetCount = 7;
+
+using RefreshHandler = std::function<void()>;
+
+// An empty handler forgets the target's window.
+void setRefreshHandler(RefreshTarget target, RefreshHandler handler);
+bool hasRefreshHandler(RefreshTarget target);
+
+// Refreshes one target when its window is open.
+void refreshTarget(RefreshTarget target);
+
+// After every game-level change: the move list, the comments and the graph.
+void refreshMoveWindows();
+void refreshBoard();
+// The thinking window with the opening of the game's position, which is kept
+// as the current opening when there is one.
+void refreshThinkWindowAndOpening();
+
+// The thinking window empties one of its logs when a search starts.
+using ThinkingLogClearer = std::function<void(cc::ThinkingLog which)>;
+void setThinkingLogClearer(ThinkingLogClearer clearer);
+void clearThinkingLog(cc::ThinkingLog which);
+
+}  // namespace zm
