@@ -14,8 +14,9 @@ namespace cc {
 
 // Replaces the current game by the file's, standing at its last move. A file
 // that cannot be opened or decoded leaves the game alone. A set-up position
-// the engine cannot play on, or a move the position refuses, ends the game
-// before it (TextReadRefusedMove, logged); braces comments are passed over.
+// the engine cannot play on gives a new game (TextReadBadPosition), a move
+// the position refuses ends the game before it (TextReadRefusedMove); both
+// are logged. Braces comments are passed over.
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full);
 
 // Plays the movetext `text` on the current game; `algebraic` picks the

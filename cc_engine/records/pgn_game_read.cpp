@@ -236,7 +236,7 @@ TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full
     }
     if (!tags.read(line)) {
       gameLength = gamePly;
-      return TextReadRefusedMove;
+      return TextReadBadPosition;
     }
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }

@@ -140,7 +140,7 @@ TEST(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
   EXPECT_EQ(readPgnGame(fixture("no_such_file.pgn"), 0), TextReadCannotOpen);
   EXPECT_EQ(gameMoves(), kOpening);
   test::RecordingHost host;
-  EXPECT_EQ(readPgnGame(fixture("bad_fen.pgn"), 0), TextReadRefusedMove);
+  EXPECT_EQ(readPgnGame(fixture("bad_fen.pgn"), 0), TextReadBadPosition);
   EXPECT_EQ(gameLength, 0);
 }
 
