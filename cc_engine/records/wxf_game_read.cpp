@@ -3,16 +3,14 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
-#include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/legality.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
+#include "cc_engine/records/read_move.h"
 #include "cc_engine/records/wxf_game.h"
 
 namespace cc {
@@ -194,9 +192,7 @@ class TextGameParser {
     // A token that is no move text at all (a tag of a web page, a word) only
     // costs the rest of its line, as it always has.
     if (move == kMalformedMoveText || move == 0) return false;
-    const std::uint32_t side = sideToMove;
-    if (!isPlayingMove(move) || gamePly >= kGamePlies - 1 ||
-        !validateUserMove(move, side, board) || !playRecordedMove(move)) {
+    if (!playReadMove(move)) {
       std::string log = "Text game: move ";
       log += std::to_string(gamePly + 1);
       log += " \"";
@@ -207,19 +203,6 @@ class TextGameParser {
       return false;
     }
     return true;
-  }
-
-  static bool playRecordedMove(Move move) {
-    PlyRecord& record = gameRecord[gamePly];
-    record.move = move;
-    record.score = 0;
-    record.depth = 0;
-    record.byEngine = 0;
-    gameLength = gamePly + 1;
-    if (replayMove()) return true;
-    gameLength = gamePly;
-    record.move = 0;
-    return false;
   }
 
   void fail(TextReadResult r) {
