@@ -33,6 +33,19 @@ BinaryGame captureCurrentGame(const GameHeader& header);
 // position fails the board check.
 int installBinaryGame(const BinaryGame& game, std::uint32_t full);
 
+// The game in progress set aside whole, with the file it came from and its
+// handicap, so that a load that turns out unusable can give it back.
+class KeptGame {
+ public:
+  KeptGame();
+  void restore() const;
+
+ private:
+  BinaryGame game_;
+  std::filesystem::path lastPath_;
+  std::uint32_t handicap_;
+};
+
 // ---- the autosave ----------------------------------------------------------
 
 inline constexpr const char* kAutosaveFileName = "CurrentGameV1.zgf";

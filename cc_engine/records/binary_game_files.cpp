@@ -156,6 +156,15 @@ int writeOldBinaryGame(const std::filesystem::path& path) {
   return writeBinaryGame(path, gameHeader, kOldBinaryVersion);
 }
 
+KeptGame::KeptGame()
+    : game_(captureCurrentGame(gameHeader)), lastPath_(lastGamePath), handicap_(handicap) {}
+
+void KeptGame::restore() const {
+  installBinaryGame(game_, 0);
+  lastGamePath = lastPath_;
+  handicap = handicap_;
+}
+
 int readBinaryGame(const std::filesystem::path& path, std::uint32_t full) {
   std::vector<std::uint8_t> bytes;
   if (!readWholeFile(path, bytes)) return 1;
@@ -169,13 +178,9 @@ int readBinaryGame(const std::filesystem::path& path, std::uint32_t full) {
   }
   // The board check needs the working position; should the file's position
   // fail it, the game the user had comes back.
-  const std::filesystem::path previousPath = lastGamePath;
-  const std::uint32_t previousHandicap = handicap;
-  const BinaryGame previous = captureCurrentGame(gameHeader);
+  const KeptGame previous;
   if (!installBinaryGame(game, full)) {
-    installBinaryGame(previous, 0);
-    lastGamePath = previousPath;
-    handicap = previousHandicap;
+    previous.restore();
     return 1;
   }
   lastGamePath = path;

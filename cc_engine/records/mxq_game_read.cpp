@@ -133,6 +133,7 @@ MxqReadResult readMoves(std::string_view data) {
 }  // namespace
 
 MxqReadResult readMxqData(std::string_view bytes, std::uint32_t full) {
+  currentOpening = 0;
   handicap = 0;
   newGame(full);
   resetGameHeader();
@@ -157,7 +158,6 @@ MxqReadResult readMxqData(std::string_view bytes, std::uint32_t full) {
 }
 
 MxqReadResult readMxqGame(const std::filesystem::path& path, std::uint32_t full) {
-  currentOpening = 0;
   std::string data;
   switch (readTextFile(path, kMxqBytes, "GBK", data)) {
     case TextReadOk: break;

@@ -210,9 +210,9 @@ TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
 }
 
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full) {
-  currentOpening = 0;
   std::string text;
   if (const TextReadResult r = readTaggedText(path, kPgnFileBytes, text); r != TextReadOk) return r;
+  currentOpening = 0;
   handicap = 0;
   newGame(full);
   resetGameHeader();

@@ -190,11 +190,11 @@ class XqnReader {
 }  // namespace
 
 TextReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full) {
-  currentOpening = 0;
   std::string text;
   if (const TextReadResult r = readTaggedText(path, kXqnBytes, text); r != TextReadOk) {
     return r;
   }
+  currentOpening = 0;
   handicap = 0;
   newGame(full);
   resetGameHeader();

@@ -1,0 +1,118 @@
+#include "cc_engine/records/open_game_file.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/legality.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/mxq_game.h"
+#include "cc_engine/records/pgn_game.h"
+#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/records/xml_game.h"
+#include "cc_engine/records/xqn_game.h"
+
+namespace cc {
+
+namespace {
+
+enum class Format { Binary, Text, Pgn, Xml, Xqn, Mxq };
+
+struct Extension {
+  std::string_view name;
+  Format format;
+};
+
+constexpr Extension kExtensions[] = {
+    {"egf", Format::Binary}, {"zgf", Format::Binary}, {"zbf", Format::Binary},
+    {"wxf", Format::Text},   {"ccf", Format::Text},   {"axf", Format::Text},
+    {"htm", Format::Text},   {"html", Format::Text},  {"pgn", Format::Pgn},
+    {"xml", Format::Xml},    {"xqn", Format::Xqn},    {"mxq", Format::Mxq},
+};
+
+const Extension* readerOf(std::string_view extension) {
+  for (const Extension& e : kExtensions) {
+    if (e.name.size() != extension.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < extension.size() && same; ++i) {
+      char c = extension[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      same = c == e.name[i];
+    }
+    if (same) return &e;
+  }
+  return nullptr;
+}
+
+// A WXF, PGN or XML game cut short by a refused move is still a game: the
+// moves before it are worth keeping. XQN files count the refusal as a failure.
+OpenGameResult fromTextReader(TextReadResult r, bool refusalFails) {
+  switch (r) {
+    case TextReadOk:
+    case TextReadCutShort: return OpenGameLoaded;
+    case TextReadRefusedMove: return refusalFails ? OpenGameNotRead : OpenGameLoaded;
+    case TextReadBadPosition: return OpenGameInvalidBoard;
+    case TextReadCannotOpen:
+    case TextReadBadEncoding: break;
+  }
+  return OpenGameNotRead;
+}
+
+OpenGameResult fromMxqReader(MxqReadResult r) {
+  switch (r) {
+    case MxqReadOk: return OpenGameLoaded;
+    case MxqReadBadRecord:
+    case MxqReadCutShort: return OpenGameBadRecord;
+    case MxqReadNotMxq: return OpenGameNotMxq;
+    case MxqReadRefusedMove:
+    case MxqReadCannotOpen:
+    case MxqReadBadEncoding: break;
+  }
+  return OpenGameNotRead;
+}
+
+OpenGameResult readGame(Format format, const std::filesystem::path& path, std::uint32_t full) {
+  switch (format) {
+    case Format::Binary: return readBinaryGame(path, full) == 0 ? OpenGameLoaded : OpenGameNotRead;
+    case Format::Text: return fromTextReader(readTextGame(path, full), false);
+    case Format::Pgn: return fromTextReader(readPgnGame(path, full), false);
+    case Format::Xml: return fromTextReader(loadXmlGame(path, full), false);
+    case Format::Xqn: return fromTextReader(readXqnGame(path, full), true);
+    case Format::Mxq: return fromMxqReader(readMxqGame(path, full));
+  }
+  return OpenGameNoReader;
+}
+
+// Only these formats carry a set-up position, which may turn out unplayable
+// after the reader has already emptied the game; the binary reader keeps the
+// game aside itself, and the others always start from the start position.
+bool setsUpPositions(Format format) { return format == Format::Text || format == Format::Pgn; }
+
+}  // namespace
+
+OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full) {
+  std::string name = path.string();
+  if (name.starts_with('"')) name.erase(0, 1);
+  if (name.ends_with('"')) name.pop_back();
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return OpenGameNotRead;
+
+  OpenGameResult result = OpenGameNoReader;
+  std::optional<KeptGame> kept;
+  if (const Extension* reader = readerOf(std::string_view(name).substr(dot + 1))) {
+    if (setsUpPositions(reader->format)) kept.emplace();
+    result = readGame(reader->format, name, full);
+  }
+  // Whatever the reader did, nothing may think on a position that is not sound.
+  rebuildBoardPiece();
+  if (result == OpenGameInvalidBoard || !checkBoard()) {
+    appendLogLine("***** Invalid Board !\r\n");
+    if (kept) kept->restore();
+    return OpenGameInvalidBoard;
+  }
+  return result;
+}
+
+}  // namespace cc

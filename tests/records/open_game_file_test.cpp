@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/last_game_path.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/open_game_file.h"
+#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/search/hash_memory.h"
+#include "tests/records/record_files.h"
+#include "tests/support/position_snapshot.h"
+#include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fileBytes;
+using test::fixture;
+using test::gameMoves;
+
+const std::vector<std::string> kOpening = {"h2e2", "h9g7", "h0g2"};
+
+// The same three plies in each read-only form.
+const std::string kHtmlPage =
+    "<HTML><BODY><PRE>\nFORMAT  \tWXF\nSTART{\n 1. C2.5    H8+7\n 2. H2+3\n}END\n</PRE></BODY></HTML>\n";
+const std::string kPgn = "[Red \"Ann\"]\n[Black \"Ben\"]\n\n1. C2.5 H8+7 2. H2+3\n";
+const std::string kXml =
+    "<game><movelist><main><move>h2e2</move><move>h9g7</move><move>h0g2</move></main></movelist></game>";
+const std::string kXqn = "[Red \"Ann\"]\n1. h2-e2 h9-g7\n2. h0-g2\n";
+
+std::string quoted(const fs::path& path) {
+  std::string s(1, '"');
+  s.append(path.string());
+  s.push_back('"');
+  return s;
+}
+
+void playMoves(const std::vector<std::string>& moves) {
+  for (const std::string& m : moves) ASSERT_TRUE(playReadMove(test::mv(m.c_str()))) << m;
+}
+
+// Everything of the current game that a failed load must leave alone.
+struct GameState {
+  test::PositionSnapshot position;
+  std::vector<std::string> moves;
+  int ply, length;
+  std::string header;
+  std::vector<std::string> comments;
+  fs::path lastPath;
+  int opening;
+
+  static GameState take() {
+    GameState s{test::snapshotPosition(), gameMoves(), gamePly, gameLength,
+                std::string(reinterpret_cast<const char*>(&gameHeader), sizeof gameHeader),
+                {}, lastGamePath, static_cast<int>(currentOpening)};
+    for (int i = 0; i <= gameLength; ++i)
+      s.comments.emplace_back(moveComments[i].text ? moveComments[i].text : "");
+    return s;
+  }
+};
+
+void expectSameGame(const GameState& a, const GameState& b) {
+  EXPECT_TRUE(a.position == b.position) << test::describeDifference(a.position, b.position);
+  EXPECT_EQ(a.moves, b.moves);
+  EXPECT_EQ(a.ply, b.ply);
+  EXPECT_EQ(a.length, b.length);
+  EXPECT_TRUE(a.header == b.header);
+  EXPECT_EQ(a.comments, b.comments);
+  EXPECT_EQ(a.lastPath, b.lastPath);
+  EXPECT_EQ(a.opening, b.opening);
+  EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
+}
+
+class OpenGameFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ensureZobristTables();
+    sizeHashTables(1);
+    handicap = 0;
+    newGame(1);
+    folder_ = fs::temp_directory_path() /
+              ("zm-open-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    freeMoveComments(-1);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  fs::path file(const std::string& name) const { return folder_ / name; }
+  fs::path write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = file(name);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // A game the user is in the middle of: a header, a comment, two moves
+  // taken back.
+  static void loadGameInProgress() {
+    ASSERT_EQ(openGameFile(fixture("wxf_moves.pgn"), 1), OpenGameLoaded);
+    ASSERT_GT(gameLength, 4);
+    takeBackMove();
+    takeBackMove();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(OpenGameFile, EachExtensionOpensItsFormat) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> write;  // the current game is kOpening
+  };
+  auto bytes = [this](const std::string& b) {
+    return [this, b](const fs::path& p) { write(p.filename().string(), b); };
+  };
+  const Case cases[] = {
+      {"game.egf", [](const fs::path& p) { ASSERT_EQ(writeBinaryGame(p, gameHeader, 7), 0); }},
+      {"game.zgf", [](const fs::path& p) { ASSERT_EQ(writeBinaryGame(p, gameHeader, 6), 0); }},
+      {"game.zbf", [](const fs::path& p) { ASSERT_EQ(writeOldBinaryGame(p), 0); }},
+      {"game.wxf", [](const fs::path& p) { ASSERT_EQ(writeWxfGame(p, gameHeader, 0), 0); }},
+      {"game.ccf", [](const fs::path& p) { ASSERT_EQ(writeWxfGame(p, gameHeader, 0), 0); }},
+      {"game.axf", [](const fs::path& p) { ASSERT_EQ(writeWxfGame(p, gameHeader, 1), 0); }},
+      {"game.htm", bytes(kHtmlPage)},
+      {"game.html", bytes(kHtmlPage)},
+      {"game.pgn", bytes(kPgn)},
+      {"game.xml", bytes(kXml)},
+      {"game.xqn", bytes(kXqn)},
+      {"game.mxq", bytes(fileBytes(fixture("game.mxq")))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newGame(1);
+    playMoves(kOpening);
+    c.write(file(c.name));
+    newGame(1);
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(file(c.name), 1), OpenGameLoaded);
+    EXPECT_EQ(gameMoves(), kOpening);
+    EXPECT_EQ(gamePly, 3);
+    EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
+    EXPECT_TRUE(host.log.empty());
+  }
+}
+
+TEST_F(OpenGameFile, ExtensionsInAnyCaseAndQuotedPaths) {
+  write("GAME.PGN", kPgn);
+  write("Game.Xml", kXml);
+  write("game.MXQ", fileBytes(fixture("game.mxq")));
+  const std::string cases[] = {
+      quoted(file("GAME.PGN")),  // as a command line hands it over
+      file("Game.Xml").string(),
+      quoted(file("game.MXQ")),
+  };
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path);
+    newGame(1);
+    EXPECT_EQ(openGameFile(path, 1), OpenGameLoaded);
+    EXPECT_EQ(gameMoves(), kOpening);
+  }
+  newGame(1);
+  ASSERT_EQ(openGameFile(cases[0], 1), OpenGameLoaded);
+  EXPECT_EQ(lastGamePath, file("GAME.PGN"));
+  EXPECT_STREQ(gameHeader.redPlayer, "Ann");
+}
+
+TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
+  loadGameInProgress();
+  write("my.games/game", kPgn);
+  write("game", kPgn);
+  ASSERT_EQ(writeCoordText(file("game.txt"), gameHeader), 0);
+  write("Default.zvd", "");
+  const GameState before = GameState::take();
+  struct Case {
+    std::string path;
+    OpenGameResult result;
+  };
+  const Case cases[] = {
+      {file("game").string(), OpenGameNotRead},         // no extension at all
+      {"game", OpenGameNotRead},
+      {".pgn", OpenGameNotRead},                        // a dot in first place is no extension
+      {file("my.games/game").string(), OpenGameNoReader},  // the folder's dot counts
+      {file("game.txt").string(), OpenGameNoReader},    // written, never read
+      {file("Default.zvd").string(), OpenGameNoReader},  // the database opens its own files
+      {file("game.").string(), OpenGameNoReader},
+      {file("game.pgnx").string(), OpenGameNoReader},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(c.path, 1), c.result);
+    expectSameGame(before, GameState::take());
+    EXPECT_TRUE(host.log.empty());
+  }
+}
+
+TEST_F(OpenGameFile, FilesThatCannotBeReadLeaveTheGame) {
+  const std::string mxq = fileBytes(fixture("game.mxq"));
+  const std::string xml = fileBytes(fixture("opening.xml"));
+  write("version9.egf", std::string("\x09\x00", 2));
+  write("garbage.zgf", "not a game at all");
+  write("empty.zbf", "");
+  write("emoji.wxf", fileBytes(fixture("emoji.wxf")));
+  write("utf8.pgn", fileBytes(fixture("wrong_encoding.pgn")));
+  write("utf8.xqn", fileBytes(fixture("wrong_encoding.xqn")));
+  write("half.xml", xml.substr(0, xml.size() / 2));
+  write("empty.xml", "");
+  write("empty.mxq", "");
+  fs::create_directories(file("folder.pgn"));
+  fs::create_directories(file("folder.egf"));
+  const char* names[] = {
+      "missing.egf", "missing.zgf", "missing.zbf", "missing.wxf", "missing.ccf",
+      "missing.axf", "missing.htm", "missing.html", "missing.pgn", "missing.xml",
+      "missing.xqn", "missing.mxq", "version9.egf", "garbage.zgf", "empty.zbf",
+      "emoji.wxf",   "utf8.pgn",    "utf8.xqn",     "half.xml",    "empty.xml",
+      "empty.mxq",   "folder.pgn",  "folder.egf",
+  };
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    loadGameInProgress();
+    const GameState before = GameState::take();
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(file(name), 1), OpenGameNotRead);
+    expectSameGame(before, GameState::take());
+  }
+}
+
+// A set-up position that nothing may play on: the game the user had comes
+// back, and the log says why.
+TEST_F(OpenGameFile, PositionsFailingTheBoardCheckGiveBackTheGame) {
+  write("no_kings.wxf", fileBytes(fixture("no_kings.wxf")));
+  write("bad_fen.pgn", fileBytes(fixture("bad_fen.pgn")));
+  write("king_outside.htm",
+        "<PRE>\nFEN  \t\t4k4/9/9/9/9/9/9/4K4/9/9 w\nSTART{\n 1. K5+1\n}END\n</PRE>\n");
+  loadGameInProgress();
+  const GameState before = GameState::take();
+  for (const char* name : {"no_kings.wxf", "bad_fen.pgn", "king_outside.htm"}) {
+    SCOPED_TRACE(name);
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(file(name), 1), OpenGameInvalidBoard);
+    expectSameGame(before, GameState::take());
+    EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "***** Invalid Board !\r\n"), 1);
+  }
+}
+
+TEST_F(OpenGameFile, DamagedGamesKeepTheMovesBeforeTheDamage) {
+  std::string mxq = fileBytes(fixture("game.mxq"));
+  const std::size_t third = mxq.find("7A6C");
+  ASSERT_NE(third, std::string::npos);
+  std::string refusedMxq = mxq;
+  refusedMxq.replace(third, 4, "0A0J");  // a0-a9 through the pawn
+  std::string letterMxq = mxq;
+  letterMxq[0] = 'X';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    OpenGameResult result;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      // A refused move ends a text game early, which still counts as loaded.
+      {"refused.wxf", "START{\n 1. C2.5 H8+7\n 2. H2+3\n 3. R9+9\n}END\n", OpenGameLoaded, kOpening},
+      {"refused.pgn", "1. C2.5 H8+7 2. H2+3 R9+9\n", OpenGameLoaded, kOpening},
+      {"refused.xml",
+       "<game><movelist><main><move>h2e2</move><move>h9g7</move><move>h0g2</move>"
+       "<move>a0a9</move></main></movelist></game>",
+       OpenGameLoaded, kOpening},
+      {"cut.wxf", "START{\n 1. C2.5 H8+7\n 2. H2+3\n", OpenGameLoaded, kOpening},
+      // XQN and MXQ files count it as a failure.
+      {"refused.xqn", "1. h2-e2 h9-g7\n2. h0-g2 a9-a0\n", OpenGameNotRead, kOpening},
+      {"refused.mxq", refusedMxq, OpenGameNotRead, {"h2e2", "h9g7"}},
+      {"garbage_end.mxq", fileBytes(fixture("garbage_end.mxq")), OpenGameBadRecord, kOpening},
+      {"cut.mxq", mxq.substr(0, third + 2), OpenGameBadRecord, {"h2e2", "h9g7"}},
+      {"letter.mxq", letterMxq, OpenGameNotMxq, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadGameInProgress();
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(write(c.name, c.bytes), 1), c.result);
+    EXPECT_EQ(gameMoves(), c.kept);
+    EXPECT_EQ(gamePly, gameLength);
+    EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
+  }
+}
+
+}  // namespace
+}  // namespace cc
