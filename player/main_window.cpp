@@ -3,7 +3,9 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
+#include <wx/sizer.h>
 
+#include "player/board/board_canvas.h"
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
 #include "player/text/language_menus.h"
@@ -18,10 +20,6 @@ namespace {
 // The range of command numbers the menus use (111 Exit up to the last 40xxx).
 constexpr int kFirstCommand = 100;
 constexpr int kLastCommand = toWxId(40299);
-
-// Size of the client area until the board window lays itself out.
-constexpr int kInitialClientWidth = 640;
-constexpr int kInitialClientHeight = 700;
 
 constexpr int kProgramIcon = 31234;
 
@@ -64,7 +62,10 @@ CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
               wxDEFAULT_FRAME_STYLE) {
   mainWindow = this;
-  SetClientSize(kInitialClientWidth, kInitialClientHeight);
+  boardCanvas_ = new BoardCanvas(this);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(boardCanvas_);
+  SetSizerAndFit(column);
   SetBackgroundColour(wxColour(0xF0, 0xE0, 0xB8));
   if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
   {
@@ -73,6 +74,7 @@ CMainWindow::CMainWindow()
     loadWindowPlacement(store, kMainWindowPlacementName, this);
   }
   setTitleAndMenu();
+  Fit();  // a stored size never crops the board
 }
 
 CMainWindow::~CMainWindow() {

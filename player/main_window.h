@@ -6,6 +6,8 @@
 
 namespace zm {
 
+class BoardCanvas;
+
 inline constexpr const char* kMainWindowTitle = "ZorvanMaster 2.8.1";
 inline constexpr const char* kMainWindowPlacementName = "MainWindow";
 
@@ -31,12 +33,16 @@ class CMainWindow : public wxFrame {
   // is no language) and sets the title.
   void setTitleAndMenu();
 
+  BoardCanvas* boardCanvas() const { return boardCanvas_; }
+
  private:
   void onLanguage(wxCommandEvent& event);
   void onExit(wxCommandEvent& event);
   void onUpdateCommand(wxUpdateUIEvent& event);
   void onClose(wxCloseEvent& event);
   void saveSettings();
+
+  BoardCanvas* boardCanvas_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

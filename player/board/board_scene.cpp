@@ -1,0 +1,46 @@
+#include "player/board/board_scene.h"
+
+#include <algorithm>
+
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/engine_state.h"
+
+namespace zm {
+
+int BoardScene::pieceAt(int file, int rank) const {
+  if (file < 0 || file > 8 || rank < 0 || rank > 9) return 0;
+  const int piece = board[static_cast<std::size_t>(cc::squareAt(file, rank))];
+  return piece >= 1 && piece <= 32 ? piece : 0;
+}
+
+cc::Move lastShownMove(int gamePly, bool pondering) {
+  const int index = gamePly - (pondering ? 2 : 1);
+  if (index < 0 || index >= cc::kPlyRecordCapacity) return 0;
+  return cc::gameRecord[index].move;
+}
+
+std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move ponderMove,
+                                           cc::Move bestMove, cc::Move expectedReply) {
+  if (programState == cc::ThinkPonder) {
+    if (ponderMove == 0) return {};
+    return {{ponderMove, ArrowKind::PonderMove},
+            {bestMove, ArrowKind::BestWhilePondering},
+            {expectedReply, ArrowKind::ExpectedReply}};
+  }
+  if (programState == cc::ThinkComputerMove || programState == cc::ThinkGameAnalysis ||
+      programState == cc::ThinkPermanentAnalysis) {
+    return {{bestMove, ArrowKind::BestWhileThinking}, {expectedReply, ArrowKind::ExpectedReply}};
+  }
+  return {};
+}
+
+void readGameIntoScene(BoardScene& scene) {
+  std::copy(std::begin(cc::gameBoard), std::end(cc::gameBoard), scene.board.begin());
+  scene.sideToMove = cc::gameSideToMove;
+  scene.gamePly = cc::gamePly;
+  scene.pondering = cc::programState == cc::ThinkPonder;
+  scene.lastMove = lastShownMove(cc::gamePly, scene.pondering);
+}
+
+}  // namespace zm

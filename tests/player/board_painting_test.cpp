@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <wx/dcmemory.h>
+
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "player/board/board_canvas.h"
+#include "player/board/board_painter.h"
+#include "player/board/board_picture.h"
+#include "player/main_window.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+
+namespace zm {
+namespace {
+
+// A plain green board at size 1 with the letters left off, so that the
+// picture around a square is plain colour, grid and nothing else.
+BoardStyle plainStyle(int size = 1) {
+  BoardStyle style;
+  style.boardSize = size;
+  style.boardType = 0;
+  style.boardCoordinate = 3;
+  return style;
+}
+
+class BoardPainting : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run"; }
+
+  static wxImage render(const BoardPainter& painter, const BoardScene& scene) {
+    wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);
+    {
+      wxMemoryDC dc(target);
+      painter.drawScene(dc, scene, wxRect(0, 0, target.GetWidth(), target.GetHeight()), true);
+      painter.drawOverlays(dc, scene);
+    }
+    return target.ConvertToImage();
+  }
+  static wxImage pictureOf(const BoardPainter& painter) { return painter.picture().ConvertToImage(); }
+
+  // The smallest box holding every pixel where the two images differ.
+  static wxRect differences(const wxImage& a, const wxImage& b) {
+    int left = a.GetWidth(), top = a.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < a.GetHeight(); ++y) {
+      for (int x = 0; x < a.GetWidth(); ++x) {
+        if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+            a.GetBlue(x, y) != b.GetBlue(x, y)) {
+          left = std::min(left, x);
+          top = std::min(top, y);
+          right = std::max(right, x);
+          bottom = std::max(bottom, y);
+        }
+      }
+    }
+    if (right < 0) return wxRect();
+    return wxRect(left, top, right - left + 1, bottom - top + 1);
+  }
+
+  static wxRect cellBox(const BoardPainter& painter, int file, int rank) {
+    const PixelPoint p = squareToPixel(painter.geometry(), file, rank);
+    return wxRect(p.x, p.y, painter.geometry().cell, painter.geometry().cell);
+  }
+
+  static BoardScene sceneWith(std::initializer_list<std::tuple<int, int, int>> pieces) {
+    BoardScene scene;
+    for (auto [piece, file, rank] : pieces) {
+      scene.board[static_cast<std::size_t>(cc::squareAt(file, rank))] = static_cast<std::int8_t>(piece);
+    }
+    scene.gamePly = 0;
+    return scene;
+  }
+};
+
+TEST_F(BoardPainting, PictureHasThePlainColourOrTheTextureAndAMissingTextureFallsBack) {
+  BoardPictureInputs in;
+  in.geometry = boardGeometry(plainStyle());
+  in.boardType = 2;
+  in.boardCoordinate = 3;
+  BoardPicture picture = buildBoardPicture(in);
+  ASSERT_TRUE(picture.bitmap.IsOk());
+  EXPECT_EQ(picture.bitmap.GetWidth(), 13 * 38);
+  EXPECT_EQ(picture.bitmap.GetHeight(), 12 * 38);
+  EXPECT_FALSE(picture.textured);
+  // Between the lines of a cell, away from the marks and the shadows.
+  const wxImage image = picture.bitmap.ConvertToImage();
+  const int x = 38 + 25, y = 38 + 28;
+  EXPECT_EQ(image.GetRed(x, y), 160);
+  EXPECT_EQ(image.GetGreen(x, y), 180);
+  EXPECT_EQ(image.GetBlue(x, y), 190);
+  // The grid line itself is dark.
+  EXPECT_LT(image.GetRed(38 * 3, y), 90);
+
+  in.boardType = 12;
+  EXPECT_TRUE(buildBoardPicture(in).textured);
+  // A texture that cannot be read leaves the plain colour, never a failure.
+  in.texture = 9999;
+  picture = buildBoardPicture(in);
+  EXPECT_FALSE(picture.textured);
+  const wxImage fallback = picture.bitmap.ConvertToImage();
+  const Rgb c = plainBoardColour(12);
+  EXPECT_EQ(fallback.GetRed(x, y), c.r);
+  EXPECT_EQ(fallback.GetGreen(x, y), c.g);
+  EXPECT_EQ(fallback.GetBlue(x, y), c.b);
+}
+
+TEST_F(BoardPainting, ChineseLabelsMoveTheGridDown) {
+  BoardPictureInputs in;
+  in.geometry = boardGeometry(plainStyle());
+  in.boardType = 3;
+  in.boardCoordinate = 3;
+  const wxImage flat = buildBoardPicture(in).bitmap.ConvertToImage();
+  BoardStyle chinese = plainStyle();
+  chinese.boardCoordinate = 2;
+  in.geometry = boardGeometry(chinese);
+  in.boardCoordinate = 2;
+  const wxImage tall = buildBoardPicture(in).bitmap.ConvertToImage();
+  EXPECT_EQ(tall.GetHeight(), flat.GetHeight() + 12);
+  // The first rank's line lies 12 pixels lower.
+  EXPECT_LT(flat.GetRed(100, 38), 90);
+  EXPECT_GT(tall.GetRed(100, 38), 150);
+  EXPECT_LT(tall.GetRed(100, 38 + 12), 90);
+}
+
+TEST_F(BoardPainting, APieceLandsInItsCellInEveryOrientation) {
+  for (bool rotation : {false, true}) {
+    for (bool symmetry : {false, true}) {
+      BoardStyle style = plainStyle();
+      style.rotation = rotation;
+      style.symmetry = symmetry;
+      BoardPainter painter;
+      painter.relayout(style, 1, PlayersLine{});
+      ASSERT_TRUE(painter.hasPieces());
+      const BoardScene scene = sceneWith({{cc::piece::RedHorse1, 1, 0}});
+      const wxRect changed = differences(render(painter, scene), render(painter, BoardScene{}));
+      ASSERT_FALSE(changed.IsEmpty());
+      EXPECT_TRUE(cellBox(painter, 1, 0).Contains(changed)) << rotation << symmetry;
+      // The sprite fills most of its cell.
+      EXPECT_GT(changed.width, 30);
+      EXPECT_GT(changed.height, 30);
+    }
+  }
+}
+
+TEST_F(BoardPainting, EraseRestoresTheBoardUnderASquareIncludingTheFirstRowAndColumn) {
+  for (bool rotation : {false, true}) {
+    BoardStyle style = plainStyle(2);
+    style.rotation = rotation;
+    BoardPainter painter;
+    painter.relayout(style, 1, PlayersLine{});
+    // Corners of the board: their grown boxes reach the picture's edges
+    // nearest to the first row and column.
+    for (auto [file, rank] : {std::pair{0, 0}, {8, 9}, {0, 9}, {8, 0}, {4, 5}}) {
+      const BoardScene scene = sceneWith({{cc::piece::BlackChariot1, file, rank}});
+      wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);
+      wxMemoryDC dc(target);
+      painter.drawScene(dc, scene, std::nullopt, true);
+      EXPECT_TRUE(painter.eraseSquare(dc, file, rank));
+      dc.SelectObject(wxNullBitmap);
+      const wxImage after = target.ConvertToImage();
+      const wxImage picture = pictureOf(painter);
+      const wxRect box = cellBox(painter, file, rank);
+      for (int y = box.y; y < box.GetBottom(); ++y) {
+        for (int x = box.x; x < box.GetRight(); ++x) {
+          ASSERT_EQ(after.GetRed(x, y), picture.GetRed(x, y)) << file << "," << rank << " at " << x << "," << y;
+          ASSERT_EQ(after.GetBlue(x, y), picture.GetBlue(x, y));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(BoardPainting, LastMoveMarksTheEmptyOriginAndTheTargetOverItsPiece) {
+  BoardPainter painter;
+  painter.relayout(plainStyle(), 1, PlayersLine{});
+  BoardScene scene = sceneWith({{cc::piece::RedChariot1, 0, 2}});
+  scene.lastMove = cc::makeMoveValue(cc::squareAt(0, 0), cc::squareAt(0, 2));
+  const wxImage image = render(painter, scene);
+  const wxImage bare = render(painter, sceneWith({{cc::piece::RedChariot1, 0, 2}}));
+  const BoardGeometry& g = painter.geometry();
+  auto isMark = [](const wxImage& im, PixelPoint p) {
+    return im.GetRed(p.x, p.y) == 20 && im.GetGreen(p.x, p.y) == 20 && im.GetBlue(p.x, p.y) == 240;
+  };
+  for (int kind : {0, 1}) {
+    const BoardSquare square = kind == 0 ? BoardSquare{0, 0} : BoardSquare{0, 2};
+    for (const PixelRect& r : moveMarkRects(g, squareToPixel(g, square.file, square.rank), kind)) {
+      const PixelPoint inside{r.x + r.width / 2, r.y + r.height / 2};
+      EXPECT_TRUE(isMark(image, inside)) << kind;
+      EXPECT_FALSE(isMark(bare, inside)) << kind;
+    }
+  }
+  // The origin's mark goes once a piece stands there.
+  scene.board[static_cast<std::size_t>(cc::squareAt(0, 0))] = cc::piece::RedChariot2;
+  const wxImage covered = render(painter, scene);
+  const PixelRect corner = moveMarkRects(g, squareToPixel(g, 0, 0), 0)[0];
+  EXPECT_FALSE(isMark(covered, {corner.x, corner.y}));
+}
+
+TEST_F(BoardPainting, ArrowsTakeTheColourOfTheMovingSideAndNeedAPiece) {
+  BoardPainter painter;
+  painter.relayout(plainStyle(3), 1, PlayersLine{});
+  const cc::Move move = cc::makeMoveValue(cc::squareAt(4, 2), cc::squareAt(4, 6));
+  const BoardGeometry& g = painter.geometry();
+  const PixelPoint mid = squareToPixel(g, 4, 4);
+  const int cx = mid.x + g.cell / 2, cy = mid.y + g.cell / 2;  // on the arrow's shaft
+  auto colourAt = [&](const BoardScene& scene) {
+    const wxImage image = render(painter, scene);
+    return Rgb{image.GetRed(cx, cy), image.GetGreen(cx, cy), image.GetBlue(cx, cy)};
+  };
+  BoardScene red = sceneWith({{cc::piece::RedCannon1, 4, 2}});
+  red.arrows = {{move, ArrowKind::BestWhileThinking}};
+  EXPECT_EQ(colourAt(red), (Rgb{50, 50, 250}));
+  BoardScene black = sceneWith({{cc::piece::BlackCannon1, 4, 2}});
+  black.arrows = {{move, ArrowKind::BestWhileThinking}};
+  EXPECT_EQ(colourAt(black), (Rgb{250, 50, 50}));
+  // No piece on the from-square, no move, or a value that is no move: nothing.
+  BoardScene empty;
+  empty.arrows = {{move, ArrowKind::BestWhileThinking}, {0, ArrowKind::PonderMove},
+                  {cc::kNoMoveChosen, ArrowKind::ExpectedReply}};
+  EXPECT_TRUE(differences(render(painter, empty), render(painter, BoardScene{})).IsEmpty());
+}
+
+TEST_F(BoardPainting, HeldAndSlidingPiecesAreDrawnOverTheScene) {
+  BoardPainter painter;
+  BoardStyle style = plainStyle();
+  style.alphaFactor = 255;
+  painter.relayout(style, 1, PlayersLine{});
+  BoardScene scene;
+  HeldPiece held;
+  held.piece = cc::piece::RedPawn1;
+  held.spriteAt = PixelPoint{150, 150};
+  scene.held = held;
+  const wxRect changed = differences(render(painter, scene), render(painter, BoardScene{}));
+  EXPECT_TRUE(wxRect(150, 150, painter.pieceWidth(), painter.pieceHeight()).Contains(changed));
+  EXPECT_FALSE(changed.IsEmpty());
+
+  // Halfway through a slide the piece is on neither square; the target still
+  // shows the piece that stood there.
+  BoardScene sliding = sceneWith({{cc::piece::RedChariot1, 0, 5}});
+  PieceAnimation a;
+  a.piece = cc::piece::RedChariot1;
+  a.from = {0, 0};
+  a.to = {0, 5};
+  a.underPiece = cc::piece::BlackPawn1;
+  a.path = animationPath(painter.pieceCorner(0, 0), painter.pieceCorner(0, 5), 2);
+  a.frame = a.path.size() / 3;
+  sliding.animation = a;
+  const wxImage during = render(painter, sliding);
+  const wxImage blackPawnThere = render(painter, sceneWith({{cc::piece::BlackPawn1, 0, 5}}));
+  const wxRect target = cellBox(painter, 0, 5);
+  const wxRect sprite(a.path[a.frame].x, a.path[a.frame].y, painter.pieceWidth(), painter.pieceHeight());
+  EXPECT_TRUE(sprite.Union(target).Contains(differences(during, render(painter, BoardScene{}))));
+  EXPECT_TRUE(differences(during.GetSubImage(target), blackPawnThere.GetSubImage(target)).IsEmpty());
+}
+
+class BoardCanvasWindow : public BoardPainting {
+ protected:
+  test::TemporaryConfigHome home;
+};
+
+TEST_F(BoardCanvasWindow, MainFrameShowsTheBoardAndFollowsTheBoardSize) {
+  auto* frame = new CMainWindow();
+  frame->Show();
+  test::flushGuiEvents();
+  BoardCanvas* canvas = frame->boardCanvas();
+  ASSERT_NE(canvas, nullptr);
+  for (int size = 1; size <= 5; ++size) {
+    BoardStyle style = canvas->style();
+    style.boardSize = size;
+    canvas->setStyle(style);
+    const PixelSize area = boardAreaOf(canvas->geometry());
+    EXPECT_EQ(canvas->GetSize(), wxSize(area.width, area.height)) << size;
+    EXPECT_GE(frame->GetClientSize().x, area.width) << size;
+    EXPECT_GE(frame->GetClientSize().y, area.height) << size;
+  }
+  frame->Destroy();
+  test::flushGuiEvents();
+}
+
+TEST_F(BoardCanvasWindow, AnimationRunsItsFramesAndEndsOnTheTarget) {
+  wxFrame frame(nullptr, wxID_ANY, "board");
+  BoardStyle style = plainStyle(2);
+  style.animationSpeed = 2;
+  auto* canvas = new BoardCanvas(&frame, style);
+  canvas->scene().board.fill(0);
+  canvas->scene().board[static_cast<std::size_t>(cc::squareAt(1, 2))] = cc::piece::RedCannon1;
+  canvas->animatePiece(cc::piece::RedCannon1, {1, 0}, {1, 2}, 0);
+  ASSERT_TRUE(canvas->animating());
+  const int step = animationStepOf(2, 2);
+  const int expected = animationFrameCount(2 * canvas->geometry().cell, step);
+  int frames = 1;
+  while (canvas->stepAnimation()) ++frames;
+  EXPECT_EQ(frames, expected);
+  EXPECT_FALSE(canvas->animating());
+
+  // No animation when it is switched off.
+  style.animationSpeed = 0;
+  canvas->setStyle(style);
+  canvas->animatePiece(cc::piece::RedCannon1, {1, 0}, {1, 2}, 0);
+  EXPECT_FALSE(canvas->animating());
+}
+
+TEST_F(BoardCanvasWindow, ComputedMoveArrowsAreDrawnOnlyWhenTheyChange) {
+  wxFrame frame(nullptr, wxID_ANY, "board");
+  auto* canvas = new BoardCanvas(&frame, plainStyle());
+  const cc::Move best = cc::makeMoveValue(cc::squareAt(1, 2), cc::squareAt(4, 2));
+  const cc::Move reply = cc::makeMoveValue(cc::squareAt(7, 9), cc::squareAt(6, 7));
+  // Off, or a piece in the hand: nothing, and the request stays.
+  EXPECT_FALSE(canvas->animateComputedMoves(false, 1, 0, best, reply));
+  EXPECT_TRUE(canvas->arrowsPending());
+  canvas->setHeldPiece(HeldPiece{1, std::nullopt, std::nullopt});
+  EXPECT_FALSE(canvas->animateComputedMoves(true, 1, 0, best, reply));
+  EXPECT_TRUE(canvas->arrowsPending());
+  canvas->setHeldPiece(std::nullopt);
+
+  EXPECT_TRUE(canvas->animateComputedMoves(true, 1, 0, best, reply));
+  EXPECT_FALSE(canvas->arrowsPending());
+  EXPECT_EQ(canvas->scene().arrows.size(), 2u);
+  EXPECT_FALSE(canvas->animateComputedMoves(true, 1, 0, best, reply));  // unchanged
+  // Pondering adds the predicted move in front.
+  EXPECT_TRUE(canvas->animateComputedMoves(true, 2, reply, best, reply));
+  ASSERT_EQ(canvas->scene().arrows.size(), 3u);
+  EXPECT_EQ(canvas->scene().arrows[0], (ShownArrow{reply, ArrowKind::PonderMove}));
+  // A relayout forgets them, so the next tick draws them again.
+  canvas->relayout();
+  EXPECT_TRUE(canvas->scene().arrows.empty());
+  EXPECT_TRUE(canvas->arrowsPending());
+  EXPECT_TRUE(canvas->animateComputedMoves(true, 2, reply, best, reply));
+}
+
+TEST(BoardScene, MarksShowTheComputersMoveWhilePondering) {
+  const cc::PlyRecord saved[3] = {cc::gameRecord[0], cc::gameRecord[1], cc::gameRecord[2]};
+  cc::gameRecord[0].move = 0x00AB00AA;
+  cc::gameRecord[1].move = 0x00A200A3;  // the computer's move
+  cc::gameRecord[2].move = 0x00AA00A9;  // the predicted reply, pondered on
+  EXPECT_EQ(lastShownMove(3, true), 0x00A200A3u);
+  EXPECT_EQ(lastShownMove(3, false), 0x00AA00A9u);
+  EXPECT_EQ(lastShownMove(0, false), 0u);
+  EXPECT_EQ(lastShownMove(1, true), 0u);
+  std::memcpy(cc::gameRecord, saved, sizeof saved);
+
+  EXPECT_TRUE(computedMoveArrows(0, 5, 6, 7).empty());
+  EXPECT_TRUE(computedMoveArrows(2, 0, 6, 7).empty());  // pondering without a predicted move
+  EXPECT_EQ(computedMoveArrows(4, 0, 6, 7).size(), 2u);
+  EXPECT_EQ(computedMoveArrows(5, 0, 6, 7)[0], (ShownArrow{6, ArrowKind::BestWhileThinking}));
+}
+
+}  // namespace
+}  // namespace zm
