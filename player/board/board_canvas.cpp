@@ -7,6 +7,7 @@
 #include <wx/toplevel.h>
 
 #include "cc_engine/records/game_info/game_header.h"
+#include "player/services/window_refresh.h"
 #include "player/text/translated_text.h"
 
 namespace zm {
@@ -27,9 +28,17 @@ BoardCanvas::BoardCanvas(wxWindow* parent, const BoardStyle& style)
   Bind(wxEVT_TIMER, &BoardCanvas::onAnimationTimer, this, animationTimer_.GetId());
   readGameIntoScene(scene_);
   relayout();
+  // The engine's board refreshes come here; a piece in the hand keeps the
+  // position it was picked up from until it is dropped.
+  setRefreshHandler(RefreshTarget::Board, [this] {
+    if (!scene_.held) showGame();
+  });
 }
 
-BoardCanvas::~BoardCanvas() { animationTimer_.Stop(); }
+BoardCanvas::~BoardCanvas() {
+  animationTimer_.Stop();
+  setRefreshHandler(RefreshTarget::Board, {});
+}
 
 void BoardCanvas::setStyle(const BoardStyle& style) {
   pendingStyle_ = clamped(style);

@@ -6,10 +6,14 @@
 
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/pinyin_names.h"
 #include "player/board/board_canvas.h"
 #include "player/board/board_painter.h"
 #include "player/board/board_picture.h"
 #include "player/main_window.h"
+#include "player/services/window_refresh.h"
+#include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
 
@@ -255,6 +259,97 @@ TEST_F(BoardPainting, HeldAndSlidingPiecesAreDrawnOverTheScene) {
   EXPECT_TRUE(differences(during.GetSubImage(target), blackPawnThere.GetSubImage(target)).IsEmpty());
 }
 
+TEST(BoardPlayersLine, DrawnForANameOrAKnownResult) {
+  PlayersLine line;
+  EXPECT_FALSE(playersLineText(line));  // result 0 and no names
+  line.blackPlayer = "Hu";
+  EXPECT_EQ(playersLineText(line), std::optional<std::string>("  ? - ?  Hu"));
+  line = PlayersLine{};
+  line.result = 2;
+  EXPECT_EQ(playersLineText(line), std::optional<std::string>("  0 - 1  "));
+
+  cc::GameHeader header = cc::defaultGameHeader;
+  std::strcpy(header.redPlayer, cc::pinyinNames[0].gbk);
+  std::strcpy(header.blackPlayer, "Smith");
+  header.result = 1;
+  const PlayersLine shown = playersLineOf(header, true);
+  EXPECT_EQ(shown.redPlayer, cc::pinyinNames[0].pinyin);
+  EXPECT_EQ(shown.blackPlayer, "Smith");
+  EXPECT_EQ(shown.result, 1);
+  EXPECT_EQ(playersLineOf(header, false).redPlayer, cc::pinyinNames[0].gbk);
+}
+
+TEST_F(BoardPainting, SetupLabelOutsideChineseAndThePlayersLine) {
+  BoardStyle setup = plainStyle(2);
+  setup.setupMode = true;
+  BoardPictureInputs in;
+  in.geometry = boardGeometry(setup);
+  in.boardType = 0;
+  in.boardCoordinate = 3;
+  in.language = kEnglish;
+  const wxImage english = buildBoardPicture(in).bitmap.ConvertToImage();
+  in.language = kSimplifiedChinese;
+  const wxImage chinese = buildBoardPicture(in).bitmap.ConvertToImage();
+  const int s = in.geometry.cell;
+  const wxRect label = differences(english, chinese);
+  ASSERT_FALSE(label.IsEmpty());
+  EXPECT_TRUE(wxRect(0, 0, 4 * s, 11 * s).Contains(label));
+
+  in.players.redPlayer = "Lee";
+  in.players.blackPlayer = "Wong";
+  const wxImage named = buildBoardPicture(in).bitmap.ConvertToImage();
+  const wxRect line = differences(named, chinese);
+  ASSERT_FALSE(line.IsEmpty());
+  EXPECT_TRUE(wxRect(0, 0, 11 * s, 2 * s / 3).Contains(line));
+}
+
+TEST_F(BoardPainting, IronPawnMarkerOnlyOverThePawnOnItsSquare) {
+  BoardPainter painter;
+  painter.relayout(plainStyle(), 1, PlayersLine{});
+  BoardScene plain = sceneWith({{cc::piece::BlackPawn1 + 2, 4, 6}, {cc::piece::RedPawn1 + 2, 4, 3}});
+  BoardScene iron = plain;
+  iron.blackIronPawn = true;
+  const wxRect marked = differences(render(painter, iron), render(painter, plain));
+  ASSERT_FALSE(marked.IsEmpty());
+  EXPECT_TRUE(cellBox(painter, 4, 6).Contains(marked));
+  // A pawn elsewhere, or a red piece on black's square, gets no marker.
+  BoardScene moved = sceneWith({{cc::piece::BlackPawn1 + 2, 4, 5}});
+  BoardScene movedIron = moved;
+  movedIron.blackIronPawn = true;
+  EXPECT_TRUE(differences(render(painter, movedIron), render(painter, moved)).IsEmpty());
+}
+
+TEST_F(BoardPainting, TurnMarkersShowTheSideToMoveAndTheMoveNumber) {
+  BoardPainter painter;
+  painter.relayout(plainStyle(), 1, PlayersLine{});
+  wxImage red(100, 100), black(100, 100);
+  red.SetRGB(wxRect(0, 0, 100, 100), 255, 0, 0);
+  black.SetRGB(wxRect(0, 0, 100, 100), 0, 0, 0);
+  painter.setTurnMarkers(red, black);
+  auto drawn = [&](std::uint32_t side, int ply) {
+    BoardScene scene;
+    scene.sideToMove = side;
+    scene.gamePly = ply;
+    wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);
+    {
+      wxMemoryDC dc(target);
+      painter.drawScene(dc, scene);
+    }
+    return target.ConvertToImage();
+  };
+  const TurnMarkerPlaces places = turnMarkerPlaces(painter.geometry());
+  // Red to move: its marker nearly opaque, black's faint.
+  const wxImage redTurn = drawn(cc::Red, 0);
+  const PixelPoint r{places.red.x + 5, places.red.y + 5}, b{places.black.x + 5, places.black.y + 5};
+  EXPECT_GT(redTurn.GetRed(r.x, r.y), 190);
+  EXPECT_LT(redTurn.GetGreen(r.x, r.y), 70);
+  EXPECT_GT(redTurn.GetGreen(b.x, b.y), 100);
+  const wxImage blackTurn = drawn(cc::Black, 1);
+  EXPECT_LT(blackTurn.GetGreen(b.x, b.y), 70);
+  // The move number changes with the ply.
+  EXPECT_FALSE(differences(drawn(cc::Red, 2), drawn(cc::Red, 4)).IsEmpty());
+}
+
 class BoardCanvasWindow : public BoardPainting {
  protected:
   test::TemporaryConfigHome home;
@@ -328,6 +423,20 @@ TEST_F(BoardCanvasWindow, ComputedMoveArrowsAreDrawnOnlyWhenTheyChange) {
   EXPECT_TRUE(canvas->scene().arrows.empty());
   EXPECT_TRUE(canvas->arrowsPending());
   EXPECT_TRUE(canvas->animateComputedMoves(true, 2, reply, best, reply));
+}
+
+TEST_F(BoardCanvasWindow, EngineBoardRefreshShowsTheGameUnlessAPieceIsHeld) {
+  wxFrame frame(nullptr, wxID_ANY, "board");
+  auto* canvas = new BoardCanvas(&frame, plainStyle());
+  const std::int8_t saved = cc::gameBoard[cc::squareAt(4, 4)];
+  cc::gameBoard[cc::squareAt(4, 4)] = cc::piece::RedPawn1;
+  canvas->setHeldPiece(HeldPiece{cc::piece::RedHorse1, BoardSquare{1, 0}, std::nullopt});
+  refreshBoard();
+  EXPECT_EQ(canvas->scene().pieceAt(4, 4), 0);
+  canvas->setHeldPiece(std::nullopt);
+  refreshBoard();
+  EXPECT_EQ(canvas->scene().pieceAt(4, 4), cc::piece::RedPawn1);
+  cc::gameBoard[cc::squareAt(4, 4)] = saved;
 }
 
 TEST(BoardScene, MarksShowTheComputersMoveWhilePondering) {
