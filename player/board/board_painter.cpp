@@ -31,6 +31,16 @@ void drawImageAt(wxDC& dc, const wxImage& image, PixelPoint at, int alpha) {
   dc.DrawBitmap(wxBitmap(alpha >= 255 ? image : withAlpha(image, alpha)), at.x, at.y, true);
 }
 
+// The frame in grey, keeping its transparent corners.
+wxImage greyed(const wxImage& frame) {
+  wxImage grey = desaturated(frame);
+  if (frame.HasAlpha() && grey.HasAlpha()) {
+    std::copy_n(frame.GetAlpha(), static_cast<std::size_t>(frame.GetWidth()) * frame.GetHeight(),
+                grey.GetAlpha());
+  }
+  return grey;
+}
+
 bool isPawn(int piece) { return piece >= 1 && piece <= 32 && cc::pieceType[piece] == cc::ptype::Pawn; }
 
 }  // namespace
@@ -204,7 +214,7 @@ void BoardPainter::drawPalette(wxDC& dc, const BoardScene& scene) const {
       if (scene.piecesToAdd[static_cast<std::size_t>(slot)] != 0) {
         if (const wxBitmap b = pieceBitmap(frame); b.IsOk()) dc.DrawBitmap(b, at.x, at.y, true);
       } else if (frames_[static_cast<std::size_t>(frame)].IsOk()) {
-        dc.DrawBitmap(wxBitmap(desaturated(frames_[static_cast<std::size_t>(frame)])), at.x + 3,
+        dc.DrawBitmap(wxBitmap(greyed(frames_[static_cast<std::size_t>(frame)])), at.x + 3,
                       at.y + 3, true);
       }
     }

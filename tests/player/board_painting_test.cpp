@@ -350,6 +350,33 @@ TEST_F(BoardPainting, TurnMarkersShowTheSideToMoveAndTheMoveNumber) {
   EXPECT_FALSE(differences(drawn(cc::Red, 2), drawn(cc::Red, 4)).IsEmpty());
 }
 
+TEST_F(BoardPainting, SetupPaletteShowsKindsToAddAndGreysTheOthers) {
+  BoardStyle setup = plainStyle();
+  setup.setupMode = true;
+  BoardPainter painter;
+  painter.relayout(setup, kEnglish, PlayersLine{});
+  BoardScene scene;
+  scene.piecesToAdd[cc::ptype::Chariot] = cc::piece::RedChariot2;  // red row 0
+  const wxImage image = render(painter, scene);
+  const wxImage picture = pictureOf(painter);
+  const BoardGeometry& g = painter.geometry();
+  const int w = painter.pieceWidth(), h = painter.pieceHeight();
+  auto centre = [&](bool black, int row) {
+    const PixelPoint at = paletteCell(g, black, row);
+    return wxColour(image.GetRed(at.x + w / 2, at.y + h / 2), image.GetGreen(at.x + w / 2, at.y + h / 2),
+                    image.GetBlue(at.x + w / 2, at.y + h / 2));
+  };
+  auto grey = [](const wxColour& c) { return c.Red() == c.Green() && c.Green() == c.Blue(); };
+  EXPECT_FALSE(grey(centre(false, 0)));  // a red chariot can be added
+  for (int row = 1; row < 6; ++row) EXPECT_TRUE(grey(centre(false, row))) << row;
+  for (int row = 0; row < 6; ++row) EXPECT_TRUE(grey(centre(true, row))) << row;
+  // A greyed piece keeps its round shape: the corner of its picture shows
+  // the board.
+  const PixelPoint at = paletteCell(g, true, 2);
+  EXPECT_NEAR(image.GetRed(at.x + 4, at.y + 4), picture.GetRed(at.x + 4, at.y + 4), 8);
+  EXPECT_NEAR(image.GetGreen(at.x + 4, at.y + 4), picture.GetGreen(at.x + 4, at.y + 4), 8);
+}
+
 class BoardCanvasWindow : public BoardPainting {
  protected:
   test::TemporaryConfigHome home;
