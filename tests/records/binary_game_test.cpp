@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -110,7 +111,7 @@ class BinaryGameFiles : public ::testing::Test {
     handicap = 0;
     newGame(1);
     folder_ = fs::temp_directory_path() /
-              ("zm-binary-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+              ("zm-binary-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(folder_);
   }

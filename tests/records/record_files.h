@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "cc_engine/position/game_record.h"
 #include "tests/support/positions.h"
 
@@ -24,9 +26,15 @@ inline std::string fileBytes(const std::filesystem::path& path) {
   return s.str();
 }
 
-// `name` is made unique by each test program's own prefix.
+// A file of this test process only: the test programs of several builds run
+// at once and must not cut each other's files short. `name` carries each test
+// file's own prefix.
+inline std::filesystem::path tempFilePath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+}
+
 inline std::filesystem::path writeTempFile(const std::string& name, const std::string& bytes) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+  const std::filesystem::path path = tempFilePath(name);
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

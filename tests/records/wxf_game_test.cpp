@@ -30,9 +30,7 @@ using test::fixture;
 using test::fileBytes;
 using test::sq;
 
-fs::path tempPath(const std::string& name) {
-  return fs::temp_directory_path() / ("zm_wxf_game_" + name);
-}
+fs::path tempPath(const std::string& name) { return test::tempFilePath("zm_wxf_game_" + name); }
 
 // Plays `move` as the next move of the game, as a user's move is recorded.
 void recordMove(Move move) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -70,7 +71,7 @@ class OpeningBook : public ::testing::Test {
     ASSERT_TRUE(makeMove(mv("h2e2"), 0));
     ASSERT_TRUE(makeMove(mv("h9g7"), 0));
     folder_ = fs::temp_directory_path() /
-              ("zm-book-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("zm-book-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder_);
     bookFolder = folder_;
     book1Name = "first.bk";
