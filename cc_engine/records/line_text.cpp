@@ -1,6 +1,7 @@
 #include "cc_engine/records/line_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -68,7 +69,37 @@ std::string lastGameMoveText() {
   return std::string(r.text, strnlen(r.text, sizeof r.text));
 }
 
+const char* sameRankSignOf(std::uint32_t type) {
+  return type == NotationAxf || type == NotationChineseEq ? "=" : ".";
+}
+
+int usesChineseNames(std::uint32_t type) {
+  return type == NotationChineseEq || type == NotationChinese;
+}
+
 }  // namespace
+
+void gameMoveText(Move move, int afterPonderMove, std::span<char> out) {
+  if (out.empty()) return;
+  out[0] = '\0';
+  if (move == 0 || !isPlayingMove(move)) {
+    std::snprintf(out.data(), out.size(), " ????");
+    return;
+  }
+  ScratchPosition scratch;
+  if (afterPonderMove && isPlayingMove(ponderMove) && scratch.pieceOn(moveFrom(ponderMove)) > 0)
+    scratch.play(ponderMove);
+  const std::uint32_t type = notationType;
+  const int piece = scratch.pieceOn(moveFrom(move));
+  if (!usesPieceNotation(type)) {
+    moveToCoordText(move, scratch.pieceOn(moveTo(move)) > 0, out);
+  } else if (piece == 0) {
+    std::snprintf(out.data(), out.size(), "%s", lastGameMoveText().c_str());
+  } else {
+    scratch.play(move);
+    scratch.notation(piece, move, out, sameRankSignOf(type), usesChineseNames(type));
+  }
+}
 
 void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
   if (out.empty()) return;
@@ -81,9 +112,8 @@ void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
     scratch.play(ponderMove);
 
   const std::uint32_t type = notationType;
-  const char* sameRankSign =
-      type == NotationAxf || type == NotationChineseEq ? "=" : ".";
-  const int chinese = type == NotationChineseEq || type == NotationChinese;
+  const char* sameRankSign = sameRankSignOf(type);
+  const int chinese = usesChineseNames(type);
   char moveText[2 * kMoveTextSize];
   for (int i = 0; i < count && moves != nullptr; ++i) {
     const Move m = moves[i];

@@ -14,4 +14,10 @@ namespace cc {
 // while the engine ponders, never from the position a running search holds.
 void pvToText(int count, const Move* moves, std::span<char> out, int clear);
 
+// The text of one move as pvToText writes the first move of a line, without
+// the blanks pvToText adds around it: read on the game position, after the
+// ponder move when `afterPonderMove` is non-zero (a root move while the engine
+// ponders), on the game position itself otherwise (the ponder move).
+void gameMoveText(Move move, int afterPonderMove, std::span<char> out);
+
 }  // namespace cc

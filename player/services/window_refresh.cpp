@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/openings.h"
+#include "player/windows/thinking_text.h"
 
 namespace zm {
 
@@ -47,9 +47,7 @@ void refreshBoard() { refreshTarget(RefreshTarget::Board); }
 
 void refreshThinkWindowAndOpening() {
   if (!hasRefreshHandler(RefreshTarget::Thinking)) return;
-  if (const std::uint16_t opening = cc::identifyOpening(cc::gameBoard); opening != 0) {
-    cc::currentOpening = opening;
-  }
+  recogniseGameOpening();
   refreshTarget(RefreshTarget::Thinking);
 }
 

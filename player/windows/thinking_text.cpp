@@ -1,0 +1,117 @@
+#include "player/windows/thinking_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/line_text.h"
+#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/openings.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/search_line_text.h"
+
+namespace zm {
+
+namespace {
+
+// Longest line of the log: the record's own text and a full variation of
+// Chinese move texts.
+constexpr std::size_t kLogLineSize = cc::kSearchLineTextSize + 2 * cc::kMoveTextSize * (cc::kIterationLineLength + 2);
+
+// The move as the current-move field and the ponder mark show it, named from
+// the game position: after the ponder move for a root move of the ponder
+// search, before it for the ponder move itself.
+std::string fieldMoveText(cc::Move move, int afterPonderMove) {
+  char text[2 * cc::kMoveTextSize];
+  cc::gameMoveText(move, afterPonderMove, text);
+  return text;
+}
+
+}  // namespace
+
+std::uint64_t searchNodeTotal() {
+  return static_cast<std::uint64_t>(cc::nodeWrapCount) * cc::kNodeWrap + cc::nodeCount;
+}
+
+std::string nodesFieldText(std::uint64_t total) { return std::to_string(total / 1000); }
+
+std::optional<std::string> speedFieldText(std::uint64_t total, std::uint32_t elapsedMs,
+                                          std::uint32_t state) {
+  if (state == cc::kIdle || elapsedMs == 0) return std::nullopt;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", static_cast<double>(total) / elapsedMs);
+  return text;
+}
+
+std::string timeFieldText(std::uint32_t elapsedMs, std::uint32_t timeControl, std::uint32_t budgetMs) {
+  char text[64];
+  const double seconds = elapsedMs * 0.001;
+  if (timeControl == cc::GameTime || timeControl == cc::MovesPerPeriod)
+    std::snprintf(text, sizeof text, "%8.2f / %8.2f", seconds, budgetMs * 0.001);
+  else
+    std::snprintf(text, sizeof text, "%8.2f", seconds);
+  return text;
+}
+
+std::string currentMoveFieldText() {
+  if (cc::programState == cc::kIdle) return {};
+  const std::string move =
+      fieldMoveText(cc::currentRootMove, cc::programState == cc::ThinkPonder);
+  char text[96];
+  std::snprintf(text, sizeof text, "(%d)  %s (%u/%d)", cc::iterationDepth, move.c_str(),
+                cc::currentRootIndex + 1, cc::rootMoveCount);
+  return text;
+}
+
+std::string openingFieldText(std::uint32_t opening) {
+  char name[128] = "";
+  // Only the low half of the number is the opening's.
+  if ((opening & 0xFFFF) < cc::kOpeningCount) cc::openingName(opening & 0xFFFF, name);
+  return std::string(" ") + name;
+}
+
+void recogniseGameOpening() {
+  // The recognition reads the side to move from the working position; a
+  // running search has moved that on, so the game's is lent for the call.
+  const std::uint32_t searching = cc::sideToMove;
+  cc::sideToMove = cc::gameSideToMove & 1;
+  const std::uint16_t opening = cc::identifyOpening(cc::gameBoard);
+  cc::sideToMove = searching;
+  if (opening != 0) cc::currentOpening = opening;
+}
+
+cc::ThinkingLog searchLogOf(std::uint32_t state) {
+  return state == cc::ThinkComputerMove || state == cc::ThinkGameAnalysis ||
+                 state == cc::ThinkPermanentAnalysis
+             ? cc::ThinkingLog::Upper
+             : cc::ThinkingLog::Lower;
+}
+
+std::string searchLogText() {
+  std::string log = kSearchLogHeader;
+  const int count = std::clamp(cc::iterationCount, 0, cc::kMaxIterationRecords);
+  const bool pondering = cc::programState == cc::ThinkPonder;
+  const std::string ponderMark =
+      pondering ? " (" + fieldMoveText(cc::ponderMove, 0) + ") " : std::string();
+  char line[kLogLineSize];
+  for (int i = 0; i < count; ++i) {
+    const cc::IterationRecord& record = cc::iterationLog[i];
+    cc::formatSearchLine(record);
+    std::snprintf(line, sizeof line, "%s", cc::searchLineText);
+    // Fail-low and end-of-iteration records have no variation.
+    if (record.kind < cc::kLogFailLow) {
+      if (pondering) std::snprintf(line + std::strlen(line), sizeof line - std::strlen(line), "%s", ponderMark.c_str());
+      const int length = std::clamp<int>(record.pvLength, 0, cc::kIterationLineLength);
+      cc::pvToText(length, record.pv, line, 0);
+    }
+    log += line;
+    log += "\r\n";
+  }
+  return log;
+}
+
+}  // namespace zm

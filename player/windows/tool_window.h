@@ -1,0 +1,77 @@
+// What the floating tool windows (thinking, log, move list) share: their frame
+// style, their stored placement and the font of their controls.
+#pragma once
+
+#include <string_view>
+
+#include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/gdicmn.h>
+#include <wx/toplevel.h>
+
+#include "player/frame/tool_windows.h"
+
+namespace zm {
+
+// Floating over the main frame, never in the task bar: they belong to it.
+inline constexpr long kToolWindowStyle =
+    wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR;
+
+// Puts the window where it was last closed; a window never placed before goes
+// to `fallback` with the size it has. Shows it either way.
+void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name, wxPoint fallback);
+void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
+
+// Shows and raises the open window of `kind`; else makes one owned by `owner`
+// (the main frame), puts it where it was last and connects it to what feeds
+// it. `pointer` and the frame's slot of the kind stay the open flag: cleared
+// (and the window disconnected) from the close request on, as the toolkit
+// frees the window later, and when the window goes with its owner.
+template <class W>
+W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner, wxPoint fallback) {
+  if (pointer != nullptr) {
+    pointer->Show();
+    pointer->Raise();
+    return pointer;
+  }
+  W* window = new W(owner);
+  pointer = window;
+  openToolWindow(kind) = window;
+  window->connect();
+  const auto forget = [window, &pointer, kind] {
+    if (openToolWindow(kind) == window) {
+      openToolWindow(kind) = nullptr;
+      window->disconnect();
+    }
+    if (pointer == window) pointer = nullptr;
+  };
+  const char* name = toolWindowNames(kind).placement;
+  window->Bind(wxEVT_CLOSE_WINDOW, [forget](wxCloseEvent& event) {
+    forget();
+    event.Skip();
+  });
+  window->Bind(wxEVT_DESTROY, [window, forget, name](wxWindowDestroyEvent& event) {
+    if (event.GetEventObject() == window) {
+      storeToolWindowPlacement(window, name);
+      forget();
+    }
+    event.Skip();
+  });
+  restoreToolWindowPlacement(window, name, fallback);
+  return window;
+}
+
+template <class W>
+void closeToolWindow(W* pointer) {
+  if (pointer != nullptr) pointer->Close(true);
+}
+
+// A text of the engine's (lines ended by CR LF, Chinese move texts in GBK
+// whatever the interface language) as an edit shows it.
+wxString engineText(std::string_view bytes);
+
+// The one font of the thinking window's controls (and of the other dialog
+// tool windows), made on first use.
+const wxFont& dialogFont();
+
+}  // namespace zm

@@ -1,0 +1,225 @@
+#include "player/windows/thinking_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/move_notation.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/search_line_text.h"
+#include "tests/support/position_snapshot.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+using cc::test::mv;
+
+class ThinkingText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cc::test::setStartPosition();
+    cc::refreshGameBoard();
+  }
+  void TearDown() override {
+    cc::notationType = cc::NotationCoord0;
+    cc::programState = cc::kIdle;
+    cc::ponderMove = 0;
+    cc::iterationCount = 0;
+    cc::nodeCount = cc::nodeWrapCount = 0;
+    cc::currentOpening = 0;
+    cc::languageIndex = 1;
+  }
+
+  static void addRecord(std::int32_t kind, std::int32_t value, std::vector<cc::Move> pv = {}) {
+    cc::IterationRecord& r = cc::iterationLog[cc::iterationCount++];
+    r = {};
+    r.kind = kind;
+    r.value = value;
+    r.nodes = 1234;
+    r.seconds = 0.5f;
+    r.pvLength = static_cast<std::int16_t>(pv.size());
+    for (std::size_t i = 0; i < pv.size(); ++i) r.pv[i] = pv[i];
+  }
+  static std::string lineOf(const cc::IterationRecord& r) {
+    cc::formatSearchLine(r);
+    return cc::searchLineText;
+  }
+};
+
+TEST_F(ThinkingText, NodeAndSpeedFields) {
+  // One wrap of 90 000 000 and 5 000 000 more.
+  cc::nodeWrapCount = 1;
+  cc::nodeCount = 5'000'000;
+  EXPECT_EQ(searchNodeTotal(), 95'000'000u);
+  EXPECT_EQ(nodesFieldText(searchNodeTotal()), "95000");
+  EXPECT_EQ(nodesFieldText(999), "0");
+  // Nodes per millisecond are thousands per second.
+  EXPECT_EQ(speedFieldText(95'000'000, 40'000, cc::ThinkComputerMove), "2375");
+  EXPECT_EQ(speedFieldText(2'000, 3, cc::ThinkPonder), "667");
+  // Idle, or not a millisecond into the search: the field keeps its text.
+  EXPECT_EQ(speedFieldText(95'000'000, 40'000, cc::kIdle), std::nullopt);
+  EXPECT_EQ(speedFieldText(500, 0, cc::ThinkComputerMove), std::nullopt);
+}
+
+TEST_F(ThinkingText, TimeFieldsShowTheBudgetUnderTheGameClocks) {
+  const struct {
+    std::uint32_t control;
+    std::uint32_t elapsed, budget;
+    const char* text;
+  } cases[] = {
+      {cc::TimePerMove, 1500, 30000, "    1.50"},
+      {cc::FixedDepth, 123456, 1000000000, "  123.46"},
+      {cc::GameTime, 1500, 30000, "    1.50 /    30.00"},
+      {cc::MovesPerPeriod, 61250, 4000000000u, "   61.25 / 4000000.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(timeFieldText(c.elapsed, c.control, c.budget), c.text) << c.control;
+  EXPECT_TRUE(timeOfOwnMove(cc::ThinkComputerMove));
+  for (const std::uint32_t state : {cc::ThinkPonder, cc::ThinkGameAnalysis, cc::ThinkPermanentAnalysis})
+    EXPECT_FALSE(timeOfOwnMove(state)) << state;
+}
+
+TEST_F(ThinkingText, LogsByProgramState) {
+  using cc::ThinkingLog;
+  EXPECT_EQ(searchLogOf(cc::ThinkComputerMove), ThinkingLog::Upper);
+  EXPECT_EQ(searchLogOf(cc::ThinkGameAnalysis), ThinkingLog::Upper);
+  EXPECT_EQ(searchLogOf(cc::ThinkPermanentAnalysis), ThinkingLog::Upper);
+  EXPECT_EQ(searchLogOf(cc::ThinkPonder), ThinkingLog::Lower);
+  EXPECT_EQ(searchLogOf(cc::kIdle), ThinkingLog::Lower);
+}
+
+TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
+  cc::programState = cc::ThinkComputerMove;
+  cc::iterationDepth = 5;
+  cc::currentRootMove = mv("h2h9");
+  cc::currentRootIndex = 2;
+  cc::rootMoveCount = 44;
+  const struct {
+    std::uint32_t type;
+    const char* text;
+  } cases[] = {
+      {cc::NotationCoord0, "(5)   h2xh9 (3/44)"},
+      {cc::NotationCoord1, "(5)   h3xh10 (3/44)"},
+      {cc::NotationWxf, "(5)   C2+7 (3/44)"},
+      {cc::NotationAxf, "(5)   C2+7 (3/44)"},
+      {cc::NotationChinese, "(5)   \xC5\xDA" "2+7 (3/44)"},
+  };
+  // A search deep in its tree: the texts still name the game's pieces and the
+  // working position stays as it was.
+  ASSERT_EQ(cc::makeMove(mv("b2e2"), 0), 1);
+  ASSERT_EQ(cc::makeMove(mv("h9g7"), 0), 1);
+  const cc::test::PositionSnapshot before = cc::test::snapshotPosition();
+  for (const auto& c : cases) {
+    cc::notationType = c.type;
+    EXPECT_EQ(currentMoveFieldText(), c.text) << c.type;
+  }
+  EXPECT_EQ(cc::test::snapshotPosition(), before);
+
+  // A move along a rank: "=" in the notations that use it.
+  cc::currentRootMove = mv("h2e2");
+  cc::notationType = cc::NotationAxf;
+  EXPECT_EQ(currentMoveFieldText(), "(5)   C2=5 (3/44)");
+  cc::notationType = cc::NotationChineseEq;
+  EXPECT_EQ(currentMoveFieldText(), "(5)   \xC5\xDA" "2=5 (3/44)");
+  cc::notationType = cc::NotationWxf;
+  EXPECT_EQ(currentMoveFieldText(), "(5)   C2.5 (3/44)");
+
+  cc::programState = cc::kIdle;
+  EXPECT_EQ(currentMoveFieldText(), "");
+}
+
+TEST_F(ThinkingText, WhilePonderingTheRootMoveIsReadAfterThePonderMove) {
+  cc::notationType = cc::NotationWxf;
+  cc::programState = cc::ThinkPonder;
+  cc::ponderMove = mv("h2e2");
+  cc::iterationDepth = 7;
+  cc::currentRootIndex = 0;
+  cc::rootMoveCount = 40;
+  // The black cannon on h7 names its file 8 for black; after red's central
+  // cannon, e2 holds that cannon for the next texts.
+  cc::currentRootMove = mv("h9g7");
+  EXPECT_EQ(currentMoveFieldText(), "(7)   h8+7 (1/40)");
+}
+
+TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
+  cc::notationType = cc::NotationWxf;
+  cc::programState = cc::ThinkComputerMove;
+  cc::iterationCount = 0;
+  addRecord(35, 4, {mv("h2e2"), mv("h9g7")});
+  addRecord(cc::kLogFailHigh, 120, {mv("b2e2")});
+  addRecord(cc::kLogFailLow, -80, {mv("b2e2")});
+  addRecord(cc::kLogIterationEnd, 4);
+  const std::string log = searchLogText();
+  const std::string expected = std::string("ply      nodes  score  pv\r\n") +
+                               lineOf(cc::iterationLog[0]) + " C2.5  h8+7 \r\n" +
+                               lineOf(cc::iterationLog[1]) + " C8.5 \r\n" +
+                               // fail-low and end lines carry no variation
+                               lineOf(cc::iterationLog[2]) + "\r\n" + lineOf(cc::iterationLog[3]) + "\r\n";
+  EXPECT_EQ(log, expected);
+
+  // While pondering, the lines with a variation show the predicted move, and
+  // the variation goes on from the position after it.
+  cc::programState = cc::ThinkPonder;
+  cc::ponderMove = mv("h2e2");
+  cc::iterationCount = 0;
+  addRecord(35, 4, {mv("h9g7")});
+  addRecord(cc::kLogFailLow, -80, {mv("h9g7")});
+  EXPECT_EQ(searchLogText(), std::string(kSearchLogHeader) + lineOf(cc::iterationLog[0]) +
+                                 " ( C2.5)  h8+7 \r\n" + lineOf(cc::iterationLog[1]) + "\r\n");
+}
+
+TEST_F(ThinkingText, SearchLogClampsCountsAndLineLengths) {
+  cc::notationType = cc::NotationChinese;
+  cc::programState = cc::ThinkComputerMove;
+  cc::iterationCount = 0;
+  addRecord(35, 9);
+  cc::iterationLog[0].pvLength = 30000;  // a damaged length reads the whole line only
+  for (cc::Move& m : cc::iterationLog[0].pv) m = mv("h2e2");
+  addRecord(36, 9);
+  cc::iterationLog[1].pvLength = -5;
+  const std::string log = searchLogText();
+  EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
+  EXPECT_NE(log.find(lineOf(cc::iterationLog[1]) + "\r\n"), std::string::npos);
+
+  cc::iterationCount = cc::kMaxIterationRecords + 100;
+  EXPECT_NO_FATAL_FAILURE(searchLogText());
+  cc::iterationCount = -1;
+  EXPECT_EQ(searchLogText(), kSearchLogHeader);
+}
+
+TEST_F(ThinkingText, OpeningFieldAndRecognitionOnTheGamePosition) {
+  cc::languageIndex = 1;
+  EXPECT_EQ(openingFieldText(0), " ");
+  EXPECT_EQ(openingFieldText(1), " Central cannon");
+  EXPECT_EQ(openingFieldText(21), " Side elephant");
+  EXPECT_EQ(openingFieldText(22), " ");
+  EXPECT_EQ(openingFieldText(0x10001), " Central cannon");  // as a 16-bit number
+  cc::languageIndex = 0;
+  EXPECT_EQ(openingFieldText(1), " Canon central");
+
+  // The game stands after red's central cannon, black to move; a search has
+  // made one more move on the working board, so red is to move there.
+  ASSERT_EQ(cc::makeMove(mv("h2e2"), 0), 1);
+  cc::refreshGameBoard();
+  ASSERT_EQ(cc::makeMove(mv("h9g7"), 0), 1);
+  ASSERT_EQ(cc::sideToMove, cc::Red);
+  cc::currentOpening = 0;
+  recogniseGameOpening();
+  EXPECT_EQ(cc::currentOpening, 1u);
+  EXPECT_EQ(cc::sideToMove, cc::Red);
+
+  // A position of no opening keeps the last one recognised.
+  cc::test::setStartPosition();
+  cc::refreshGameBoard();
+  recogniseGameOpening();
+  EXPECT_EQ(cc::currentOpening, 1u);
+}
+
+}  // namespace
+}  // namespace zm

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/move_notation.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/think.h"
+#include "player/frame/tool_windows.h"
+#include "player/services/log_lines.h"
+#include "player/services/program_host.h"
+#include "player/services/window_refresh.h"
+#include "player/settings/profile_store.h"
+#include "player/settings/window_placement.h"
+#include "player/text/translated_text.h"
+#include "player/windows/log_window.h"
+#include "player/windows/move_list_text.h"
+#include "player/windows/move_list_window.h"
+#include "player/windows/think_window.h"
+#include "player/windows/tool_window.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/position_snapshot.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+using cc::test::mv;
+
+std::string textOf(const wxTextCtrl* edit) { return edit->GetValue().utf8_string(); }
+
+std::string labelOf(const wxWindow* parent, int id) {
+  const auto* field = dynamic_cast<const wxStaticText*>(wxWindow::FindWindowById(id, parent));
+  return field != nullptr ? field->GetLabel().utf8_string() : "<missing>";
+}
+
+std::string storedPlacement(ToolWindow window) {
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  return store.getString(kPlacementSection, toolWindowNames(window).placement, "");
+}
+
+class ToolWindows : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  wxFrame* owner = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+    cc::test::setStartPosition();
+    cc::refreshGameBoard();
+    resetLog();
+    owner = new wxFrame(nullptr, wxID_ANY, "owner");
+    owner->Show();
+  }
+  void TearDown() override {
+    if (!test::ensureGuiApp()) return;  // SetUp failed: no toolkit to tidy up
+    closeThinkWindow();
+    closeLogsWindow();
+    closeMoveListWindow();
+    if (owner != nullptr) owner->Destroy();
+    test::flushGuiEvents();
+    cc::programState = cc::kIdle;
+    cc::iterationCount = 0;
+    cc::notationType = cc::NotationCoord0;
+    cc::gameLength = cc::gamePly = 0;
+    cc::gameStartSide = 0;
+    cc::ponderMove = 0;
+    resetLog();
+  }
+
+  template <class W>
+  void expectOwnedToolWindow(const W* window) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), owner);
+    EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+    EXPECT_TRUE(window->HasFlag(wxFRAME_NO_TASKBAR));
+    EXPECT_TRUE(window->IsShown());
+  }
+};
+
+TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
+  cc::notationType = cc::NotationWxf;
+  cc::programState = cc::ThinkComputerMove;
+  cc::iterationDepth = 5;
+  cc::currentRootMove = mv("h2e2");
+  cc::currentRootIndex = 0;
+  cc::rootMoveCount = 44;
+  cc::nodeWrapCount = 1;
+  cc::nodeCount = 5'000'000;
+  cc::timeControlMode = cc::TimePerMove;
+  cc::iterationCount = 1;
+  cc::iterationLog[0] = {};
+  cc::iterationLog[0].kind = 35;
+  cc::iterationLog[0].value = 4;
+  cc::iterationLog[0].pvLength = 2;
+  cc::iterationLog[0].pv[0] = mv("h2e2");
+  cc::iterationLog[0].pv[1] = mv("h9g7");
+  cc::iterationLogChanged = 1;
+
+  CThinkWindow* w = openThinkWindow(owner);
+  expectOwnedToolWindow(w);
+  EXPECT_EQ(thinkWindow, w);
+  EXPECT_EQ(openToolWindow(ToolWindow::Thinking), w);
+  EXPECT_EQ(openThinkWindow(owner), w);  // a second open shows the same window
+  EXPECT_EQ(w->GetTitle(), "Thinking");
+  EXPECT_EQ(labelOf(w, kSpeedLabelId), "KNodes/s");
+  EXPECT_EQ(labelOf(w, kOtherTimeLabelId), "Time used P");
+
+  refreshTarget(RefreshTarget::Thinking);
+  EXPECT_EQ(labelOf(w, kNodesId), "95000");
+  EXPECT_EQ(labelOf(w, kCurrentMoveId), "(5)   C2.5 (1/44)");
+  EXPECT_FALSE(labelOf(w, kOwnTimeId).empty());
+  EXPECT_EQ(labelOf(w, kOtherTimeId), "");
+  const std::string upper = textOf(w->log(cc::ThinkingLog::Upper));
+  EXPECT_EQ(upper.rfind("ply      nodes  score  pv\n", 0), 0u) << upper;
+  EXPECT_NE(upper.find(" C2.5  h8+7 \n"), std::string::npos) << upper;
+  EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Lower)), "");
+
+  // Pondering writes the lower log and the other time field.
+  cc::programState = cc::ThinkPonder;
+  cc::ponderMove = mv("b2e2");
+  cc::iterationLog[0].pv[0] = mv("h9g7");
+  cc::iterationLog[0].pvLength = 1;
+  w->markLogChanged();
+  refreshTarget(RefreshTarget::Thinking);
+  EXPECT_NE(textOf(w->log(cc::ThinkingLog::Lower)).find(" ( C8.5)  h8+7 \n"), std::string::npos);
+  EXPECT_FALSE(labelOf(w, kOtherTimeId).empty());
+
+  clearThinkingLog(cc::ThinkingLog::Upper);
+  EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Upper)), "");
+  w->clearOutput();
+  EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Lower)), "");
+
+  // Idle: the current move goes, the node count stays.
+  cc::programState = cc::kIdle;
+  refreshTarget(RefreshTarget::Thinking);
+  EXPECT_EQ(labelOf(w, kCurrentMoveId), "");
+  EXPECT_EQ(labelOf(w, kNodesId), "95000");
+
+  closeThinkWindow();
+  EXPECT_EQ(thinkWindow, nullptr);
+  EXPECT_EQ(openToolWindow(ToolWindow::Thinking), nullptr);
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::Thinking));
+  clearThinkingLog(cc::ThinkingLog::Upper);  // closed: nothing to do
+  test::flushGuiEvents();
+  EXPECT_FALSE(storedPlacement(ToolWindow::Thinking).empty());
+}
+
+// The program's own host, as the running program installs it.
+class InstalledProgramHost : public ProgramHost {
+ public:
+  InstalledProgramHost() { cc::installHost(this); }
+  ~InstalledProgramHost() override { cc::installHost(nullptr); }
+};
+
+TEST_F(ToolWindows, ThinkWindowFollowsARealSearchWithoutDisturbingIt) {
+  cc::initEngineOnce();
+  cc::sizeHashTables(1);
+  cc::clearHashTables();
+  cc::useLearning = 0;
+  cc::learningEnabled = 0;
+  cc::timeControlMode = cc::FixedDepth;
+  cc::searchLevel = 5;
+  cc::notationType = cc::NotationChinese;
+  InstalledProgramHost host;
+  CThinkWindow* w = openThinkWindow(owner);
+  w->log(cc::ThinkingLog::Upper)->ChangeValue("old search");
+  const cc::test::PositionSnapshot before = cc::test::snapshotPosition();
+  cc::think(cc::ThinkComputerMove, 0);
+  EXPECT_EQ(cc::test::snapshotPosition(), before);
+  const std::string upper = textOf(w->log(cc::ThinkingLog::Upper));
+  EXPECT_EQ(upper.rfind("ply      nodes  score  pv\n", 0), 0u) << upper;
+  EXPECT_NE(upper.find("5     ( Nodes"), std::string::npos) << upper;
+  EXPECT_EQ(upper.find("old search"), std::string::npos);
+  EXPECT_NE(upper.find("\xE7\x82\xAE"), std::string::npos) << "a cannon named in Chinese";
+}
+
+TEST_F(ToolWindows, LogWindowShowsTheKeptLinesAndThenEachNewOne) {
+  InstalledProgramHost host;
+  cc::appendLogLine("Book USERZVBOOK loaded");
+  CLogsWindow* w = openLogsWindow(owner);
+  expectOwnedToolWindow(w);
+  EXPECT_EQ(openToolWindow(ToolWindow::Log), w);
+  EXPECT_EQ(w->GetTitle(), "Logs");
+  cc::appendLogLine("***** Invalid Board !");  // as the engine logs
+  EXPECT_EQ(textOf(w->edit()), "Book USERZVBOOK loaded\n***** Invalid Board !\n");
+  EXPECT_TRUE(keptLogLines().empty());
+
+  // The line that would pass the limit starts a new log.
+  for (std::size_t i = 2; i < kLogLineLimit; ++i) cc::appendLogLine("x");
+  EXPECT_EQ(w->counter().lines(), kLogLineLimit);
+  cc::appendLogLine("fresh start");
+  EXPECT_EQ(textOf(w->edit()), "fresh start\n");
+
+  closeLogsWindow();
+  EXPECT_EQ(logsWindow, nullptr);
+  EXPECT_EQ(openToolWindow(ToolWindow::Log), nullptr);
+  cc::appendLogLine("kept for the next window");
+  test::flushGuiEvents();
+  EXPECT_FALSE(storedPlacement(ToolWindow::Log).empty());
+  CLogsWindow* again = openLogsWindow(owner);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(textOf(again->edit()), "kept for the next window\n");
+}
+
+TEST_F(ToolWindows, MoveListShowsTheGameWithTheCurrentPlyHighlighted) {
+  cc::notationType = cc::NotationWxf;
+  const char* texts[] = {" C2.5", " h8+7", " H2+3"};
+  cc::gameLength = 3;
+  cc::gamePly = 2;
+  for (int i = 0; i < 3; ++i) {
+    cc::gameRecord[i] = {};
+    std::strcpy(cc::gameRecord[i].text, texts[i]);
+  }
+  CListeWindow* w = openMoveListWindow(owner);
+  expectOwnedToolWindow(w);
+  EXPECT_EQ(w->GetTitle(), "Game list");
+  EXPECT_LE(w->GetSize().x, 260);
+  EXPECT_EQ(textOf(w->edit()), " 1.  C2.5  h8+7\n 2.  H2+3");
+
+  // The second ply (black's reply) is the one before the shown position.
+  EXPECT_EQ(w->highlightStart(), 9);
+  EXPECT_EQ(w->highlightEnd(), 16);
+  const auto colourAt = [w](long pos) {
+    wxTextAttr attr;
+    w->edit()->GetStyle(pos, attr);
+    return attr.GetTextColour();
+  };
+  EXPECT_EQ(colourAt(11), wxColour(250, 250, 250));
+  EXPECT_EQ(colourAt(2), wxColour(20, 20, 20));
+  EXPECT_EQ(colourAt(18), wxColour(20, 20, 20));
+
+  // Black began: the list renumbers; at the start position nothing is lit.
+  cc::gameStartSide = 1;
+  cc::gamePly = 0;
+  refreshMoveWindows();
+  EXPECT_EQ(textOf(w->edit()), " 1.  ...   C2.5\n 2.  h8+7  H2+3\n");
+  EXPECT_EQ(w->highlightStart(), w->highlightEnd());
+  EXPECT_EQ(colourAt(14), wxColour(20, 20, 20));
+
+  closeMoveListWindow();
+  EXPECT_EQ(moveListWindow, nullptr);
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::MoveList));
+  test::flushGuiEvents();
+  EXPECT_FALSE(storedPlacement(ToolWindow::MoveList).empty());
+}
+
+TEST_F(ToolWindows, ClosingTheOwnerClearsEveryPointer) {
+  openThinkWindow(owner);
+  openLogsWindow(owner);
+  openMoveListWindow(owner);
+  ASSERT_NE(thinkWindow, nullptr);
+  ASSERT_NE(logsWindow, nullptr);
+  ASSERT_NE(moveListWindow, nullptr);
+  owner->Destroy();
+  owner = nullptr;
+  test::flushGuiEvents();
+  EXPECT_EQ(thinkWindow, nullptr);
+  EXPECT_EQ(logsWindow, nullptr);
+  EXPECT_EQ(moveListWindow, nullptr);
+  for (const ToolWindow kind : {ToolWindow::Thinking, ToolWindow::Log, ToolWindow::MoveList})
+    EXPECT_FALSE(isToolWindowOpen(kind));
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::Thinking));
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::MoveList));
+}
+
+TEST_F(ToolWindows, AStoredPlacementIsWhereTheWindowReopens) {
+  {
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    store.writeString(kPlacementSection, toolWindowNames(ToolWindow::Log).placement, "0,1,-1,-1,-1,-1,100,120,500,420");
+    store.close();
+  }
+  CLogsWindow* w = openLogsWindow(owner);
+  test::flushGuiEvents();
+  EXPECT_EQ(w->GetSize(), wxSize(400, 300));
+}
+
+}  // namespace
+}  // namespace zm
