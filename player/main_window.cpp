@@ -1,11 +1,24 @@
 #include "player/main_window.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
 #include <wx/sizer.h>
 
+#include "cc_engine/engine_host.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
 #include "player/board/board_canvas.h"
+#include "player/dialogs/about_dialog.h"
+#include "player/frame/endgame_folders.h"
+#include "player/frame/engine_options.h"
+#include "player/frame/program_folders.h"
+#include "player/frame/tool_windows.h"
+#include "player/services/window_refresh.h"
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
 #include "player/text/language_menus.h"
@@ -33,6 +46,20 @@ wxIcon programIcon() {
   return icon;
 }
 
+// The board as the stored settings show it.
+BoardStyle boardStyleOf(const FrameSettings& s) {
+  BoardStyle style;
+  style.boardSize = s.boardSize;
+  style.boardType = static_cast<int>(s.boardType);
+  style.pieceSet = static_cast<int>(s.pieceSet);
+  style.boardCoordinate = static_cast<int>(s.boardCoordinate);
+  style.animationSpeed = static_cast<int>(s.animationSpeed);
+  style.alphaFactor = static_cast<int>(s.alphaFactor);
+  style.rotation = s.rotation != 0;
+  style.symmetry = s.symmetry != 0;
+  return style;
+}
+
 }  // namespace
 
 bool applyLanguageCommand(int command) {
@@ -43,11 +70,12 @@ bool applyLanguageCommand(int command) {
 }
 
 bool mainWindowHandles(int command) {
-  return command == kCommandExit || languageOfCommand(command).has_value();
+  return command == kCommandExit || command == kCommandAbout || languageOfCommand(command).has_value();
 }
 
 wxBEGIN_EVENT_TABLE(CMainWindow, wxFrame)
   EVT_MENU(kCommandExit, CMainWindow::onExit)
+  EVT_MENU(kCommandAbout, CMainWindow::onAbout)
   EVT_MENU(toWxId(40067), CMainWindow::onLanguage)
   EVT_MENU(toWxId(40068), CMainWindow::onLanguage)
   EVT_MENU(toWxId(40120), CMainWindow::onLanguage)
@@ -60,21 +88,30 @@ wxEND_EVENT_TABLE()
 
 CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
-              wxDEFAULT_FRAME_STYLE) {
+              kMainWindowStyle) {
   mainWindow = this;
-  boardCanvas_ = new BoardCanvas(this);
+  const std::filesystem::path dataFolder = programDataFolder();
+  std::error_code ec;
+  handEngineFolders(dataFolder, std::filesystem::current_path(ec));
+  startEndgameLibrary(programFolder(),
+                      dataFolder.empty() ? std::filesystem::path() : dataFolder / kEndgameFolderList);
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  settings_ = readFrameSettings(store, cc::host().physicalMemory());
+  handEngineOptions(settings_);
+  buildEngineTables(settings_);
+  applyStoredTimeControl(settings_);
+
+  boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_));
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(boardCanvas_);
   SetSizerAndFit(column);
   SetBackgroundColour(wxColour(0xF0, 0xE0, 0xB8));
   if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
-  {
-    CProfileStore store;
-    store.open(kPlayerProgramKey);
-    loadWindowPlacement(store, kMainWindowPlacementName, this);
-  }
+  if (!loadWindowPlacement(store, kMainWindowPlacementName, this)) Move(0, 0);
   setTitleAndMenu();
   Fit();  // a stored size never crops the board
+  store.close();
 }
 
 CMainWindow::~CMainWindow() {
@@ -104,18 +141,44 @@ void CMainWindow::onUpdateCommand(wxUpdateUIEvent& event) {
   }
 }
 
-void CMainWindow::saveSettings() {
+void CMainWindow::onAbout(wxCommandEvent&) {
+  CAboutDialog about(this);
+  about.ShowModal();
+}
+
+void CMainWindow::setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds,
+                                     std::uint32_t increment) {
+  applyGameTimeControl(cc::gameClock, minutes, seconds, increment);
+  refreshTarget(RefreshTarget::Clocks);
+}
+
+void CMainWindow::saveAllSettings() {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  if (isLanguage(languageIndex)) {
-    store.writeInt("Options", "Language", static_cast<int>(languageIndex));
+  StoredWindowState windows;
+  windows.language = languageIndex;
+  for (const ToolWindow tool : kPlacementSaveOrder) {
+    wxTopLevelWindow* window = openToolWindow(tool);
+    windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;
+    if (window != nullptr) saveWindowPlacement(store, toolWindowNames(tool).placement, window);
   }
   saveWindowPlacement(store, kMainWindowPlacementName, this);
+  takeEngineOptions(settings_);
+  writeFrameSettings(store, settings_, windows);
   store.close();
 }
 
 void CMainWindow::onClose(wxCloseEvent& event) {
-  saveSettings();
+  saveAllSettings();
+  if (cc::programState != cc::kIdle && event.CanVeto()) {
+    // The search runs below this handler: it stops first, and the engine
+    // saves the game and asks the program to close once it has unwound.
+    cc::stopReason = cc::StopExit;
+    cc::abortFlag = 1;
+    event.Veto();
+    return;
+  }
+  if (cc::programState == cc::kIdle) cc::autosaveGame();
   event.Skip();  // the default handler destroys the frame
 }
 

@@ -4,6 +4,8 @@
 
 #include <wx/frame.h>
 
+#include "player/frame/frame_settings.h"
+
 namespace zm {
 
 class BoardCanvas;
@@ -24,10 +26,27 @@ bool applyLanguageCommand(int command);
 // disabled until the windows that carry them exist.
 bool mainWindowHandles(int command);
 
+// A fixed-size frame: the board decides its size.
+inline constexpr long kMainWindowStyle = wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+
 class CMainWindow : public wxFrame {
  public:
+  // Reads every stored setting, hands the engine its options and builds its
+  // tables, starts the outside endgame library when there is one, and opens
+  // the frame where it was left.
   CMainWindow();
   ~CMainWindow() override;
+
+  // The frame's settings as read at start and changed by the commands since.
+  FrameSettings& settings() { return settings_; }
+  const FrameSettings& settings() const { return settings_; }
+
+  // Stores the placements of the open tool windows and of the frame, then
+  // every "Options" value. Runs before any window is destroyed.
+  void saveAllSettings();
+
+  // Game time with an increment on the game clock, shown on the clocks.
+  void setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment);
 
   // Replaces the menu bar by the current language's (none for an index that
   // is no language) and sets the title.
@@ -40,7 +59,9 @@ class CMainWindow : public wxFrame {
   void onExit(wxCommandEvent& event);
   void onUpdateCommand(wxUpdateUIEvent& event);
   void onClose(wxCloseEvent& event);
-  void saveSettings();
+  void onAbout(wxCommandEvent& event);
+
+  FrameSettings settings_;
 
   BoardCanvas* boardCanvas_ = nullptr;
 

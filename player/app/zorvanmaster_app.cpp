@@ -1,7 +1,9 @@
-// ZorvanMaster's application object: reads the language, opens the main frame.
+// ZorvanMaster's application object: starts the engine's services, reads the
+// language (asking for it on the first start) and opens the main frame.
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "player/dialogs/choose_language_dialog.h"
 #include "player/main_window.h"
 #include "player/services/program_host.h"
 #include "player/settings/profile_store.h"
@@ -14,16 +16,17 @@ class CMyApp : public wxApp {
   bool OnInit() override {
     wxInitAllImageHandlers();
     SetAppName("ZorvanMaster");
+    // Before anything logs: the lines wait for the log window.
     startEngineServices();
     {
       CProfileStore store;
       store.open(kPlayerProgramKey);
-      const int stored = store.getInt("Options", "Language", kLanguageNeverChosen);
-      // Until the language dialog exists, a language never chosen (or a value
-      // that is no language) starts in English, as when the dialog gives none.
-      languageIndex = stored >= 0 && isLanguage(static_cast<std::uint32_t>(stored))
-                          ? static_cast<std::uint32_t>(stored)
-                          : static_cast<std::uint32_t>(kEnglish);
+      languageIndex = storedLanguage(store.getInt("Options", "Language", kLanguageNeverChosen));
+    }
+    if (languageIndex == kLanguageNeverChosen) {
+      // Stored only when the program closes, with the other options.
+      const std::uint32_t chosen = askLanguage(nullptr);
+      languageIndex = isLanguage(chosen) ? chosen : static_cast<std::uint32_t>(kEnglish);
     }
     auto* frame = new CMainWindow();
     frame->Show();

@@ -42,6 +42,12 @@ inline constexpr std::array<ToolWindowNames, kToolWindowCount> kToolWindowNames 
     {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0},
 }};
 
+// The order the frame stores the open windows' placements in.
+inline constexpr std::array<ToolWindow, kToolWindowCount> kPlacementSaveOrder = {
+    ToolWindow::Thinking, ToolWindow::Log,   ToolWindow::GameStatus, ToolWindow::Comment,
+    ToolWindow::MiniClock, ToolWindow::Clock, ToolWindow::MoveList,  ToolWindow::EvaluationGraph,
+};
+
 const ToolWindowNames& toolWindowNames(ToolWindow window);
 
 // The open window of a kind, or null.

@@ -13,6 +13,11 @@ TemporaryConfigHome::TemporaryConfigHome() {
     saved_ = old;
   }
   ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+  if (const char* old = std::getenv("XDG_DATA_HOME")) {
+    hadData_ = true;
+    savedData_ = old;
+  }
+  ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
 }
 
 TemporaryConfigHome::~TemporaryConfigHome() {
@@ -20,6 +25,11 @@ TemporaryConfigHome::~TemporaryConfigHome() {
     ::setenv("XDG_CONFIG_HOME", saved_.c_str(), 1);
   } else {
     ::unsetenv("XDG_CONFIG_HOME");
+  }
+  if (hadData_) {
+    ::setenv("XDG_DATA_HOME", savedData_.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
   }
   std::error_code ec;
   std::filesystem::remove_all(root_, ec);

@@ -1,0 +1,27 @@
+// What the clock-setting dialog does to the game clock, without a window.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace cc {
+class THorloge;
+}
+
+namespace zm {
+
+// Characters of a clock text that are read.
+inline constexpr std::size_t kClockTextLimit = 9;
+// The clocks show two digits of hours: a time is at most 99:59:59.
+inline constexpr std::uint32_t kLongestClockMs = (99u * 3600 + 59 * 60 + 59) * 1000;
+
+// Milliseconds of "hours:minutes:seconds" (missing parts read 0, negative
+// ones 0), at most kLongestClockMs.
+std::uint32_t clockTextMs(std::string_view text);
+
+// Sets both sides' times from their texts (red first), then restarts the
+// running turn's count at `nowMs` unless the clock is paused.
+void applyClockTexts(cc::THorloge& clock, std::string_view redText, std::string_view blackText,
+                     std::uint32_t nowMs);
+
+}  // namespace zm

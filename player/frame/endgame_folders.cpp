@@ -1,0 +1,59 @@
+#include "player/frame/endgame_folders.h"
+
+#include <fstream>
+#include <string>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/search/endgame_files.h"
+#include "cc_engine/search/endgame_library.h"
+#include "player/services/folder_scan.h"
+
+namespace zm {
+
+namespace {
+
+constexpr const char* kStars = "*******************************";
+
+// The list may come from any editor: CR LF, LF or a missing last line end.
+std::string folderOfLine(std::string line) {
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  if (line.size() > kEndgameListLineLimit) line.resize(kEndgameListLineLimit);
+  return line;
+}
+
+}  // namespace
+
+std::uint32_t scanEndgameFolders(const std::filesystem::path& listFile) {
+  std::ifstream list(listFile, std::ios::binary);
+  std::string line;
+  while (list && std::getline(list, line)) {
+    const std::string folder = folderOfLine(std::move(line));
+    if (folder.empty()) continue;
+    cc::appendLogLine(kStars);
+    cc::appendLogLine("Begin scanning for endgame table base directory : \"" + folder + "\"");
+    cc::appendLogLine(kStars);
+    const std::uint32_t before = cc::registeredEndgameCount;
+    scanFolderForFiles(folder, "*.endgame", true, [](const std::filesystem::path& file) {
+      cc::registerEndgameFile(file.string());
+    });
+    cc::appendLogLine(kStars);
+    cc::appendLogLine("End scanning for endgame table base directory : \"" + folder + "\"   --> Found " +
+                      std::to_string(cc::registeredEndgameCount - before) + " new eg files !");
+    cc::appendLogLine(kStars);
+  }
+  cc::appendLogLine("Nb total endgame files=" + std::to_string(cc::registeredEndgameCount));
+  return cc::registeredEndgameCount;
+}
+
+void startEndgameLibrary(const std::filesystem::path& programFolder,
+                         const std::filesystem::path& listFile) {
+  cc::clearEndgameFiles();
+  if (programFolder.empty() || cc::loadEndgameLibrary(programFolder) == 0) {
+    cc::appendLogLine("Cannot load Qubrix.dll");
+    return;
+  }
+  cc::sendLibraryCommand(cc::LibraryInitialise, 0, 0, nullptr);
+  scanEndgameFolders(listFile);
+}
+
+}  // namespace zm

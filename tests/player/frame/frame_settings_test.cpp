@@ -1,0 +1,249 @@
+#include "player/frame/frame_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/learning_table.h"
+#include "player/frame/engine_options.h"
+#include "player/settings/profile_store.h"
+#include "tests/player/config_home.h"
+
+namespace zm {
+namespace {
+
+constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+
+class FrameSettingsTest : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+
+  // Writes the values into a fresh store and reads them back as the frame does.
+  FrameSettings readBack(std::initializer_list<std::pair<const char*, int>> options,
+                         std::uint64_t memory = 16 * kGiB) {
+    {
+      CProfileStore store;
+      EXPECT_TRUE(store.open(kPlayerProgramKey));
+      for (const auto& [key, value] : options) store.writeInt(kOptionsSection, key, value);
+      EXPECT_TRUE(store.close());
+    }
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    return readFrameSettings(store, memory);
+  }
+};
+
+TEST_F(FrameSettingsTest, ACleanStoreGivesTheDefaults) {
+  const FrameSettings s = readBack({});
+  EXPECT_EQ(s, FrameSettings{});
+  // Time per move with 2000 ms, although the engine's own first mode is depth.
+  EXPECT_EQ(s.timeControlMode, 1u);
+  EXPECT_EQ(s.msPerMove, 2000u);
+}
+
+TEST_F(FrameSettingsTest, ChoicesOffTheirListTakeTheirDefault) {
+  const FrameSettings s = readBack({{"Pieces Set", 0},
+                                    {"Board type", 22},
+                                    {"Board size", 9},
+                                    {"Handicap", 12},
+                                    {"Notation type", 7},
+                                    {"TC", 5},
+                                    {"Board coordinate", -1},
+                                    {"Animation Speed", 3},
+                                    {"Book Mode 1", 9},
+                                    {"Book Mode 2", -4}});
+  EXPECT_EQ(s.pieceSet, 4u);
+  EXPECT_EQ(s.boardType, 15u);
+  EXPECT_EQ(s.boardSize, 1);
+  EXPECT_EQ(s.handicap, 0u);
+  EXPECT_EQ(s.notationType, 0u);
+  EXPECT_EQ(s.timeControlMode, 1u);
+  EXPECT_EQ(s.boardCoordinate, 0u);
+  EXPECT_EQ(s.animationSpeed, 2u);
+  EXPECT_EQ(s.bookModes, (std::array<int, 2>{0, 1}));
+  // The last entries of each list are kept.
+  const FrameSettings last = readBack({{"Pieces Set", 10},
+                                       {"Board type", 21},
+                                       {"Board size", 5},
+                                       {"Handicap", 9},
+                                       {"Notation type", 6},
+                                       {"TC", 4},
+                                       {"Board coordinate", 4},
+                                       {"Animation Speed", 0}});
+  EXPECT_EQ(last.pieceSet, 10u);
+  EXPECT_EQ(last.boardType, 21u);
+  EXPECT_EQ(last.boardSize, 5);
+  EXPECT_EQ(last.handicap, 9u);
+  EXPECT_EQ(last.notationType, 6u);
+  EXPECT_EQ(last.timeControlMode, 4u);
+  EXPECT_EQ(last.boardCoordinate, 4u);
+  EXPECT_EQ(last.animationSpeed, 0u);
+}
+
+TEST_F(FrameSettingsTest, QuantitiesOutsideTheirBoundsTakeTheNearestBound) {
+  const FrameSettings s = readBack({{"Alpha factor", 300},
+                                    {"TimeReplay", 0},
+                                    {"TCMove1", 0},
+                                    {"TCTime2", -5},
+                                    {"TCTime3", 2147483647},
+                                    {"contemptRed", -2000000000},
+                                    {"contemptBlack", 2000000000},
+                                    {"MiddleKnowledge", 99},
+                                    {"EGDepth", 0},
+                                    {"Rotation", 7},
+                                    {"Sound", -1}});
+  EXPECT_EQ(s.alphaFactor, 255u);
+  EXPECT_EQ(s.replayDelay, 1);
+  EXPECT_EQ(s.periodMoves[0], 1u);
+  EXPECT_EQ(s.periodSeconds[1], 1u);
+  EXPECT_EQ(s.periodSeconds[2], kSecondsLimit);
+  EXPECT_EQ(s.contemptRed, -kContemptLimit);
+  EXPECT_EQ(s.contemptBlack, kContemptLimit);
+  EXPECT_EQ(s.evalLevel, kHighestEvalLevel);
+  EXPECT_EQ(s.libraryDepth, 1);
+  EXPECT_EQ(s.rotation, 1u);
+  EXPECT_EQ(s.sound, 1u);
+}
+
+TEST_F(FrameSettingsTest, TheTimeControlReadsOnlyItsOwnValuesEachBounded) {
+  EXPECT_EQ(readBack({{"TC", 1}, {"thinkingTime", 0}}).msPerMove, 1u);
+  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", 500}}).searchLevel, 127);
+  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", -9}}).searchLevel, -2);
+  // The weakest levels are depths of their own and survive a restart.
+  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", -1}}).searchLevel, -1);
+  // A depth stored in another mode is not read.
+  EXPECT_EQ(readBack({{"TC", 1}, {"searchDepth", 9}}).searchLevel, 4);
+  const FrameSettings game = readBack({{"TC", 3}, {"min", 0}, {"sec", 0}, {"inc", -3}});
+  EXPECT_EQ(game.gameMinutes, 0u);
+  EXPECT_EQ(game.gameSeconds, 1u);  // never a game without time
+  EXPECT_EQ(game.incrementSeconds, 0u);
+  EXPECT_EQ(readBack({{"TC", 3}, {"sec", 75}}).gameSeconds, 59u);
+}
+
+TEST_F(FrameSettingsTest, TableSizesAreBoundedByThePhysicalMemory) {
+  // A quarter of the memory in megabytes, computed in 64 bits.
+  EXPECT_EQ(memoryLimitMegabytes(16 * kGiB, 65536), 4096);
+  EXPECT_EQ(memoryLimitMegabytes(std::uint64_t{1} << 45, 65536), 65536);
+  EXPECT_EQ(memoryLimitMegabytes(0, 65536), 1);
+  const FrameSettings s = readBack({{"HTSize", 2000000000}, {"LearningTSize", 2000000000}}, 2 * kGiB);
+  EXPECT_EQ(s.hashSize, 512);
+  EXPECT_EQ(s.learningSize, 512);
+  // 0 and below ask for the automatic hash size and the default learning table.
+  const FrameSettings automatic = readBack({{"HTSize", -7}, {"LearningTSize", -7}});
+  EXPECT_EQ(automatic.hashSize, -7);
+  EXPECT_EQ(automatic.learningSize, 0);
+}
+
+TEST_F(FrameSettingsTest, PieceValuesAreReadPerSideAndBounded) {
+  {
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    store.writeInt(kPieceValuesSection, "Red Chariot", 99999);
+    store.writeInt(kPieceValuesSection, "Black Pawn", -5);
+    store.writeInt(kPieceValuesSection, "Black Knight", 600);
+    store.close();
+  }
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  const FrameSettings s = readFrameSettings(store, 16 * kGiB);
+  EXPECT_EQ(s.pieceValues[0][cc::ValueChariot], kPieceValueLimit);
+  EXPECT_EQ(s.pieceValues[1][cc::ValuePawn], 0);
+  EXPECT_EQ(s.pieceValues[1][cc::ValueHorse], 600);
+  EXPECT_EQ(s.pieceValues[0][cc::ValueCannon], 600);
+}
+
+TEST_F(FrameSettingsTest, PermanentAnalysisAlwaysStartsOff) {
+  EXPECT_EQ(readBack({{"Permanent Analysis", 1}}).permanentAnalysis, 0u);
+}
+
+TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
+  for (std::uint32_t mode = 1; mode <= 4; ++mode) {
+    FrameSettings s;
+    s.pieceSet = 7;
+    s.boardType = 3;
+    s.boardSize = 4;
+    s.symmetry = 1;
+    s.handicap = 6;
+    s.periodMoves = {40, 20, 10};
+    s.periodSeconds = {7200, 3600, 1800};
+    s.contemptRed = -30;
+    s.bookModes = {2, 3};
+    s.book1 = "MYBOOK";
+    s.notationType = 5;
+    s.timeControlMode = mode;
+    s.evalLevel = 1;
+    s.hashSize = 64;
+    s.learningSize = 3;
+    s.msPerMove = mode == 1 ? 5000 : 2000;  // each mode reads only its own values
+    s.searchLevel = mode == 2 ? -2 : 4;
+    if (mode == 3) {
+      s.gameMinutes = 10;
+      s.gameSeconds = 30;
+      s.incrementSeconds = 5;
+    }
+    {
+      CProfileStore store;
+      store.open(kPlayerProgramKey);
+      writeFrameSettings(store, s, StoredWindowState{});
+      ASSERT_TRUE(store.close());
+    }
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    FrameSettings back = readFrameSettings(store, 16 * kGiB);
+    EXPECT_EQ(back, s) << "mode " << mode;
+  }
+}
+
+TEST(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
+  cc::THorloge clock;
+  const std::uint32_t savedMode = cc::timeControlMode;
+  applyGameTimeControl(clock, 5, 30, 2);
+  EXPECT_EQ(clock.timeMs[0], 330000u);
+  EXPECT_EQ(clock.timeMs[1], 330000u);
+  EXPECT_EQ(clock.mode, cc::THorloge::SuddenDeath);
+  EXPECT_EQ(clock.incrementSeconds, 2u);
+  EXPECT_EQ(clock.runningSide, -1);
+  EXPECT_EQ(cc::timeControlMode, 3u);
+  cc::timeControlMode = savedMode;
+}
+
+TEST(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
+  FrameSettings s;
+  s.handicap = 3;
+  s.ponder = 0;
+  s.periodMoves = {30, 15, 10};
+  s.contemptBlack = 25;
+  s.bookModes = {3, 0};
+  s.notationType = 2;
+  s.timeControlMode = 2;
+  s.useLearning = 0;
+  s.evalLevel = 0;
+  s.pieceValues[1][cc::ValueCannon] = 650;
+  s.libraryDepth = 40;
+  s.searchLevel = 7;
+  handEngineOptions(s);
+  applyStoredTimeControl(s);
+  FrameSettings back;
+  takeEngineOptions(back);
+  back.learningSize = s.learningSize;
+  back.msPerMove = s.msPerMove;
+  back.gameMinutes = s.gameMinutes;
+  back.gameSeconds = s.gameSeconds;
+  EXPECT_EQ(back, s);
+  handEngineOptions(FrameSettings{});
+}
+
+TEST(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
+  const std::uint64_t saved = cc::learningTableSize;
+  cc::learningTableSize = cc::kDefaultLearningTableSize;
+  FrameSettings s;
+  takeEngineOptions(s);
+  EXPECT_EQ(s.learningSize, 3);  // (131072 * 28) >> 20
+  cc::learningTableSize = 1000;  // less than a megabyte is stored as one
+  takeEngineOptions(s);
+  EXPECT_EQ(s.learningSize, 1);
+  cc::learningTableSize = saved;
+}
+
+}  // namespace
+}  // namespace zm
