@@ -4,12 +4,14 @@
 //   zm-bench eval                     time the full evaluation on a fixed set
 //   zm-bench search [--fen FEN] [--depth D | --ms T]
 //                                     search one position, or a fixed list
+//   zm-bench book [--games N]         build an opening book from generated games
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/book_bench.h"
 #include "bench/eval_bench.h"
 #include "bench/perft/perft.h"
 #include "bench/search_bench.h"
@@ -51,8 +53,8 @@ void setUpStartPosition() {
 
 int usage(const char* program) {
   std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n       %s eval\n"
-               "       %s search [--fen FEN] [--depth D | --ms T]\n",
-               program, program, program, program);
+               "       %s search [--fen FEN] [--depth D | --ms T]\n       %s book [--games N]\n",
+               program, program, program, program, program);
   return 2;
 }
 
@@ -107,5 +109,6 @@ int main(int argc, char** argv) {
     setUpStartPosition();
     return cc::bench::benchSearch(argc - 2, argv + 2);
   }
+  if (std::strcmp(argv[1], "book") == 0) return cc::bench::benchBook(argc - 2, argv + 2);
   return usage(argv[0]);
 }

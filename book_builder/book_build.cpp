@@ -1,0 +1,94 @@
+#include "book_builder/book_build.h"
+
+#include <chrono>
+
+#include "book_builder/book_table.h"
+#include "book_builder/book_writer.h"
+#include "book_builder/build_counters.h"
+#include "book_builder/build_hooks.h"
+#include "book_builder/game_collection.h"
+#include "book_builder/game_keys.h"
+#include "cc_engine/evaluation/evaluation_options.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/library_probes.h"
+#include "cc_engine/search/think.h"
+#include "cc_engine/search/tree_search.h"
+
+namespace bb {
+
+namespace {
+
+std::uint32_t ticks() {
+  if (buildHooks.tickCount) return buildHooks.tickCount();
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::filesystem::path bookPath(const BuildRequest& request) {
+  return request.workDir / request.workFile;
+}
+
+void setUpEngineForBuild() {
+  cc::sizeHashTables(1);
+  cc::initZobrist();
+  cc::allocLearningTable(1);
+  cc::useLearning = 0;
+  cc::learningEnabled = 0;
+  cc::searchPly = 0;
+  cc::selectiveSearch = 1;
+  cc::evaluationOptions.evalLevel = 5;
+  cc::selectEvaluator();
+  cc::endgameLibraryDepth = 16;
+  cc::useEndgameLibrary = 0;
+  cc::ponderEnabled = 0;
+}
+
+BuildOutcome runBookBuild(const BuildRequest& request) {
+  const std::uint32_t start = ticks();
+  // Taken once: editing the fields during the build changes nothing.
+  const std::filesystem::path book = bookPath(request);
+  if (isRegularFile(book) && buildHooks.confirmOverwrite && !buildHooks.confirmOverwrite(book))
+    return BuildOutcome::Declined;
+
+  clearBookTables();
+  setUpEngineForBuild();
+  if (buildHooks.setCounter) buildHooks.setCounter("0");
+  if (buildHooks.clearLog) buildHooks.clearLog();
+  bookDepth = request.bookDepth;
+  logLine(formatText("Book depth = %d", bookDepth));
+
+  nbFilesTotal = 0;
+  for (const BookCategory& c : kCategories) {
+    const std::int32_t n = countFiles(request.workDir / c.folder);
+    nbFilesTotal = n > INT32_MAX - nbFilesTotal ? INT32_MAX : nbFilesTotal + n;
+  }
+  checkScore = request.checkScore ? 1 : 0;
+  stopRequested = 0;
+  nbFilesDone = nbNewGames = nbGamesAlreadyLoaded = nbBadGames = 0;
+
+  if (nbFilesTotal == 0) {
+    if (buildHooks.setStatus) buildHooks.setStatus("No files");
+  } else {
+    for (const BookCategory& c : kCategories) processFolder(request.workDir / c.folder, c);
+  }
+
+  const bool stopped = stopRequested != 0;
+  if (stopped) logLine("***** Build stopped: the book holds only the games read until then");
+  if (!saveBook(book)) return BuildOutcome::Failed;
+  logSummary(ticks() - start);
+  return stopped ? BuildOutcome::Stopped : BuildOutcome::Written;
+}
+
+}  // namespace bb

@@ -1,0 +1,226 @@
+#include "book_builder/dialog/tomesmith_dialog.h"
+
+#include <system_error>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/strconv.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "book_builder/book_writer.h"
+#include "book_builder/build_hooks.h"
+#include "book_builder/game_collection.h"
+#include "book_builder/dialog/get_folder_dialog.h"
+
+namespace bb {
+
+namespace {
+
+wxMBConvUTF8 byteConv() { return wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA); }
+
+std::string currentFolder() {
+  std::error_code ec;
+  const std::filesystem::path here = std::filesystem::current_path(ec);
+  return ec ? std::string() : here.string();
+}
+
+// The log's lines carry CR LF inside some texts; the control wants LF alone.
+wxString logText(std::string_view line) {
+  std::string text;
+  text.reserve(line.size() + 1);
+  for (std::size_t i = 0; i < line.size(); ++i)
+    if (!(line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n')) text += line[i];
+  text += '\n';
+  return bytesToWx(text);
+}
+
+}  // namespace
+
+wxString bytesToWx(std::string_view bytes) {
+  return wxString(bytes.data(), byteConv(), bytes.size());
+}
+
+std::string wxToBytes(const wxString& text) {
+  const wxScopedCharBuffer buf = text.mb_str(byteConv());
+  return std::string(buf.data(), buf.length());
+}
+
+wxBEGIN_EVENT_TABLE(CTomesmithDlg, wxDialog)
+  EVT_BUTTON(kCreateBookButton, CTomesmithDlg::onCreateBook)
+  EVT_BUTTON(kStopButton, CTomesmithDlg::onStop)
+  EVT_BUTTON(kChooseFolderButton, CTomesmithDlg::onChooseFolder)
+  EVT_BUTTON(kAboutButton, CTomesmithDlg::onAbout)
+  EVT_CLOSE(CTomesmithDlg::onClose)
+wxEND_EVENT_TABLE()
+
+CTomesmithDlg::CTomesmithDlg(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, kTomesmithTitle, wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMINIMIZE_BOX) {
+  auto* top = new wxBoxSizer(wxVERTICAL);
+  auto* fields = new wxFlexGridSizer(3, 6, 6);
+  fields->AddGrowableCol(1);
+
+  fields->Add(new wxStaticText(this, wxID_ANY, "Working directory"), 0, wxALIGN_CENTER_VERTICAL);
+  workDirEdit_ = new wxTextCtrl(this, kWorkDirEdit, wxEmptyString, wxDefaultPosition, wxSize(380, -1));
+  fields->Add(workDirEdit_, 1, wxEXPAND);
+  folderButton_ = new wxButton(this, kChooseFolderButton, "...", wxDefaultPosition, wxSize(40, -1));
+  fields->Add(folderButton_);
+
+  fields->Add(new wxStaticText(this, wxID_ANY, "Output"), 0, wxALIGN_CENTER_VERTICAL);
+  workFileEdit_ = new wxTextCtrl(this, kWorkFileEdit);
+  fields->Add(workFileEdit_, 1, wxEXPAND);
+  fields->AddSpacer(0);
+
+  fields->Add(new wxStaticText(this, wxID_ANY, "Depth"), 0, wxALIGN_CENTER_VERTICAL);
+  auto* depthRow = new wxBoxSizer(wxHORIZONTAL);
+  depthEdit_ = new wxTextCtrl(this, kDepthEdit, wxEmptyString, wxDefaultPosition, wxSize(80, -1));
+  depthRow->Add(depthEdit_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 16);
+  checkScore_ = new wxCheckBox(this, kCheckScoreBox, "Check Score");
+  depthRow->Add(checkScore_, 0, wxALIGN_CENTER_VERTICAL);
+  fields->Add(depthRow, 1, wxEXPAND);
+  fields->AddSpacer(0);
+  top->Add(fields, 0, wxEXPAND | wxALL, 10);
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  createButton_ = new wxButton(this, kCreateBookButton, "Create Book");
+  stopButton_ = new wxButton(this, kStopButton, "Stop !");
+  buttons->Add(createButton_, 0, wxRIGHT, 8);
+  buttons->Add(stopButton_, 0, wxRIGHT, 8);
+  buttons->AddStretchSpacer();
+  aboutButton_ = new wxButton(this, kAboutButton, "&A propos de Tomesmith...");
+  buttons->Add(aboutButton_);
+  top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+
+  auto* progressRow = new wxBoxSizer(wxHORIZONTAL);
+  progress_ = new wxGauge(this, kProgressBar, 1, wxDefaultPosition, wxSize(-1, 18));
+  progressRow->Add(progress_, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+  counter_ = new wxStaticText(this, kFilesCounter, wxEmptyString, wxDefaultPosition, wxSize(110, -1),
+                              wxST_NO_AUTORESIZE);
+  progressRow->Add(counter_, 0, wxALIGN_CENTER_VERTICAL);
+  top->Add(progressRow, 0, wxEXPAND | wxALL, 10);
+
+  // Three lines: the status text starts and ends with a line break.
+  status_ = new wxStaticText(this, kFileStatus, wxEmptyString, wxDefaultPosition, wxSize(-1, 54),
+                             wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE);
+  top->Add(status_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
+
+  log_ = new wxTextCtrl(this, kLogEdit, wxEmptyString, wxDefaultPosition, wxSize(-1, 260),
+                        wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
+  top->Add(log_, 1, wxEXPAND | wxALL, 10);
+  SetSizerAndFit(top);
+
+  const TomesmithSettings settings = readSettings(currentFolder(), wxGetKeyState(WXK_SHIFT));
+  workDirEdit_->ChangeValue(bytesToWx(settings.workDir));
+  workFileEdit_->ChangeValue(bytesToWx(settings.workFile));
+  depthEdit_->ChangeValue(wxString::Format("%d", settings.bookDepth));
+  createCategoryFolders(settings.workDir);
+  setBusy(false);
+}
+
+TomesmithSettings CTomesmithDlg::fieldSettings() const {
+  TomesmithSettings s;
+  s.workDir = wxToBytes(workDirEdit_->GetValue()).substr(0, kMaxWorkDirLength);
+  s.workFile = wxToBytes(workFileEdit_->GetValue());
+  s.bookDepth = parseDepth(wxToBytes(depthEdit_->GetValue()));
+  return s;
+}
+
+BuildRequest CTomesmithDlg::request() const {
+  const TomesmithSettings s = fieldSettings();
+  BuildRequest r;
+  r.workDir = s.workDir;
+  r.workFile = s.workFile;
+  r.bookDepth = s.bookDepth;
+  r.checkScore = checkScore_->GetValue();
+  return r;
+}
+
+void CTomesmithDlg::setBusy(bool busy) {
+  for (wxWindow* w : {static_cast<wxWindow*>(workDirEdit_), static_cast<wxWindow*>(workFileEdit_),
+                      static_cast<wxWindow*>(depthEdit_), static_cast<wxWindow*>(checkScore_),
+                      static_cast<wxWindow*>(createButton_), static_cast<wxWindow*>(folderButton_),
+                      static_cast<wxWindow*>(aboutButton_)})
+    w->Enable(!busy);
+  stopButton_->Enable(busy);
+}
+
+void CTomesmithDlg::appendLog(std::string_view line) {
+  log_->SetInsertionPointEnd();
+  log_->AppendText(logText(line));
+}
+
+void CTomesmithDlg::onCreateBook(wxCommandEvent&) {
+  if (building_) return;
+  const BuildRequest r = request();
+  // The field may hold a name the user typed: make the folders it needs.
+  createCategoryFolders(r.workDir);
+
+  BuildHooks hooks;
+  hooks.log = [this](std::string_view line) { appendLog(line); };
+  hooks.clearLog = [this] { log_->Clear(); };
+  hooks.setStatus = [this](std::string_view text) { status_->SetLabel(bytesToWx(text)); };
+  hooks.setCounter = [this](std::string_view text) { counter_->SetLabel(bytesToWx(text)); };
+  hooks.setProgress = [this](int done, int total) {
+    if (progress_->GetRange() != std::max(total, 1)) progress_->SetRange(std::max(total, 1));
+    progress_->SetValue(std::min(done, std::max(total, 1)));
+  };
+  hooks.confirmOverwrite = [this](const std::filesystem::path& book) {
+    const wxString question =
+        wxString::Format("Overwrite file %s ?", bytesToWx(book.string()));
+    return wxMessageBox(question, "Simple Tomesmith", wxYES_NO, this) == wxYES;
+  };
+  buildHooks = std::move(hooks);
+
+  building_ = true;
+  setBusy(true);
+  lastOutcome_ = runBookBuild(r);
+  building_ = false;
+  buildHooks = {};
+  setBusy(false);
+  if (closeAfterBuild_) finishClose();
+}
+
+void CTomesmithDlg::onStop(wxCommandEvent&) { requestStop(); }
+
+void CTomesmithDlg::onChooseFolder(wxCommandEvent&) {
+  CGetFolderDlg chooser(this);
+  if (chooser.ShowModal() != wxID_OK) return;
+  // An empty field is no folder: the working folder stays as it was.
+  const std::string folder = chooser.folder();
+  if (folder.empty()) return;
+  workDirEdit_->ChangeValue(bytesToWx(folder));
+  createCategoryFolders(folder);
+}
+
+void CTomesmithDlg::onAbout(wxCommandEvent&) {
+  wxMessageBox("Tomesmith 1.2\nZorvan simple tomesmith", "About Tomesmith", wxOK, this);
+}
+
+void CTomesmithDlg::onClose(wxCloseEvent& event) {
+  writeSettings(fieldSettings());
+  requestStop();
+  if (building_ && event.CanVeto()) {
+    // The build is further down this very call stack: it stops, writes the
+    // book, and the dialog closes once it has returned.
+    closeAfterBuild_ = true;
+    event.Veto();
+    return;
+  }
+  finishClose();
+}
+
+void CTomesmithDlg::finishClose() {
+  closeAfterBuild_ = false;
+  closed_ = true;
+  if (IsModal())
+    EndModal(wxID_CANCEL);
+  else
+    Hide();
+}
+
+}  // namespace bb

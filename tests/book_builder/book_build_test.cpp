@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "book_builder/book_build.h"
+#include "book_builder/book_table.h"
+#include "book_builder/book_writer.h"
+#include "book_builder/build_counters.h"
+#include "book_builder/build_hooks.h"
+#include "book_builder/game_collection.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/opening_book.h"
+#include "tests/book_builder/book_games.h"
+#include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+using cc::test::mv;
+using test::loadGame;
+
+std::string fileBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream s;
+  s << file.rdbuf();
+  return s.str();
+}
+
+// A host whose pump can stop the build after a number of calls.
+class PumpingHost : public cc::test::RecordingHost {
+ public:
+  void pumpMessages() override {
+    ++pumps;
+    if (stopAt > 0 && pumps == stopAt) requestStop();
+  }
+  int pumps = 0;
+  int stopAt = 0;
+};
+
+// Red, with a lone king and pawn against two chariots, pushes the pawn.
+int loadLostGame(const fs::path&) {
+  cc::readFen("r2k4r/9/9/9/9/9/4P4/9/9/4K4 w", 1);
+  cc::gameRecord[0].move = mv("e3e4");
+  cc::gameLength = 1;
+  return cc::replayMove() ? 0 : 1;
+}
+
+class BookBuild : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cc::test::ensureZobristTables();
+    work_ = fs::temp_directory_path() /
+            ("tomesmith-build-" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+    buildHooks = {};
+    buildHooks.log = [this](std::string_view line) { log_.emplace_back(line); };
+    buildHooks.setStatus = [this](std::string_view text) { status_ = text; };
+    buildHooks.tickCount = [] { return 0u; };
+    savedLoader_ = gameLoader;
+    request_.workDir = work_;
+    request_.workFile = "USERZVBOOK";
+  }
+  void TearDown() override {
+    gameLoader = savedLoader_;
+    buildHooks = {};
+    clearBookTables();
+    fs::remove_all(work_);
+  }
+
+  // Writes the game of these moves into a category folder.
+  fs::path writeGame(const std::string& folder, const std::string& name,
+                     const std::vector<const char*>& moves) {
+    loadGame(moves);
+    const fs::path path = work_ / folder / name;
+    fs::create_directories(path.parent_path());
+    EXPECT_EQ(cc::writeBinaryGame(path, cc::defaultGameHeader, 7), 0);
+    return path;
+  }
+  void writeBytes(const std::string& folder, const std::string& name, const std::string& bytes) {
+    fs::create_directories(work_ / folder);
+    std::ofstream(work_ / folder / name, std::ios::binary) << bytes;
+  }
+  bool logHas(std::string_view text) const {
+    for (const std::string& line : log_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path work_;
+  GameLoader savedLoader_ = nullptr;
+  BuildRequest request_;
+  std::vector<std::string> log_;
+  std::string status_;
+  PumpingHost host_;
+};
+
+TEST_F(BookBuild, NoFilesGivesTheMagicAloneAndSaysSo) {
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Written);
+  EXPECT_EQ(status_, "No files");
+  EXPECT_EQ(fileBytes(work_ / "USERZVBOOK"), "ZVBOOK01");
+  EXPECT_EQ(log_.front(), "Book depth = 100");
+  EXPECT_TRUE(logHas("Nb files processed : 0/0"));
+  EXPECT_TRUE(logHas("SUM UP"));
+}
+
+TEST_F(BookBuild, CategoriesDuplicatesAndBadFiles) {
+  writeGame("Red/Tournament", "a.egf", {"h2e2", "h9g7", "h0g2"});
+  writeGame("Red/Tournament", "b.egf", {"h2e2", "h9g7", "h0g2"});  // the same game
+  writeGame("Red/Tournament/deeper", "c.egf", {"c3c4", "b9c7"});
+  writeGame("Black/Perfect", "a.egf", {"h2e2", "h9g7", "h0g2"});  // met in red already
+  writeGame("Black/Good", "d.egf", {"b2e2", "b9c7", "b0c2"});       // mirror of a.egf, 1 ply less
+  writeBytes("Red/Good", "notes.txt", "no game here");
+  writeBytes("Red/Good", "broken.egf", "ZZZZ");
+
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Written);
+  EXPECT_EQ(nbFilesTotal, 7);
+  EXPECT_EQ(nbFilesDone, 7);
+  EXPECT_EQ(nbBadGames, 2);
+  EXPECT_EQ(nbGamesAlreadyLoaded, 2);
+  EXPECT_EQ(nbNewGames, 3);
+  EXPECT_TRUE(logHas("Nb files processed : 3/7(42)"));
+
+  // Red's first move from both tournament games, one game only counted; the
+  // sub-folder's game weighs as a tournament game too.
+  loadGame({});
+  const auto start = test::slotMoves(test::currentSquares(), cc::Red);
+  ASSERT_EQ(start.size(), 2u);
+  EXPECT_EQ(start[0].move, mv("h2e2"));
+  EXPECT_EQ(start[0].weight, 10000);
+  EXPECT_EQ(start[1].move, mv("c3c4"));
+  EXPECT_EQ(start[1].weight, 10000);
+  // Black's replies of the Good game only: the red games gave none.
+  loadGame({"b2e2"});
+  const auto reply = test::slotMoves(test::currentSquares(), cc::Black);
+  ASSERT_EQ(reply.size(), 1u);
+  EXPECT_EQ(reply[0].move, mv("b9c7"));
+  EXPECT_EQ(reply[0].weight, 10);
+}
+
+TEST_F(BookBuild, BuiltBookIsReadByThePlayingProgram) {
+  writeGame("Red/Perfect", "1.egf", {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0"});
+  writeGame("Black/VeryGood", "2.egf", {"b2e2", "b9c7", "b0c2", "a9b9"});
+  ASSERT_EQ(runBookBuild(request_), BuildOutcome::Written);
+
+  cc::bookFolder = work_;
+  cc::book1Name = "USERZVBOOK";
+  cc::book2Name = "none";
+  cc::bookMode[0] = cc::BookNormal;
+  cc::loadBooks();
+  EXPECT_EQ(cc::bookIndex[0].size(), static_cast<std::size_t>(nbPositionsWritten));
+  struct Case {
+    std::vector<const char*> before;
+    const char* answer;
+  } cases[] = {{{"h2e2", "h9g7"}, "h0g2"},
+               {{"b2e2", "b9c7"}, "b0c2"},  // stored as the mirror
+               {{"h2e2", "h9g7", "h0g2", "i9h9"}, "i0h0"},
+               {{"b2e2", "b9c7", "b0c2"}, "a9b9"},
+               {{"h2e2", "h9g7", "h0g2"}, "i9h9"}};  // black's move mirrored back
+  for (const Case& c : cases) {
+    loadGame(c.before);
+    cc::Move found = 0;
+    ASSERT_EQ(cc::findBookMove(0, 0, found), 1) << c.answer;
+    EXPECT_EQ(found, mv(c.answer));
+  }
+  cc::freeBooks();
+  cc::bookFolder.clear();
+}
+
+TEST_F(BookBuild, DecliningTheOverwriteChangesNothing) {
+  writeGame("Red/Good", "1.egf", {"h2e2"});
+  std::ofstream(work_ / "USERZVBOOK", std::ios::binary) << "old";
+  bool cleared = false;
+  buildHooks.clearLog = [&] { cleared = true; };
+  fs::path asked;
+  buildHooks.confirmOverwrite = [&](const fs::path& p) {
+    asked = p;
+    return false;
+  };
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Declined);
+  EXPECT_EQ(asked, work_ / "USERZVBOOK");
+  EXPECT_EQ(fileBytes(work_ / "USERZVBOOK"), "old");
+  EXPECT_FALSE(cleared);
+  EXPECT_TRUE(log_.empty());
+
+  // A folder of that name is no book to overwrite: nobody is asked, and the
+  // build reports that it cannot write there.
+  fs::remove(work_ / "USERZVBOOK");
+  fs::create_directories(work_ / "USERZVBOOK");
+  asked.clear();
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Failed);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(logHas("ERROR"));
+  EXPECT_FALSE(logHas("SUM UP"));
+}
+
+TEST_F(BookBuild, StopWritesAPartialBookAndSaysSo) {
+  for (int g = 0; g < 6; ++g)
+    writeGame("Red/VeryGood", "g" + std::to_string(g) + ".egf",
+              {"h2e2", "h9g7", g % 2 ? "h0g2" : "b0c2", "i9h9", "i0h0", "b9c7"});
+  host_.stopAt = 5;  // red's third move of the second game
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Stopped);
+  EXPECT_EQ(nbFilesDone, 2);
+  EXPECT_TRUE(logHas("stopped"));
+  EXPECT_TRUE(logHas("SUM UP"));
+  const std::string book = fileBytes(work_ / "USERZVBOOK");
+  EXPECT_EQ(book.substr(0, 8), "ZVBOOK01");
+  EXPECT_GT(nbPositionsWritten, 0);
+
+  // The next build starts afresh and reads everything.
+  host_.stopAt = 0;
+  log_.clear();
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Written);
+  EXPECT_EQ(nbFilesDone, 6);
+  EXPECT_FALSE(logHas("stopped"));
+}
+
+TEST_F(BookBuild, ScoreCheckWarnsOfALostGameAndStillUsesIt) {
+  // Red, with a lone king and pawn against a full army, plays one move.
+  gameLoader = loadLostGame;
+  writeBytes("Red/Good", "lost.egf", "any");
+  request_.checkScore = true;
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Written);
+  EXPECT_TRUE(logHas("WARNING : Suspicious eval score for Red = "));
+  EXPECT_TRUE(logHas("lost.egf"));
+  EXPECT_EQ(nbPositionsWritten, 1);
+}
+
+TEST_F(BookBuild, StopEndsARunningScoreCheck) {
+  gameLoader = loadLostGame;
+  writeBytes("Red/Good", "lost.egf", "any");
+  request_.checkScore = true;
+  host_.stopAt = 3;
+  const std::uint32_t savedStep = cc::nodePollStep;
+  cc::nodePollStep = 1;
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Stopped);
+  cc::nodePollStep = savedStep;
+  EXPECT_FALSE(logHas("Suspicious"));
+  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(nbPositionsWritten, 0);
+}
+
+TEST(CategoryFolders, RegularFilesAtAnyDepthWithoutFollowingLinks) {
+  const fs::path root = fs::temp_directory_path() / "tomesmith-walk";
+  fs::remove_all(root);
+  fs::create_directories(root / "b" / ".hidden");
+  fs::create_directories(root / "a");
+  std::ofstream(root / "c.egf") << "x";
+  std::ofstream(root / "a" / "z.pgn") << "x";
+  std::ofstream(root / "b" / "y.egf") << "x";
+  std::ofstream(root / "b" / ".hidden" / "x.egf") << "x";
+  chmod((root / "b" / ".hidden").c_str(), 0555);  // read-only folders are read too
+  fs::create_directory_symlink(root, root / "b" / "loop");
+  fs::create_symlink(root / "c.egf", root / "d-link.egf");
+  mkfifo((root / "e-pipe").c_str(), 0600);
+
+  EXPECT_EQ(countFiles(root), 4);
+  EXPECT_EQ(countFiles(root / "missing"), 0);
+  EXPECT_EQ(countFiles(""), 0);
+  chmod((root / "b" / ".hidden").c_str(), 0755);
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace bb

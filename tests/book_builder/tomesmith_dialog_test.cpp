@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "book_builder/build_counters.h"
+#include "book_builder/book_table.h"
+#include "book_builder/game_collection.h"
+#include "book_builder/dialog/tomesmith_dialog.h"
+#include "book_builder/dialog/tomesmith_host.h"
+#include "book_builder/dialog/tomesmith_settings.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "tests/book_builder/book_games.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's host, with a hook that runs at a chosen pump of the build.
+class ScriptedHost : public TomesmithHost {
+ public:
+  ScriptedHost() { cc::installHost(this); }
+  ~ScriptedHost() override { cc::installHost(nullptr); }
+  void pumpMessages() override {
+    ++pumps;
+    if (pumps == actAt && action) action();
+    // Unthrottled, so that an event posted by the action is seen at once.
+    wxTheApp->Yield(true);
+  }
+  int pumps = 0;
+  int actAt = 0;
+  std::function<void()> action;
+};
+
+class TomesmithDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(zm::test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    cc::test::ensureZobristTables();
+    work_ = home_.path() / "work";
+    fs::create_directories(work_);
+    TomesmithSettings s;
+    s.workDir = work_.string();
+    s.workFile = "MYBOOK";
+    s.bookDepth = 40;
+    ASSERT_TRUE(writeSettings(s));
+  }
+  void TearDown() override {
+    if (dialog_) dialog_->Destroy();
+    zm::test::flushGuiEvents();
+    clearBookTables();
+  }
+  void open() {
+    dialog_ = new CTomesmithDlg();
+    dialog_->Show();
+    zm::test::flushGuiEvents();
+  }
+  template <typename T>
+  T* control(int id) {
+    return dynamic_cast<T*>(dialog_->FindWindow(id));
+  }
+  void click(int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog_->FindWindow(id));
+    dialog_->GetEventHandler()->ProcessEvent(event);
+  }
+  // Games of eight red moves, all different after the first two plies.
+  void writeGames(int count) {
+    const char* thirds[] = {"h0g2", "b0c2", "i0i1", "a0a1", "c3c4", "g3g4", "b2b6", "h2h6"};
+    fs::create_directories(work_ / "Red/Tournament");
+    for (int g = 0; g < count; ++g) {
+      test::loadGame({"h2e2", "h9g7", thirds[g % 8], "i9h9", g < 8 ? "e3e4" : "a3a4", "b9c7"});
+      const fs::path path = work_ / "Red/Tournament" / ("game" + std::to_string(g) + ".egf");
+      ASSERT_EQ(cc::writeBinaryGame(path, cc::defaultGameHeader, 7), 0);
+    }
+  }
+  std::string logText() { return control<wxTextCtrl>(kLogEdit)->GetValue().utf8_string(); }
+
+  zm::test::TemporaryConfigHome home_;
+  fs::path work_;
+  CTomesmithDlg* dialog_ = nullptr;
+  ScriptedHost host_;
+};
+
+TEST_F(TomesmithDialogTest, OpensWithTheStoredSettingsAndMakesTheCategoryFolders) {
+  open();
+  EXPECT_EQ(dialog_->GetTitle(), kTomesmithTitle);
+  EXPECT_EQ(control<wxTextCtrl>(kWorkDirEdit)->GetValue().utf8_string(), work_.string());
+  EXPECT_EQ(control<wxTextCtrl>(kWorkFileEdit)->GetValue(), "MYBOOK");
+  EXPECT_EQ(control<wxTextCtrl>(kDepthEdit)->GetValue(), "40");
+  for (const char* folder : {"Red/Tournament", "Red/Good", "Black/Perfect", "Black/VeryGood"})
+    EXPECT_TRUE(fs::is_directory(work_ / folder)) << folder;
+  EXPECT_TRUE(control<wxButton>(kCreateBookButton)->IsEnabled());
+  EXPECT_FALSE(control<wxButton>(kStopButton)->IsEnabled());
+  EXPECT_TRUE(control<wxCheckBox>(kCheckScoreBox)->IsEnabled());
+}
+
+TEST_F(TomesmithDialogTest, BuildsToTheEndWithOnlyStopUsableMeanwhile) {
+  writeGames(6);
+  open();
+  std::vector<bool> enabledDuringBuild;
+  host_.actAt = 2;
+  host_.action = [&] {
+    for (int id : {kCreateBookButton, kChooseFolderButton, kWorkDirEdit, kWorkFileEdit, kDepthEdit,
+                   kCheckScoreBox})
+      enabledDuringBuild.push_back(dialog_->FindWindow(id)->IsEnabled());
+    enabledDuringBuild.push_back(!dialog_->FindWindow(kStopButton)->IsEnabled());
+  };
+  click(kCreateBookButton);
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Written);
+  EXPECT_EQ(enabledDuringBuild, std::vector<bool>(7, false));
+  EXPECT_TRUE(fs::is_regular_file(work_ / "MYBOOK"));
+  EXPECT_EQ(control<wxStaticText>(kFilesCounter)->GetLabel(), "6/6");
+  const std::string log = logText();
+  EXPECT_NE(log.find("Book depth = 40"), std::string::npos);
+  EXPECT_NE(log.find("Nb files processed : 6/6(100)"), std::string::npos);
+  EXPECT_EQ(log.find("stopped"), std::string::npos);
+  EXPECT_TRUE(control<wxButton>(kCreateBookButton)->IsEnabled());
+  EXPECT_FALSE(control<wxButton>(kStopButton)->IsEnabled());
+}
+
+TEST_F(TomesmithDialogTest, StopHalfWayWritesAPartialBookAndSaysSo) {
+  writeGames(8);
+  open();
+  // Red offers three moves a game: the Stop click arrives in the third game.
+  host_.actAt = 8;
+  host_.action = [&] {
+    wxCommandEvent stop(wxEVT_BUTTON, kStopButton);
+    stop.SetEventObject(dialog_->FindWindow(kStopButton));
+    wxPostEvent(dialog_, stop);
+  };
+  click(kCreateBookButton);
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Stopped);
+  EXPECT_EQ(nbFilesDone, 3);
+  EXPECT_TRUE(fs::is_regular_file(work_ / "MYBOOK"));
+  const std::string log = logText();
+  EXPECT_NE(log.find("stopped"), std::string::npos);
+  EXPECT_NE(log.find("SUM UP"), std::string::npos);
+}
+
+TEST_F(TomesmithDialogTest, ClosingDuringABuildStopsWritesTheBookAndSettingsThenCloses) {
+  writeGames(8);
+  open();
+  host_.actAt = 4;
+  host_.action = [&] {
+    control<wxTextCtrl>(kDepthEdit)->ChangeValue("12");  // as typed before the build
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, dialog_->GetId());
+    close.SetEventObject(dialog_);
+    close.SetCanVeto(true);
+    wxPostEvent(dialog_, close);
+  };
+  click(kCreateBookButton);
+  EXPECT_TRUE(dialog_->isClosed());
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Stopped);
+  EXPECT_TRUE(fs::is_regular_file(work_ / "MYBOOK"));
+  const TomesmithSettings stored = readSettings("elsewhere", false);
+  EXPECT_EQ(stored.workDir, work_.string());
+  EXPECT_EQ(stored.workFile, "MYBOOK");
+  EXPECT_EQ(stored.bookDepth, 12);
+}
+
+TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {
+  writeGames(1);
+  std::ofstream(work_ / "MYBOOK", std::ios::binary) << "old";
+  open();
+  control<wxTextCtrl>(kLogEdit)->ChangeValue("earlier log\n");
+  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Declined);
+  EXPECT_EQ(logText(), "earlier log\n");
+  std::ifstream in(work_ / "MYBOOK", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, "old");
+}
+
+// Settings and the depth field, without a window.
+TEST(TomesmithSettings, DefaultsResetAndDepthText) {
+  zm::test::TemporaryConfigHome home;
+  TomesmithSettings s = readSettings("/start/folder", false);
+  EXPECT_EQ(s.workDir, "/start/folder");
+  EXPECT_EQ(s.workFile, "USERZVBOOK");
+  EXPECT_EQ(s.bookDepth, 100);
+
+  ASSERT_TRUE(writeSettings({"/my/games", "MYBOOK", 30}));
+  s = readSettings("/start/folder", false);
+  EXPECT_EQ(s.workDir, "/my/games");
+  EXPECT_EQ(s.workFile, "MYBOOK");
+  EXPECT_EQ(s.bookDepth, 30);
+  // Shift held at start: folder and name start again, the depth stays.
+  s = readSettings("/start/folder", true);
+  EXPECT_EQ(s.workDir, "/start/folder");
+  EXPECT_EQ(s.workFile, "USERZVBOOK");
+  EXPECT_EQ(s.bookDepth, 30);
+
+  struct Case {
+    const char* text;
+    std::int32_t depth;
+  } cases[] = {{"25", 25}, {"  7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
+               {"-5", 0},  {"+9", 9},  {"99999999999999999999", 1230}};
+  for (const Case& c : cases) EXPECT_EQ(parseDepth(c.text), c.depth) << c.text;
+}
+
+}  // namespace
+}  // namespace bb
