@@ -63,11 +63,9 @@ class BookBuild : public ::testing::Test {
  protected:
   void SetUp() override {
     cc::test::ensureZobristTables();
-    work_ = fs::temp_directory_path() /
-            ("tomesmith-build-" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(work_);
-    fs::create_directories(work_);
+    work_ = test::freshTemporaryFolder(
+        "tomesmith-build-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     buildHooks = {};
     buildHooks.log = [this](std::string_view line) { log_.emplace_back(line); };
     buildHooks.setStatus = [this](std::string_view text) { status_ = text; };
@@ -256,8 +254,7 @@ TEST_F(BookBuild, StopEndsARunningScoreCheck) {
 }
 
 TEST(CategoryFolders, RegularFilesAtAnyDepthWithoutFollowingLinks) {
-  const fs::path root = fs::temp_directory_path() / "tomesmith-walk";
-  fs::remove_all(root);
+  const fs::path root = test::freshTemporaryFolder("tomesmith-walk");
   fs::create_directories(root / "b" / ".hidden");
   fs::create_directories(root / "a");
   std::ofstream(root / "c.egf") << "x";

@@ -1,5 +1,7 @@
 #include "tests/book_builder/book_games.h"
 
+#include <unistd.h>
+
 #include "book_builder/book_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -39,6 +41,14 @@ std::vector<cc::Move> randomGame(std::uint32_t seed, int plies) {
     if (!cc::replayMove()) break;
   }
   return game;
+}
+
+std::filesystem::path freshTemporaryFolder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 Squares currentSquares() {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "cc_engine/position/types.h"
@@ -20,6 +22,10 @@ void loadMoves(const std::vector<cc::Move>& moves);
 
 // A game of `plies` moves, each drawn from the legal ones by a fixed generator.
 std::vector<cc::Move> randomGame(std::uint32_t seed, int plies);
+
+// A fresh folder in the temporary folder, named after `name` and this process,
+// so that test runs of several builds at once never share one.
+std::filesystem::path freshTemporaryFolder(const std::string& name);
 
 // The piece squares of the working position, directly and mirrored.
 Squares currentSquares();

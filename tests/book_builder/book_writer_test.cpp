@@ -39,11 +39,9 @@ class BookWriter : public ::testing::Test {
     cc::test::ensureZobristTables();
     stopRequested = 0;
     clearBookTables();
-    folder_ = fs::temp_directory_path() /
-              ("tomesmith-writer-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = test::freshTemporaryFolder(
+        "tomesmith-writer-" +
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     buildHooks = {};
     buildHooks.log = [this](std::string_view line) { log_.emplace_back(line); };
   }
