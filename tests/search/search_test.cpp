@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -40,6 +43,10 @@ class Search : public ::testing::Test {
     exactTime = 1;
     nodePollStep = kDefaultNodePollStep;
     contemptRed = contemptBlack = 0;
+    // The expected values hold without the palace evaluators; a think run
+    // earlier in the same process installs them.
+    std::fill(std::begin(kingSquareEvaluators), std::end(kingSquareEvaluators),
+              KingSquareEvaluator{});
   }
   void TearDown() override {
     programState = kIdle;
