@@ -29,8 +29,11 @@ build: configure
 run: build
 	$(BUILD)/player/zorvanmaster
 
+# Each test is a process of its own that connects to the X server and leaves;
+# a server that resets after its last client goes refuses the next one, hence
+# -noreset.
 test: build
-	cd $(BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 
 $(SAN_BUILD)/build.ninja: | deps
@@ -38,7 +41,7 @@ $(SAN_BUILD)/build.ninja: | deps
 
 test-sanitize: $(SAN_BUILD)/build.ninja
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && xvfb-run -a ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/zm-bench perft 5
