@@ -140,12 +140,17 @@ TEST(MessagePump, LetsTimersRunInsideASearchButKeepsDeferredWorkForAfterIt) {
 TEST(MessagePump, PollsCloserThanTheIntervalDoNotDispatch) {
   ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
   std::this_thread::sleep_for(std::chrono::milliseconds(kPumpIntervalMs + 5));
+  const auto dispatched = std::chrono::steady_clock::now();
   pumpMessages();
   CountingTimer timer;
   timer.StartOnce(1);
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
   pumpMessages();
-  EXPECT_EQ(timer.ticks, 0);
+  // On a loaded machine the second poll can come a full interval later; then
+  // it rightly dispatches, and only the second half of the test says anything.
+  if (std::chrono::steady_clock::now() - dispatched < std::chrono::milliseconds(kPumpIntervalMs)) {
+    EXPECT_EQ(timer.ticks, 0);
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(kPumpIntervalMs));
   pumpMessages();
   EXPECT_EQ(timer.ticks, 1);
