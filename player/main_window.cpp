@@ -13,7 +13,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/board/board_canvas.h"
-#include "player/dialogs/about_dialog.h"
+#include "player/commands/command_table.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
@@ -69,19 +69,8 @@ bool applyLanguageCommand(int command) {
   return true;
 }
 
-bool mainWindowHandles(int command) {
-  return command == kCommandExit || command == kCommandAbout || languageOfCommand(command).has_value();
-}
-
 wxBEGIN_EVENT_TABLE(CMainWindow, wxFrame)
-  EVT_MENU(kCommandExit, CMainWindow::onExit)
-  EVT_MENU(kCommandAbout, CMainWindow::onAbout)
-  EVT_MENU(toWxId(40067), CMainWindow::onLanguage)
-  EVT_MENU(toWxId(40068), CMainWindow::onLanguage)
-  EVT_MENU(toWxId(40120), CMainWindow::onLanguage)
-  EVT_MENU(toWxId(40121), CMainWindow::onLanguage)
-  EVT_MENU(toWxId(40168), CMainWindow::onLanguage)
-  EVT_MENU(toWxId(40191), CMainWindow::onLanguage)
+  EVT_MENU_RANGE(kFirstCommand, kLastCommand, CMainWindow::onCommand)
   EVT_UPDATE_UI_RANGE(kFirstCommand, kLastCommand, CMainWindow::onUpdateCommand)
   EVT_CLOSE(CMainWindow::onClose)
 wxEND_EVENT_TABLE()
@@ -125,25 +114,14 @@ void CMainWindow::setTitleAndMenu() {
   SetTitle(kMainWindowTitle);
 }
 
-void CMainWindow::onLanguage(wxCommandEvent& event) {
-  if (!applyLanguageCommand(toCommand(event.GetId()))) return;
-  // The bar that sent the command is still in use until the handler returns.
-  CallAfter([this] { setTitleAndMenu(); });
+void CMainWindow::onCommand(wxCommandEvent& event) {
+  if (!runMenuCommand(*this, toCommand(event.GetId()))) event.Skip();
 }
-
-void CMainWindow::onExit(wxCommandEvent&) { Close(); }
 
 void CMainWindow::onUpdateCommand(wxUpdateUIEvent& event) {
   const int command = toCommand(event.GetId());
-  event.Enable(mainWindowHandles(command));
-  if (const auto language = languageOfCommand(command)) {
-    event.Check(*language == languageIndex);
-  }
-}
-
-void CMainWindow::onAbout(wxCommandEvent&) {
-  CAboutDialog about(this);
-  about.ShowModal();
+  event.Enable(menuCommandEnabled(*this, command));
+  if (event.IsCheckable()) event.Check(menuCommandChecked(*this, command));
 }
 
 void CMainWindow::setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds,

@@ -22,10 +22,6 @@ inline constexpr int kCommandSmallBoard = 40183;
 // command or when the language is already current.
 bool applyLanguageCommand(int command);
 
-// Whether the frame has a handler for a menu command; the others stay
-// disabled until the windows that carry them exist.
-bool mainWindowHandles(int command);
-
 // A fixed-size frame: the board decides its size.
 inline constexpr long kMainWindowStyle = wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX);
 
@@ -55,11 +51,9 @@ class CMainWindow : public wxFrame {
   BoardCanvas* boardCanvas() const { return boardCanvas_; }
 
  private:
-  void onLanguage(wxCommandEvent& event);
-  void onExit(wxCommandEvent& event);
+  void onCommand(wxCommandEvent& event);
   void onUpdateCommand(wxUpdateUIEvent& event);
   void onClose(wxCloseEvent& event);
-  void onAbout(wxCommandEvent& event);
 
   FrameSettings settings_;
 
