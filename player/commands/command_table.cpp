@@ -9,6 +9,7 @@ namespace {
 // A new family adds its table here.
 constexpr std::array kFamilies = {
     &frameCommands,
+    &clipboardCommands,
 };
 
 }  // namespace

@@ -40,5 +40,6 @@ std::span<MenuCommandTable (*const)()> menuCommandFamilies();
 
 // The families, each defined next to its commands.
 MenuCommandTable frameCommands();
+MenuCommandTable clipboardCommands();
 
 }  // namespace zm

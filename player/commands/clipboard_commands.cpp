@@ -1,0 +1,70 @@
+#include "player/commands/clipboard_commands.h"
+
+#include <array>
+
+#include <wx/utils.h>
+
+#include "cc_engine/search/engine_state.h"
+#include "player/board/board_canvas.h"
+#include "player/clipboard/clipboard_text.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "player/services/window_refresh.h"
+
+namespace zm {
+
+namespace {
+
+constexpr int kCommandCopyFen = 40196;
+constexpr int kCommandCopyCcFen = 40199;
+constexpr int kCommandCopyFenWithMoves = 40200;
+constexpr int kCommandPasteFen = 40197;
+
+// Shift turns a position copy into its mirror image; read as the command runs.
+bool shiftHeld() { return wxGetKeyState(WXK_SHIFT); }
+
+bool setupModeOn(const CMainWindow& frame) {
+  return frame.boardCanvas() != nullptr && frame.boardCanvas()->style().setupMode;
+}
+
+void copyFen(CMainWindow&) { copyShownPosition(cc::FenLetters, shiftHeld()); }
+void copyCcFen(CMainWindow&) { copyShownPosition(cc::CcLetters, shiftHeld()); }
+void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
+void pasteFen(CMainWindow& frame) {
+  pasteGameFromClipboard(cc::programState != cc::kIdle, setupModeOn(frame));
+}
+
+constexpr std::array kRows = {
+    MenuCommand{kCommandCopyFen, &copyFen},
+    MenuCommand{kCommandCopyCcFen, &copyCcFen},
+    MenuCommand{kCommandCopyFenWithMoves, &copyFenWithMoves},
+    MenuCommand{kCommandPasteFen, &pasteFen},
+};
+
+}  // namespace
+
+void copyShownPosition(cc::LetterSet letters, bool mirror) {
+  copyTextToClipboard(shownPositionFen(mirror, letters));
+}
+
+void copyGameWithMoves() { copyTextToClipboard(gameFenWithMoves()); }
+
+FenPasteResult pasteGameFromClipboard(bool engineBusy, bool setupMode) {
+  // A paste never turns the position over under a running search, nor under
+  // a board the user is arranging.
+  if (const FenPasteResult refused = fenPasteRefusal(engineBusy, setupMode);
+      refused != FenPasteResult::Pasted)
+    return refused;
+  const std::optional<std::string> text = pasteTextFromClipboard();
+  if (!text) return FenPasteResult::NoText;
+  const FenPasteResult result = pasteFenText(*text);
+  if (result != FenPasteResult::Pasted) return result;
+  refreshBoard();
+  refreshMoveWindows();
+  refreshThinkWindowAndOpening();
+  return result;
+}
+
+MenuCommandTable clipboardCommands() { return kRows; }
+
+}  // namespace zm
