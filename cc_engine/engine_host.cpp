@@ -15,6 +15,8 @@ void EngineHost::updateToolbars() {}
 void EngineHost::clearThinkingLog(ThinkingLog) {}
 void EngineHost::announceGameOver(bool) {}
 void EngineHost::closeProgram() {}
+void EngineHost::animateEngineMove(int, int, int) { playSound(Sound::Move); }
+void EngineHost::runStoppedCommand(std::uint32_t) {}
 
 std::uint32_t EngineHost::tickCount() {
   using namespace std::chrono;

@@ -36,9 +36,17 @@ class EngineHost {
   virtual void clearThinkingLog(ThinkingLog which);
   // The game has ended with a mate or an adjudicated loss.
   virtual void announceGameOver(bool blackLost);
-  // The user closed the main window while a search ran; the program saves
-  // and quits once the search has unwound.
+  // The user closed the main window while a search ran. The engine has
+  // written the autosave and unwound the search; the program quits now.
   virtual void closeProgram();
+  // The engine has played a move: the program animates the piece from `from`
+  // to `to` (square numbers; `piece` its index). An override calls this one
+  // too, for the move sound that follows every animation.
+  virtual void animateEngineMove(int to, int from, int piece);
+  // A command asked the search to stop so that it could run (load or save a
+  // game, take a game from the database, the next best move; `reason` is its
+  // stop reason). The search has unwound and the engine is idle: run it now.
+  virtual void runStoppedCommand(std::uint32_t reason);
   // Milliseconds from an arbitrary origin; wraps like a 32-bit tick count.
   virtual std::uint32_t tickCount();
   // Bytes of physical memory, from which the hash tables take their

@@ -28,6 +28,7 @@ struct PlyRecord {
   char chineseText[10];           // GBK
   char chineseTextEq[10];
   std::uint8_t byEngine;
+  std::uint8_t byBook;  // the engine played it from an opening book
   ScoreRecord eval;
 };
 

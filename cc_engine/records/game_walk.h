@@ -9,6 +9,9 @@
 
 #include <cstdint>
 
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/types.h"
+
 namespace cc {
 
 // 1 when a move was taken back, 0 at the game's first position. The stored
@@ -23,6 +26,18 @@ void takeBackAll();
 // one of that side's pieces, or makeMove refuses it), and then the game
 // position is unchanged.
 int replayMove();
+
+// Plays `move` for the side to move as the game's move at gamePly: it must
+// keep the movement rule on the working board (it may come from a file or the
+// user) and makeMove must accept it. The record gets its four move texts and
+// counts as the user's move (no score, depth or engine flags); gamePly grows
+// by one. gameLength and gameBoard are left to the caller, who knows whether
+// the move is shown and whether it ends the stored game. 0 when refused, or
+// when the game record is full; nothing has changed then.
+int recordGameMove(Move move);
+
+// The four move texts of `record`, whose move `piece` has just made.
+void writeMoveTexts(PlyRecord& record, int piece);
 
 // For each piece kind but the kings (slots 1..6 red, 8..13 black), the highest
 // piece index of that kind that is off the board, else 0; slots 0 and 7 are 0.

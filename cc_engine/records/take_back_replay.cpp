@@ -4,7 +4,6 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/openings.h"
 #include "cc_engine/search/keys/search_state.h"
 
@@ -47,11 +46,7 @@ int replayMove() {
   searchPly = 0;
   plyRecordBase = gameRecord + gamePly;
 
-  const int piece = board[moveTo(move)];
-  moveToNotation(piece, move, record.text, ".", 0);
-  moveToNotation(piece, move, record.chineseText, ".", 1);
-  moveToNotation(piece, move, record.textEq, "=", 0);
-  moveToNotation(piece, move, record.chineseTextEq, "=", 1);
+  writeMoveTexts(record, board[moveTo(move)]);
   record.threatFlag = 0;
   ponderMove = 0;
   refreshGameBoard();

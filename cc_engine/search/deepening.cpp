@@ -55,12 +55,14 @@ void prepareSearch(Move excluded) {
   followPv = 0;
   inNullSearch = 0;
   buildRootMoves(excluded);
+  // Both before the first poll: a stop from an earlier search must not end
+  // this one, and one asked from here on must reach its end.
   stopReason = StopNone;
+  abortFlag = 0;
   searchStartTick = host().tickCount();
   pieceSquareScore = computePieceSquareScore();
   iterationDepth = 1;
   scoreRootMoves();
-  clearAbortUnlessRequested();
   for (MovePicker& p : movePicker) p.pvMove = 0;
   iterationDepth = 1;
 }

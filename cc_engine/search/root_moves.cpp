@@ -39,6 +39,10 @@ void scoreRootMoves() {
   useEndgameLibrary = 0;
   quiescenceStartPly = 1;
   const PieceIndex checker = checkerOfSideToMove();
+  // Every move is scored, so a stop lets each search run whole; but the clock
+  // never stops this first scoring, so a stop seen here came from a command
+  // (ponder switched off, stop the analysis) and must reach the deepening.
+  std::uint32_t stopSeen = 0;
   for (int i = 0; i < rootMoveCount; ++i) {
     RootMove& r = rootMoves[i];
     r.score = 0;
@@ -49,6 +53,7 @@ void scoreRootMoves() {
       continue;
     }
     r.pv[0] = 0;
+    stopSeen |= abortFlag;
     clearAbortUnlessRequested();
     // The lowest fixed level plays on the captures alone.
     r.score = timeControlMode == FixedDepth && searchLevel == 1 ? -quiesce(-MATE_SCORE, MATE_SCORE)
@@ -57,6 +62,7 @@ void scoreRootMoves() {
     unmakeMove();
   }
   useEndgameLibrary = savedLibrary;
+  if (stopSeen) abortFlag = 1;
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/search/little_endian.h"
 #include "cc_engine/search/opening_book.h"
+#include "tests/support/book_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -22,45 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::mv;
-using Squares = std::array<std::uint8_t, 32>;
+using Squares = test::BookSquares;
+using Record = test::BookRecord;
+using test::bookBytes;
+using test::currentSquares;
+using test::mirroredSquares;
 
-struct Record {
-  std::uint8_t side;
-  Squares squares;
-  std::vector<BookMoveEntry> moves;
-  std::int32_t count = -1;  // -1: the number of moves
-};
-
-Squares currentSquares() {
-  Squares s{};
-  for (int p = 1; p < kPieceSlots; ++p) s[p - 1] = static_cast<std::uint8_t>(posPiece[p]);
-  return s;
-}
-Squares mirroredSquares() {
-  Squares s{};
-  mirrorPieceSquares(s.data());
-  return s;
-}
-
-BookMoveEntry entry(const char* move, int games, int weight = 10) {
-  return {mv(move), games, weight, 0};
-}
-
-std::vector<std::uint8_t> bookBytes(const std::vector<Record>& records) {
-  std::vector<std::uint8_t> out(kBookMagic, kBookMagic + sizeof kBookMagic);
-  for (const Record& r : records) {
-    putU8(out, r.side);
-    for (std::uint8_t s : r.squares) putU8(out, s);
-    putU32(out, static_cast<std::uint32_t>(r.count >= 0 ? r.count : static_cast<int>(r.moves.size())));
-    for (const BookMoveEntry& e : r.moves) {
-      putU32(out, e.move);
-      putU32(out, static_cast<std::uint32_t>(e.games));
-      putU32(out, static_cast<std::uint32_t>(e.weight));
-      putU32(out, e.reserved);
-    }
-  }
-  return out;
-}
+BookMoveEntry entry(const char* move, int games, int weight = 10) { return test::bookEntry(move, games, weight); }
 
 class OpeningBook : public ::testing::Test {
  protected:

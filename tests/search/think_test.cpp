@@ -39,7 +39,7 @@ class DriverHost : public test::RecordingHost {
     ++pumps;
     seenStates.push_back(programState);
     if (pumps == 1 && stopAtFirstPoll) {
-      stopReason = StopUserMove;
+      stopReason = firstPollReason;
       abortFlag = 1;
     }
   }
@@ -48,6 +48,7 @@ class DriverHost : public test::RecordingHost {
   std::uint32_t tickCount() override { return ticks += step; }
 
   bool stopAtFirstPoll = false;
+  std::uint32_t firstPollReason = StopUserMove;
   int pumps = 0, cursorCalls = 0, toolbarCalls = 0;
   std::uint32_t step = 0;
   std::vector<std::uint32_t> seenStates;
@@ -125,6 +126,38 @@ TEST_F(Think, TimeBudgets) {
   }
 }
 
+TEST_F(Think, ALateBookMoveGivesTheLargerBudget) {
+  struct Case {
+    const char* name;
+    std::int32_t gamePly, bookPliesBack;  // 0: no book move
+    std::uint32_t timeControl, budget;
+    std::int32_t extensions;
+  };
+  constexpr std::uint32_t r = 600000;
+  const Case cases[] = {
+      {"book two plies back", 8, 2, GameTime, r / 18 + 3, 2},
+      {"book six plies back", 50, 6, GameTime, r / 18 + 3, 2},
+      {"book eight plies back", 40, 8, GameTime, r / 22 + 3, 0},
+      {"the opponent's book move", 8, 3, GameTime, r / 40 + r / 26, 0},
+      {"too early", 6, 2, GameTime, r / 40 + r / 26, 0},
+      {"past the opening", 51, 2, GameTime, r / 22 + 3, 0},
+      {"periods", 8, 4, MovesPerPeriod, r / 18 + 3, 2},
+      {"fixed depth", 8, 2, FixedDepth, 1000000000, 0},
+  };
+  ponderEnabled = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clockWithTenMinutes(c.timeControl == MovesPerPeriod ? THorloge::Periods : THorloge::SuddenDeath, 61);
+    timeControlMode = c.timeControl;
+    gamePly = c.gamePly;
+    if (c.bookPliesBack) gameRecord[c.gamePly - c.bookPliesBack].byBook = 1;
+    std::int32_t level = 5, extensions = -1;
+    EXPECT_EQ(thinkTimeBudget(ThinkComputerMove, level, &extensions), c.budget);
+    EXPECT_EQ(extensions, c.extensions);
+    if (c.bookPliesBack) gameRecord[c.gamePly - c.bookPliesBack].byBook = 0;
+  }
+}
+
 TEST_F(Think, FixedDepthReturnsALegalMoveAndLeavesThePosition) {
   initEvaluation();  // the search values the position with fresh tables
   const test::PositionSnapshot before = test::snapshotPosition();
@@ -182,6 +215,20 @@ TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
     EXPECT_TRUE(isLegalHere(bestMove));  // still a move, not a lost game
     EXPECT_EQ(programState, kIdle);
   }
+}
+
+// Switching pondering off, or stopping an analysis, stops the search with no
+// reason: that stop counts even when it comes while the root moves are first
+// scored.
+TEST_F(Think, AStopWithoutAReasonDuringTheFirstScoringEndsTheSearch) {
+  nodePollStep = 1;
+  host_.stopAtFirstPoll = true;
+  host_.firstPollReason = StopNone;
+  searchLevel = 6;
+  think(ThinkComputerMove, 0);
+  EXPECT_EQ(iterationCount, 0);
+  EXPECT_TRUE(isLegalHere(bestMove));
+  EXPECT_EQ(programState, kIdle);
 }
 
 TEST_F(Think, PonderWithoutAMoveChangesNothing) {

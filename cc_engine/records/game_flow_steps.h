@@ -1,0 +1,21 @@
+// Pieces shared by the steps after a search.
+#pragma once
+
+#include "cc_engine/position/types.h"
+
+namespace cc::flow {
+
+// The board, then the move list, comment window and evaluation graph.
+void refreshAll();
+void refreshMoveWindows();
+
+// The game's records as they stood when the search began: the search writes
+// its plies over the stored continuation of the game.
+void restoreRecords();
+
+// Plays the move the user made while the search ran, as the game's last
+// move, with the refreshes and the check sound. False when it no longer fits
+// the position: it is dropped, the windows refreshed and the engine idle.
+bool playUserMove(Move move);
+
+}  // namespace cc::flow
