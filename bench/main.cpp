@@ -5,6 +5,8 @@
 //   zm-bench search [--fen FEN] [--depth D | --ms T]
 //                                     search one position, or a fixed list
 //   zm-bench book [--games N]         build an opening book from generated games
+//   zm-bench play [--fen FEN] [--ms T | --depth D] --plies N [--save FILE]
+//                                     the engine plays both sides
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "bench/book_bench.h"
 #include "bench/eval_bench.h"
 #include "bench/perft/perft.h"
+#include "bench/play_bench.h"
 #include "bench/search_bench.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -53,8 +56,9 @@ void setUpStartPosition() {
 
 int usage(const char* program) {
   std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n       %s eval\n"
-               "       %s search [--fen FEN] [--depth D | --ms T]\n       %s book [--games N]\n",
-               program, program, program, program, program);
+               "       %s search [--fen FEN] [--depth D | --ms T]\n       %s book [--games N]\n"
+               "       %s play [--fen FEN] [--ms T | --depth D] --plies N [--save FILE]\n",
+               program, program, program, program, program, program);
   return 2;
 }
 
@@ -110,5 +114,9 @@ int main(int argc, char** argv) {
     return cc::bench::benchSearch(argc - 2, argv + 2);
   }
   if (std::strcmp(argv[1], "book") == 0) return cc::bench::benchBook(argc - 2, argv + 2);
+  if (std::strcmp(argv[1], "play") == 0) {
+    setUpStartPosition();
+    return cc::bench::benchPlay(argc - 2, argv + 2);
+  }
   return usage(argv[0]);
 }

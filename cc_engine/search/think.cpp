@@ -272,6 +272,8 @@ void thinkForHint() {
   if (const Move book = playableBookMove(0)) {
     ponderMove = book;
     timeControlMode = savedTimeControl;
+    // The trial wrote over the record of the stored move at this ply.
+    std::copy(savedGameRecord, savedGameRecord + kept, gameRecord);
     return;
   }
 

@@ -493,5 +493,40 @@ TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
   }
 }
 
+TEST_F(FlowGame, ADropSinceTheEnginesBookMoveTeachesTheUsersReply) {
+  allocLearningTable(1);
+  learningEnabled = 1;
+  for (const std::int32_t drop : {75, 76}) {
+    SCOPED_TRACE(drop);
+    newGame(1);
+    allocLearningTable(1);
+    playUserMoves({"h2e2", "h9g7"});
+    gameRecord[0].byEngine = gameRecord[0].byBook = 1;  // the engine's book move scores 0
+    programState = ThinkComputerMove;
+    stopReason = StopNone;
+    bestMove = mv("h0g2");
+    bestReply = 0;
+    lastSearchScore = -drop;
+    iterationDepth = 4;
+    finishComputerMove(1);
+    ASSERT_EQ(gameLength, 3);
+    EXPECT_TRUE(sameBoards());
+
+    // The lesson sits in the position the user's reply was played from.
+    takeBackMove();
+    takeBackMove();
+    const LearningRecord* lesson = probeLearning();
+    if (drop == 75) {
+      EXPECT_EQ(lesson, nullptr);
+    } else {
+      ASSERT_NE(lesson, nullptr);
+      EXPECT_EQ(lesson->move, mv("h9g7"));
+      EXPECT_EQ(lesson->score, drop - 1);
+      EXPECT_EQ(lesson->depth, 4);
+    }
+  }
+  learningEnabled = 0;
+}
+
 }  // namespace
 }  // namespace cc
