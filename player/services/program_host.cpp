@@ -7,6 +7,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "cc_engine/records/game_flow.h"
 #include "cc_engine/search/engine_random.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
@@ -86,6 +87,8 @@ void ProgramHost::closeProgram() {
 void startEngineServices() {
   static ProgramHost programHost;
   cc::installHost(&programHost);
+  // The engine's searches play and record their moves in the game.
+  cc::enableGameFlow();
   std::random_device device;
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   cc::seedEngineRandom(device() ^ static_cast<std::uint32_t>(now));
