@@ -6,6 +6,7 @@
 
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
+#include "player/clipboard/board_and_moves_copy.h"
 #include "player/clipboard/clipboard_text.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
@@ -19,6 +20,8 @@ constexpr int kCommandCopyFen = 40196;
 constexpr int kCommandCopyCcFen = 40199;
 constexpr int kCommandCopyFenWithMoves = 40200;
 constexpr int kCommandPasteFen = 40197;
+constexpr int kCommandCopyBoard = 40113;
+constexpr int kCommandCopyMoveList = 40114;
 
 // Shift turns a position copy into its mirror image; read as the command runs.
 bool shiftHeld() { return wxGetKeyState(WXK_SHIFT); }
@@ -34,7 +37,14 @@ void pasteFen(CMainWindow& frame) {
   pasteGameFromClipboard(cc::programState != cc::kIdle, setupModeOn(frame));
 }
 
+void copyBoard(CMainWindow& frame) {
+  if (frame.boardCanvas() != nullptr) copyBoardToClipboard(*frame.boardCanvas());
+}
+void copyMoveList(CMainWindow&) { copyMoveListToClipboard(); }
+
 constexpr std::array kRows = {
+    MenuCommand{kCommandCopyBoard, &copyBoard},
+    MenuCommand{kCommandCopyMoveList, &copyMoveList},
     MenuCommand{kCommandCopyFen, &copyFen},
     MenuCommand{kCommandCopyCcFen, &copyCcFen},
     MenuCommand{kCommandCopyFenWithMoves, &copyFenWithMoves},

@@ -10,6 +10,8 @@ namespace {
 constexpr std::array kFamilies = {
     &frameCommands,
     &clipboardCommands,
+    &levelCommands,
+    &printCommands,
 };
 
 }  // namespace

@@ -41,5 +41,7 @@ std::span<MenuCommandTable (*const)()> menuCommandFamilies();
 // The families, each defined next to its commands.
 MenuCommandTable frameCommands();
 MenuCommandTable clipboardCommands();
+MenuCommandTable levelCommands();
+MenuCommandTable printCommands();
 
 }  // namespace zm

@@ -1,0 +1,204 @@
+#include "player/sheets/level_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/position/types.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "player/commands/command_table.h"
+#include "player/commands/level_commands.h"
+#include "player/main_window.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/recording_host.h"
+
+namespace zm {
+namespace {
+
+TimingPageData depthTwelve() {
+  TimingPageData data;
+  data.mode = 2;
+  data.fixedDepth = 12;
+  data.exact = 1;
+  data.periods = {40, 3600, 0, 20, 1800, 0, 10, 600, 0};
+  return data;
+}
+
+class LevelSheet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    sheet = new CLevelPropertySheet(nullptr, depthTwelve(), [this](const TimingPageData& d) {
+      applied.push_back(d);
+    });
+  }
+  void TearDown() override {
+    if (sheet != nullptr) sheet->Destroy();
+    test::flushGuiEvents();
+  }
+  wxTextCtrl* edit(int id) { return static_cast<wxTextCtrl*>(sheet->FindWindow(id)); }
+  wxRadioButton* radio(int id) { return static_cast<wxRadioButton*>(sheet->FindWindow(id)); }
+  bool applyEnabled() { return sheet->FindWindow(wxID_APPLY)->IsEnabled(); }
+  void click(int radioId) {
+    radio(radioId)->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, radioId);
+    event.SetEventObject(radio(radioId));
+    radio(radioId)->GetEventHandler()->ProcessEvent(event);
+  }
+
+  CLevelPropertySheet* sheet = nullptr;
+  std::vector<TimingPageData> applied;
+};
+
+TEST_F(LevelSheet, OpensOnTheCurrentModeWithTheOthersDefaults) {
+  EXPECT_EQ(sheet->GetTitle(), "Properties");
+  EXPECT_TRUE(radio(kFixedDepthRadio)->GetValue());
+  for (int other : {kTimePerMoveRadio, kGameTimeRadio, kPeriodsRadio}) EXPECT_FALSE(radio(other)->GetValue());
+  EXPECT_TRUE(edit(kFixedDepthEdit)->IsEnabled());
+  EXPECT_FALSE(edit(kSecondsPerMoveEdit)->IsEnabled());
+  EXPECT_FALSE(edit(kPeriod1MovesEdit)->IsEnabled());
+  EXPECT_FALSE(sheet->FindWindow(kExactBox)->IsEnabled());
+  const std::pair<int, const char*> shown[] = {
+      {kFixedDepthEdit, "12"},   {kGameMinutesEdit, "5"},     {kGameSecondsEdit, "0"},
+      {kSecondsPerMoveEdit, "5"}, {kIncrementEdit, "0"},      {kPeriod1MovesEdit, "40"},
+      {kPeriod1SecondsEdit, "3600"}, {kPeriod3SecondsEdit, "600"},
+  };
+  for (const auto& [id, text] : shown) EXPECT_EQ(edit(id)->GetValue(), text) << id;
+  EXPECT_TRUE(static_cast<wxCheckBox*>(sheet->FindWindow(kExactBox))->GetValue());
+  EXPECT_FALSE(applyEnabled());
+}
+
+TEST_F(LevelSheet, OnlyTypingATimeOrADepthOffersApply) {
+  click(kPeriodsRadio);
+  EXPECT_TRUE(radio(kPeriodsRadio)->GetValue());
+  EXPECT_FALSE(radio(kFixedDepthRadio)->GetValue());
+  EXPECT_TRUE(edit(kPeriod2MovesEdit)->IsEnabled());
+  EXPECT_FALSE(edit(kFixedDepthEdit)->IsEnabled());
+  EXPECT_FALSE(applyEnabled());
+  edit(kPeriod1MovesEdit)->SetValue("30");
+  EXPECT_FALSE(applyEnabled());
+  edit(kGameMinutesEdit)->SetValue("7");
+  EXPECT_TRUE(applyEnabled());
+
+  ASSERT_TRUE(sheet->applyNow());
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].mode, 4);
+  EXPECT_EQ(applied[0].periods[0], 30);
+  EXPECT_EQ(applied[0].gameMinutes, 7);
+  EXPECT_FALSE(applyEnabled());
+  EXPECT_EQ(sheet->data(), applied[0]);
+}
+
+TEST_F(LevelSheet, AFieldWithoutANumberOrOutOfRangeKeepsThePageOpen) {
+  click(kPeriodsRadio);
+  // Not digits-only, so any text can be typed there.
+  edit(kPeriod2MovesEdit)->SetValue("many");
+  wxTEST_DIALOG(EXPECT_FALSE(sheet->applyNow()),
+                wxExpectModal<wxMessageDialog>(wxID_OK).Describe("integer prompt"));
+  EXPECT_TRUE(applied.empty());
+  EXPECT_EQ(sheet->data().mode, 4);
+  EXPECT_EQ(sheet->data().periods[3], 20);
+
+  edit(kPeriod2MovesEdit)->SetValue("0");
+  wxTEST_DIALOG(EXPECT_FALSE(sheet->applyNow()),
+                wxExpectModal<wxMessageDialog>(wxID_OK).Describe("range prompt"));
+  EXPECT_TRUE(applied.empty());
+  edit(kPeriod2MovesEdit)->SetValue("25");
+  EXPECT_TRUE(sheet->applyNow());
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].periods[3], 25);
+}
+
+// The "Level" popup through the frame's commands.
+class LevelCommands : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  CMainWindow* frame = nullptr;
+  cc::test::RecordingHost host_;
+  cc::THorloge savedClock = cc::gameClock;
+  std::uint32_t savedMode = cc::timeControlMode;
+  std::int32_t savedLevel = cc::searchLevel;
+  std::uint32_t savedMs = cc::msPerMove;
+
+  void SetUp() override {
+    if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    frame = new CMainWindow();
+  }
+  void TearDown() override {
+    cc::programState = cc::kIdle;
+    if (frame != nullptr) frame->Destroy();
+    test::flushGuiEvents();
+    cc::gameClock = savedClock;
+    cc::timeControlMode = savedMode;
+    cc::searchLevel = savedLevel;
+    cc::msPerMove = savedMs;
+  }
+  void run(int command) { runMenuCommand(*frame, command); }
+  bool checked(int command) { return menuCommandChecked(*frame, command); }
+};
+
+TEST_F(LevelCommands, ItemsSetTheirControlAndCarryTheCheckMark) {
+  run(40033);  // 5 seconds / move
+  EXPECT_TRUE(checked(40033));
+  EXPECT_FALSE(checked(40031));
+  EXPECT_EQ(currentTimingPageData().secondsPerMove, 5);
+  EXPECT_EQ(currentTimingPageData().mode, 1);
+
+  run(40030);  // Advanced player
+  EXPECT_TRUE(checked(40030));
+  EXPECT_FALSE(checked(40033));
+  EXPECT_EQ(currentTimingPageData().fixedDepth, 12);
+
+  run(40036);  // 5 min / game
+  EXPECT_TRUE(checked(40036));
+  EXPECT_EQ(cc::gameClock.timeMs[0], 300000u);
+  // Five minutes and a half is no item's time.
+  TimingPageData custom = currentTimingPageData();
+  custom.gameSeconds = 30;
+  applyLevelDialog(&custom);
+  for (int item : {40035, 40036, 40037, 40038, 40039, 40040}) EXPECT_FALSE(checked(item)) << item;
+}
+
+TEST_F(LevelCommands, ALevelKeepsTheRunningGameClock) {
+  run(40037);  // 10 min / game
+  host_.ticks = 100;
+  cc::gameClock.switchSide(cc::Red);
+  host_.ticks = 5100;
+  cc::gameClock.switchSide(cc::Black);
+  const std::uint32_t redLeft = cc::gameClock.timeMs[0];
+  ASSERT_EQ(redLeft, 595000u);
+  run(40028);  // Middle player
+  EXPECT_EQ(cc::timeControlMode, cc::FixedDepth);
+  EXPECT_EQ(cc::searchLevel, 8);
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
+  EXPECT_EQ(cc::gameClock.timeMs[0], redLeft);
+
+  run(40057);  // Infinite starts both clocks again
+  EXPECT_EQ(cc::searchLevel, 127);
+  EXPECT_EQ(cc::gameClock.timeMs[0], 600000u);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+}
+
+TEST_F(LevelCommands, EveryItemIsDisabledWhileAGameIsAnalysed) {
+  const int items[] = {40107, 40109, 40117, 40205, 40223, 40224, 40222, 40208, 40220, 40028, 40029,
+                       40030, 40057, 40031, 40032, 40033, 40102, 40034, 40035, 40036, 40037, 40038,
+                       40039, 40040, 110};
+  for (int item : items) EXPECT_TRUE(menuCommandEnabled(*frame, item)) << item;
+  run(40030);
+  cc::programState = cc::ThinkGameAnalysis;
+  for (int item : items) EXPECT_FALSE(menuCommandEnabled(*frame, item)) << item;
+  // An accelerator reaches the row anyway: it does nothing.
+  findMenuCommand(40107)->run(*frame);
+  EXPECT_EQ(cc::searchLevel, 12);
+  cc::programState = cc::ThinkComputerMove;
+  EXPECT_TRUE(menuCommandEnabled(*frame, 40107));
+}
+
+}  // namespace
+}  // namespace zm
