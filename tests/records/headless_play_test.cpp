@@ -12,6 +12,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
+#include "tests/records/record_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -25,8 +26,9 @@ class HeadlessPlay : public ::testing::Test {
   void SetUp() override {
     test::ensureZobristTables();
     sizeHashTables(1);
-    folder_ = fs::temp_directory_path() /
-              ("zm-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // Per process: builds in other worktrees run this test at the same time.
+    folder_ = test::tempFilePath("zm-play-" +
+                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder_);
   }
   void TearDown() override {
