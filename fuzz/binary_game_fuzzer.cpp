@@ -3,15 +3,12 @@
 // becomes a game on a sound position that is saved and read back unchanged.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
 #include "fuzz/fuzz_setup.h"
+#include "fuzz/game_round_trip.h"
 #include "fuzz/scratch_folder.h"
 
 using namespace cc;
@@ -27,18 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!checkFenBoard()) fuzz::fail("a refused file leaves an unsound game behind");
     return 0;
   }
-  if (!checkFenBoard()) fuzz::fail("an accepted file stands on an unsound position");
+  if (!checkFenBoard()) fuzz::fail("an accepted file is taken on an unsound position");
 
-  // Written and read again, the game is the same.
-  const BinaryGame saved = captureCurrentGame(gameHeader);
-  const std::vector<std::uint8_t> bytes = encodeBinaryGame(saved, kNewestBinaryVersion);
-  BinaryGame again;
-  if (decodeBinaryGame(bytes, again) != DecodeResult::Ok) fuzz::fail("a written game does not read back");
-  if (again.moves.size() != saved.moves.size() || again.currentPly != saved.currentPly ||
-      again.startSide != saved.startSide || again.hasBoard != saved.hasBoard ||
-      std::memcmp(again.board, saved.board, sizeof saved.board) != 0)
-    fuzz::fail("a written game reads back as another game");
-  for (std::size_t i = 0; i < saved.moves.size(); ++i)
-    if (again.moves[i].move != saved.moves[i].move) fuzz::fail("a written game reads back with other moves");
+  fuzz::expectBinaryRoundTrip();
   return 0;
 }

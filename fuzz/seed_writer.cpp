@@ -1,11 +1,14 @@
 // fuzz_seed_writer DIR: writes the seed inputs of the fuzz targets into
 // DIR/<target>/ with the program's own writers, so that the seeds are files
 // the program itself produces. Run it again after a format changes.
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,12 +20,15 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/text_file.h"
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/little_endian.h"
+#include "cc_engine/search/opening_book.h"
 #include "fuzz/fuzz_setup.h"
 
 using namespace cc;
@@ -157,6 +163,168 @@ void writeMoveTextSeeds(const fs::path& dir) {
   }
 }
 
+// A move's two squares as the coordinate forms write them ("h2e2"), ranks
+// counted from red's side starting at `rankBase`.
+std::string squarePair(Move move, const char* separator = "", int rankBase = 0) {
+  std::string text;
+  for (Square s : {moveFrom(move), moveTo(move)}) {
+    if (!text.empty()) text += separator;
+    text += static_cast<char>('a' + fileOf(s));
+    text += std::to_string(rankOf(s) + rankBase);
+  }
+  return text;
+}
+
+// A record's move text without the blank it starts with.
+template <std::size_t N>
+std::string recordText(const char (&text)[N]) {
+  std::string s(text, strnlen(text, N));
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+// The current game's moves in numbered pairs, one pair a line.
+template <typename MoveText>
+std::string numberedMoves(MoveText moveText) {
+  std::string out;
+  for (int i = 0; i < gameLength; ++i) {
+    if (i % 2 == 0) out += std::to_string(i / 2 + 1) + ".";
+    out += " " + moveText(gameRecord[i]);
+    if (i % 2 == 1 || i + 1 == gameLength) out += "\n";
+  }
+  return out;
+}
+
+std::string tagLine(const char* tag, const std::string& value) {
+  return std::string("[") + tag + " \"" + value + "\"]\n";
+}
+
+// The seed game's tags; `setUp` adds its start position as FEN.
+std::string seedTags(bool setUp) {
+  std::string tags = tagLine("Event", gameHeader.event) + tagLine("Red", gameHeader.redPlayer) +
+                     tagLine("Date", "2024.05.01") + tagLine("Result", "1-0");
+  if (setUp) {
+    // The first position of the game, and back to where it stood.
+    const int ply = gamePly;
+    takeBackAll();
+    char fen[kFenTextSize];
+    writeFen(board, fen, 0, FenLetters);
+    while (gamePly < ply && replayMove()) {
+    }
+    tags += tagLine("FEN", fen);
+  }
+  return tags;
+}
+
+bool isSetUp(const char* seedGame) { return std::string_view(seedGame) == "endgame"; }
+
+// PGN from the seed games in WXF letters, in Chinese (GBK) and in the
+// algebraic dialect (piece letter, "x" for a capture, target square).
+void writePgnSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    const std::string tags = seedTags(isSetUp(name)) + "\n";
+    const std::string base = (dir / name).string();
+    writeFile(base + "-wxf.pgn", tags + numberedMoves([](const PlyRecord& r) { return recordText(r.text); }));
+    writeFile(base + "-chinese.pgn",
+              tags + numberedMoves([](const PlyRecord& r) { return recordText(r.chineseText); }));
+    writeFile(base + "-algebraic.pgn", tagLine("Variant", "Xiangqi") + tags + numberedMoves([](const PlyRecord& r) {
+                                         std::string piece = recordText(r.text).substr(0, 1);
+                                         piece[0] = static_cast<char>(std::toupper(piece[0]));
+                                         if (piece == "P") piece.clear();
+                                         return piece + (r.captured ? "x" : "") + squarePair(r.move).substr(2);
+                                       }));
+  });
+}
+
+// XQN: tag lines and numbered pairs, with ranks from 0 and from 1 and in
+// Chinese.
+void writeXqnSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    const std::string tags = tagLine("Game", "Chinese Chess") + seedTags(isSetUp(name)) + "\n";
+    const std::string base = (dir / name).string();
+    writeFile(base + "-ranks-from-0.xqn",
+              tags + numberedMoves([](const PlyRecord& r) { return squarePair(r.move, "-"); }));
+    writeFile(base + "-ranks-from-1.xqn",
+              tags + numberedMoves([](const PlyRecord& r) { return squarePair(r.move, "-", 1); }));
+    writeFile(base + "-chinese.xqn",
+              tags + numberedMoves([](const PlyRecord& r) { return recordText(r.chineseText); }));
+  });
+}
+
+void writeXmlSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<game>\n  <movelist>\n    <main>\n";
+    for (int i = 0; i < gameLength; ++i) xml += "      <move>" + squarePair(gameRecord[i].move) + "</move>\n";
+    xml += "    </main>\n  </movelist>\n</game>\n";
+    writeFile(dir / (std::string(name) + ".xml"), xml);
+  });
+}
+
+// MXQ: the header fields between their control bytes, then after "Moves"
+// six-byte records (files "0".."8", ranks "A".."J") up to "End".
+void writeMxqSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    std::string mxq = "\x01";
+    mxq += std::string(gameHeader.event) + "\x08" + "20240501#\xD6\x1C" + gameHeader.redPlayer + "-Win-Black\n2500\n2400\n";
+    mxq += std::string(10, '\0') + "Moves" + std::string(1, '\0');
+    for (int i = 0; i < gameLength; ++i) {
+      for (Square s : {moveFrom(gameRecord[i].move), moveTo(gameRecord[i].move)}) {
+        mxq += static_cast<char>('0' + fileOf(s));
+        mxq += static_cast<char>('A' + rankOf(s));
+      }
+      mxq += std::string(2, '\0');
+    }
+    mxq += "End" + std::string(11, '\0');
+    writeFile(dir / (std::string(name) + ".mxq"), mxq);
+  });
+}
+
+// Gzip members of the kind the database holds: game files of the seed games,
+// an empty member, two members in a row, and bytes that are no member.
+void writeGzipSeeds(const fs::path& dir) {
+  std::vector<std::string> payloads;
+  forEachSeedGame([&](const char* name) {
+    const fs::path file = dir / (std::string(name) + ".scratch");
+    writeWxfGame(file, gameHeader, 0);
+    payloads.push_back(readFile(file));
+    fs::remove(file);
+  });
+  payloads.push_back("");
+  int n = 0;
+  std::string both;
+  for (const std::string& p : payloads) {
+    const CGzipWriter member(p.data(), static_cast<long long>(p.size()));
+    const std::string bytes(reinterpret_cast<const char*>(member.data()), member.size());
+    writeFile(dir / ("member-" + std::to_string(n++)), bytes);
+    both += bytes;
+  }
+  writeFile(dir / "two-members", both);
+  writeFile(dir / "plain-text", payloads.front());
+}
+
+// Books with the positions of the seed games: each position before a move,
+// with that move and a second entry, as the book builder lays them out.
+void writeBookSeeds(const fs::path& dir) {
+  forEachSeedGame([&](const char* name) {
+    std::vector<std::uint8_t> book(kBookMagic, kBookMagic + sizeof kBookMagic);
+    const int length = gameLength;
+    takeBackAll();
+    for (int i = 0; i < length; ++i) {
+      putU8(book, sideToMove);
+      for (PieceIndex p = 1; p < kPieceSlots; ++p) putU8(book, static_cast<std::uint32_t>(posPiece[p]));
+      putU32(book, 2);
+      for (const Move m : {gameRecord[i].move, mirrorMove(gameRecord[i].move)}) {
+        putU32(book, m);
+        putU32(book, 10 + i);
+        putU32(book, 30 + 2 * i);
+        putU32(book, 0);
+      }
+      if (!replayMove()) break;
+    }
+    writeFile(dir / (std::string(name) + ".bk"), std::string(book.begin(), book.end()));
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,12 +335,19 @@ int main(int argc, char** argv) {
   fuzz::setUpEngineOnce();
   const fs::path root = argv[1];
   for (const char* target : {"fen_fuzzer", "learning_fuzzer", "binary_game_fuzzer", "text_game_fuzzer",
-                             "move_text_fuzzer"})
+                             "move_text_fuzzer", "pgn_game_fuzzer", "xqn_game_fuzzer", "xml_game_fuzzer",
+                             "mxq_game_fuzzer", "gzip_fuzzer", "opening_book_fuzzer"})
     fs::create_directories(root / target);
   writeFenSeeds(root / "fen_fuzzer");
   writeLearningSeeds(root / "learning_fuzzer");
   writeBinaryGameSeeds(root / "binary_game_fuzzer");
   writeTextGameSeeds(root / "text_game_fuzzer");
   writeMoveTextSeeds(root / "move_text_fuzzer");
+  writePgnSeeds(root / "pgn_game_fuzzer");
+  writeXqnSeeds(root / "xqn_game_fuzzer");
+  writeXmlSeeds(root / "xml_game_fuzzer");
+  writeMxqSeeds(root / "mxq_game_fuzzer");
+  writeGzipSeeds(root / "gzip_fuzzer");
+  writeBookSeeds(root / "opening_book_fuzzer");
   return 0;
 }
