@@ -12,6 +12,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/analysis_comment.h"
 #include "cc_engine/records/game_analysis.h"
+#include "cc_engine/records/game_flow.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_notation.h"
@@ -192,7 +193,9 @@ struct GameSnapshot {
   }
 };
 
-class GameAnalysisRun : public ::testing::Test {
+// Run with the program's game flow installed, as the program runs it, and
+// without it, as a driver that leaves the engine's move to the analysis.
+class GameAnalysisRun : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     initEngineOnce();
@@ -211,8 +214,10 @@ class GameAnalysisRun : public ::testing::Test {
     useLearning = 0;
     learningEnabled = 0;
     settings_ = Settings::now();
+    if (GetParam()) enableGameFlow();
   }
   void TearDown() override {
+    disableGameFlow();
     notationType = NotationCoord0;
     stopReason = StopNone;
     abortFlag = 0;
@@ -247,7 +252,7 @@ bool evalFilled(int k) {
   return std::memcmp(&gameRecord[k].eval, &empty, sizeof empty) != 0;
 }
 
-TEST_F(GameAnalysisRun, EvaluatesExactlyThePliesOfTheClampedRange) {
+TEST_P(GameAnalysisRun, EvaluatesExactlyThePliesOfTheClampedRange) {
   struct Case {
     int first, last;
     std::vector<int> evaluated;
@@ -273,7 +278,7 @@ TEST_F(GameAnalysisRun, EvaluatesExactlyThePliesOfTheClampedRange) {
   }
 }
 
-TEST_F(GameAnalysisRun, EmptyGameIsLeftAlone) {
+TEST_P(GameAnalysisRun, EmptyGameIsLeftAlone) {
   newGame(1);
   analyzeGameReport(request(0, 10, true, true), &stop_);
   EXPECT_EQ(gameLength, 0);
@@ -281,7 +286,7 @@ TEST_F(GameAnalysisRun, EmptyGameIsLeftAlone) {
   EXPECT_EQ(Settings::now(), settings_);
 }
 
-TEST_F(GameAnalysisRun, MarksTheBlunderAndRestoresTheGame) {
+TEST_P(GameAnalysisRun, MarksTheBlunderAndRestoresTheGame) {
   playGame(kBlunderGame);
   // The user stands in the middle of the game.
   takeBackMove();
@@ -318,7 +323,7 @@ TEST_F(GameAnalysisRun, MarksTheBlunderAndRestoresTheGame) {
   }
 }
 
-TEST_F(GameAnalysisRun, OneColourSearchesAfterThePlayedMove) {
+TEST_P(GameAnalysisRun, OneColourSearchesAfterThePlayedMove) {
   playGame(kBlunderGame);
   setMoveComment(2, "black's move, not analysed");
   const GameSnapshot before = GameSnapshot::take();
@@ -335,7 +340,7 @@ TEST_F(GameAnalysisRun, OneColourSearchesAfterThePlayedMove) {
   EXPECT_NE(moveComments[3].mark, MarkNone);
 }
 
-TEST_F(GameAnalysisRun, MoveOfTheColourNotAnalysedChangesNothing) {
+TEST_P(GameAnalysisRun, MoveOfTheColourNotAnalysedChangesNothing) {
   playGame(kBlunderGame);
   setMoveComment(4, "kept");
   moveComments[4].mark = MarkGood;
@@ -347,7 +352,7 @@ TEST_F(GameAnalysisRun, MoveOfTheColourNotAnalysedChangesNothing) {
   EXPECT_EQ(gameRecord[3].score, score);
 }
 
-TEST_F(GameAnalysisRun, LastPlyIsJudgedFromASearchNotFromAStaleScore) {
+TEST_P(GameAnalysisRun, LastPlyIsJudgedFromASearchNotFromAStaleScore) {
   playGame(kBlunderGame);
   // A score the record carried from elsewhere; were it read as the engine's
   // view after the blunder, the blunder would look like a fine move.
@@ -357,7 +362,7 @@ TEST_F(GameAnalysisRun, LastPlyIsJudgedFromASearchNotFromAStaleScore) {
   EXPECT_EQ(commentText(3).rfind("2 -  C5+4\t\t( Bad move ! ", 0), 0u) << commentText(3);
 }
 
-TEST_F(GameAnalysisRun, NewGameAskedMidAnalysisEndsItAndStartsTheGame) {
+TEST_P(GameAnalysisRun, NewGameAskedMidAnalysisEndsItAndStartsTheGame) {
   playGame(kBlunderGame);
   host_.onPump = [](int n) {
     if (n == 2) {
@@ -378,7 +383,7 @@ TEST_F(GameAnalysisRun, NewGameAskedMidAnalysisEndsItAndStartsTheGame) {
   for (const MoveComment& c : moveComments) EXPECT_EQ(c.text, nullptr);
 }
 
-TEST_F(GameAnalysisRun, StopFlagInTheLearningPassSkipsTheMainPass) {
+TEST_P(GameAnalysisRun, StopFlagInTheLearningPassSkipsTheMainPass) {
   playGame(kBlunderGame);
   for (int k = 0; k < gameLength; ++k) gameRecord[k].eval = ScoreRecord{};
   const GameSnapshot before = GameSnapshot::take();
@@ -394,7 +399,7 @@ TEST_F(GameAnalysisRun, StopFlagInTheLearningPassSkipsTheMainPass) {
   for (const MoveComment& c : moveComments) EXPECT_EQ(c.text, nullptr);
 }
 
-TEST_F(GameAnalysisRun, LearningPassScoresThePlayedMoves) {
+TEST_P(GameAnalysisRun, LearningPassScoresThePlayedMoves) {
   playGame(kBlunderGame);
   const GameSnapshot before = GameSnapshot::take();
   AnalysisRequest r = request(1, 3, false, false);
@@ -409,6 +414,11 @@ TEST_F(GameAnalysisRun, LearningPassScoresThePlayedMoves) {
   EXPECT_EQ(gameRecord[4].byEngine, 0);
   EXPECT_LT(gameRecord[2].score, -kMistakeLoss);
 }
+
+INSTANTIATE_TEST_SUITE_P(FlowInstalledOrNot, GameAnalysisRun, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WithGameFlow" : "WithoutGameFlow";
+                         });
 
 }  // namespace
 }  // namespace cc
