@@ -21,6 +21,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
+#include "cc_engine/position/occupancy.h"
 #include "cc_engine/search/keys/history_tables.h"
 #include "cc_engine/search/keys/search_state.h"
 
@@ -218,6 +219,9 @@ void initEngineOnce() {
   engineReady = true;
   selfTestPatternTables();
   initHorseRouteTables();
+  // The line tables depend only on the board's shape; building them for every
+  // game made loading a collection of games spend most of its time here.
+  initBoardTables();
 }
 
 void seedHistoryTables() {

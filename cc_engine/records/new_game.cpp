@@ -34,9 +34,8 @@ void newGame(std::uint32_t full) {
   // After startBoard is written, so that it keeps the full position, and
   // before the set-up counts the pieces and the key is computed.
   setupHandicap();
-  // The set-up's tests read the line tables: they are built before it, not
-  // after, or the first game of the process would be judged without them.
-  initBoardTables();
+  // The evaluation's set-up reads the occupancy words of the new position.
+  rebuildOccupancy();
   initEvaluation();
   if (full) std::memcpy(gameBoard, board, sizeof gameBoard);
   gameStartSide = Red;
