@@ -18,6 +18,7 @@
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
+#include "player/input/board_events.h"
 #include "player/services/window_refresh.h"
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
@@ -92,6 +93,7 @@ CMainWindow::CMainWindow()
   applyStoredTimeControl(settings_);
 
   boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_));
+  installBoardInput(*this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(boardCanvas_);
   SetSizerAndFit(column);

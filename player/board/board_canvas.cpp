@@ -87,6 +87,13 @@ void BoardCanvas::setHeldPiece(std::optional<HeldPiece> held) {
   Refresh(false);
 }
 
+void BoardCanvas::forgetArrows() {
+  scene_.arrows.clear();
+  lastArrows_.clear();
+  arrowsPending_ = true;
+  Refresh(false);
+}
+
 bool BoardCanvas::animateComputedMoves(bool spyComputing, std::uint32_t programState,
                                        cc::Move ponderMove, cc::Move bestMove,
                                        cc::Move expectedReply) {

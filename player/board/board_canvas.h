@@ -47,6 +47,8 @@ class BoardCanvas : public wxWindow {
   // may have changed; the timer then calls animateComputedMoves.
   bool arrowsPending() const { return arrowsPending_; }
   void setArrowsPending() { arrowsPending_ = true; }
+  // The arrows shown go and the next timer tick draws them again.
+  void forgetArrows();
   // Shows the arrows of the moves the engine computes when they changed.
   // Nothing, the request kept, while arrows are off or a piece is in the
   // hand. True when a repaint was asked for.

@@ -128,9 +128,11 @@ void BoardPainter::drawScene(wxDC& dc, const BoardScene& scene, std::optional<wx
         if (a->to == BoardSquare{file, rank}) piece = a->underPiece;
         if (a->from == BoardSquare{file, rank} && piece == a->piece) piece = 0;
       }
-      if (scene.held && scene.held->from == BoardSquare{file, rank}) alpha = style_.alphaFactor;
+      const bool heldHere = scene.held && scene.held->from == BoardSquare{file, rank};
+      if (heldHere && !scene.held->marked) alpha = style_.alphaFactor;
       if (piece != 0) {
         drawPiece(dc, scene, piece, file, rank, alpha);
+        if (heldHere && scene.held->marked) drawMoveMark(dc, file, rank, 1);
       } else if (isLastMoveOrigin(scene, file, rank)) {
         drawMoveMark(dc, file, rank, 0);
       }

@@ -19,6 +19,8 @@ struct HeldPiece {
   int piece = 0;
   std::optional<BoardSquare> from;
   std::optional<PixelPoint> spriteAt;  // top-left corner, board coordinates
+  // Selected by a click: the piece stays in place under the selection mark.
+  bool marked = false;
 };
 
 struct ShownArrow {

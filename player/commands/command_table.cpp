@@ -12,6 +12,8 @@ constexpr std::array kFamilies = {
     &clipboardCommands,
     &levelCommands,
     &printCommands,
+    &gameCommands,
+    &engineCommands,
 };
 
 }  // namespace

@@ -43,5 +43,7 @@ MenuCommandTable frameCommands();
 MenuCommandTable clipboardCommands();
 MenuCommandTable levelCommands();
 MenuCommandTable printCommands();
+MenuCommandTable gameCommands();
+MenuCommandTable engineCommands();
 
 }  // namespace zm

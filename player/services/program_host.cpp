@@ -9,6 +9,9 @@
 
 #include "cc_engine/records/game_flow.h"
 #include "cc_engine/search/engine_random.h"
+#include "cc_engine/position/game_record.h"
+#include "player/commands/game_commands.h"
+#include "player/input/board_animation.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/log_lines.h"
@@ -83,6 +86,19 @@ void ProgramHost::closeProgram() {
     if (mainWindow != nullptr) mainWindow->Close(true);
   });
 }
+
+void ProgramHost::animateEngineMove(int to, int from, int piece) {
+  // The record of the move just played tells what it took.
+  int taken = 0;
+  if (cc::gamePly > 0 && cc::gamePly <= cc::kGamePlies) {
+    const cc::PlyRecord& last = cc::gameRecord[cc::gamePly - 1];
+    if (last.move == (static_cast<cc::Move>(from) << 16 | static_cast<cc::Move>(to))) taken = last.captured;
+  }
+  slidePieceOnBoard(piece, static_cast<cc::Square>(from), static_cast<cc::Square>(to), taken);
+  cc::EngineHost::animateEngineMove(to, from, piece);
+}
+
+void ProgramHost::runStoppedCommand(std::uint32_t reason) { zm::runStoppedCommand(reason); }
 
 void startEngineServices() {
   static ProgramHost programHost;

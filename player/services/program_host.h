@@ -19,6 +19,8 @@ class ProgramHost : public cc::EngineHost {
   void clearThinkingLog(cc::ThinkingLog which) override;
   void announceGameOver(bool blackLost) override;
   void closeProgram() override;
+  void animateEngineMove(int to, int from, int piece) override;
+  void runStoppedCommand(std::uint32_t reason) override;
 
  private:
   bool busy_ = false;

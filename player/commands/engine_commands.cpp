@@ -1,0 +1,190 @@
+#include "player/commands/engine_commands.h"
+
+#include <sys/resource.h>
+
+#include <cerrno>
+
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/think.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/game_commands.h"
+#include "player/input/board_animation.h"
+#include "player/input/stop_request.h"
+#include "player/main_window.h"
+#include "player/services/window_refresh.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+#include "player/windows/think_window.h"
+
+namespace zm {
+
+int lowPriority = 0;
+int hintHoldMs = 1000;
+
+namespace {
+
+// What a lowered priority means here: the scheduler's "nice" value.
+constexpr int kLowNice = 10;
+
+// The hint's piece slides to its target, stays a moment and slides back;
+// the board keeps the game's position throughout.
+class HintShow : public wxTimer {
+ public:
+  HintShow(BoardCanvas* canvas, cc::Move move, int piece) : canvas_(canvas), move_(move), piece_(piece) {}
+
+  void start() {
+    const cc::Square from = cc::moveFrom(move_), to = cc::moveTo(move_);
+    slidePieceOnBoard(piece_, from, to, cc::gameBoard[to]);
+    StartOnce(hintHoldMs);
+  }
+
+  void Notify() override {
+    if (canvas_) {
+      canvas_->finishAnimation();
+      slidePieceOnBoard(piece_, cc::moveTo(move_), cc::moveFrom(move_), 0);
+      refreshBoard();
+    }
+    delete this;
+  }
+
+ private:
+  wxWeakRef<BoardCanvas> canvas_;
+  cc::Move move_;
+  int piece_;
+};
+
+void forgetArrows() {
+  if (mainWindow == nullptr || mainWindow->boardCanvas() == nullptr) return;
+  mainWindow->boardCanvas()->forgetArrows();
+}
+
+}  // namespace
+
+void startComputerMove(std::uint32_t mode, cc::Move excluded) {
+  forgetArrows();
+  cc::think(mode, excluded);
+}
+
+void clearThinkingOutput() {
+  if (thinkWindow != nullptr) thinkWindow->clearLog(cc::ThinkingLog::Upper);
+}
+
+bool inSetupMode(const CMainWindow& frame) {
+  return frame.boardCanvas() != nullptr && frame.boardCanvas()->style().setupMode;
+}
+
+void playNow(CMainWindow& frame) {
+  if (inSetupMode(frame)) return;
+  if (cc::programState == cc::kIdle) {
+    clearThinkingOutput();
+    cc::autosaveGame();
+    startComputerMove(cc::ThinkComputerMove, 0);
+    cc::refreshGameBoard();
+    refreshBoard();
+    refreshMoveWindows();
+  } else if (cc::programState == cc::ThinkPonder) {
+    clearThinkingOutput();
+    requestStop(cc::StopPlayNow);
+  }
+}
+
+void stopThinking() {
+  // The analysis of a game ends as a whole, not only its current search.
+  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopReason = cc::StopNone;
+  cc::abortFlag = 1;
+  if (cc::programState > cc::kHintState) cc::programState = cc::kIdle;
+}
+
+void nextBestMove(CMainWindow& frame) {
+  if (inSetupMode(frame) || autoReplay.running) return;
+  if (engineBusy()) {
+    if (cc::programState == cc::ThinkPonder || cc::programState == cc::ThinkComputerMove ||
+        cc::programState == cc::ThinkPermanentAnalysis) {
+      requestStop(cc::StopNextBest);
+    }
+    return;
+  }
+  // Nothing to take back: there is no move to replace.
+  if (cc::gamePly <= 0) return;
+  const cc::Move last = cc::gameRecord[cc::gamePly - 1].move;
+  takeBackOne(frame);
+  startComputerMove(cc::ThinkComputerMove, last);
+}
+
+void showHint(CMainWindow& frame) {
+  if (inSetupMode(frame) || engineBusy()) return;
+  if (cc::ponderMove == 0) cc::thinkForHint();
+  if (mainWindow != &frame) return;  // closed during the search
+  const cc::Move move = cc::ponderMove;
+  if (move == 0) {
+    wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);
+    return;
+  }
+  const int piece = cc::gameBoard[cc::moveFrom(move)];
+  if (piece <= 0 || frame.boardCanvas() == nullptr) return;
+  (new HintShow(frame.boardCanvas(), move, piece))->start();
+}
+
+void toggleNoComputer() {
+  const bool computerPlays = cc::computerPlaysRed || cc::computerPlaysBlack;
+  cc::computerPlaysRed = cc::computerPlaysBlack = computerPlays ? 0 : 1;
+}
+
+void togglePermanentAnalysis(CMainWindow& frame) {
+  cc::permanentAnalysis = cc::permanentAnalysis ? 0 : 1;
+  frame.settings().permanentAnalysis = cc::permanentAnalysis;
+  if (cc::permanentAnalysis) {
+    // Both would search on the user's time: pondering gives way.
+    cc::ponderEnabled = 0;
+    frame.settings().ponder = 0;
+    if (cc::programState == cc::ThinkPonder) {
+      requestStop(cc::StopPermanentAnalysisOn);
+    } else if (cc::programState == cc::kIdle && !inSetupMode(frame)) {
+      startComputerMove(cc::ThinkPermanentAnalysis, 0);
+    }
+  } else if (cc::programState == cc::ThinkPermanentAnalysis) {
+    if (!stopPending()) cc::stopReason = cc::StopNone;
+    cc::abortFlag = 1;
+  }
+}
+
+void toggleComputedMoves(CMainWindow& frame) {
+  FrameSettings& s = frame.settings();
+  s.spyComputing = s.spyComputing ? 0 : 1;
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr) return;
+  if (s.spyComputing) {
+    canvas->animateComputedMoves(true, cc::programState, cc::ponderMove, cc::bestMove, cc::bestReply);
+  } else {
+    canvas->forgetArrows();
+    canvas->showGame();
+  }
+}
+
+void toggleIronPawn(CMainWindow& frame, int side) {
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr) return;
+  bool& flag = side == 0 ? canvas->scene().redIronPawn : canvas->scene().blackIronPawn;
+  flag = !flag;
+  canvas->relayout();
+}
+
+void setLowPriority(bool low) {
+  setpriority(PRIO_PROCESS, 0, low ? kLowNice : 0);
+  // Raising the priority again may be refused: show what the system gives.
+  errno = 0;
+  const int nice = getpriority(PRIO_PROCESS, 0);
+  lowPriority = errno == 0 && nice > 0 ? -1 : 0;
+}
+
+}  // namespace zm

@@ -1,0 +1,73 @@
+// The engine commands' rows.
+#include <array>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/think.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/commands/engine_commands.h"
+#include "player/commands/game_commands.h"
+#include "player/main_window.h"
+
+namespace zm {
+
+namespace {
+
+bool idle() { return cc::programState == cc::kIdle; }
+
+bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !autoReplay.running; }
+
+bool canPlayNextBest(const CMainWindow& frame) {
+  return !inSetupMode(frame) && cc::gamePly > 0 && (idle() || cc::programState == cc::ThinkPonder) &&
+         !autoReplay.running;
+}
+
+bool canHint(const CMainWindow& frame) {
+  const std::uint32_t s = cc::programState;
+  return !inSetupMode(frame) && s != cc::ThinkComputerMove && s != cc::ThinkGameAnalysis && s != cc::kHintState;
+}
+
+bool canSwitchComputer(const CMainWindow& frame) { return idle() && !inSetupMode(frame); }
+bool noComputer(const CMainWindow&) { return !cc::computerPlaysRed && !cc::computerPlaysBlack; }
+
+bool canAnalysePermanently(const CMainWindow&) { return !autoReplay.running; }
+bool analysingPermanently(const CMainWindow&) { return cc::permanentAnalysis != 0; }
+
+bool showingComputedMoves(const CMainWindow& frame) { return frame.settings().spyComputing != 0; }
+
+template <int Side>
+bool ironPawnShown(const CMainWindow& frame) {
+  if (frame.boardCanvas() == nullptr) return false;
+  const BoardScene& scene = frame.boardCanvas()->scene();
+  return Side == 0 ? scene.redIronPawn : scene.blackIronPawn;
+}
+
+template <int Side>
+void switchIronPawn(CMainWindow& frame) {
+  toggleIronPawn(frame, Side);
+}
+
+bool lowPriorityShown(const CMainWindow&) { return lowPriority == -1; }
+bool normalPriorityShown(const CMainWindow&) { return lowPriority == 0; }
+
+constexpr std::array kRows = {
+    MenuCommand{40019, &playNow, &canPlayNow},
+    MenuCommand{40017, [](CMainWindow&) { stopThinking(); }},
+    MenuCommand{40020, &nextBestMove, &canPlayNextBest},
+    MenuCommand{40069, &showHint, &canHint},
+    MenuCommand{40072, [](CMainWindow&) { toggleNoComputer(); }, &canSwitchComputer, &noComputer},
+    MenuCommand{40176, &togglePermanentAnalysis, &canAnalysePermanently, &analysingPermanently},
+    MenuCommand{40177, &toggleComputedMoves, nullptr, &showingComputedMoves},
+    MenuCommand{40189, &switchIronPawn<1>, nullptr, &ironPawnShown<1>},
+    MenuCommand{40190, &switchIronPawn<0>, nullptr, &ironPawnShown<0>},
+    MenuCommand{40195, [](CMainWindow&) { setLowPriority(true); }, nullptr, &lowPriorityShown},
+    MenuCommand{40194, [](CMainWindow&) { setLowPriority(false); }, nullptr, &normalPriorityShown},
+};
+
+}  // namespace
+
+MenuCommandTable engineCommands() { return kRows; }
+
+}  // namespace zm

@@ -1,0 +1,436 @@
+#include "player/commands/game_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <system_error>
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/legality.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_flow.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/open_game_file.h"
+#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/engine_commands.h"
+#include "player/dialogs/game_status_dialog.h"
+#include "player/dialogs/input_dialog.h"
+#include "player/frame/program_folders.h"
+#include "player/input/board_animation.h"
+#include "player/input/stop_request.h"
+#include "player/main_window.h"
+#include "player/services/game_over.h"
+#include "player/services/window_refresh.h"
+#include "player/text/code_page.h"
+#include "player/text/translation_rows.h"
+#include "player/windows/thinking_text.h"
+
+namespace zm {
+
+AutoReplay autoReplay;
+
+namespace {
+
+constexpr const char* kNewGameQuestion = "New Game ?";
+constexpr const char* kNewGameCaption = "Zorvan";
+
+// The save filter's entries, in order, by their extension.
+constexpr std::array<const char*, 7> kSaveExtensions = {"egf", "zgf", "zbf", "ccf", "wxf", "axf", "txt"};
+
+// The game ply the user saw when a save stopped the search.
+std::int32_t visiblePly = -1;
+
+std::string lowerExtension(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext;
+}
+
+// The board, the opening, the move list, the graph and the comments after
+// the game moved along its record.
+void refreshAfterWalk() {
+  refreshBoard();
+  recogniseGameOpening();
+  refreshMoveWindows();
+}
+
+FileQuestion& fileQuestion() {
+  static FileQuestion question;
+  return question;
+}
+
+std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
+  if (fileQuestion()) return fileQuestion()(frame, forSaving);
+  wxFileDialog dialog(&frame, wxEmptyString, wxEmptyString,
+                      forSaving ? wxString::FromUTF8(proposedSaveName()) : wxString(),
+                      forSaving ? kSaveGameFilter : kLoadGameFilter,
+                      forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  ChosenFile chosen{std::filesystem::path(dialog.GetPath().utf8_string()), dialog.GetFilterIndex()};
+  if (!chosen.path.has_filename()) return std::nullopt;
+  return chosen;
+}
+
+void clearReplay() {
+  autoReplay.running = false;
+}
+
+}  // namespace
+
+// ---- new game --------------------------------------------------------------
+
+void startNewGame(CMainWindow& frame) {
+  if (wxMessageBox(kNewGameQuestion, kNewGameCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return;
+  if (cc::dllForthEntry == nullptr) {
+    // Only looked up again: it is started and its files registered at start-up.
+    if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibrary(folder);
+  }
+  if (engineBusy()) {
+    requestStop(cc::StopNewGame);
+    return;
+  }
+  beginNewGame(frame);
+}
+
+void beginNewGame(CMainWindow& frame) {
+  if (engineBusy()) return;
+  cc::nodePollStep = cc::kDefaultNodePollStep;
+  cc::requestNewGame();
+  cc::searchPly = 0;
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::GameStatus);
+  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
+  refreshBoard();
+  cc::playSound(cc::Sound::NewGame);
+  if (cc::permanentAnalysis && !engineBusy()) startComputerMove(cc::ThinkPermanentAnalysis, 0);
+}
+
+// ---- load ------------------------------------------------------------------
+
+const char* const kLoadGameFilter =
+    "Game files|*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml"
+    "|(*.EGF) Zor Van Extended Binary Format|*.egf"
+    "|(*.ZGF) Zor Van Binary Format|*.zgf"
+    "|(*.ZBF) Zor Van old Binary Format|*.zbf"
+    "|(*.ZVD) Zor Van's database|*.zvd"
+    "|Coord text file (*.txt)|*.txt"
+    "|Xqn Format (*.xqn)|*.xqn"
+    "|CCF Format (*.ccf)|*.ccf"
+    "|WXF Format (*.wxf)|*.wxf"
+    "|AXF Format (*.axf)|*.axf"
+    "|XML Format (*.xml)|*.xml"
+    "|HTML Format club xiang qi (*.htm)|*.htm"
+    "|Portable game Format (*.pgn)|*.pgn"
+    "|MoveSky Format (*.mxq)|*.mxq";
+
+const char* const kSaveGameFilter =
+    "(*.EGF) EGF Zor Van Extended Binary Format|*.egf"
+    "|(*.ZGF) ZGF Zor Van Binary Format|*.zgf"
+    "|(*.ZBF) ZBF Zor Van Old Binary Format|*.zbf"
+    "|(*.CCF) CCF Chinese Chess File|*.ccf"
+    "|(*.WXF) WXF Chinese Chess File|*.wxf"
+    "|(*.AXF) AXF Chinese Chess File|*.axf"
+    "|(*.txt) Coord only in ascii format (*.txt)|*.txt";
+
+void setFileQuestion(FileQuestion question) { fileQuestion() = std::move(question); }
+
+bool hasExtension(const std::filesystem::path& path, std::string_view extension) {
+  return lowerExtension(path) == extension;
+}
+
+void afterGameLoaded(CMainWindow& frame) {
+  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
+  refreshBoard();
+  // The command that loaded may run from the menu bar being replaced.
+  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::GameStatus);
+}
+
+bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
+  if (engineBusy()) return false;
+  clearThinkingOutput();
+  if (hasExtension(path, "zvd")) {
+    cc::appendLogLine("A game database is opened from the database browser");
+    return false;
+  }
+  const cc::KeptGame kept;
+  const cc::OpenGameResult result = cc::openGameFile(path, 1);
+  const bool loaded = result == cc::OpenGameLoaded && cc::checkBoard() != 0;
+  // A file that fails halfway would leave half a game, or none.
+  if (!loaded) kept.restore();
+  afterGameLoaded(frame);
+  clearReplay();
+  return loaded;
+}
+
+void onLoadGame(CMainWindow& frame) {
+  if (inSetupMode(frame)) return;
+  if (engineBusy()) {
+    requestStop(cc::StopLoadGame);
+    return;
+  }
+  if (const std::optional<ChosenFile> chosen = askForFile(frame, false)) loadGameFile(frame, chosen->path);
+}
+
+// ---- save ------------------------------------------------------------------
+
+GameWriter writerFor(const std::filesystem::path& path) {
+  const std::string ext = lowerExtension(path);
+  if (ext == "egf") return GameWriter::Extended;
+  if (ext == "zgf") return GameWriter::Binary;
+  if (ext == "zbf") return GameWriter::OldBinary;
+  if (ext == "ccf" || ext == "wxf") return GameWriter::Wxf;
+  if (ext == "axf") return GameWriter::Axf;
+  return GameWriter::Coordinates;
+}
+
+bool editsHeaderFirst(GameWriter writer) {
+  return writer != GameWriter::OldBinary && writer != GameWriter::Coordinates;
+}
+
+std::filesystem::path withSaveExtension(const std::filesystem::path& path, int filterIndex) {
+  const std::string ext = lowerExtension(path);
+  for (const char* known : kSaveExtensions) {
+    if (ext == known) return path;
+  }
+  const std::size_t index = filterIndex >= 0 && static_cast<std::size_t>(filterIndex) < kSaveExtensions.size()
+                                ? static_cast<std::size_t>(filterIndex)
+                                : 0;
+  std::filesystem::path out = path;
+  out += ".";
+  out += kSaveExtensions[index];
+  return out;
+}
+
+std::string proposedSaveName() {
+  const cc::GameHeader& h = cc::gameHeader;
+  if (h.redPlayer[0] == 0 || h.blackPlayer[0] == 0) return {};
+  const auto text = [](const char* field) {
+    std::string utf8 = toUtf8(std::string_view(field, strnlen(field, cc::kHeaderTextSize)),
+                              codePageOfLanguage(languageIndex));
+    // A name is no folder.
+    std::replace(utf8.begin(), utf8.end(), '/', '-');
+    return utf8;
+  };
+  std::string name = text(h.redPlayer);
+  name.append(" - ");
+  name.append(text(h.blackPlayer));
+  return name;
+}
+
+bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    const wxString question = wxString::FromUTF8(path.filename().string()) + " already exists.\nReplace it?";
+    if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
+  }
+  const GameWriter writer = writerFor(path);
+  if (editsHeaderFirst(writer)) {
+    CGameStatusDialog header(&frame, cc::gameHeader);
+    if (header.ShowModal() != wxID_OK) return false;
+  }
+  const cc::GameHeader header = cc::gameHeader;
+  int failed = 0;
+  switch (writer) {
+    case GameWriter::Extended: failed = cc::writeBinaryGame(path, header, 7); break;
+    case GameWriter::Binary: failed = cc::writeBinaryGame(path, header, 6); break;
+    case GameWriter::OldBinary: failed = cc::writeOldBinaryGame(path); break;
+    case GameWriter::Wxf: failed = cc::writeWxfGame(path, header, 0); break;
+    case GameWriter::Axf: failed = cc::writeWxfGame(path, header, 1); break;
+    case GameWriter::Coordinates: failed = cc::writeCoordText(path, header); break;
+  }
+  refreshBoard();
+  refreshTarget(RefreshTarget::GameStatus);
+  refreshTarget(RefreshTarget::EvaluationGraph);
+  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  return failed == 0;
+}
+
+void rememberVisiblePly() {
+  // A ponder search has the predicted move recorded on top of the game.
+  visiblePly = cc::programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
+}
+
+void onSaveGame(CMainWindow& frame) {
+  if (inSetupMode(frame)) return;
+  clearReplay();
+  if (engineBusy()) {
+    if (!stopPending()) rememberVisiblePly();
+    requestStop(cc::StopSaveGame);
+    return;
+  }
+  if (const std::optional<ChosenFile> chosen = askForFile(frame, true)) {
+    saveGameFile(frame, withSaveExtension(chosen->path, chosen->filterIndex));
+  }
+}
+
+// ---- take back and replay --------------------------------------------------
+
+void takeBackOne(CMainWindow& frame) {
+  if (inSetupMode(frame) || cc::gamePly <= 0) return;
+  cc::ponderMove = 0;
+  if (engineBusy()) {
+    requestStop(cc::StopTakeBack);
+    return;
+  }
+  if (cc::takeBackMove()) {
+    const cc::Move m = cc::gameRecord[cc::gamePly].move;
+    slidePieceOnBoard(cc::gameBoard[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
+  }
+  refreshAfterWalk();
+}
+
+void takeBackAllMoves(CMainWindow& frame) {
+  if (inSetupMode(frame)) return;
+  cc::ponderMove = 0;
+  if (engineBusy()) {
+    requestStop(cc::StopTakeBackAll);
+    return;
+  }
+  cc::takeBackAll();
+  refreshAfterWalk();
+}
+
+void replayOne(CMainWindow& frame) {
+  if (inSetupMode(frame) || cc::gamePly >= cc::gameLength) return;
+  cc::ponderMove = 0;
+  if (engineBusy()) {
+    requestStop(cc::StopReplay);
+    return;
+  }
+  if (cc::replayMove()) {
+    const cc::PlyRecord& r = cc::gameRecord[cc::gamePly - 1];
+    slidePieceOnBoard(cc::gameBoard[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
+  }
+  refreshAfterWalk();
+}
+
+void replayAllMoves(CMainWindow& frame) {
+  if (inSetupMode(frame)) return;
+  cc::ponderMove = 0;
+  if (engineBusy()) {
+    requestStop(cc::StopReplayAll);
+    return;
+  }
+  while (cc::replayMove()) {
+  }
+  refreshAfterWalk();
+}
+
+int leadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  long long n = 0;
+  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+    n = std::min<long long>(n * 10 + (text[i] - '0'), cc::kGamePlies);
+  }
+  return static_cast<int>(negative ? -n : n);
+}
+
+void goToMove(CMainWindow& frame, int moveNumber) {
+  if (inSetupMode(frame) || engineBusy()) return;
+  cc::takeBackAll();
+  const int plies = std::clamp(moveNumber, 0, cc::kGamePlies) * 2;
+  for (int i = 0; i < plies && cc::replayMove(); ++i) {
+  }
+  refreshBoard();
+  refreshMoveWindows();
+}
+
+void onGotoMove(CMainWindow& frame) {
+  if (inSetupMode(frame) || engineBusy()) return;
+  if (cc::gamePly <= 0 && cc::gamePly >= cc::gameLength) return;
+  CInputDialog dialog(&frame);
+  dialog.prompt = tr(txtEnterMoveNumber);
+  dialog.value.assign(1, '0');
+  if (dialog.ShowModal() != wxID_OK) return;
+  goToMove(frame, leadingNumber(dialog.value));
+}
+
+// ---- automatic replay --------------------------------------------------------
+
+std::int32_t clampReplayDelay(long long seconds) {
+  if (seconds < 0) return 1;
+  return static_cast<std::int32_t>(std::min<long long>(seconds, 30));
+}
+
+void toggleAutoReplay(CMainWindow& frame, bool askDelay) {
+  if (autoReplay.running) {
+    autoReplay.running = false;
+    autoReplay.counter = 0;
+    return;
+  }
+  if (askDelay) {
+    CInputDialog dialog(&frame);
+    dialog.prompt = tr(txtSecondsPerMove);
+    dialog.value = std::to_string(frame.settings().replayDelay);
+    if (dialog.ShowModal() == wxID_OK) frame.settings().replayDelay = clampReplayDelay(leadingNumber(dialog.value));
+  }
+  autoReplay.running = true;
+  autoReplay.counter = 0;
+}
+
+void autoReplayTick(CMainWindow& frame) {
+  if (!autoReplay.running || engineBusy()) return;
+  ++autoReplay.counter;
+  if (autoReplay.counter < frame.settings().replayDelay) return;
+  if (cc::gamePly < cc::gameLength) {
+    replayOne(frame);
+    autoReplay.counter = 0;
+  } else {
+    autoReplay.running = false;
+  }
+}
+
+std::int32_t fasterReplayDelay(std::int32_t delay) {
+  if (delay > 5) return delay - 2;
+  if (delay >= 2) return delay - 1;
+  return delay;
+}
+
+std::int32_t slowerReplayDelay(std::int32_t delay) {
+  if (delay < 5) return delay + 1;
+  if (delay < 10) return delay + 2;
+  return delay;
+}
+
+// ---- after a stopped search ----------------------------------------------------
+
+void runStoppedCommand(std::uint32_t reason) {
+  if (mainWindow == nullptr) return;
+  CMainWindow& frame = *mainWindow;
+  switch (reason) {
+    case cc::StopNextBest: nextBestMove(frame); break;
+    case cc::StopLoadGame: onLoadGame(frame); break;
+    case cc::StopSaveGame:
+      // The step after the search took the game back a move; the user's
+      // moves are all still stored and come back before the save.
+      if (visiblePly > cc::gameLength && visiblePly <= cc::kGamePlies) cc::gameLength = visiblePly;
+      while (cc::gamePly < visiblePly && cc::replayMove()) {
+      }
+      visiblePly = -1;
+      cc::refreshGameBoard();
+      refreshAfterWalk();
+      onSaveGame(frame);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace zm

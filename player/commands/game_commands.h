@@ -1,0 +1,115 @@
+// The commands that change the game as a whole: new game, load, save, take
+// back, replay, go to a move and the automatic replay. Each is a plain
+// function the command rows, the keys, the timer and the tests call; while
+// the engine is busy it asks the search to stop with its reason, and the
+// step after the search carries it out (or calls it again through
+// runStoppedCommand).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+class CMainWindow;
+
+// ---- new game --------------------------------------------------------------
+
+// Asks "New Game ?"; on Yes starts one (at once when idle, else through the
+// search). The frame's first game and the handicap commands call it too.
+void startNewGame(CMainWindow& frame);
+// The new game itself, when the engine is idle: nothing is asked.
+void beginNewGame(CMainWindow& frame);
+
+// ---- load and save -------------------------------------------------------------
+
+// The open dialog's filter and the save dialog's, in wx form.
+extern const char* const kLoadGameFilter;
+extern const char* const kSaveGameFilter;
+
+// A file the user chose in the open or save dialog, with the filter entry
+// that was selected.
+struct ChosenFile {
+  std::filesystem::path path;
+  int filterIndex = 0;
+};
+// Asks for the file to open, or to save into; none on Cancel.
+using FileQuestion = std::function<std::optional<ChosenFile>(CMainWindow& frame, bool forSaving)>;
+// Tests answer the dialogs here (a toolkit dialog that is never shown keeps
+// no path); an empty question puts the dialogs back.
+void setFileQuestion(FileQuestion question);
+
+// Extensions compared without case.
+bool hasExtension(const std::filesystem::path& path, std::string_view extension);
+
+// Replaces the current game by the file's, or by a database's browser for a
+// ".zvd" file. A file that cannot be read, or whose position cannot be
+// played on, leaves the game in progress as it was. True when a game was
+// loaded.
+bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path);
+// The open dialog, then loadGameFile.
+void onLoadGame(CMainWindow& frame);
+
+// The writer the save command uses for a file name.
+enum class GameWriter { Extended, Binary, OldBinary, Wxf, Axf, Coordinates };
+GameWriter writerFor(const std::filesystem::path& path);
+// Whether the header editor is shown before that writer writes.
+bool editsHeaderFirst(GameWriter writer);
+// The extension of the save filter's entry `filterIndex` appended to a name
+// that has none of the save filter's extensions.
+std::filesystem::path withSaveExtension(const std::filesystem::path& path, int filterIndex);
+// "red - black" when both players are named, else empty.
+std::string proposedSaveName();
+// Writes the current game with the file's writer (after the header editor
+// where it applies; its Cancel writes nothing). An existing file is replaced
+// only once the user has said so. True when the file was written.
+bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path);
+void onSaveGame(CMainWindow& frame);
+
+// ---- take back and replay ----------------------------------------------------
+
+void takeBackOne(CMainWindow& frame);
+void takeBackAllMoves(CMainWindow& frame);
+void replayOne(CMainWindow& frame);
+void replayAllMoves(CMainWindow& frame);
+// Takes back every move, then replays up to 2n stored moves.
+void goToMove(CMainWindow& frame, int moveNumber);
+// The number at the start of a typed text, 0 when there is none.
+int leadingNumber(std::string_view text);
+void onGotoMove(CMainWindow& frame);
+
+// ---- automatic replay --------------------------------------------------------
+
+struct AutoReplay {
+  bool running = false;
+  std::int32_t counter = 0;  // seconds since the last step
+};
+extern AutoReplay autoReplay;
+
+// Starts or stops it; with `askDelay` the delay is asked first.
+void toggleAutoReplay(CMainWindow& frame, bool askDelay);
+// A delay typed for the automatic replay, brought into 1..30 seconds.
+std::int32_t clampReplayDelay(long long seconds);
+// The timer's second: counts while the engine is idle and replays one move
+// each `replayDelay` seconds; switches itself off at the end of the game.
+void autoReplayTick(CMainWindow& frame);
+// The replay delay after the faster and slower keys.
+std::int32_t fasterReplayDelay(std::int32_t delay);
+std::int32_t slowerReplayDelay(std::int32_t delay);
+
+// ---- after a stopped search ----------------------------------------------------
+
+// The game changed as a whole: the board, the title and menu, the move
+// list, the comments, the game status and the graph.
+void afterGameLoaded(CMainWindow& frame);
+// The search asked to stop for a command has unwound: the command runs now.
+void runStoppedCommand(std::uint32_t reason);
+// Where the user's game stood when a save stopped the search, so that the
+// save writes what the user saw.
+void rememberVisiblePly();
+
+}  // namespace zm

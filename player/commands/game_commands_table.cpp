@@ -1,0 +1,65 @@
+// The game commands' rows: new game, load, save, take back, replay, go to a
+// move and the automatic replay.
+#include <array>
+
+#include <wx/utils.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/commands/command_table.h"
+#include "player/commands/engine_commands.h"
+#include "player/commands/game_commands.h"
+#include "player/main_window.h"
+
+namespace zm {
+
+namespace {
+
+bool notAnalysingAGame() { return cc::programState != cc::ThinkGameAnalysis; }
+
+void newGame(CMainWindow& frame) {
+  startNewGame(frame);
+  // The title and menu follow once the menu that sent the command is done.
+  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+}
+
+bool outsideSetup(const CMainWindow& frame) { return !inSetupMode(frame); }
+
+bool canTakeBack(const CMainWindow& frame) {
+  return cc::gamePly > 0 && outsideSetup(frame) && notAnalysingAGame();
+}
+
+bool canReplay(const CMainWindow& frame) {
+  return cc::gamePly < cc::gameLength && outsideSetup(frame) && notAnalysingAGame();
+}
+
+bool canGoToMove(const CMainWindow& frame) {
+  return cc::programState == cc::kIdle && outsideSetup(frame) && (cc::gamePly > 0 || cc::gamePly < cc::gameLength);
+}
+
+bool canReplayAutomatically(const CMainWindow& frame) {
+  return canReplay(frame) && cc::programState != cc::ThinkPermanentAnalysis;
+}
+
+bool replayingAutomatically(const CMainWindow&) { return autoReplay.running; }
+
+// Shift asks for the delay first.
+void automaticReplay(CMainWindow& frame) { toggleAutoReplay(frame, wxGetKeyState(WXK_SHIFT)); }
+
+constexpr std::array kRows = {
+    MenuCommand{40009, &newGame},
+    MenuCommand{40001, &onLoadGame, &outsideSetup},
+    MenuCommand{40003, &onSaveGame, &outsideSetup},
+    MenuCommand{40012, &takeBackOne, &canTakeBack},
+    MenuCommand{40013, &takeBackAllMoves, &canTakeBack},
+    MenuCommand{40014, &replayOne, &canReplay},
+    MenuCommand{40016, &replayAllMoves, &canReplay},
+    MenuCommand{40073, &onGotoMove, &canGoToMove},
+    MenuCommand{40187, &automaticReplay, &canReplayAutomatically, &replayingAutomatically},
+};
+
+}  // namespace
+
+MenuCommandTable gameCommands() { return kRows; }
+
+}  // namespace zm

@@ -1,0 +1,14 @@
+#include "player/input/board_animation.h"
+
+#include "player/board/board_canvas.h"
+#include "player/main_window.h"
+
+namespace zm {
+
+void slidePieceOnBoard(int piece, cc::Square from, cc::Square to, int underPiece) {
+  if (mainWindow == nullptr || mainWindow->boardCanvas() == nullptr || piece <= 0) return;
+  mainWindow->boardCanvas()->animatePiece(piece, BoardSquare{cc::fileOf(from), cc::rankOf(from)},
+                                          BoardSquare{cc::fileOf(to), cc::rankOf(to)}, underPiece);
+}
+
+}  // namespace zm

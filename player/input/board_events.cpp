@@ -1,0 +1,174 @@
+#include "player/input/board_events.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/commands/engine_commands.h"
+#include "player/commands/game_commands.h"
+#include "player/input/board_input.h"
+#include "player/input/move_road.h"
+#include "player/input/stop_request.h"
+#include "player/main_window.h"
+#include "player/text/display_text.h"
+#include "player/text/language_menus.h"
+#include "player/text/translation_rows.h"
+
+namespace zm {
+
+namespace {
+
+constexpr int kCommandPlay = 40019;
+constexpr int kCommandHint = 40069;
+constexpr int kCommandTakeBack = 40012;
+constexpr int kCommandTakeBackAll = 40013;
+constexpr int kCommandReplay = 40014;
+constexpr int kCommandReplayAll = 40016;
+constexpr int kCommandEngineConfiguration = 40116;
+constexpr int kCommandSetupPosition = 40051;
+
+struct PopupEntry {
+  int command;  // 0 for a separator
+  const TranslatedText* text;
+};
+
+constexpr PopupEntry kSetupPopup[] = {
+    {40052, &txtEndSetupPosition}, {0, nullptr},
+    {40085, &txtEmptyChessboard},  {40104, &txtRevertColors},    {40126, &txtLeftRightSymmetry},
+    {0, nullptr},
+    {40086, &txtAddRedPawn},       {40087, &txtAddRedAdviser},   {40088, &txtAddRedElephant},
+    {40089, &txtAddRedHorse},      {40090, &txtAddRedCannon},    {40091, &txtAddRedChariot},
+    {0, nullptr},
+    {40092, &txtAddBlackPawn},     {40093, &txtAddBlackAdviser}, {40095, &txtAddBlackElephant},
+    {40096, &txtAddBlackHorse},    {40094, &txtAddBlackCannon},  {40097, &txtAddBlackChariot},
+};
+
+std::optional<BoardSquare> squareUnder(const BoardCanvas& canvas, const wxPoint& p) {
+  return windowPointToSquare(canvas.geometry(), p.x, p.y);
+}
+
+// The dragged sprite's box is centred on the mouse.
+PixelPoint spriteCornerAt(const BoardCanvas& canvas, const wxPoint& p) {
+  const int half = canvas.geometry().cell / 2;
+  return {p.x - half, p.y - half};
+}
+
+void showPopup(CMainWindow& frame, BoardCanvas& canvas, const wxPoint& at) {
+  wxMenu menu;
+  if (inSetupMode(frame)) {
+    for (const PopupEntry& e : kSetupPopup) {
+      if (e.command == 0) menu.AppendSeparator();
+      else menu.Append(toWxId(e.command), displayText(*e.text));
+    }
+  } else {
+    menu.Append(toWxId(kCommandSetupPosition), displayText(txtSetupPosition));
+  }
+  for (wxMenuItem* item : menu.GetMenuItems()) {
+    if (!item->IsSeparator()) item->Enable(menuCommandEnabled(frame, toCommand(item->GetId())));
+  }
+  canvas.PopupMenu(&menu, at);
+}
+
+void onDoubleClick(CMainWindow& frame, bool shift) {
+  if (frame.settings().disableDoubleClick) return;
+  if (shift) {
+    // The evaluation set-up rebuilds tables a running search stands on.
+    if (engineBusy()) return;
+    const EvaluationReport report = staticEvaluationReport();
+    wxMessageBox(report.text, report.caption, wxOK, &frame);
+    return;
+  }
+  if (!inSetupMode(frame)) runMenuCommand(frame, kCommandEngineConfiguration);
+}
+
+}  // namespace
+
+EvaluationReport staticEvaluationReport() {
+  cc::initEvaluation();
+  cc::ScoreRecord record{};
+  const std::int32_t eval = cc::evaluateFull(record);
+  const bool black = cc::sideToMove != 0;
+  const std::int32_t material = black ? -cc::pieceSquareScore : cc::pieceSquareScore;
+  char text[160];
+  std::snprintf(text, sizeof text, "Material = %d\r\nEval = %d ( red= %d, black= %d )", material, eval,
+                record.redSum, record.blackSum);
+  return {black ? "Eval for black" : "Eval for red", text};
+}
+
+bool handleBoardKey(CMainWindow& frame, int keyCode) {
+  switch (keyCode) {
+    case WXK_SPACE:
+      if (cc::programState == cc::ThinkPermanentAnalysis) {
+        requestStop(cc::StopPlayAnalysisMove);
+      } else if (cc::programState == cc::ThinkPonder) {
+        playPredictedMove(liveMoveRoad());
+      }
+      // The computer thinks on its move: it plays what it has now.
+      if (cc::programState == cc::ThinkComputerMove) stopThinking();
+      return true;
+    case WXK_PAGEUP: runMenuCommand(frame, kCommandReplayAll); return true;
+    case WXK_PAGEDOWN: runMenuCommand(frame, kCommandTakeBackAll); return true;
+    case WXK_LEFT: runMenuCommand(frame, kCommandTakeBack); return true;
+    case WXK_RIGHT: runMenuCommand(frame, kCommandReplay); return true;
+    case 'H':
+    case 'h': runMenuCommand(frame, kCommandHint); return true;
+    case WXK_NUMPAD_ADD:
+      frame.settings().replayDelay = fasterReplayDelay(frame.settings().replayDelay);
+      return true;
+    case WXK_NUMPAD_SUBTRACT:
+      frame.settings().replayDelay = slowerReplayDelay(frame.settings().replayDelay);
+      return true;
+    case WXK_F5: runMenuCommand(frame, kCommandPlay); return true;
+    default: return false;
+  }
+}
+
+void installBoardInput(CMainWindow& frame) {
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr) return;
+  // Owned by the bindings: it lives as long as the board.
+  auto input = std::make_shared<BoardInput>(liveMoveRoad());
+  CMainWindow* f = &frame;
+  const auto dragAndDrop = [f] { return f->settings().moveSelection != 0; };
+
+  canvas->Bind(wxEVT_LEFT_DOWN, [f, canvas, input, dragAndDrop](wxMouseEvent& e) {
+    if (inSetupMode(*f)) return e.Skip();
+    if (input->press(squareUnder(*canvas, e.GetPosition()), spriteCornerAt(*canvas, e.GetPosition()),
+                     dragAndDrop()) &&
+        !canvas->HasCapture()) {
+      canvas->CaptureMouse();
+    }
+  });
+  canvas->Bind(wxEVT_MOTION, [canvas, input](wxMouseEvent& e) {
+    if (!input->motion(spriteCornerAt(*canvas, e.GetPosition()))) e.Skip();
+  });
+  canvas->Bind(wxEVT_LEFT_UP, [f, canvas, input](wxMouseEvent& e) {
+    if (canvas->HasCapture()) canvas->ReleaseMouse();
+    if (inSetupMode(*f)) return e.Skip();
+    input->release(squareUnder(*canvas, e.GetPosition()));
+  });
+  canvas->Bind(wxEVT_MOUSE_CAPTURE_LOST, [input](wxMouseCaptureLostEvent&) {
+    // Another window took the mouse: the piece goes back.
+    input->cancel();
+  });
+  canvas->Bind(wxEVT_LEFT_DCLICK, [f](wxMouseEvent& e) { onDoubleClick(*f, e.ShiftDown()); });
+  canvas->Bind(wxEVT_RIGHT_DOWN, [f, canvas](wxMouseEvent& e) {
+    // A pop-up menu runs a loop of its own, which must never nest in a search.
+    if (engineBusy()) return;
+    showPopup(*f, *canvas, e.GetPosition());
+  });
+  frame.Bind(wxEVT_CHAR_HOOK, [f](wxKeyEvent& e) {
+    if (!handleBoardKey(*f, e.GetKeyCode())) e.Skip();
+  });
+}
+
+}  // namespace zm

@@ -1,0 +1,87 @@
+#include "player/input/move_road.h"
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/think.h"
+#include "player/input/stop_request.h"
+
+namespace zm {
+
+namespace {
+
+MoveOutcome refuse(MoveRoad& road) {
+  road.repaint();
+  road.playSound(cc::Sound::IllegalMove);
+  return MoveOutcome::Illegal;
+}
+
+// The engine is idle: the move becomes the game's next one.
+MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
+  const bool sameAsStored = cc::gamePly >= 0 && cc::gamePly < cc::gameLength &&
+                            cc::gameRecord[cc::gamePly].move == move;
+  if (!road.playMove(move)) return refuse(road);
+  cc::freeMoveComments(cc::gamePly);
+  // Replaying the stored continuation keeps the rest of the game.
+  if (!sameAsStored || cc::gameLength < cc::gamePly) cc::gameLength = cc::gamePly;
+
+  road.repaint();
+  road.playSound(cc::inCheck(cc::sideToMove) ? cc::Sound::Check : cc::Sound::Move);
+  road.refreshMoveWindows();
+  road.recogniseOpening();
+  cc::ponderMove = 0;
+  road.switchClock(cc::gameSideToMove);
+
+  const bool computerAnswers = cc::gameSideToMove == 0 ? cc::computerPlaysRed : cc::computerPlaysBlack;
+  if (computerAnswers) {
+    road.clearThinkingOutput();
+    road.autosave();
+    road.startComputerMove();
+  }
+  return MoveOutcome::Played;
+}
+
+// A ponder search or the permanent analysis runs: it plays the move once it
+// has unwound.
+MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
+  if (!requestStop(reason)) return MoveOutcome::Ignored;
+  cc::userMove = move;
+  road.switchClock(cc::gameSideToMove ^ 1);
+  road.repaint();
+  return MoveOutcome::HandedToSearch;
+}
+
+}  // namespace
+
+MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
+  const std::uint32_t state = cc::programState;
+  if (state != cc::kIdle && state != cc::ThinkPonder && state != cc::ThinkPermanentAnalysis) {
+    road.repaint();
+    return MoveOutcome::Ignored;
+  }
+  // Checked in every state: makeMove alone would take any move that leaves
+  // the king safe, and a search would play it for the user.
+  if (!road.checkMove(move)) return refuse(road);
+  if (state == cc::kIdle) return playOnTheBoard(road, move);
+  if (state == cc::ThinkPonder) {
+    if (move == cc::ponderMove && playPredictedMove(road)) return MoveOutcome::HandedToSearch;
+    return handToSearch(road, move, cc::StopUserMove);
+  }
+  return handToSearch(road, move, cc::StopPlayNow);
+}
+
+bool playPredictedMove(MoveRoad& road) {
+  if (cc::programState != cc::ThinkPonder || cc::ponderMove == 0 || stopPending()) return false;
+  road.ponderHit();
+  road.repaint();
+  // The working board already holds the predicted move.
+  if (cc::inCheck(cc::sideToMove)) road.playSound(cc::Sound::Check);
+  road.recogniseOpening();
+  return true;
+}
+
+}  // namespace zm

@@ -1,0 +1,18 @@
+#include "player/input/stop_request.h"
+
+#include "cc_engine/search/engine_state.h"
+
+namespace zm {
+
+bool stopPending() { return cc::programState != cc::kIdle && cc::stopReason != cc::StopNone; }
+
+bool engineBusy() { return cc::programState != cc::kIdle; }
+
+bool requestStop(std::uint32_t reason) {
+  if (stopPending()) return false;
+  cc::stopReason = reason;
+  cc::abortFlag = 1;
+  return true;
+}
+
+}  // namespace zm

@@ -1,0 +1,106 @@
+// Commands given while the engine searches ask the search to stop, each with
+// its own reason, and change nothing themselves.
+#include <gtest/gtest.h>
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "player/commands/engine_commands.h"
+#include "player/commands/game_commands.h"
+#include "player/input/move_road.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+using cc::test::mv;
+
+class BusyCommandsTest : public test::FrameCommandTest {
+ protected:
+  void SetUp() override {
+    FrameCommandTest::SetUp();
+    // One move played, one more stored: every command has something to do.
+    playMoves({"h2e2", "h9g7"});
+    cc::takeBackMove();
+  }
+  static void busy(std::uint32_t state) {
+    cc::programState = state;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+  }
+};
+
+TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
+  struct Case {
+    const char* name;
+    void (*run)(CMainWindow&);
+    std::uint32_t state;
+    std::uint32_t reason;
+  };
+  const Case cases[] = {
+      {"load", &onLoadGame, cc::ThinkComputerMove, cc::StopLoadGame},
+      {"save", &onSaveGame, cc::ThinkComputerMove, cc::StopSaveGame},
+      {"take back", &takeBackOne, cc::ThinkPonder, cc::StopTakeBack},
+      {"take back all", &takeBackAllMoves, cc::ThinkPermanentAnalysis, cc::StopTakeBackAll},
+      {"replay", &replayOne, cc::ThinkComputerMove, cc::StopReplay},
+      {"replay all", &replayAllMoves, cc::ThinkPonder, cc::StopReplayAll},
+      {"next best", &nextBestMove, cc::ThinkPonder, cc::StopNextBest},
+      {"play while pondering", &playNow, cc::ThinkPonder, cc::StopPlayNow},
+  };
+  for (const Case& c : cases) {
+    busy(c.state);
+    c.run(*frame);
+    EXPECT_EQ(cc::stopReason, c.reason) << c.name;
+    EXPECT_EQ(cc::abortFlag, 1u) << c.name;
+    EXPECT_EQ(cc::gamePly, 1) << c.name;
+    EXPECT_EQ(cc::gameLength, 2) << c.name;
+  }
+}
+
+TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
+  busy(cc::ThinkComputerMove);
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::gamePly, 1);
+}
+
+TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump) {
+  busy(cc::ThinkPonder);
+  cc::ponderMove = mv("h0g2");
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("b9c7")), MoveOutcome::Ignored);
+  takeBackOne(*frame);
+  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::userMove, 0u);
+}
+
+TEST_F(BusyCommandsTest, StopThinkingKeepsAPendingRequest) {
+  busy(cc::ThinkPermanentAnalysis);
+  takeBackOne(*frame);
+  stopThinking();
+  togglePermanentAnalysis(*frame);  // switched on
+  togglePermanentAnalysis(*frame);  // and off again while analysing
+  EXPECT_EQ(cc::stopReason, cc::StopTakeBack);
+  EXPECT_EQ(cc::abortFlag, 1u);
+}
+
+TEST_F(BusyCommandsTest, CommandsThatNeedAnIdleEngineDoNothingWhileItSearches) {
+  busy(cc::ThinkPonder);
+  goToMove(*frame, 0);
+  showHint(*frame);
+  EXPECT_EQ(cc::gamePly, 1);
+  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_EQ(cc::abortFlag, 0u);
+}
+
+}  // namespace
+}  // namespace zm

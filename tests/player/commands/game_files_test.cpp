@@ -1,0 +1,185 @@
+// Loading and saving games from the main frame: the writer follows the
+// extension whatever its case, an existing file is replaced only when the
+// user says so, and a file that cannot be loaded leaves the game alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_flow.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "player/commands/game_commands.h"
+#include "player/dialogs/game_status_dialog.h"
+#include "player/input/move_road.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/support/positions.h"
+
+// The header editor answered like a message box.
+template <>
+class wxExpectModal<zm::CGameStatusDialog> : public wxExpectModalBase<zm::CGameStatusDialog> {
+ public:
+  explicit wxExpectModal(int id) : id_(id) {}
+
+ protected:
+  int OnInvoked(zm::CGameStatusDialog*) const override { return id_; }
+
+ private:
+  int id_;
+};
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+using cc::test::mv;
+
+std::string contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SaveNames, TheChosenFilterGivesTheExtensionOfANameWithoutOne) {
+  struct Case {
+    const char* typed;
+    int filter;
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"game", 0, "game.egf"},       {"game", 6, "game.txt"},   {"game.ZGF", 0, "game.ZGF"},
+      {"game.Txt", 1, "game.Txt"},   {"my.game", 5, "my.game.axf"}, {"game", 99, "game.egf"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(withSaveExtension(c.typed, c.filter), fs::path(c.saved)) << c.typed;
+}
+
+TEST(SaveNames, TheWriterFollowsTheExtensionInAnyCase) {
+  struct Case {
+    const char* name;
+    GameWriter writer;
+    bool header;
+  };
+  const Case cases[] = {
+      {"a.egf", GameWriter::Extended, true},  {"a.ZGF", GameWriter::Binary, true},
+      {"a.zbf", GameWriter::OldBinary, false}, {"a.CCF", GameWriter::Wxf, true},
+      {"a.wxf", GameWriter::Wxf, true},        {"a.aXf", GameWriter::Axf, true},
+      {"a.txt", GameWriter::Coordinates, false}, {"a.pgn", GameWriter::Coordinates, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(writerFor(c.name), c.writer) << c.name;
+    EXPECT_EQ(editsHeaderFirst(writerFor(c.name)), c.header) << c.name;
+  }
+}
+
+class GameFilesTest : public test::FrameCommandTest {
+ protected:
+  fs::path folder() const { return home.path() / "games"; }
+  void SetUp() override {
+    FrameCommandTest::SetUp();
+    fs::create_directories(folder());
+    cc::computerPlaysBlack = 0;
+  }
+};
+
+TEST_F(GameFilesTest, AnExistingFileIsReplacedOnlyOnYes) {
+  playMoves({"h2e2", "h9g7"});
+  const fs::path file = folder() / "old.txt";
+  std::ofstream(file) << "keep me";
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(contents(file), "keep me");
+  wxTEST_DIALOG(EXPECT_TRUE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_NE(contents(file), "keep me");
+}
+
+TEST_F(GameFilesTest, ASavedGameLoadsBackWithItsMoves) {
+  playMoves({"h2e2", "h9g7", "h0g2"});
+  cc::takeBackMove();
+  const fs::path file = folder() / "round.EGF";
+  wxTEST_DIALOG(EXPECT_TRUE(saveGameFile(*frame, file)), wxExpectModal<CGameStatusDialog>(wxID_OK));
+  beginNewGame(*frame);
+  ASSERT_EQ(cc::gameLength, 0);
+  EXPECT_TRUE(loadGameFile(*frame, file));
+  ASSERT_EQ(cc::gameLength, 3);
+  EXPECT_EQ(cc::gameRecord[0].move, mv("h2e2"));
+  EXPECT_EQ(cc::gameRecord[2].move, mv("h0g2"));
+}
+
+TEST_F(GameFilesTest, CancelInTheHeaderEditorWritesNothing) {
+  const fs::path file = folder() / "cancelled.wxf";
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<CGameStatusDialog>(wxID_CANCEL));
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(GameFilesTest, AFileThatCannotBeLoadedLeavesTheGameInProgress) {
+  playMoves({"h2e2", "h9g7"});
+  const std::pair<const char*, const char*> files[] = {
+      {"damaged.egf", "not a game at all"},
+      {"notmxq.mxq", "hello"},  // the reader starts a new game before it finds out
+      {"missing.zgf", nullptr},
+      {"noreader.doc", "text"},
+  };
+  for (const auto& [name, text] : files) {
+    const fs::path file = folder() / name;
+    if (text != nullptr) std::ofstream(file) << text;
+    EXPECT_FALSE(loadGameFile(*frame, file)) << name;
+    EXPECT_EQ(cc::gamePly, 2) << name;
+    EXPECT_EQ(cc::gameLength, 2) << name;
+    EXPECT_EQ(cc::gameRecord[1].move, mv("h9g7")) << name;
+    EXPECT_NE(cc::gameBoard[cc::test::sq("e2")], 0) << name;  // the cannon stays shown
+  }
+}
+
+// A host whose message pump runs what the test scripts, and which hands the
+// commands a stopped search asked for to the program.
+class ScriptedHost : public cc::EngineHost {
+ public:
+  ScriptedHost() { cc::installHost(this); }
+  ~ScriptedHost() override { cc::installHost(nullptr); }
+  void pumpMessages() override {
+    if (onPump) {
+      auto once = std::move(onPump);
+      onPump = nullptr;
+      once();
+    }
+  }
+  void runStoppedCommand(std::uint32_t reason) override { zm::runStoppedCommand(reason); }
+  std::uint32_t tickCount() override { return ticks += 1; }
+  std::function<void()> onPump;
+  std::uint32_t ticks = 0;
+};
+
+TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) {
+  ScriptedHost host;
+  cc::enableGameFlow();
+  cc::computerPlaysBlack = 1;
+  cc::timeControlMode = cc::FixedDepth;
+  cc::searchLevel = 4;
+  playMoves({"h2e2", "h9g7"});
+  const fs::path file = folder() / "busy";
+  setFileQuestion([&file](CMainWindow&, bool) { return ChosenFile{file, 2}; });
+  host.onPump = [this] { onSaveGame(*frame); };
+  EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("h0g2")), MoveOutcome::Played);
+  setFileQuestion(nullptr);
+  cc::disableGameFlow();
+  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::gamePly, 3);
+  EXPECT_EQ(cc::gameRecord[2].move, mv("h0g2"));
+  EXPECT_NE(cc::gameBoard[cc::test::sq("g2")], 0);
+  // The old binary form was chosen in the dialog's list.
+  const fs::path written = folder() / "busy.zbf";
+  ASSERT_TRUE(fs::exists(written));
+  beginNewGame(*frame);
+  ASSERT_TRUE(loadGameFile(*frame, written));
+  EXPECT_EQ(cc::gameLength, 3);
+}
+
+}  // namespace
+}  // namespace zm
