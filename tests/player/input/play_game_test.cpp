@@ -1,0 +1,112 @@
+// A short game against the engine, played with the mouse on the board of a
+// real main frame: the engine answers each move, and the board, the move
+// list and the thinking window follow.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <wx/textctrl.h>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/legality.h"
+#include "cc_engine/records/game_flow.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/think.h"
+#include "player/board/board_canvas.h"
+#include "player/services/program_host.h"
+#include "player/windows/move_list_text.h"
+#include "player/windows/move_list_window.h"
+#include "player/windows/think_window.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+using cc::test::mv;
+
+class PlayGameTest : public test::FrameCommandTest {
+ protected:
+  void SetUp() override {
+    FrameCommandTest::SetUp();
+    cc::installHost(&host);
+    cc::enableGameFlow();
+    cc::timeControlMode = cc::FixedDepth;
+    cc::searchLevel = 2;
+    cc::ponderEnabled = 0;
+    frame->settings().moveSelection = 1;
+    openThinkWindow(frame);
+    openMoveListWindow(frame);
+    test::flushGuiEvents();
+  }
+  void TearDown() override {
+    cc::disableGameFlow();
+    cc::installHost(nullptr);
+    FrameCommandTest::TearDown();
+  }
+
+  // The mouse event at the centre of a square of the board.
+  void mouse(wxEventType type, const char* square) {
+    BoardCanvas* canvas = frame->boardCanvas();
+    const cc::Square s = cc::test::sq(square);
+    const PixelPoint corner = squareToPixel(canvas->geometry(), cc::fileOf(s), cc::rankOf(s));
+    wxMouseEvent event(type);
+    event.SetEventObject(canvas);
+    event.m_x = corner.x + canvas->geometry().cell / 2;
+    event.m_y = corner.y + canvas->geometry().cell / 2;
+    event.m_leftDown = type != wxEVT_LEFT_UP;
+    canvas->GetEventHandler()->ProcessEvent(event);
+  }
+
+  void drag(const char* from, const char* to) {
+    mouse(wxEVT_LEFT_DOWN, from);
+    mouse(wxEVT_MOTION, to);
+    mouse(wxEVT_LEFT_UP, to);
+    test::flushGuiEvents();
+  }
+
+  ProgramHost host;
+};
+
+TEST_F(PlayGameTest, TheEngineAnswersEachMoveDraggedOnTheBoard) {
+  const char* redMoves[][2] = {{"h2", "e2"}, {"h0", "g2"}};
+  for (const auto& [from, to] : redMoves) {
+    const int ply = cc::gamePly;
+    drag(from, to);
+    EXPECT_EQ(cc::programState, cc::kIdle);
+    ASSERT_EQ(cc::gamePly, ply + 2) << from << to;
+    EXPECT_EQ(cc::gameRecord[ply].move, mv((std::string(from) + to).c_str()));
+    EXPECT_EQ(cc::gameRecord[ply].byEngine, 0);
+    EXPECT_EQ(cc::gameRecord[ply + 1].byEngine, 1);
+    EXPECT_EQ(cc::gameSideToMove, 0u);
+  }
+  // The board shows the game: the snapshot and the canvas agree with the engine.
+  EXPECT_EQ(std::memcmp(cc::gameBoard, cc::board, sizeof cc::gameBoard), 0);
+  const BoardScene& scene = frame->boardCanvas()->scene();
+  EXPECT_EQ(scene.pieceAt(4, 2), cc::gameBoard[cc::test::sq("e2")]);
+  EXPECT_EQ(scene.pieceAt(7, 2), 0);
+  EXPECT_FALSE(scene.held.has_value());
+
+  ASSERT_NE(moveListWindow, nullptr);
+  const std::string list = moveListWindow->edit()->GetValue().utf8_string();
+  for (int i = 0; i < cc::gamePly; ++i) {
+    EXPECT_NE(list.find(plyMoveText(cc::gameRecord[i])), std::string::npos) << i << ": " << list;
+  }
+  ASSERT_NE(thinkWindow, nullptr);
+  thinkWindow->refresh();
+  EXPECT_FALSE(thinkWindow->log(cc::ThinkingLog::Upper)->GetValue().empty());
+}
+
+TEST_F(PlayGameTest, AnIllegalDropLeavesTheGameAndNoSearchStarts) {
+  drag("h2", "h8");  // the cannon cannot pass its own screen to an empty square
+  drag("b9", "c7");  // black's horse, on red's turn
+  EXPECT_EQ(cc::gamePly, 0);
+  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_FALSE(frame->boardCanvas()->scene().held.has_value());
+}
+
+}  // namespace
+}  // namespace zm
