@@ -1,0 +1,193 @@
+// The board's keys and the engine commands that act at once.
+#include <gtest/gtest.h>
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/think.h"
+#include "player/commands/command_table.h"
+#include "player/commands/engine_commands.h"
+#include "player/commands/game_commands.h"
+#include "player/input/board_events.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+using cc::test::mv;
+using cc::test::sq;
+
+class KeysTest : public test::FrameCommandTest {};
+
+TEST_F(KeysTest, SpaceWhilePonderingPlaysThePredictedMoveAndTheEngineAnswersAtOnce) {
+  playMoves({"h2e2"});
+  // The engine pondered on black's reply, recorded unseen on top of the game.
+  cc::ponderMove = mv("h9g7");
+  ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);
+  cc::programState = cc::ThinkPonder;
+  EXPECT_TRUE(handleBoardKey(*frame, WXK_SPACE));
+  EXPECT_EQ(cc::programState, cc::ThinkComputerMove);
+  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_NE(cc::gameBoard[sq("g7")], 0);
+  EXPECT_EQ(cc::gameBoard[sq("h9")], 0);
+  EXPECT_EQ(cc::gameSideToMove, 0u);
+}
+
+TEST_F(KeysTest, SpaceNeedsAPredictedMoveAndNoPendingStop) {
+  cc::programState = cc::ThinkPonder;
+  cc::ponderMove = 0;
+  handleBoardKey(*frame, WXK_SPACE);
+  EXPECT_EQ(cc::programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::abortFlag, 0u);
+
+  cc::ponderMove = mv("h2e2");
+  cc::stopReason = cc::StopTakeBack;
+  cc::abortFlag = 1;
+  handleBoardKey(*frame, WXK_SPACE);
+  EXPECT_EQ(cc::programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::stopReason, cc::StopTakeBack);
+  EXPECT_EQ(cc::gameBoard[sq("e2")], 0);
+
+  // During permanent analysis it plays the analysis's move.
+  cc::programState = cc::ThinkPermanentAnalysis;
+  cc::stopReason = cc::StopNone;
+  cc::abortFlag = 0;
+  handleBoardKey(*frame, WXK_SPACE);
+  EXPECT_EQ(cc::stopReason, cc::StopPlayAnalysisMove);
+}
+
+TEST_F(KeysTest, ArrowsAndPagesWalkTheGame) {
+  cc::computerPlaysBlack = 0;
+  playMoves({"h2e2", "h9g7", "h0g2"});
+  struct Step {
+    int key;
+    int ply;
+  };
+  const Step steps[] = {{WXK_LEFT, 2}, {WXK_LEFT, 1}, {WXK_PAGEUP, 3}, {WXK_PAGEDOWN, 0}, {WXK_RIGHT, 1}};
+  for (const Step& s : steps) {
+    EXPECT_TRUE(handleBoardKey(*frame, s.key));
+    EXPECT_EQ(cc::gamePly, s.ply) << s.key;
+    EXPECT_EQ(cc::gameLength, 3);
+  }
+  EXPECT_FALSE(handleBoardKey(*frame, 'Q'));
+}
+
+TEST_F(KeysTest, TheKeypadChangesTheReplayDelayWithinItsSteps) {
+  struct Case {
+    std::int32_t delay, faster, slower;
+  };
+  const Case cases[] = {{1, 1, 2}, {2, 1, 3}, {4, 3, 5}, {5, 4, 7}, {6, 4, 8}, {9, 7, 11}, {10, 8, 10}, {12, 10, 12}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(fasterReplayDelay(c.delay), c.faster) << c.delay;
+    EXPECT_EQ(slowerReplayDelay(c.delay), c.slower) << c.delay;
+  }
+  frame->settings().replayDelay = 6;
+  handleBoardKey(*frame, WXK_NUMPAD_ADD);
+  EXPECT_EQ(frame->settings().replayDelay, 4);
+  handleBoardKey(*frame, WXK_NUMPAD_SUBTRACT);
+  EXPECT_EQ(frame->settings().replayDelay, 5);
+}
+
+TEST_F(KeysTest, TheAutomaticReplayStepsEachDelayAndStopsAtTheEnd) {
+  cc::computerPlaysBlack = 0;
+  playMoves({"h2e2", "h9g7"});
+  cc::takeBackAll();
+  frame->settings().replayDelay = 2;
+  toggleAutoReplay(*frame, false);
+  const int expectedPly[] = {0, 1, 1, 2, 2};
+  for (int ply : expectedPly) {
+    autoReplayTick(*frame);
+    EXPECT_EQ(cc::gamePly, ply);
+  }
+  EXPECT_TRUE(autoReplay.running);
+  autoReplayTick(*frame);  // the due tick after the last move
+  EXPECT_FALSE(autoReplay.running);
+  // A busy engine pauses the count.
+  cc::takeBackAll();
+  toggleAutoReplay(*frame, false);
+  cc::programState = cc::ThinkPermanentAnalysis;
+  for (int i = 0; i < 4; ++i) autoReplayTick(*frame);
+  EXPECT_EQ(autoReplay.counter, 0);
+  EXPECT_EQ(cc::gamePly, 0);
+}
+
+TEST_F(KeysTest, ReplayDelaysTypedAreKeptWithinRange) {
+  EXPECT_EQ(clampReplayDelay(-3), 1);
+  EXPECT_EQ(clampReplayDelay(0), 0);  // replays on every tick
+  EXPECT_EQ(clampReplayDelay(12), 12);
+  EXPECT_EQ(clampReplayDelay(99999999999LL), 30);
+  EXPECT_EQ(leadingNumber("  17 moves"), 17);
+  EXPECT_EQ(leadingNumber("x"), 0);
+  EXPECT_EQ(leadingNumber("99999999999999999999"), 1230);
+}
+
+TEST_F(KeysTest, GoToMoveTakesAllBackAndReplaysTwoPliesAMove) {
+  cc::computerPlaysBlack = 0;
+  playMoves({"h2e2", "h9g7", "h0g2", "i9h9"});
+  for (const auto& [n, ply] : {std::pair{0, 0}, {1, 2}, {5, 4}, {-2, 0}}) {
+    goToMove(*frame, n);
+    EXPECT_EQ(cc::gamePly, ply) << n;
+  }
+}
+
+TEST_F(KeysTest, NextBestMoveWithNothingToTakeBackDoesNothing) {
+  cc::bestMove = 0;
+  nextBestMove(*frame);
+  EXPECT_EQ(cc::bestMove, 0u);
+  EXPECT_EQ(cc::gamePly, 0);
+}
+
+TEST_F(KeysTest, AHintWithNoMoveSaysSo) {
+  // Red has no move: each king step is covered and nothing else is left.
+  cc::test::setPosition({{1, "e0"}, {17, "d9"}, {24, "d5"}, {25, "f5"}, {28, "e2"}}, cc::Red);
+  cc::refreshGameBoard();
+  cc::gamePly = cc::gameLength = 0;
+  wxTEST_DIALOG(showHint(*frame), wxExpectModal<wxMessageDialog>(wxOK));
+  EXPECT_EQ(cc::programState, cc::kIdle);
+}
+
+TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
+  cc::computerPlaysRed = 0;
+  cc::computerPlaysBlack = 1;
+  EXPECT_FALSE(menuCommandChecked(*frame, 40072));
+  toggleNoComputer();
+  EXPECT_TRUE(menuCommandChecked(*frame, 40072));
+  toggleNoComputer();
+  EXPECT_EQ(cc::computerPlaysRed, 1u);
+  EXPECT_EQ(cc::computerPlaysBlack, 1u);
+}
+
+TEST_F(KeysTest, PermanentAnalysisSwitchesPonderingOffForGood) {
+  cc::ponderEnabled = 1;
+  cc::programState = cc::ThinkPonder;  // the switch asks the ponder search to stop
+  togglePermanentAnalysis(*frame);
+  EXPECT_EQ(cc::stopReason, cc::StopPermanentAnalysisOn);
+  EXPECT_EQ(cc::ponderEnabled, 0u);
+  cc::programState = cc::kIdle;
+  cc::stopReason = cc::StopNone;
+  cc::abortFlag = 0;
+  togglePermanentAnalysis(*frame);
+  EXPECT_EQ(cc::permanentAnalysis, 0u);
+  EXPECT_EQ(cc::ponderEnabled, 0u);
+}
+
+TEST_F(KeysTest, TheLowPriorityShowsWhatTheSystemGranted) {
+  setLowPriority(true);
+  EXPECT_EQ(lowPriority, -1);
+  EXPECT_TRUE(menuCommandChecked(*frame, 40195));
+  setLowPriority(false);
+  // Raising it again may be refused to an ordinary user; the mark follows.
+  EXPECT_TRUE(menuCommandChecked(*frame, lowPriority == -1 ? 40195 : 40194));
+}
+
+}  // namespace
+}  // namespace zm
