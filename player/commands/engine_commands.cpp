@@ -123,8 +123,11 @@ void nextBestMove(CMainWindow& frame) {
 
 void showHint(CMainWindow& frame) {
   if (inSetupMode(frame) || engineBusy()) return;
-  if (cc::ponderMove == 0) cc::thinkForHint();
-  if (mainWindow != &frame) return;  // closed during the search
+  if (cc::ponderMove == 0) {
+    cc::thinkForHint();
+    // Closed during the search: the game is saved and the frame goes.
+    if (cc::stopReason == cc::StopExit || mainWindow != &frame) return;
+  }
   const cc::Move move = cc::ponderMove;
   if (move == 0) {
     wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);

@@ -4,7 +4,12 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include <filesystem>
+
+#include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_flow.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
@@ -187,6 +192,47 @@ TEST_F(KeysTest, TheLowPriorityShowsWhatTheSystemGranted) {
   setLowPriority(false);
   // Raising it again may be refused to an ordinary user; the mark follows.
   EXPECT_TRUE(menuCommandChecked(*frame, lowPriority == -1 ? 40195 : 40194));
+}
+
+}  // namespace
+}  // namespace zm
+
+namespace zm {
+namespace {
+
+// A host whose message pump closes the main frame once.
+class ClosingHost : public cc::EngineHost {
+ public:
+  explicit ClosingHost(CMainWindow* frame) : frame_(frame) { cc::installHost(this); }
+  ~ClosingHost() override { cc::installHost(nullptr); }
+  void pumpMessages() override {
+    ++pumps;
+    if (pumps == 1) closeVetoed = !frame_->Close();
+  }
+  void closeProgram() override { ++closeCalls; }
+  std::uint32_t tickCount() override { return ticks += 1; }
+  int pumps = 0, closeCalls = 0;
+  bool closeVetoed = false;
+  std::uint32_t ticks = 0;
+
+ private:
+  CMainWindow* frame_;
+};
+
+TEST_F(KeysTest, ClosingDuringTheHintSavesTheGameAndThenCloses) {
+  cc::computerPlaysBlack = 0;
+  playMoves({"h2e2", "h9g7"});
+  std::filesystem::remove(cc::autosavePath());
+  ClosingHost host(frame);
+  cc::enableGameFlow();
+  showHint(*frame);
+  cc::disableGameFlow();
+  EXPECT_GT(host.pumps, 0);
+  EXPECT_TRUE(host.closeVetoed);  // not under the running search
+  EXPECT_EQ(host.closeCalls, 1);
+  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::gamePly, 2);
+  ASSERT_TRUE(std::filesystem::exists(cc::autosavePath()));
 }
 
 }  // namespace
