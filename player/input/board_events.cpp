@@ -12,6 +12,8 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
+#include "player/clipboard/clipboard_text.h"
+#include "player/clipboard/fen_exchange.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_commands.h"
 #include "player/commands/game_commands.h"
@@ -162,6 +164,12 @@ void installBoardInput(CMainWindow& frame) {
   });
   canvas->Bind(wxEVT_LEFT_DCLICK, [f](wxMouseEvent& e) { onDoubleClick(*f, e.ShiftDown()); });
   canvas->Bind(wxEVT_RIGHT_DOWN, [f, canvas](wxMouseEvent& e) {
+    if (e.ControlDown()) {
+      // The snapshot, never the board a search works on: safe at any time.
+      const std::string fen = shownPositionFen(e.ShiftDown(), cc::FenLetters);
+      copyTextToClipboard(fen);
+      if (!engineBusy()) wxMessageBox(wxString::FromUTF8(fen), "board", wxOK, f);
+    }
     // A pop-up menu runs a loop of its own, which must never nest in a search.
     if (engineBusy()) return;
     showPopup(*f, *canvas, e.GetPosition());
