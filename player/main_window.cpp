@@ -5,15 +5,23 @@
 
 #include <wx/icon.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/sizer.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/principal_variation.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/commands/tool_window_openers.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
@@ -23,6 +31,8 @@
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
 #include "player/text/language_menus.h"
+#include "player/windows/digital_clock_window.h"
+#include "player/windows/mini_clock_window.h"
 #include "resources/embedded_resources.h"
 
 namespace zm {
@@ -47,8 +57,10 @@ wxIcon programIcon() {
   return icon;
 }
 
+constexpr int kTimerPeriodMs = 1000;
+
 // The board as the stored settings show it.
-BoardStyle boardStyleOf(const FrameSettings& s) {
+BoardStyle boardStyleOf(const FrameSettings& s, bool gameToolbarShown, bool designToolbarShown) {
   BoardStyle style;
   style.boardSize = s.boardSize;
   style.boardType = static_cast<int>(s.boardType);
@@ -58,6 +70,8 @@ BoardStyle boardStyleOf(const FrameSettings& s) {
   style.alphaFactor = static_cast<int>(s.alphaFactor);
   style.rotation = s.rotation != 0;
   style.symmetry = s.symmetry != 0;
+  style.gameToolbarShown = gameToolbarShown;
+  style.designToolbarShown = designToolbarShown;
   return style;
 }
 
@@ -74,15 +88,17 @@ wxBEGIN_EVENT_TABLE(CMainWindow, wxFrame)
   EVT_MENU_RANGE(kFirstCommand, kLastCommand, CMainWindow::onCommand)
   EVT_UPDATE_UI_RANGE(kFirstCommand, kLastCommand, CMainWindow::onUpdateCommand)
   EVT_CLOSE(CMainWindow::onClose)
+  EVT_TIMER(wxID_ANY, CMainWindow::onTimer)
 wxEND_EVENT_TABLE()
 
 CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
-              kMainWindowStyle) {
+              kMainWindowStyle),
+      timer_(this) {
   mainWindow = this;
   const std::filesystem::path dataFolder = programDataFolder();
   std::error_code ec;
-  handEngineFolders(dataFolder, std::filesystem::current_path(ec));
+  handEngineFolders(installDirectory(), std::filesystem::current_path(ec));
   startEndgameLibrary(programFolder(),
                       dataFolder.empty() ? std::filesystem::path() : dataFolder / kEndgameFolderList);
   CProfileStore store;
@@ -91,14 +107,20 @@ CMainWindow::CMainWindow()
   handEngineOptions(settings_);
   buildEngineTables(settings_);
   applyStoredTimeControl(settings_);
+  cc::loadBooks();
+  // The board never shows an empty position, even before the first game.
+  cc::newGame(1);
 
-  boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_));
-  installBoardInput(*this);
   auto* column = new wxBoxSizer(wxVERTICAL);
+  if (!toolbars_.create(this, *column, languageIndex)) cc::appendLogLine("The toolbars cannot be loaded");
+  boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
+  installBoardInput(*this);
   column->Add(boardCanvas_);
-  SetSizerAndFit(column);
+  SetSizer(column);
   SetBackgroundColour(wxColour(0xF0, 0xE0, 0xB8));
   if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
+  setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
+  relayout();
   if (!loadWindowPlacement(store, kMainWindowPlacementName, this)) Move(0, 0);
   setTitleAndMenu();
   Fit();  // a stored size never crops the board
@@ -106,14 +128,116 @@ CMainWindow::CMainWindow()
 }
 
 CMainWindow::~CMainWindow() {
+  timer_.Stop();
+  setRefreshHandler(RefreshTarget::Clocks, {});
   if (mainWindow == this) mainWindow = nullptr;
 }
+
+void CMainWindow::startUp(const FirstGameRequest& request) {
+  {
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    for (const ToolWindowNames& names : kToolWindowNames) {
+      if (store.getInt(kOptionsSection, names.optionsFlag, names.openByDefault) != 0) {
+        openToolWindowOfKind(*this, names.window);
+      }
+    }
+    store.close();
+  }
+  if (loadFirstGame(planFirstGame(request))) {
+    boardCanvas_->relayout();  // the players' line of the game's header
+    boardCanvas_->showGame();
+  } else {
+    boardCanvas_->showGame();
+    offerNewGame();
+  }
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::GameStatus);
+  refreshThinkWindowAndOpening();
+  timer_.Start(kTimerPeriodMs);
+}
+
+void CMainWindow::offerNewGame() {
+  // The New game command asks and starts the game itself.
+  if (runMenuCommand(*this, kCommandNewGame)) return;
+  // Until then the question is asked here.
+  if (wxMessageBox("New Game ?", "Zorvan", wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
+  if (cc::programState != cc::kIdle) {
+    cc::stopReason = cc::StopNewGame;
+    cc::abortFlag = 1;
+    return;
+  }
+  cc::newGame(1);
+  refreshBoard();
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::GameStatus);
+}
+
+void CMainWindow::replayOneMove() {
+  if (runMenuCommand(*this, kCommandReplayMove)) return;
+  // Until the replay command exists, the same step without its animation.
+  if (cc::programState != cc::kIdle || cc::replayMove() == 0) return;
+  refreshBoard();
+  refreshMoveWindows();
+}
+
+void CMainWindow::timerTick() {
+  cc::gameClock.refreshElapsed(cc::host().tickCount());
+  refreshClocks();
+  refreshTarget(RefreshTarget::Thinking);
+  const bool pieceHeld = boardCanvas_->scene().held.has_value();
+  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::programState == cc::kIdle, pieceHeld,
+                            cc::gamePly < cc::gameLength)) {
+    case ReplayTick::ReplayMove:
+      replayOneMove();
+      break;
+    case ReplayTick::Ended:
+      updateToolbars();
+      break;
+    case ReplayTick::Wait:
+      break;
+  }
+  if (boardCanvas_->arrowsPending()) {
+    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::programState, cc::ponderMove,
+                                       cc::bestMove, cc::bestReply);
+  }
+}
+
+void CMainWindow::onTimer(wxTimerEvent&) { timerTick(); }
+
+void CMainWindow::refreshClocks() {
+  const bool rotation = settings_.rotation != 0;
+  if (digitalClockWindow != nullptr) digitalClockWindow->refresh(rotation);
+  if (miniClockWindow != nullptr) miniClockWindow->refresh(rotation);
+}
+
+void CMainWindow::toggleGameToolbar() {
+  gameToolbarShown_ = !gameToolbarShown_;
+  relayout();
+}
+
+void CMainWindow::toggleDesignToolbar() {
+  designToolbarShown_ = !designToolbarShown_;
+  relayout();
+}
+
+void CMainWindow::relayout() {
+  toolbars_.show(settings_.boardSize, gameToolbarShown_, designToolbarShown_);
+  boardCanvas_->setStyle(boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
+  Layout();
+  Fit();
+  updateToolbars();
+  Refresh();
+}
+
+void CMainWindow::updateToolbars() { toolbars_.updateStates(); }
 
 void CMainWindow::setTitleAndMenu() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(buildMenuBar(languageIndex));
   delete old;
   SetTitle(kMainWindowTitle);
+  toolbars_.setLanguage(languageIndex);
 }
 
 void CMainWindow::onCommand(wxCommandEvent& event) {
@@ -129,7 +253,7 @@ void CMainWindow::onUpdateCommand(wxUpdateUIEvent& event) {
 void CMainWindow::setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds,
                                      std::uint32_t increment) {
   applyGameTimeControl(cc::gameClock, minutes, seconds, increment);
-  refreshTarget(RefreshTarget::Clocks);
+  refreshClocks();
 }
 
 void CMainWindow::saveAllSettings() {
@@ -158,6 +282,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     event.Veto();
     return;
   }
+  timer_.Stop();
   if (cc::programState == cc::kIdle) cc::autosaveGame();
   event.Skip();  // the default handler destroys the frame
 }

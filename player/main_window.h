@@ -3,8 +3,12 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
+#include "player/frame/auto_replay.h"
+#include "player/frame/first_game.h"
 #include "player/frame/frame_settings.h"
+#include "player/frame/toolbars.h"
 
 namespace zm {
 
@@ -17,6 +21,8 @@ inline constexpr const char* kMainWindowPlacementName = "MainWindow";
 inline constexpr int kCommandExit = 111;
 inline constexpr int kCommandAbout = 112;
 inline constexpr int kCommandSmallBoard = 40183;
+inline constexpr int kCommandNewGame = 40009;
+inline constexpr int kCommandReplayMove = 40014;
 
 // Switches the interface language for a language command; false for any other
 // command or when the language is already current.
@@ -28,10 +34,47 @@ inline constexpr long kMainWindowStyle = wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORD
 class CMainWindow : public wxFrame {
  public:
   // Reads every stored setting, hands the engine its options and builds its
-  // tables, starts the outside endgame library when there is one, and opens
-  // the frame where it was left.
+  // tables, starts the outside endgame library when there is one, loads the
+  // books, sets up the start position, builds the toolbars and opens the
+  // frame where it was left.
   CMainWindow();
   ~CMainWindow() override;
+
+  // Once the frame is shown: reopens the tool windows that were open at the
+  // last close, opens the first game and starts the one-second timer, last,
+  // so that no tick finds the frame half made.
+  void startUp(const FirstGameRequest& request);
+
+  // One second of the frame's life: the running turn's time, the clocks and
+  // the thinking window, the automatic replay and the arrows of the moves the
+  // engine is computing.
+  void timerTick();
+  bool timerRunning() const { return timer_.IsRunning(); }
+
+  AutoReplay& autoReplay() { return autoReplay_; }
+  const AutoReplay& autoReplay() const { return autoReplay_; }
+
+  // The two toolbar switches of the Preferences menu; each switches only its
+  // own toolbar.
+  bool gameToolbarShown() const { return gameToolbarShown_; }
+  bool designToolbarShown() const { return designToolbarShown_; }
+  void toggleGameToolbar();
+  void toggleDesignToolbar();
+  const FrameToolbars& toolbars() const { return toolbars_; }
+
+  // Lays the board and the toolbars out again after a change of the frame's
+  // settings (board size, style, orientation): the toolbar pair of the board
+  // size, the board, the frame's size.
+  void relayout();
+  // Buttons enabled and checked from the commands' update handlers now.
+  void updateToolbars();
+  // Both clock windows, when open, turned as the board is.
+  void refreshClocks();
+
+  // Asks "New Game ?" and starts one on Yes.
+  void offerNewGame();
+  // Replays the next stored move, as the replay command does.
+  void replayOneMove();
 
   // The frame's settings as read at start and changed by the commands since.
   FrameSettings& settings() { return settings_; }
@@ -54,10 +97,16 @@ class CMainWindow : public wxFrame {
   void onCommand(wxCommandEvent& event);
   void onUpdateCommand(wxUpdateUIEvent& event);
   void onClose(wxCloseEvent& event);
+  void onTimer(wxTimerEvent& event);
 
   FrameSettings settings_;
 
   BoardCanvas* boardCanvas_ = nullptr;
+  FrameToolbars toolbars_;
+  bool gameToolbarShown_ = true;
+  bool designToolbarShown_ = true;
+  AutoReplay autoReplay_;
+  wxTimer timer_;
 
   wxDECLARE_EVENT_TABLE();
 };

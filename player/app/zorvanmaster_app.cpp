@@ -1,13 +1,14 @@
-// ZorvanMaster's application object: starts the engine's services, reads the
-// language (asking for it on the first start) and opens the main frame.
+// ZorvanMaster's application object: starts the engine's services and opens
+// the program with what it was started with.
+#include <string>
+
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 
 #include "player/dialogs/choose_language_dialog.h"
-#include "player/main_window.h"
+#include "player/frame/program_start.h"
 #include "player/services/program_host.h"
-#include "player/settings/profile_store.h"
-#include "player/text/translated_text.h"
 
 namespace zm {
 
@@ -18,19 +19,14 @@ class CMyApp : public wxApp {
     SetAppName("ZorvanMaster");
     // Before anything logs: the lines wait for the log window.
     startEngineServices();
-    {
-      CProfileStore store;
-      store.open(kPlayerProgramKey);
-      languageIndex = storedLanguage(store.getInt("Options", "Language", kLanguageNeverChosen));
+    FirstGameRequest request;
+    // Once, now: a Shift pressed later for another command must not reset.
+    request.shiftHeld = wxGetKeyState(WXK_SHIFT);
+    for (int i = 1; i < argc; ++i) {
+      if (i > 1) request.commandLine += ' ';
+      request.commandLine += argv[i].utf8_string();
     }
-    if (languageIndex == kLanguageNeverChosen) {
-      // Stored only when the program closes, with the other options.
-      const std::uint32_t chosen = askLanguage(nullptr);
-      languageIndex = isLanguage(chosen) ? chosen : static_cast<std::uint32_t>(kEnglish);
-    }
-    auto* frame = new CMainWindow();
-    frame->Show();
-    SetTopWindow(frame);
+    openProgram(request, [] { return askLanguage(nullptr); });
     return true;
   }
 };

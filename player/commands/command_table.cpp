@@ -14,6 +14,7 @@ constexpr std::array kFamilies = {
     &printCommands,
     &gameCommands,
     &engineCommands,
+    &windowCommands,
 };
 
 }  // namespace

@@ -45,5 +45,6 @@ MenuCommandTable levelCommands();
 MenuCommandTable printCommands();
 MenuCommandTable gameCommands();
 MenuCommandTable engineCommands();
+MenuCommandTable windowCommands();
 
 }  // namespace zm

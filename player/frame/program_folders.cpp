@@ -14,6 +14,11 @@ namespace {
 
 constexpr const char* kDataFolderName = "ZorvanMaster";
 
+std::filesystem::path& settledInstallDirectory() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 std::filesystem::path absoluteEnv(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return {};
@@ -35,6 +40,13 @@ std::filesystem::path programDataFolder() {
   std::filesystem::create_directories(folder, ec);
   return folder;
 }
+
+std::filesystem::path installDirectory() {
+  const std::filesystem::path& settled = settledInstallDirectory();
+  return settled.empty() ? programDataFolder() : settled;
+}
+
+void setInstallDirectory(const std::filesystem::path& folder) { settledInstallDirectory() = folder; }
 
 std::filesystem::path programFolder() {
   std::error_code ec;

@@ -12,6 +12,11 @@ namespace zm {
 // missing. Empty when no absolute home can be found.
 std::filesystem::path programDataFolder();
 
+// The folder of the books, the autosaved game and the database: the one
+// start-up settled, else the data folder.
+std::filesystem::path installDirectory();
+void setInstallDirectory(const std::filesystem::path& folder);
+
 // The folder the running executable is in; empty when it cannot be found.
 std::filesystem::path programFolder();
 

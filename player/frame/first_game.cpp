@@ -1,0 +1,44 @@
+#include "player/frame/first_game.h"
+
+#include <system_error>
+
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/open_game_file.h"
+
+namespace zm {
+
+std::filesystem::path commandLinePath(const std::string& commandLine) {
+  std::string text = commandLine;
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return std::filesystem::path(text);
+}
+
+FirstGamePlan planFirstGame(const FirstGameRequest& request) {
+  if (!request.commandLine.empty()) return {FirstGameSource::File, commandLinePath(request.commandLine)};
+  if (request.shiftHeld) return {};
+  return {FirstGameSource::Autosave, {}};
+}
+
+bool loadFirstGame(const FirstGamePlan& plan) {
+  int result = 1;
+  switch (plan.source) {
+    case FirstGameSource::File: {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(plan.file, ec)) result = cc::openGameFile(plan.file, 1);
+      break;
+    }
+    case FirstGameSource::Autosave:
+      result = cc::readAutosavedGame(1);
+      break;
+    case FirstGameSource::NewGame:
+      break;
+  }
+  if (result == 0) return true;
+  // Some readers leave what they read before the fault; the user is offered a
+  // new game on the start position instead.
+  cc::newGame(1);
+  return false;
+}
+
+}  // namespace zm

@@ -1,0 +1,30 @@
+#include "player/frame/program_start.h"
+
+#include <wx/app.h>
+
+#include "player/frame/program_folders.h"
+#include "player/main_window.h"
+#include "player/settings/profile_store.h"
+#include "player/text/translated_text.h"
+
+namespace zm {
+
+CMainWindow* openProgram(const FirstGameRequest& request, const LanguageQuestion& askLanguage) {
+  {
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    if (request.shiftHeld) resetSettingsForShift(store);
+    const StartSettings settled = readStartSettings(store, askLanguage, programDataFolder());
+    // Written out before the frame reads the same file.
+    store.close();
+    languageIndex = settled.language;
+    setInstallDirectory(settled.installDirectory);
+  }
+  auto* frame = new CMainWindow();
+  frame->Show();
+  if (wxTheApp != nullptr) wxTheApp->SetTopWindow(frame);
+  frame->startUp(request);
+  return frame;
+}
+
+}  // namespace zm

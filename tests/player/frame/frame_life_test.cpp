@@ -1,0 +1,387 @@
+// The frame's toolbars, its Windows menu and its one-second timer.
+#include "player/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/read_move.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/commands/tool_window_openers.h"
+#include "player/frame/engine_options.h"
+#include "player/frame/tool_windows.h"
+#include "player/settings/profile_store.h"
+#include "player/settings/window_placement.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "player/windows/digital_clock_window.h"
+#include "player/windows/think_window.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+class FrameLifeTest : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  std::uint32_t savedLanguage = languageIndex;
+  cc::THorloge savedClock = cc::gameClock;
+  CMainWindow* frame = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+  }
+  void TearDown() override {
+    if (frame != nullptr) frame->Destroy();
+    test::flushGuiEvents();
+    languageIndex = savedLanguage;
+    handEngineOptions(FrameSettings{});
+    applyStoredTimeControl(FrameSettings{});
+    cc::gameClock = savedClock;
+    cc::programState = cc::kIdle;
+    cc::newGame(1);
+  }
+
+  void build(std::initializer_list<std::pair<const char*, int>> options = {}) {
+    {
+      CProfileStore s;
+      ASSERT_TRUE(s.open(kPlayerProgramKey));
+      for (const auto& [key, value] : options) s.writeInt("Options", key, value);
+      ASSERT_TRUE(s.close());
+    }
+    frame = new CMainWindow();
+    frame->Show();
+    test::flushGuiEvents();
+  }
+
+  void sendCommand(int command) {
+    wxCommandEvent event(wxEVT_MENU, toWxId(command));
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    test::flushGuiEvents();
+  }
+
+  bool menuItemChecked(int command) {
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return frame->GetMenuBar()->IsChecked(toWxId(command));
+  }
+  bool menuItemEnabled(int command) {
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return frame->GetMenuBar()->IsEnabled(toWxId(command));
+  }
+
+  wxToolBar* bar(ToolbarKind kind) const { return frame->toolbars().bar(kind); }
+};
+
+// The buttons of a toolbar, left to right, separators as 0.
+std::vector<int> buttonsOf(const wxToolBar& toolbar) {
+  std::vector<int> out;
+  for (size_t i = 0; i < toolbar.GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = toolbar.GetToolByPos(static_cast<int>(i));
+    out.push_back(tool->IsSeparator() ? 0 : toCommand(tool->GetId()));
+  }
+  return out;
+}
+
+TEST_F(FrameLifeTest, EachToolbarHoldsItsButtonsInOrderWithArrowsOnTheFourMenuButtons) {
+  build();
+  const std::vector<int> game = {40009, 40001, 40003, 0,     40013, 40012, 40014,
+                                 40016, 40187, 0,     40019, 40020, 0,     40057};
+  const std::vector<int> design = {40004, 40141, 0, 40099, 40100, 40185, 40151,
+                                   0,     40017, 0, 40072, 0,     40069};
+  for (const ToolbarKind kind : {ToolbarKind::LargeGame, ToolbarKind::SmallGame}) {
+    ASSERT_NE(bar(kind), nullptr);
+    EXPECT_EQ(buttonsOf(*bar(kind)), game);
+  }
+  for (const ToolbarKind kind : {ToolbarKind::LargeDesign, ToolbarKind::SmallDesign}) {
+    ASSERT_NE(bar(kind), nullptr);
+    EXPECT_EQ(buttonsOf(*bar(kind)), design);
+    for (const int command : {40099, 40100, 40185, 40151}) {
+      const wxToolBarToolBase* tool = bar(kind)->FindById(toWxId(command));
+      ASSERT_NE(tool, nullptr);
+      EXPECT_EQ(tool->GetKind(), wxITEM_DROPDOWN) << command;
+      EXPECT_NE(tool->GetDropdownMenu(), nullptr) << command;
+    }
+    EXPECT_EQ(bar(kind)->FindById(toWxId(40004))->GetKind(), wxITEM_CHECK);
+  }
+  EXPECT_EQ(bar(ToolbarKind::LargeGame)->GetToolBitmapSize(), wxSize(32, 32));
+  EXPECT_EQ(bar(ToolbarKind::SmallGame)->GetToolBitmapSize(), wxSize(16, 15));
+}
+
+TEST_F(FrameLifeTest, TheBoardSizeChoosesTheToolbarPairAndTheSwitchesHideOnlyTheirOwn) {
+  struct Case {
+    int boardSize;
+    ToolbarKind game, design, otherGame, otherDesign;
+  };
+  for (const Case c : {Case{1, ToolbarKind::SmallGame, ToolbarKind::SmallDesign, ToolbarKind::LargeGame,
+                            ToolbarKind::LargeDesign},
+                       Case{3, ToolbarKind::LargeGame, ToolbarKind::LargeDesign, ToolbarKind::SmallGame,
+                            ToolbarKind::SmallDesign}}) {
+    build({{"Board size", c.boardSize}});
+    EXPECT_TRUE(bar(c.game)->IsShown()) << c.boardSize;
+    EXPECT_TRUE(bar(c.design)->IsShown());
+    EXPECT_FALSE(bar(c.otherGame)->IsShown());
+    EXPECT_FALSE(bar(c.otherDesign)->IsShown());
+    EXPECT_TRUE(menuItemChecked(40170));
+    EXPECT_TRUE(menuItemChecked(40171));
+    const int boardTop = frame->boardCanvas()->GetPosition().y;
+    EXPECT_GT(boardTop, 0);
+
+    sendCommand(40171);  // the design toolbar goes, the game toolbar stays
+    EXPECT_TRUE(bar(c.game)->IsShown());
+    EXPECT_FALSE(bar(c.design)->IsShown());
+    EXPECT_FALSE(bar(c.otherDesign)->IsShown());
+    EXPECT_FALSE(menuItemChecked(40171));
+    EXPECT_TRUE(menuItemChecked(40170));
+
+    sendCommand(40170);  // both gone: the board moves up under the menu
+    EXPECT_FALSE(bar(c.game)->IsShown());
+    EXPECT_FALSE(bar(c.otherGame)->IsShown());
+    EXPECT_EQ(frame->boardCanvas()->GetPosition().y, 0);
+    // The frame asks for the board's height only (the window manager may
+    // apply the new size later).
+    EXPECT_EQ(frame->GetSizer()->CalcMin().y, frame->boardCanvas()->GetSize().y);
+
+    sendCommand(40171);
+    EXPECT_TRUE(bar(c.design)->IsShown());
+    EXPECT_FALSE(bar(c.game)->IsShown());
+    frame->Destroy();
+    frame = nullptr;
+    test::flushGuiEvents();
+  }
+}
+
+TEST_F(FrameLifeTest, ButtonsFollowTheCommandsThatAnswerThem) {
+  build();
+  frame->updateToolbars();
+  for (const ToolbarShape& shape : kToolbarShapes) {
+    wxToolBar* b = bar(shape.kind);
+    if (!b->IsShown()) continue;
+    for (const int command : shape.buttons) {
+      if (command == kToolbarSeparator) continue;
+      EXPECT_EQ(b->GetToolEnabled(toWxId(command)), findMenuCommand(command) != nullptr) << command;
+    }
+  }
+}
+
+TEST(DropDownMenus, EachButtonOpensItsMenuAndChineseHasItsOwnSizes) {
+  const auto commandsOf = [](int button, std::uint32_t language) {
+    std::vector<int> out;
+    for (const DropDownEntry& e : dropDownEntries(button, language)) {
+      if (e.kind == DropDownEntry::Item) out.push_back(e.command);
+    }
+    return out;
+  };
+  EXPECT_EQ(commandsOf(40099, kEnglish),
+            (std::vector<int>{40142, 40143, 40144, 40145, 40146, 40147, 40148, 40149}));
+  EXPECT_EQ(commandsOf(40151, kGerman), (std::vector<int>{40067, 40068, 40120, 40121, 40168, 40191}));
+  EXPECT_EQ(commandsOf(40185, kEnglish), (std::vector<int>{40021, 40022, 40203, 40236, 40240}));
+  EXPECT_EQ(commandsOf(40185, kSimplifiedChinese), (std::vector<int>{40021, 40022, 40239, 40236, 40240}));
+  EXPECT_EQ(commandsOf(40185, kTraditionalChinese), commandsOf(40185, kEnglish));
+  const std::vector<int> styles = commandsOf(40100, kEnglish);
+  EXPECT_EQ(styles.size(), 16u + 7u);
+  EXPECT_EQ(styles.front(), 40152);
+  EXPECT_EQ(styles.back(), 40166);
+  EXPECT_TRUE(dropDownEntries(40009, kEnglish).empty());
+  EXPECT_EQ(buildDropDownMenu(40009, kEnglish), nullptr);
+
+  ASSERT_TRUE(test::ensureGuiApp());
+  std::unique_ptr<wxMenu> menu(buildDropDownMenu(40100, kEnglish));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->GetMenuItemCount(), 2u);
+  EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Textures");
+  EXPECT_EQ(menu->FindItemByPosition(0)->GetSubMenu()->GetMenuItemCount(), 16u);
+  const wxMenu* colours = menu->FindItemByPosition(1)->GetSubMenu();
+  EXPECT_EQ(colours->GetMenuItemCount(), 8u);  // six colours, a separator, custom
+  EXPECT_TRUE(colours->FindItemByPosition(6)->IsSeparator());
+  std::unique_ptr<wxMenu> sizes(buildDropDownMenu(40185, kSimplifiedChinese));
+  EXPECT_EQ(sizes->FindItemByPosition(2)->GetItemLabelText(), wxString::FromUTF8("M 大棋盘"));
+}
+
+TEST_F(FrameLifeTest, TheLanguageSwitchRebuildsTheBoardSizeMenuInChinese) {
+  build();
+  sendCommand(40168);
+  test::flushGuiEvents();
+  const wxToolBarToolBase* tool = bar(ToolbarKind::SmallDesign)->FindById(toWxId(40185));
+  ASSERT_NE(tool->GetDropdownMenu(), nullptr);
+  EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(40239)), nullptr);
+  sendCommand(40068);
+  test::flushGuiEvents();
+  EXPECT_EQ(tool->GetDropdownMenu()->FindItem(toWxId(40239)), nullptr);
+  EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(40203)), nullptr);
+}
+
+// ---- Windows menu
+
+struct WindowItem {
+  int command;
+  ToolWindow kind;
+};
+constexpr WindowItem kWindowItems[] = {
+    {40008, ToolWindow::Clock},    {40136, ToolWindow::MiniClock},       {40011, ToolWindow::Thinking},
+    {40119, ToolWindow::Log},      {40018, ToolWindow::MoveList},        {40108, ToolWindow::EvaluationGraph},
+    {40106, ToolWindow::GameStatus}, {40122, ToolWindow::Comment},
+};
+
+TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
+  build();
+  for (const WindowItem& item : kWindowItems) {
+    const bool available = toolWindowOpener(item.kind) != nullptr;
+    EXPECT_EQ(menuItemEnabled(item.command), available) << item.command;
+    if (!available) continue;
+    EXPECT_FALSE(menuItemChecked(item.command)) << item.command;
+    sendCommand(item.command);
+    wxTopLevelWindow* window = openToolWindow(item.kind);
+    ASSERT_NE(window, nullptr) << item.command;
+    EXPECT_EQ(window->GetParent(), frame);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_TRUE(menuItemChecked(item.command));
+    // Opening it again shows the same window; the item stays checked.
+    window->Hide();
+    sendCommand(item.command);
+    EXPECT_EQ(openToolWindow(item.kind), window);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_TRUE(menuItemChecked(item.command));
+  }
+}
+
+TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWas) {
+  build();
+  sendCommand(40011);
+  CThinkWindow* first = thinkWindow;
+  ASSERT_NE(first, nullptr);
+  first->SetPosition(wxPoint(222, 111));
+  test::flushGuiEvents();
+  const wxPoint placed = first->GetPosition();
+  first->Close();
+  test::flushGuiEvents();
+  EXPECT_EQ(thinkWindow, nullptr);
+  EXPECT_FALSE(menuItemChecked(40011));
+  sendCommand(40011);
+  ASSERT_NE(thinkWindow, nullptr);
+  EXPECT_TRUE(menuItemChecked(40011));
+  EXPECT_EQ(thinkWindow->GetPosition(), placed);
+}
+
+TEST_F(FrameLifeTest, WindowsOpenedFromTheMenuAreStoredOpenWithTheirPlacements) {
+  build();
+  for (const WindowItem& item : kWindowItems) sendCommand(item.command);
+  frame->saveAllSettings();
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  for (const WindowItem& item : kWindowItems) {
+    const ToolWindowNames& names = toolWindowNames(item.kind);
+    const bool available = toolWindowOpener(item.kind) != nullptr;
+    EXPECT_EQ(s.getInt("Options", names.optionsFlag, -1), available ? 1 : 0) << names.optionsFlag;
+    EXPECT_EQ(parsePlacement(s.getString(kPlacementSection, names.placement, "")).has_value(), available)
+        << names.placement;
+  }
+}
+
+// ---- One-second timer
+
+TEST(AutoReplayTick, ReplaysEveryDelaySecondsWhileIdleAndStopsAtTheEnd) {
+  struct Tick {
+    bool idle, held, moveLeft;
+    ReplayTick expected;
+  };
+  struct Case {
+    const char* name;
+    int delay;
+    std::vector<Tick> ticks;
+  };
+  constexpr Tick wait{true, false, true, ReplayTick::Wait};
+  constexpr Tick replay{true, false, true, ReplayTick::ReplayMove};
+  const Case cases[] = {
+      {"delay 2 replays on ticks 2 and 4", 2, {wait, replay, wait, replay}},
+      {"delay 1 replays on every tick", 1, {replay, replay, replay}},
+      {"delay 0 behaves as 1", 0, {replay, replay}},
+      {"the end of the stored game switches it off at the due tick", 2,
+       {wait, replay, {true, false, false, ReplayTick::Wait}, {true, false, false, ReplayTick::Ended},
+        {true, false, true, ReplayTick::Wait}}},
+      {"a busy engine stops the counting", 2,
+       {wait, {false, false, true, ReplayTick::Wait}, {false, false, true, ReplayTick::Wait}, replay}},
+      {"a piece in the hand stops the counting", 2,
+       {wait, {true, true, true, ReplayTick::Wait}, replay, wait}},
+  };
+  for (const Case& c : cases) {
+    AutoReplay r;
+    r.start();
+    int n = 0;
+    for (const Tick& t : c.ticks) {
+      ++n;
+      EXPECT_EQ(advanceAutoReplay(r, c.delay, t.idle, t.held, t.moveLeft), t.expected)
+          << c.name << ", tick " << n;
+    }
+  }
+  AutoReplay off;
+  EXPECT_EQ(advanceAutoReplay(off, 1, true, false, true), ReplayTick::Wait);
+  EXPECT_EQ(off.counter, 0);
+}
+
+TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
+  build({{"TimeReplay", 2}});
+  for (const char* m : {"h2e2", "h9g7", "h0g2"}) ASSERT_TRUE(cc::playReadMove(cc::test::mv(m))) << m;
+  cc::refreshGameBoard();
+  cc::takeBackAll();
+  ASSERT_EQ(cc::gamePly, 0);
+  ASSERT_EQ(cc::gameLength, 3);
+  frame->autoReplay().start();
+  const int expectedPly[] = {0, 1, 1, 2, 2, 3, 3, 3};
+  for (int tick = 0; tick < 8; ++tick) {
+    frame->timerTick();
+    EXPECT_EQ(cc::gamePly, expectedPly[tick]) << "tick " << tick + 1;
+  }
+  EXPECT_FALSE(frame->autoReplay().running);
+  EXPECT_EQ(frame->boardCanvas()->scene().gamePly, 3);
+
+  // A search on the board holds the replay back.
+  cc::takeBackAll();
+  frame->autoReplay().start();
+  cc::programState = cc::ThinkPonder;
+  for (int tick = 0; tick < 4; ++tick) frame->timerTick();
+  EXPECT_EQ(cc::gamePly, 0);
+  cc::programState = cc::kIdle;
+  frame->timerTick();
+  frame->timerTick();
+  EXPECT_EQ(cc::gamePly, 1);
+}
+
+TEST_F(FrameLifeTest, GameTimeGivesEachSideItsTimeAndTheTimerKeepsAPausedClockStill) {
+  build();
+  sendCommand(40008);  // the clock window
+  ASSERT_NE(digitalClockWindow, nullptr);
+  frame->settings().rotation = 1;
+  frame->setGameTimeControl(5, 30, 2);
+  EXPECT_EQ(cc::gameClock.timeMs[0], 330000u);
+  EXPECT_EQ(cc::gameClock.timeMs[1], 330000u);
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
+  EXPECT_EQ(cc::gameClock.incrementSeconds, 2u);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+  EXPECT_EQ(cc::timeControlMode, 3u);
+  EXPECT_TRUE(digitalClockWindow->rotation());  // refreshed, turned as the board
+
+  cc::gameClock.pause();
+  const std::uint32_t before = cc::gameClock.elapsedMs;
+  cc::gameClock.startTick = 12345;  // a paused clock keeps its turn's time here
+  frame->timerTick();
+  EXPECT_EQ(cc::gameClock.elapsedMs, before);
+  cc::gameClock.resume();
+}
+
+}  // namespace
+}  // namespace zm
