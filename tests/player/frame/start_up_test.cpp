@@ -1,0 +1,403 @@
+// The program's start and end: the settings settled before the frame, the
+// first game, and a whole run from an empty configuration to a restart.
+#include "player/frame/program_start.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/read_move.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/think.h"
+#include "player/board/board_canvas.h"
+#include "player/dialogs/choose_language_dialog.h"
+#include "player/frame/engine_options.h"
+#include "player/frame/program_folders.h"
+#include "player/frame/tool_windows.h"
+#include "player/main_window.h"
+#include "player/services/program_host.h"
+#include "player/settings/profile_store.h"
+#include "player/settings/window_placement.h"
+#include "player/text/translated_text.h"
+#include "player/windows/think_window.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<cc::Move> gameMoves() {
+  std::vector<cc::Move> out;
+  for (int i = 0; i < cc::gameLength; ++i) out.push_back(cc::gameRecord[i].move);
+  return out;
+}
+
+void playMoves(std::initializer_list<const char*> moves) {
+  for (const char* m : moves) ASSERT_TRUE(cc::playReadMove(cc::test::mv(m))) << m;
+  cc::refreshGameBoard();
+}
+
+// The working board of a new game.
+std::vector<int> startBoard() {
+  cc::newGame(1);
+  return std::vector<int>(std::begin(cc::board), std::end(cc::board));
+}
+
+// ---- Before the frame
+
+TEST(StartSettings, AnEmptyConfigurationAsksTheLanguageAndStoresTheInstallFolder) {
+  test::TemporaryConfigHome home;
+  const fs::path folder = home.path() / "install";
+  struct Case {
+    std::uint32_t answer, language;
+  };
+  for (const Case c : {Case{kGerman, kGerman}, Case{kLanguageNeverChosen, kEnglish}}) {
+    CProfileStore store;
+    ASSERT_TRUE(store.open(kPlayerProgramKey));
+    store.writeString("Options", nullptr, nullptr);
+    int asked = 0;
+    const StartSettings s = readStartSettings(store, [&] { ++asked; return c.answer; }, folder);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(s.language, c.language);
+    EXPECT_EQ(s.installDirectory, folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+    // The language waits for the close; the folder is stored at once.
+    EXPECT_FALSE(store.hasValue("Options", "Language"));
+    EXPECT_EQ(store.getString("Options", "InstallDirectory", ""), folder.string());
+  }
+}
+
+TEST(StartSettings, StoredValuesAreTakenAndAFolderThatIsNoAbsolutePathIsReplaced) {
+  test::TemporaryConfigHome home;
+  const fs::path mine = home.path() / "mine" / "deeper";
+  const fs::path standard = home.path() / "standard";
+  struct Case {
+    std::string stored;
+    fs::path expected;
+  };
+  for (const Case& c : {Case{mine.string(), mine}, Case{"relative/folder", standard}}) {
+    CProfileStore store;
+    ASSERT_TRUE(store.open(kPlayerProgramKey));
+    store.writeInt("Options", "Language", kSpanish);
+    store.writeString("Options", "InstallDirectory", c.stored.c_str());
+    const StartSettings s = readStartSettings(
+        store, [] { ADD_FAILURE() << "asked although stored"; return kEnglish; }, standard);
+    EXPECT_EQ(s.language, kSpanish);
+    EXPECT_EQ(s.installDirectory, c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+    EXPECT_EQ(store.getString("Options", "InstallDirectory", ""), c.expected.string());
+  }
+}
+
+TEST(StartSettings, ShiftForgetsFiveSectionsAndRestoresWindowsAndBooksOnly) {
+  test::TemporaryConfigHome home;
+  CProfileStore store;
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  store.writeString("Windows placement", "MainWindow", "0,1,-1,-1,-1,-1,3,4,500,600");
+  store.writeInt("Analyze", "Depth", 9);
+  store.writeString("Database", "filename", "/somewhere/games.zvd");
+  store.writeInt("Pieces Value", "Red Pawn", 120);
+  store.writeInt("Search", "Depth", 3);
+  for (const auto& [key, value] : {std::pair{"ThinkingWindow", 0}, {"ClockWindow", 0}, {"BarGraphWindow", 0},
+                                   {"GameListWindow", 0}, {"CommentsWindow", 1}, {"Pieces Set", 2},
+                                   {"Language", 3}, {"Board size", 4}, {"Book Mode 1", 3}, {"Book Mode 2", 2}}) {
+    store.writeInt("Options", key, value);
+  }
+  store.writeString("Options", "Book1", "MYBOOK");
+  store.writeString("Options", "Book2", "");
+  ASSERT_TRUE(store.close());
+
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  resetSettingsForShift(store);
+  ASSERT_TRUE(store.close());
+
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  for (const char* section : kShiftResetSections) EXPECT_FALSE(store.hasSection(section)) << section;
+  for (const char* flag : {"ThinkingWindow", "ClockWindow", "BarGraphWindow", "GameListWindow"}) {
+    EXPECT_EQ(store.getInt("Options", flag, -1), 1) << flag;
+  }
+  EXPECT_EQ(store.getString("Options", "Book1", ""), "USERZVBOOK");
+  EXPECT_EQ(store.getString("Options", "Book2", ""), "ZVBOOK");
+  EXPECT_EQ(store.getInt("Options", "Book Mode 1", -1), 0);
+  EXPECT_EQ(store.getInt("Options", "Book Mode 2", -1), 1);
+  EXPECT_EQ(store.getInt("Options", "CommentsWindow", -1), 1);
+  EXPECT_EQ(store.getInt("Options", "Pieces Set", -1), 2);
+  EXPECT_EQ(store.getInt("Options", "Language", -1), 3);
+  EXPECT_EQ(store.getInt("Options", "Board size", -1), 4);
+}
+
+// ---- The first game
+
+TEST(FirstGame, TheCommandLineComesFirstThenShiftThenTheAutosave) {
+  struct Case {
+    std::string commandLine;
+    bool shift;
+    FirstGameSource source;
+    fs::path file;
+  };
+  const Case cases[] = {
+      {"/games/one.zgf", false, FirstGameSource::File, "/games/one.zgf"},
+      {"/games/one.zgf", true, FirstGameSource::File, "/games/one.zgf"},
+      {"\"/games/with space.pgn\"", false, FirstGameSource::File, "/games/with space.pgn"},
+      {"\"", false, FirstGameSource::File, "\""},
+      {"", true, FirstGameSource::NewGame, ""},
+      {"", false, FirstGameSource::Autosave, ""},
+  };
+  for (const Case& c : cases) {
+    const FirstGamePlan plan = planFirstGame({c.commandLine, c.shift});
+    EXPECT_EQ(plan.source, c.source) << c.commandLine;
+    EXPECT_EQ(plan.file, c.file) << c.commandLine;
+  }
+}
+
+TEST(FirstGame, EveryFailedLoadLeavesTheStartPositionAndAGoodFileLoads) {
+  test::TemporaryConfigHome home;
+  const fs::path folder = home.path() / "games";
+  fs::create_directories(folder);
+  const auto write = [&](const char* name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+    return folder / name;
+  };
+  const std::vector<int> start = startBoard();
+  const fs::path good = folder / "good.egf";
+  playMoves({"h2e2", "h9g7"});
+  ASSERT_EQ(cc::writeBinaryGame(good, cc::gameHeader, 7), 0);
+
+  const fs::path failures[] = {
+      folder,                                  // a folder is no game file
+      folder / "missing.zgf",                  // nothing there
+      write("noise.zgf", "not a game at all"), // unreadable
+      write("noise.mxq", "no control byte"),   // read as far as the fault
+      write("unknown.abc", "whatever"),        // no reader
+      write("plain", "x"),                     // no extension
+      "/dev/null",                             // a device is never read
+  };
+  for (const fs::path& path : failures) {
+    cc::newGame(1);
+    playMoves({"h2e2", "h9g7", "h0g2"});
+    EXPECT_FALSE(loadFirstGame({FirstGameSource::File, path})) << path;
+    EXPECT_EQ(cc::gameLength, 0) << path;
+    EXPECT_EQ(std::vector<int>(std::begin(cc::board), std::end(cc::board)), start) << path;
+  }
+  EXPECT_TRUE(loadFirstGame({FirstGameSource::File, good}));
+  EXPECT_EQ(gameMoves(), (std::vector<cc::Move>{cc::test::mv("h2e2"), cc::test::mv("h9g7")}));
+  EXPECT_FALSE(loadFirstGame({FirstGameSource::NewGame, {}}));
+  EXPECT_EQ(cc::gameLength, 0);
+}
+
+// ---- A whole run
+
+// Answers the "New Game ?" question.
+class NewGameQuestion : public wxExpectModalBase<wxMessageDialog, NewGameQuestion> {
+ public:
+  explicit NewGameQuestion(int answer) : answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* dialog) const override {
+    EXPECT_EQ(dialog->GetMessage(), "New Game ?");
+    EXPECT_NE(dialog->GetMessageDialogStyle() & wxYES_NO, 0);
+    return answer_;
+  }
+
+ private:
+  int answer_;
+};
+
+// Fails the test on any dialog, answering it with Cancel.
+class NoDialogExpected : public wxModalDialogHook {
+ public:
+  NoDialogExpected() { Register(); }
+  ~NoDialogExpected() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// The user closes the main window while the engine thinks: the close
+// request arrives through the search's message pump.
+class ClosingDuringSearchHost : public ProgramHost {
+ public:
+  void pumpMessages() override {
+    if (!asked && mainWindow != nullptr) {
+      asked = true;
+      closeAccepted = mainWindow->Close();
+      frameStillThere = mainWindow != nullptr;
+    }
+    ProgramHost::pumpMessages();
+  }
+  bool asked = false;
+  bool closeAccepted = true;
+  bool frameStillThere = false;
+};
+
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  std::uint32_t savedLanguage = languageIndex;
+  cc::THorloge savedClock = cc::gameClock;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    setInstallDirectory({});
+  }
+  void TearDown() override {
+    if (mainWindow != nullptr) mainWindow->Destroy();
+    test::flushGuiEvents();
+    cc::installHost(nullptr);
+    setInstallDirectory({});
+    languageIndex = savedLanguage;
+    handEngineOptions(FrameSettings{});
+    applyStoredTimeControl(FrameSettings{});
+    cc::gameClock = savedClock;
+    cc::programState = cc::kIdle;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+    cc::newGame(1);
+  }
+
+  static void closeProgram() {
+    ASSERT_NE(mainWindow, nullptr);
+    mainWindow->Close(true);
+    test::flushGuiEvents();
+    EXPECT_EQ(mainWindow, nullptr);
+  }
+
+  static CMainWindow* startQuietly(const FirstGameRequest& request) {
+    NoDialogExpected none;
+    CMainWindow* frame = openProgram(request, [] { return askLanguage(nullptr); });
+    test::flushGuiEvents();
+    return frame;
+  }
+};
+
+TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTheGame) {
+  ClosingDuringSearchHost host;
+  cc::installHost(&host);
+
+  // First start: the language is asked (closed without a choice: English),
+  // there is no autosaved game, so a new game is offered.
+  CMainWindow* frame = nullptr;
+  wxTEST_DIALOG(frame = openProgram({}, [] { return askLanguage(nullptr); }),
+                wxExpectDismissableModal<CChooseLanguageDialog>(wxID_CANCEL),
+                NewGameQuestion(wxID_NO));
+  test::flushGuiEvents();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(mainWindow, frame);
+  EXPECT_EQ(languageIndex, kEnglish);
+  EXPECT_TRUE(frame->timerRunning());
+  EXPECT_NE(thinkWindow, nullptr);  // open by default
+  const auto& shown = frame->boardCanvas()->scene().board;
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 1);  // both kings on the board
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), 17), 1);
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    EXPECT_EQ(s.getString("Options", "InstallDirectory", ""), programDataFolder().string());
+  }
+
+  // Three moves, then the computer's turn: as after every user move, the game
+  // is autosaved before the search starts.
+  playMoves({"h2e2", "h9g7", "h0g2"});
+  const std::vector<cc::Move> played = gameMoves();
+  ASSERT_EQ(cc::autosaveGame(), 0);
+  cc::think(cc::ThinkComputerMove, 0);
+  EXPECT_TRUE(host.asked);
+  EXPECT_FALSE(host.closeAccepted);  // refused while the search was on the stack
+  EXPECT_TRUE(host.frameStillThere);
+  EXPECT_EQ(cc::stopReason, cc::StopExit);
+  test::flushGuiEvents();  // the search has unwound: now it closes
+  EXPECT_EQ(mainWindow, nullptr);
+  EXPECT_TRUE(fs::is_regular_file(cc::autosavePath()));
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    EXPECT_EQ(s.getInt("Options", "Language", -1), static_cast<int>(kEnglish));
+    EXPECT_EQ(s.getInt("Options", "ThinkingWindow", -1), 1);
+    EXPECT_TRUE(parsePlacement(s.getString(kPlacementSection, "MainWindow", "")).has_value());
+  }
+
+  // The restart finds the game where it was left, without a question.
+  cc::newGame(1);
+  languageIndex = kFrench;
+  frame = startQuietly({});
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(languageIndex, kEnglish);
+  EXPECT_EQ(gameMoves(), played);
+  EXPECT_EQ(cc::gamePly, 3);
+  EXPECT_EQ(frame->boardCanvas()->scene().gamePly, 3);
+  closeProgram();
+}
+
+TEST_F(ProgramRunTest, ShiftSkipsTheAutosaveAndAFileOnTheCommandLineIsOpened) {
+  {
+    CMainWindow* frame = nullptr;
+    wxTEST_DIALOG(frame = openProgram({}, [] { return kGerman; }),
+                  NewGameQuestion(wxID_NO));
+    ASSERT_NE(frame, nullptr);
+    playMoves({"h2e2", "h9g7"});
+    closeProgram();
+  }
+  const fs::path saved = cc::autosavePath();
+  ASSERT_TRUE(fs::is_regular_file(saved));
+  const fs::path copy = home.path() / "copy of the game.zgf";
+  fs::copy_file(saved, copy);
+
+  // Shift: the game is not reopened, a new one is offered; No keeps the
+  // start position.
+  cc::newGame(1);
+  wxTEST_DIALOG(openProgram({"", true}, [] { return kEnglish; }),
+                NewGameQuestion(wxID_NO));
+  EXPECT_EQ(cc::gameLength, 0);
+  EXPECT_EQ(languageIndex, kGerman);
+  closeProgram();
+
+  // A file on the command line is opened even with Shift held.
+  cc::newGame(1);
+  startQuietly({copy.string(), true});
+  EXPECT_EQ(cc::gameLength, 2);
+  closeProgram();
+
+  // A folder on the command line is refused: a new game is offered.
+  wxTEST_DIALOG(openProgram({home.path().string(), false}, [] { return kEnglish; }),
+                NewGameQuestion(wxID_NO));
+  EXPECT_EQ(cc::gameLength, 0);
+  closeProgram();
+}
+
+TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRuns) {
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeInt("Options", "Language", kEnglish);
+    for (const ToolWindowNames& names : kToolWindowNames) s.writeInt("Options", names.optionsFlag, 0);
+    ASSERT_TRUE(s.close());
+  }
+  CMainWindow* frame = nullptr;
+  wxTEST_DIALOG(frame = openProgram({}, [] { return kEnglish; }),
+                NewGameQuestion(wxID_YES));
+  for (const ToolWindowNames& names : kToolWindowNames) EXPECT_FALSE(isToolWindowOpen(names.window));
+  EXPECT_TRUE(frame->timerRunning());
+  closeProgram();
+}
+
+}  // namespace
+}  // namespace zm
