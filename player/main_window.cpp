@@ -30,6 +30,7 @@
 #include "player/services/window_refresh.h"
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
+#include "player/setup/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
@@ -273,6 +274,8 @@ void CMainWindow::saveAllSettings() {
 }
 
 void CMainWindow::onClose(wxCloseEvent& event) {
+  // The game set aside for a setup is the one to keep, not the half-made position.
+  if (setupMode()) cancelSetup(*this);
   saveAllSettings();
   if (cc::programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine

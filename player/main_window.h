@@ -9,6 +9,7 @@
 #include "player/frame/first_game.h"
 #include "player/frame/frame_settings.h"
 #include "player/frame/toolbars.h"
+#include "player/setup/setup_session.h"
 
 namespace zm {
 
@@ -93,6 +94,10 @@ class CMainWindow : public wxFrame {
 
   BoardCanvas* boardCanvas() const { return boardCanvas_; }
 
+  // Setup mode, with the game set aside while a position is composed.
+  SetupSession& setupSession() { return setupSession_; }
+  bool setupMode() const { return setupSession_.active(); }
+
  private:
   void onCommand(wxCommandEvent& event);
   void onUpdateCommand(wxUpdateUIEvent& event);
@@ -107,6 +112,7 @@ class CMainWindow : public wxFrame {
   bool designToolbarShown_ = true;
   AutoReplay autoReplay_;
   wxTimer timer_;
+  SetupSession setupSession_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -8,6 +8,7 @@
 #include <wx/graphics.h>
 
 #include "cc_engine/position/fixed_tables.h"
+#include "player/board/setup_buttons.h"
 #include "player/imaging/pictures.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/imaging/text_in_font.h"
@@ -221,6 +222,7 @@ void BoardPainter::drawPalette(wxDC& dc, const BoardScene& scene) const {
       }
     }
   }
+  for (const SetupButton button : kSetupButtons) drawSetupButton(dc, geometry_, button);
 }
 
 void BoardPainter::drawMoveArrow(wxDC& dc, const BoardScene& scene, cc::Move move,

@@ -15,6 +15,8 @@ constexpr std::array kFamilies = {
     &gameCommands,
     &engineCommands,
     &windowCommands,
+    &appearanceCommands,
+    &setupCommands,
 };
 
 }  // namespace

@@ -46,5 +46,7 @@ MenuCommandTable printCommands();
 MenuCommandTable gameCommands();
 MenuCommandTable engineCommands();
 MenuCommandTable windowCommands();
+MenuCommandTable appearanceCommands();
+MenuCommandTable setupCommands();
 
 }  // namespace zm

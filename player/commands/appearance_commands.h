@@ -1,0 +1,31 @@
+// How the board looks: piece set, board style, board size, the two
+// symmetries, animation speed and transparency. Each command sets one of the
+// frame's settings and lays the board out again; the settings reach the
+// settings file when the program closes.
+#pragma once
+
+#include <cstdint>
+
+namespace zm {
+
+class CMainWindow;
+
+// The toolbar's cycling buttons. Each wraps by a range test, so a stored
+// value outside the cycle starts it again at the beginning.
+std::uint32_t nextPieceSet(std::uint32_t set);      // 1..8; sets 9 and 10 are skipped
+std::uint32_t nextBoardType(std::uint32_t type);    // 0..21
+std::int32_t nextBoardSize(std::int32_t size);      // 1..5
+// "Use transparency": 255 becomes 128; anything else, 255.
+std::uint32_t toggledAlphaFactor(std::uint32_t alpha);
+bool transparencyChecked(std::uint32_t alpha);
+
+// Lays the board out again from the frame's settings and setup mode; the
+// board's other fields (toolbars, coordinates, names) keep their values.
+void relayoutBoard(CMainWindow& frame);
+
+// Command numbers of the cycling toolbar buttons.
+inline constexpr int kCommandNextPieceSet = 40099;
+inline constexpr int kCommandNextBoardType = 40100;
+inline constexpr int kCommandNextBoardSize = 40185;
+
+}  // namespace zm

@@ -1,0 +1,214 @@
+#include "player/setup/setup_actions.h"
+
+#include <wx/msgdlg.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/board_transforms.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/appearance_commands.h"
+#include "player/dialogs/end_setup_dialog.h"
+#include "player/main_window.h"
+#include "player/services/game_over.h"
+#include "player/services/window_refresh.h"
+
+namespace zm {
+
+namespace {
+
+const char* refusalText(SetupVerdict verdict) {
+  switch (verdict) {
+    case SetupVerdict::BadBoard:
+      return "This position cannot be played: each king must stand inside its own palace.";
+    case SetupVerdict::WaitingSideInCheck:
+      return "This position cannot be played: the side that is not to move is in check, "
+             "or the two kings face each other.";
+    case SetupVerdict::Playable: break;
+  }
+  return "";
+}
+
+// The input of a setup ends with it: nothing stays in the hand.
+void dropHeldPiece(CMainWindow& frame) {
+  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->setHeldPiece(std::nullopt);
+}
+
+// A setup that ended or was cancelled: the board without the palette and the
+// windows that show the game.
+void afterSetupMode(CMainWindow& frame) {
+  dropHeldPiece(frame);
+  relayoutBoard(frame);
+  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->showGame();
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::Clocks);
+  refreshTarget(RefreshTarget::GameStatus);
+  cc::host().updateToolbars();
+}
+
+int kindSlot(int type, bool black) { return type + (black ? 7 : 0); }
+
+}  // namespace
+
+bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::programState == cc::kIdle; }
+
+bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::programState == cc::kIdle; }
+
+void showSetupBoard(CMainWindow& frame) {
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr) return;
+  canvas->scene().piecesToAdd = piecesToAdd();
+  canvas->showGame();
+}
+
+void beginSetup(CMainWindow& frame) {
+  if (!canBeginSetup(frame)) return;
+  frame.setupSession().begin(frame.settings().moveSelection);
+  dropHeldPiece(frame);
+  relayoutBoard(frame);  // the board grows the palette
+  showSetupBoard(frame);
+  refreshMoveWindows();
+  cc::host().updateToolbars();
+}
+
+void cancelSetup(CMainWindow& frame) {
+  if (!canEditSetup(frame)) return;
+  frame.setupSession().cancel(frame.settings().moveSelection);
+  afterSetupMode(frame);
+}
+
+void endSetupWithDialog(CMainWindow& frame) {
+  if (!canEditSetup(frame)) return;
+  dropHeldPiece(frame);
+  CEndSetupDlg dialog(&frame);
+  std::optional<cc::Side> side;
+  if (dialog.ShowModal() == wxID_OK) side = dialog.redToMove != 0 ? cc::Red : cc::Black;
+  finishSetup(frame, side);
+}
+
+bool finishSetup(CMainWindow& frame, std::optional<cc::Side> side) {
+  if (!canEditSetup(frame)) return false;
+  SetupSession& session = frame.setupSession();
+  if (!side) {
+    session.keepComposing(frame.settings().moveSelection);
+    dropHeldPiece(frame);
+    return false;
+  }
+  const SetupVerdict verdict = session.finish(*side, frame.settings().moveSelection);
+  if (verdict != SetupVerdict::Playable) {
+    showSetupBoard(frame);
+    wxMessageBox(refusalText(verdict), kMessageCaption, wxOK | wxICON_EXCLAMATION, &frame);
+    return false;
+  }
+  afterSetupMode(frame);
+  return true;
+}
+
+void emptySetupBoardCommand(CMainWindow& frame) {
+  if (!canEditSetup(frame)) return;
+  emptySetupBoard();
+  showSetupBoard(frame);
+}
+
+void revertSetupColors(CMainWindow& frame) {
+  if (!canEditSetup(frame)) return;
+  cc::revertColors();
+  afterSetupEdit();
+  showSetupBoard(frame);
+}
+
+void mirrorSetupBoard(CMainWindow& frame) {
+  if (!canEditSetup(frame)) return;
+  cc::mirrorPosition();
+  afterSetupEdit();
+  showSetupBoard(frame);
+}
+
+bool canAddSetupPiece(const CMainWindow& frame, SetupKind kind) {
+  return canEditSetup(frame) && freeSlotOf(kind).has_value() && setupSquareFor(kind).has_value();
+}
+
+void addSetupPieceCommand(CMainWindow& frame, SetupKind kind) {
+  if (!canEditSetup(frame)) return;
+  if (addSetupPiece(kind)) showSetupBoard(frame);
+}
+
+SetupTarget setupTargetAt(const BoardGeometry& g, const BoardScene& scene, PixelPoint p) {
+  SetupTarget target;
+  if (!g.setupMode) return target;
+  if (const auto button = setupButtonAt(g, p)) {
+    target.button = button;
+    return target;
+  }
+  const PixelPoint sprite{p.x - g.cell / 2, p.y - g.cell / 2};
+  if (const auto hit = paletteAt(g, p)) {
+    const int type = cc::ptype::Chariot - hit->row;
+    const int piece = scene.piecesToAdd[static_cast<std::size_t>(kindSlot(type, hit->black))];
+    if (piece != 0) target.piece = HeldPiece{piece, std::nullopt, sprite};
+    return target;
+  }
+  if (const auto square = windowPointToSquare(g, p.x, p.y)) {
+    if (const int piece = scene.pieceAt(square->file, square->rank); piece != 0) {
+      target.piece = HeldPiece{piece, *square, sprite};
+    }
+  }
+  return target;
+}
+
+bool setupPress(CMainWindow& frame, PixelPoint p) {
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr || !canEditSetup(frame)) return false;
+  const SetupTarget target = setupTargetAt(canvas->geometry(), canvas->scene(), p);
+  if (target.button) {
+    switch (*target.button) {
+      case SetupButton::EndSetup: endSetupWithDialog(frame); break;
+      case SetupButton::CancelSetup: cancelSetup(frame); break;
+      case SetupButton::EmptyBoard: emptySetupBoardCommand(frame); break;
+    }
+    return true;
+  }
+  if (!target.piece) return false;
+  canvas->setHeldPiece(target.piece);
+  return true;
+}
+
+bool setupRelease(CMainWindow& frame, PixelPoint p) {
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr || !canvas->scene().held) return false;
+  const HeldPiece held = *canvas->scene().held;
+  canvas->setHeldPiece(std::nullopt);
+  if (!canEditSetup(frame)) return true;
+  const auto square = windowPointToSquare(canvas->geometry(), p.x, p.y);
+  std::optional<cc::Square> from, to;
+  if (held.from) from = cc::squareAt(held.from->file, held.from->rank);
+  if (square) to = cc::squareAt(square->file, square->rank);
+  dropSetupPiece(held.piece, from, to);
+  if (!square) cc::playSound(cc::Sound::IllegalMove);
+  showSetupBoard(frame);
+  return true;
+}
+
+bool startHandicapGame(CMainWindow& frame, std::uint32_t kind) {
+  // A new game in the middle of a setup would leave the setup without its game.
+  if (frame.setupMode() || cc::programState == cc::ThinkGameAnalysis) return false;
+  if (wxMessageBox("New Game ?", "Zorvan", wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
+  cc::handicap = kind;
+  if (cc::programState != cc::kIdle) {
+    // The think driver starts the new game once the search has unwound.
+    cc::stopReason = cc::StopNewGame;
+    cc::abortFlag = 1;
+    return true;
+  }
+  cc::newGame(1);
+  cc::searchPly = 0;
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::GameStatus);
+  refreshTarget(RefreshTarget::Clocks);
+  relayoutBoard(frame);
+  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->showGame();
+  cc::playSound(cc::Sound::NewGame);
+  return true;
+}
+
+}  // namespace zm

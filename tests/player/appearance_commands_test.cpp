@@ -1,0 +1,231 @@
+// The board appearance commands: the cycles of the toolbar buttons, the
+// check marks of the menus, and what each command changes on the board.
+#include "player/commands/appearance_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+
+#include "cc_engine/position/game_record.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/imaging/pictures.h"
+#include "player/main_window.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+TEST(AppearanceCycles, WrapAtTheEndAndFromAnyValueOutsideTheCycle) {
+  struct Case {
+    std::uint32_t (*next)(std::uint32_t);
+    std::uint32_t from, to;
+  };
+  const Case cases[] = {
+      {&nextPieceSet, 1, 2},    {&nextPieceSet, 7, 8},    {&nextPieceSet, 8, 1},
+      {&nextPieceSet, 9, 1},    {&nextPieceSet, 10, 1},   {&nextPieceSet, 0, 1},
+      {&nextPieceSet, 0xFFFFFFFFu, 1},
+      {&nextBoardType, 0, 1},   {&nextBoardType, 5, 6},   {&nextBoardType, 20, 21},
+      {&nextBoardType, 21, 0},  {&nextBoardType, 22, 0},  {&nextBoardType, 0xFFFFFFFFu, 0},
+      {&toggledAlphaFactor, 255, 128}, {&toggledAlphaFactor, 128, 255},
+      {&toggledAlphaFactor, 200, 255}, {&toggledAlphaFactor, 0, 255},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.next(c.from), c.to) << c.from;
+  const std::pair<std::int32_t, std::int32_t> sizes[] = {{1, 2}, {4, 5}, {5, 1}, {6, 1}, {0, 1}, {-3, 1}};
+  for (const auto& [from, to] : sizes) EXPECT_EQ(nextBoardSize(from), to) << from;
+  EXPECT_TRUE(transparencyChecked(128));
+  EXPECT_FALSE(transparencyChecked(255));
+  EXPECT_FALSE(transparencyChecked(200));  // a stored odd value shows unchecked
+}
+
+class AppearanceCommands : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  std::uint32_t savedLanguage = languageIndex;
+  CMainWindow* frame = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+    frame = new CMainWindow();
+    frame->Show();
+    test::flushGuiEvents();
+    cc::test::setStartPosition();
+    frame->boardCanvas()->showGame();
+  }
+  void TearDown() override {
+    if (frame != nullptr) frame->Destroy();
+    test::flushGuiEvents();
+    languageIndex = savedLanguage;
+  }
+
+  void send(int command) {
+    wxCommandEvent event(wxEVT_MENU, toWxId(command));
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    test::flushGuiEvents();
+  }
+
+  wxImage board() const {
+    const BoardCanvas& canvas = *frame->boardCanvas();
+    const PixelSize shown = shownAreaOf(canvas.geometry());
+    wxBitmap target(shown.width, shown.height, 24);
+    {
+      wxMemoryDC dc(target);
+      canvas.render(dc);
+    }
+    return target.ConvertToImage();
+  }
+
+  static bool samePixels(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+  }
+};
+
+// Every command of a family ticks itself only while its value is current.
+TEST_F(AppearanceCommands, EachChoiceTicksOnlyItself) {
+  struct Family {
+    std::uint32_t* value;
+    std::vector<std::pair<int, std::uint32_t>> commands;
+  };
+  FrameSettings& s = frame->settings();
+  std::uint32_t boardSize = 0;
+  const Family families[] = {
+      {&s.pieceSet, {{40142, 1}, {40143, 2}, {40144, 3}, {40145, 4}, {40146, 5}, {40147, 6},
+                     {40148, 7}, {40149, 8}, {40150, 9}, {40192, 10}}},
+      {&s.boardType, {{40158, 0},  {40159, 1},  {40165, 2},  {40182, 3},  {40242, 4},  {40244, 5},
+                      {40152, 6},  {40153, 7},  {40154, 8},  {40155, 9},  {40156, 10}, {40157, 11},
+                      {40160, 12}, {40161, 13}, {40162, 14}, {40163, 15}, {40164, 16}, {40227, 17},
+                      {40229, 18}, {40231, 19}, {40234, 20}, {40235, 21}}},
+      {&boardSize, {{40021, 1}, {40022, 2}, {40203, 3}, {40236, 4}, {40240, 5}}},
+      {&s.animationSpeed, {{40080, 0}, {40082, 1}, {40081, 2}}},
+  };
+  for (const Family& family : families) {
+    for (const auto& [command, value] : family.commands) {
+      *family.value = value;
+      s.boardSize = static_cast<std::int32_t>(boardSize);
+      for (const auto& [other, otherValue] : family.commands) {
+        EXPECT_EQ(menuCommandChecked(*frame, other), other == command) << command << " / " << other;
+        EXPECT_TRUE(menuCommandEnabled(*frame, other));
+      }
+    }
+  }
+}
+
+// A few commands of each family, through the menu: the board changes.
+TEST_F(AppearanceCommands, EachFamilyRedrawsTheBoard) {
+  const int commands[] = {40142, 40149, 40158, 40244, 40235, 40153, 40022, 40021};
+  for (const int command : commands) {
+    const wxImage before = board();
+    send(command);
+    EXPECT_FALSE(samePixels(before, board())) << command;
+    EXPECT_TRUE(menuCommandChecked(*frame, command)) << command;
+  }
+  EXPECT_EQ(frame->settings().pieceSet, 8u);
+  EXPECT_EQ(frame->settings().boardType, 7u);
+  EXPECT_EQ(frame->settings().boardSize, 1);
+  EXPECT_EQ(frame->boardCanvas()->style().boardType, 7);
+  EXPECT_EQ(frame->boardCanvas()->style().pieceSet, 8);
+}
+
+TEST_F(AppearanceCommands, SetsNineAndTenDrawTheFourthSetsPicturesAndShowTheirTick) {
+  send(40145);
+  const wxImage fourth = board();
+  for (const int command : {40150, 40192}) {
+    send(command);
+    EXPECT_TRUE(samePixels(fourth, board())) << command;
+    EXPECT_TRUE(menuCommandChecked(*frame, command));
+    EXPECT_FALSE(menuCommandChecked(*frame, 40145));
+  }
+  send(kCommandNextPieceSet);  // from 10 back to the first set
+  EXPECT_EQ(frame->settings().pieceSet, 1u);
+}
+
+TEST_F(AppearanceCommands, PiecesAreDrawnAtTheSizeOfTheirSetAndBoard) {
+  struct Case {
+    int command, set, percent;
+  };
+  // One command at a time, each changing the set or the size.
+  const Case cases[] = {
+      {40236, 4, 68}, {40147, 6, 65}, {40149, 8, 65}, {40240, 8, 95}, {40142, 1, 100},
+  };
+  for (const Case& c : cases) {
+    send(c.command);
+    const CgdipSprite sheet(pieceSheetResourceOf(c.set), 7, 2);
+    EXPECT_NEAR(frame->boardCanvas()->painter().pieceWidth(), sheet.frameWidth() * c.percent / 100, 1)
+        << "set " << c.set << " at " << c.percent;
+  }
+}
+
+TEST_F(AppearanceCommands, CyclingButtonsWalkTheirValues) {
+  frame->settings().pieceSet = 7;
+  send(kCommandNextPieceSet);
+  EXPECT_EQ(frame->settings().pieceSet, 8u);
+  send(kCommandNextPieceSet);
+  EXPECT_EQ(frame->settings().pieceSet, 1u);
+  EXPECT_EQ(frame->boardCanvas()->style().pieceSet, 1);
+
+  frame->settings().boardType = 21;
+  const wxImage before = board();
+  send(kCommandNextBoardType);
+  EXPECT_EQ(frame->settings().boardType, 0u);
+  EXPECT_FALSE(samePixels(before, board()));
+
+  frame->settings().boardSize = 5;
+  send(kCommandNextBoardSize);
+  EXPECT_EQ(frame->settings().boardSize, 1);
+  send(kCommandNextBoardSize);
+  EXPECT_EQ(frame->boardCanvas()->style().boardSize, 2);
+  // The cycling buttons have no tick.
+  EXPECT_FALSE(menuCommandChecked(*frame, kCommandNextBoardSize));
+}
+
+TEST_F(AppearanceCommands, SymmetriesTurnTheBoardAndComeBack) {
+  const wxImage start = board();
+  for (const int command : {40004, 40141}) {
+    EXPECT_FALSE(menuCommandChecked(*frame, command));
+    send(command);
+    EXPECT_TRUE(menuCommandChecked(*frame, command));
+    EXPECT_FALSE(samePixels(start, board())) << command;
+    send(command);
+    EXPECT_FALSE(menuCommandChecked(*frame, command));
+    EXPECT_TRUE(samePixels(start, board())) << command;
+  }
+  send(40004);
+  EXPECT_EQ(frame->settings().rotation, 1u);
+  EXPECT_TRUE(frame->boardCanvas()->geometry().rotation);
+}
+
+TEST_F(AppearanceCommands, TransparencyShowsOnThePieceInTheHand) {
+  frame->settings().alphaFactor = 200;  // as a settings file may hold
+  EXPECT_FALSE(menuCommandChecked(*frame, 40118));
+  send(40118);
+  EXPECT_EQ(frame->settings().alphaFactor, 255u);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  canvas.setHeldPiece(HeldPiece{cc::piece::RedChariot1, BoardSquare{0, 0}, std::nullopt});
+  const wxImage opaque = board();
+  send(40118);
+  EXPECT_EQ(frame->settings().alphaFactor, 128u);
+  EXPECT_TRUE(menuCommandChecked(*frame, 40118));
+  EXPECT_FALSE(samePixels(opaque, board()));
+  canvas.setHeldPiece(std::nullopt);
+}
+
+TEST_F(AppearanceCommands, AnimationSpeedsAreExclusive) {
+  const int commands[] = {40080, 40082, 40081};
+  for (std::uint32_t speed = 0; speed < 3; ++speed) {
+    send(commands[speed]);
+    EXPECT_EQ(frame->settings().animationSpeed, speed);
+    EXPECT_EQ(frame->boardCanvas()->style().animationSpeed, static_cast<int>(speed));
+    for (std::uint32_t other = 0; other < 3; ++other)
+      EXPECT_EQ(menuCommandChecked(*frame, commands[other]), other == speed);
+  }
+}
+
+}  // namespace
+}  // namespace zm
