@@ -22,6 +22,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
+#include "player/commands/notation_commands.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
@@ -34,6 +35,7 @@
 #include "player/text/language_menus.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
+#include "player/windows/tool_window_labels.h"
 #include "resources/embedded_resources.h"
 
 namespace zm {
@@ -73,6 +75,7 @@ BoardStyle boardStyleOf(const FrameSettings& s, bool gameToolbarShown, bool desi
   style.symmetry = s.symmetry != 0;
   style.gameToolbarShown = gameToolbarShown;
   style.designToolbarShown = designToolbarShown;
+  style.namesInPinyin = namesInPinyin != 0;
   return style;
 }
 
@@ -237,6 +240,7 @@ void CMainWindow::setTitleAndMenu() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(buildMenuBar(languageIndex));
   delete old;
+  relabelToolWindows();
   SetTitle(kMainWindowTitle);
   toolbars_.setLanguage(languageIndex);
 }

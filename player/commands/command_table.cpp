@@ -17,6 +17,7 @@ constexpr std::array kFamilies = {
     &windowCommands,
     &appearanceCommands,
     &setupCommands,
+    &notationCommands,
 };
 
 }  // namespace

@@ -48,5 +48,6 @@ MenuCommandTable engineCommands();
 MenuCommandTable windowCommands();
 MenuCommandTable appearanceCommands();
 MenuCommandTable setupCommands();
+MenuCommandTable notationCommands();
 
 }  // namespace zm

@@ -59,20 +59,30 @@ HeaderTexts headerEditorTexts(const cc::GameHeader& header, const char* gameComm
   return t;
 }
 
+void storeHeaderField(std::size_t field, std::string_view text, cc::GameHeader& header) {
+  if (field >= kHeaderFieldCount) return;
+  const std::string bytes = codePageBytes(text, kGameTextCodePage);
+  const std::string cut(cutOnCharacterBoundary(bytes, cc::kHeaderTextSize - 1, kGameTextCodePage));
+  cc::copyHeaderText(header.*kHeaderFields[field].field, cut.c_str());
+}
+
+void storeGameComment(std::string_view text) {
+  const std::string bytes = codePageBytes(text, kGameTextCodePage);
+  const std::string cut(cutOnCharacterBoundary(bytes, kGameCommentLimit, kGameTextCodePage));
+  cc::setMoveComment(0, cut.c_str());
+}
+
+std::uint8_t resultOfChoice(int choice) {
+  return static_cast<std::uint8_t>(choice >= 0 && choice < static_cast<int>(kResultChoices.size()) ? choice
+                                                                                                    : 0);
+}
+
 void applyHeaderEditor(const HeaderTexts& stored, const HeaderTexts& edited, cc::GameHeader& header) {
   for (std::size_t i = 0; i < kHeaderFieldCount; ++i) {
-    if (edited.fields[i] == stored.fields[i]) continue;
-    const std::string bytes = codePageBytes(edited.fields[i], kGameTextCodePage);
-    const std::string cut(cutOnCharacterBoundary(bytes, cc::kHeaderTextSize - 1, kGameTextCodePage));
-    cc::copyHeaderText(header.*kHeaderFields[i].field, cut.c_str());
+    if (edited.fields[i] != stored.fields[i]) storeHeaderField(i, edited.fields[i], header);
   }
-  if (edited.comment != stored.comment) {
-    const std::string bytes = codePageBytes(edited.comment, kGameTextCodePage);
-    const std::string cut(cutOnCharacterBoundary(bytes, kGameCommentLimit, kGameTextCodePage));
-    cc::setMoveComment(0, cut.c_str());
-  }
-  header.result = static_cast<std::uint8_t>(
-      edited.result >= 0 && edited.result < static_cast<int>(kResultChoices.size()) ? edited.result : 0);
+  if (edited.comment != stored.comment) storeGameComment(edited.comment);
+  header.result = resultOfChoice(edited.result);
 }
 
 }  // namespace zm

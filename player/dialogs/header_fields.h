@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,14 @@ HeaderTexts headerTexts(const cc::GameHeader& header, const char* gameComment);
 // and "*" for a result that is not on the list.
 HeaderTexts headerEditorTexts(const cc::GameHeader& header, const char* gameComment,
                               std::string_view today);
+
+// Stores the UTF-8 text of one field (an index of kHeaderFields), cut in
+// bytes to the field on a character boundary.
+void storeHeaderField(std::size_t field, std::string_view text, cc::GameHeader& header);
+// Stores the UTF-8 comment on the whole game, cut to its limit likewise.
+void storeGameComment(std::string_view text);
+// The result chosen in a list of kResultChoices; "*" for no choice.
+std::uint8_t resultOfChoice(int choice);
 
 // Writes back what the user changed from `stored` (headerTexts of the same
 // header): each changed field cut in bytes to its field on a character

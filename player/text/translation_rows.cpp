@@ -224,12 +224,12 @@ const TranslatedText txtMiniClock = {{
     "\xA4p\xB4\xD1\xC4\xC1",
 }};
 const TranslatedText txtEvaluationBarGraph = {{
-    "Graphique d'\xE9valuation",
+    "Graphe d'Evaluation",
     "Evaluation Bar graph",
-    "Gr\xE1" "fico de evaluaci\xF3n",
-    "Bewertungsgrafik",
-    "\xBE\xD6\xCA\xC6\xCD\xBC",
-    "\xA7\xBD\xB6\xD5\xB9\xCF",
+    "Histograma",
+    "Histogramm",
+    "\xBE\xD6\xC3\xE6\xC7\xFA\xCF\xDF\xCD\xBC",
+    "\xA7\xBD\xAD\xB1\xA6\xB1\xBDu\xB9\xCF",
 }};
 const TranslatedText txtLogs = {{
     "Journal",
@@ -244,24 +244,24 @@ const TranslatedText txtComments = {{
     "Comments",
     "Comentarios",
     "Kommentare",
-    "\xD7\xA2\xCA\xCD",
-    "\xB5\xF9\xC4\xC0",
+    "\xD7\xA2\xBD\xE2",
+    "\xAA`\xB8\xD1",
 }};
 const TranslatedText txtResetComments = {{
     "Effacer les commentaires",
     "Reset comments",
-    "Borrar comentarios",
+    "Reset comments",
     "Kommentare l\xF6schen",
-    "\xC7\xE5\xB3\xFD\xD7\xA2\xCA\xCD",
-    "\xB2M\xB0\xA3\xB5\xF9\xC4\xC0",
+    "\xD6\xD8\xC9\xE8\xC6\xC0\xD7\xA2",
+    "\xAD\xAB\xB3]\xB5\xFB\xAA`",
 }};
 const TranslatedText txtGameInformation = {{
-    "Informations sur la partie",
+    "Informations partie",
     "Game information",
-    "Informaci\xF3n de la partida",
-    "Partieinformationen",
-    "\xC6\xE5\xBE\xD6\xD0\xC5\xCF\xA2",
-    "\xB4\xD1\xA7\xBD\xB8\xEA\xB0T",
+    "Informaci\xF3n de partida",
+    "Partieinformation",
+    "\xC6\xE5\xBE\xD6\xD7\xCA\xC1\xCF",
+    "\xB4\xD1\xA7\xBD\xB8\xEA\xAE\xC6",
 }};
 const TranslatedText txtCurrent = {{
     "Actuel",
@@ -320,7 +320,7 @@ const TranslatedText txtRed = {{
     "\xAC\xF5\xA4\xE8",
 }};
 const TranslatedText txtBlack = {{
-    "Noirs",
+    "Noires",
     "Black",
     "Negras",
     "Schwarz",
@@ -338,7 +338,7 @@ const TranslatedText txtAuthor = {{
 const TranslatedText txtDate = {{
     "Date",
     "Date",
-    "Fecha",
+    "Date",
     "Datum",
     "\xC8\xD5\xC6\xDA",
     "\xA4\xE9\xB4\xC1",
@@ -347,23 +347,23 @@ const TranslatedText txtTimeControl = {{
     "Cadence",
     "Time control",
     "Control de tiempo",
-    "Bedenkzeit",
-    "\xD3\xC3\xCA\xB1\xB9\xE6\xD4\xF2",
-    "\xA5\xCE\xAE\xC9\xB3W\xABh",
+    "Zeitkontrolle",
+    "\xCA\xB1\xBC\xE4\xBF\xD8\xD6\xC6",
+    "\xAE\xC9\xB6\xA1\xB1\xB1\xA8\xEE",
 }};
 const TranslatedText txtRedElo = {{
-    "ELO rouges",
+    "ELO Rouges",
     "Red ELO",
-    "ELO rojas",
-    "ELO Rot",
+    "ELO de las Rojas",
+    "Rot ELO",
     "\xBA\xEC\xB7\xBD\xB5\xC8\xBC\xB6\xB7\xD6",
     "\xAC\xF5\xA4\xE8\xB5\xA5\xAF\xC5\xA4\xC0",
 }};
 const TranslatedText txtBlackElo = {{
-    "ELO noirs",
+    "ELO Noires",
     "Black ELO",
-    "ELO negras",
-    "ELO Schwarz",
+    "ELO de las Negras",
+    "Schwarz ELO",
     "\xBA\xDA\xB7\xBD\xB5\xC8\xBC\xB6\xB7\xD6",
     "\xB6\xC2\xA4\xE8\xB5\xA5\xAF\xC5\xA4\xC0",
 }};
@@ -376,23 +376,23 @@ const TranslatedText txtResult = {{
     "\xB5\xB2\xAAG",
 }};
 const TranslatedText txtEvent = {{
-    "Tournoi",
+    "Ev\xE9nement",
     "Event",
-    "Evento",
-    "Turnier",
+    "Acontecimiento",
+    "Event",
     "\xC8\xFC\xCA\xC2",
     "\xC1\xC9\xA8\xC6",
 }};
 const TranslatedText txtRound = {{
-    "Ronde",
+    "Round",
     "Round",
     "Ronda",
     "Runde",
-    "\xC2\xD6\xB4\xCE",
-    "\xBD\xFC\xA6\xB8",
+    "\xBB\xD8\xBA\xCF",
+    "\xA6^\xA6X",
 }};
 const TranslatedText txtSite = {{
-    "Lieu",
+    "Site",
     "Site",
     "Lugar",
     "Ort",

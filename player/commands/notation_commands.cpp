@@ -1,0 +1,156 @@
+// The "Notation", "Board coordinates" and "Language" commands, the languages
+// button and the pinyin option. None is ever disabled: each sets a value the
+// search only shows, so they all work while a search runs.
+#include "player/commands/notation_commands.h"
+
+#include <array>
+
+#include <wx/toolbar.h>
+
+#include "cc_engine/records/move_notation.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "player/services/window_refresh.h"
+#include "player/text/language_menus.h"
+#include "player/windows/think_window.h"
+
+namespace zm {
+
+std::uint32_t namesInPinyin = 1;
+
+void applyNotation(std::uint32_t notation) {
+  cc::notationType = notation;
+  refreshTarget(RefreshTarget::MoveList);
+  refreshTarget(RefreshTarget::Comments);
+  if (thinkWindow != nullptr) {
+    thinkWindow->markLogChanged();
+    thinkWindow->refresh();
+  }
+}
+
+std::uint32_t nextLanguage(std::uint32_t language) {
+  return language + 1 < kLanguageCount ? language + 1 : 0;
+}
+
+namespace {
+
+template <std::uint32_t Notation>
+void chooseNotation(CMainWindow& frame) {
+  applyNotation(Notation);
+  frame.Refresh();
+}
+
+template <std::uint32_t Notation>
+bool notationChecked(const CMainWindow&) {
+  return cc::notationType == Notation;
+}
+
+template <int Command, std::uint32_t Notation>
+constexpr MenuCommand notationRow() {
+  return {Command, &chooseNotation<Notation>, nullptr, &notationChecked<Notation>};
+}
+
+// The board is drawn again with the style the frame now holds.
+template <class Change>
+void restyleBoard(CMainWindow& frame, Change change) {
+  BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr) return;
+  BoardStyle style = canvas->style();
+  change(style);
+  canvas->setStyle(style);
+}
+
+template <std::uint32_t Coordinate>
+void chooseCoordinates(CMainWindow& frame) {
+  frame.settings().boardCoordinate = Coordinate;
+  restyleBoard(frame, [](BoardStyle& style) { style.boardCoordinate = static_cast<int>(Coordinate); });
+  frame.Refresh();
+  // The two numbered styles write moves with the labels the board now shows.
+  if constexpr (Coordinate == cc::NotationCoord0 || Coordinate == cc::NotationCoord1)
+    chooseNotation<Coordinate>(frame);
+}
+
+template <std::uint32_t Coordinate>
+bool coordinatesChecked(const CMainWindow& frame) {
+  return frame.settings().boardCoordinate == Coordinate;
+}
+
+template <int Command, std::uint32_t Coordinate>
+constexpr MenuCommand coordinateRow() {
+  return {Command, &chooseCoordinates<Coordinate>, nullptr, &coordinatesChecked<Coordinate>};
+}
+
+// The language is already current: the menus, the titles and the board
+// follow it.
+void showLanguage(CMainWindow& frame) {
+  // The bar that sent the command is still in use until the handler returns.
+  frame.CallAfter([&frame] {
+    frame.setTitleAndMenu();
+    // Toolbars get no idle update while a search pumps the messages.
+    if (wxToolBar* bar = frame.GetToolBar()) bar->UpdateWindowUI();
+    for (wxWindow* child : frame.GetChildren())
+      if (auto* bar = dynamic_cast<wxToolBar*>(child)) bar->UpdateWindowUI();
+    if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
+  });
+}
+
+template <int Command>
+void switchLanguage(CMainWindow& frame) {
+  if (applyLanguageCommand(Command)) showLanguage(frame);
+}
+
+template <int Command>
+bool languageChecked(const CMainWindow&) {
+  return languageOfCommand(Command) == languageIndex;
+}
+
+template <int Command>
+constexpr MenuCommand languageRow() {
+  return {Command, &switchLanguage<Command>, nullptr, &languageChecked<Command>};
+}
+
+void cycleLanguage(CMainWindow& frame) {
+  languageIndex = nextLanguage(languageIndex);
+  showLanguage(frame);
+}
+
+void togglePinyin(CMainWindow& frame) {
+  namesInPinyin = namesInPinyin == 0 ? 1 : 0;
+  restyleBoard(frame, [](BoardStyle& style) { style.namesInPinyin = namesInPinyin != 0; });
+  frame.Refresh();
+}
+
+bool pinyinChecked(const CMainWindow&) { return namesInPinyin != 0; }
+
+constexpr int kLanguagesButton = 40151;
+constexpr int kPinyinCommand = 40181;
+
+constexpr std::array kRows = {
+    notationRow<40063, cc::NotationCoord0>(),
+    notationRow<40064, cc::NotationCoord1>(),
+    notationRow<40065, cc::NotationWxf>(),
+    notationRow<40066, cc::NotationAxf>(),
+    notationRow<40128, cc::NotationCxq>(),
+    notationRow<40180, cc::NotationChineseEq>(),
+    notationRow<40179, cc::NotationChinese>(),
+    coordinateRow<40074, 0>(),
+    coordinateRow<40075, 1>(),
+    coordinateRow<40076, 2>(),
+    coordinateRow<40077, 3>(),
+    coordinateRow<40129, 4>(),
+    languageRow<kLanguages[0].languageCommand>(),
+    languageRow<kLanguages[1].languageCommand>(),
+    languageRow<kLanguages[2].languageCommand>(),
+    languageRow<kLanguages[3].languageCommand>(),
+    languageRow<kLanguages[4].languageCommand>(),
+    languageRow<kLanguages[5].languageCommand>(),
+    MenuCommand{kLanguagesButton, &cycleLanguage},
+    MenuCommand{kPinyinCommand, &togglePinyin, nullptr, &pinyinChecked},
+};
+
+}  // namespace
+
+MenuCommandTable notationCommands() { return kRows; }
+
+}  // namespace zm

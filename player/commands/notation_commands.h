@@ -1,0 +1,25 @@
+// How moves are written, which labels stand beside the board, the interface
+// language and the players' names in pinyin: the values these commands set
+// and the steps that show them again, callable without a menu.
+#pragma once
+
+#include <cstdint>
+
+namespace zm {
+
+class CMainWindow;
+
+// 1 while Chinese player names are shown in pinyin. Never stored: every run
+// of the program starts with pinyin.
+extern std::uint32_t namesInPinyin;
+
+// Writes moves in `notation` from now on and rewrites what already shows
+// moves: the move list, the comment window's move line and the thinking
+// window's log.
+void applyNotation(std::uint32_t notation);
+
+// The language after `language` in the languages button's round, French
+// after traditional Chinese (and after an index that is no language).
+std::uint32_t nextLanguage(std::uint32_t language);
+
+}  // namespace zm

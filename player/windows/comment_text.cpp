@@ -1,0 +1,74 @@
+#include "player/windows/comment_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cc_engine/records/game_info/move_comments.h"
+#include "player/services/window_refresh.h"
+#include "player/windows/move_list_text.h"
+
+namespace zm {
+
+namespace {
+
+// The entry of the shown ply in the comment table; none outside it.
+cc::MoveComment* shownEntry() {
+  if (cc::gamePly < 0 || cc::gamePly >= cc::kCommentPlies) return nullptr;
+  return &cc::moveComments[cc::gamePly];
+}
+
+}  // namespace
+
+std::string commentMoveLine(std::span<const cc::PlyRecord> plies, int shownPly, std::uint32_t startSide,
+                            int mark) {
+  if (shownPly <= 0 || static_cast<std::size_t>(shownPly) > plies.size()) return "*";
+  const int ply = shownPly - 1;
+  // The mover is found from the ply's place in the game, as in the move
+  // list: the side to move may be the search's while the engine thinks.
+  const bool blackMoved = ((ply + static_cast<int>(startSide & 1)) & 1) != 0;
+  char head[16];
+  std::snprintf(head, sizeof head, blackMoved ? " %2d. .." : " %2d.", moveNumberOfPly(ply, startSide));
+  std::string line = head;
+  line += ' ';
+  line += plyMoveText(plies[static_cast<std::size_t>(ply)]);
+  char markText[4] = "";
+  cc::appendMoveMark(markText, mark);
+  if (markText[0] != '\0') {
+    line += ' ';
+    line += markText;
+  }
+  return line;
+}
+
+std::string gameCommentMoveLine() {
+  const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
+  const cc::MoveComment* entry = shownEntry();
+  return commentMoveLine(std::span<const cc::PlyRecord>(cc::gameRecord, static_cast<std::size_t>(length)),
+                         cc::gamePly, cc::gameStartSide, entry != nullptr ? entry->mark : 0);
+}
+
+std::string shownPlyComment() {
+  const cc::MoveComment* entry = shownEntry();
+  return entry != nullptr && entry->text != nullptr ? entry->text : "";
+}
+
+bool markCommandEnabled() { return cc::gamePly > 0 && shownEntry() != nullptr; }
+
+void setShownPlyMark(int mark) {
+  if (!markCommandEnabled() || mark < cc::MarkNone || mark > cc::MarkBrilliant) return;
+  shownEntry()->mark = static_cast<std::uint8_t>(mark);
+  // The graph draws the marks of bad moves on its curves.
+  refreshMoveWindows();
+}
+
+void resetAllComments() {
+  // Marks set from the popup live in the table even when no text was ever
+  // stored, so the table is cleared whatever it holds.
+  cc::freeMoveComments(-1);
+  refreshMoveWindows();
+  // Else the status window's comment, still on screen, is stored back by
+  // the next key typed there.
+  refreshTarget(RefreshTarget::GameStatus);
+}
+
+}  // namespace zm

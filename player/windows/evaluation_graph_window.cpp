@@ -1,0 +1,118 @@
+#include "player/windows/evaluation_graph_window.h"
+
+#include <wx/dcclient.h>
+
+#include "player/board/board_canvas.h"
+#include "player/main_window.h"
+#include "player/services/window_refresh.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+#include "player/windows/evaluation_graph_picture.h"
+#include "player/windows/tool_window.h"
+
+namespace zm {
+
+CBarGraph* barGraphWindow = nullptr;
+
+namespace {
+
+const wxPoint kDefaultPosition{390, 400};
+const wxSize kMinimumSize{150, 110};
+
+bool inSetupMode() {
+  return mainWindow != nullptr && mainWindow->boardCanvas() != nullptr &&
+         mainWindow->boardCanvas()->style().setupMode;
+}
+
+std::uint32_t frameBoardType() { return mainWindow != nullptr ? mainWindow->settings().boardType : 0; }
+
+}  // namespace
+
+CBarGraph::CBarGraph(wxWindow* owner)
+    : wxFrame(owner, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(120, 80), kToolWindowStyle) {
+  // The picture is drawn whole into its own bitmap: nothing to erase, no
+  // flicker.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetMinSize(kMinimumSize);
+  wxSize size = GetSize();
+  size.IncTo(kMinimumSize);
+  SetSize(size);
+  Bind(wxEVT_PAINT, &CBarGraph::onPaint, this);
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    Refresh(false);
+    event.Skip();
+  });
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { leftDown(); });
+  Bind(wxEVT_MOTION, [this](wxMouseEvent& event) { mouseMove(event.GetX()); });
+  Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) { leftUp(event.GetX()); });
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = false; });
+  Bind(wxEVT_KEY_DOWN, &CBarGraph::onKey, this);
+  setLabels();
+}
+
+void CBarGraph::setLabels() { SetTitle(displayText(txtEvaluationBarGraph)); }
+
+void CBarGraph::connect() {
+  setRefreshHandler(RefreshTarget::EvaluationGraph, [this] { Refresh(false); });
+}
+
+void CBarGraph::disconnect() { setRefreshHandler(RefreshTarget::EvaluationGraph, nullptr); }
+
+wxBitmap CBarGraph::face() const {
+  const wxSize size = GetClientSize();
+  return drawEvaluationGraph(currentGraphGame(), frameBoardType(), GraphArea{size.x, size.y});
+}
+
+void CBarGraph::jumpToMoveAt(int x) {
+  const wxSize size = GetClientSize();
+  if (jumpGameToGraphX(GraphArea{size.x, size.y}, x, inSetupMode(), stopRequested_) != GraphJump::Moved)
+    return;
+  refreshBoard();
+  Refresh(false);
+}
+
+void CBarGraph::leftDown() {
+  if (dragging_) return;
+  dragging_ = true;
+  stopRequested_ = false;
+  if (!HasCapture()) CaptureMouse();
+}
+
+void CBarGraph::mouseMove(int x) {
+  if (dragging_) jumpToMoveAt(x);
+}
+
+void CBarGraph::leftUp(int x) {
+  jumpToMoveAt(x);
+  dragging_ = false;
+  stopRequested_ = false;
+  if (HasCapture()) ReleaseMouse();
+  // The move list and the comment follow once, at the end of the drag.
+  refreshTarget(RefreshTarget::MoveList);
+  refreshTarget(RefreshTarget::Comments);
+}
+
+void CBarGraph::onPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  dc.DrawBitmap(face(), 0, 0);
+}
+
+void CBarGraph::onKey(wxKeyEvent& event) {
+  // The game's keys work while the graph has the focus: the board takes them.
+  if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
+    wxKeyEvent copy(event);
+    copy.SetEventObject(mainWindow->boardCanvas());
+    copy.SetId(mainWindow->boardCanvas()->GetId());
+    mainWindow->boardCanvas()->GetEventHandler()->ProcessEvent(copy);
+    return;
+  }
+  event.Skip();
+}
+
+CBarGraph* openEvaluationGraph(wxWindow* owner) {
+  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner, kDefaultPosition);
+}
+
+void closeEvaluationGraph() { closeToolWindow(barGraphWindow); }
+
+}  // namespace zm

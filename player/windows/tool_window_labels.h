@@ -1,0 +1,10 @@
+// A language change reaches the open tool windows here.
+#pragma once
+
+namespace zm {
+
+// Retitles every open tool window, and relabels its fields, in the current
+// language; closed windows take the language when they are next opened.
+void relabelToolWindows();
+
+}  // namespace zm

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <wx/choice.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/last_game_path.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/read_move.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/frame/tool_windows.h"
+#include "player/services/window_refresh.h"
+#include "player/settings/profile_store.h"
+#include "player/settings/window_placement.h"
+#include "player/text/translated_text.h"
+#include "player/windows/comment_text.h"
+#include "player/windows/comment_window.h"
+#include "player/windows/evaluation_graph_window.h"
+#include "player/windows/game_status_window.h"
+#include "player/windows/tool_window_labels.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+namespace zm {
+namespace {
+
+using cc::test::mv;
+
+std::string storedPlacement(ToolWindow window) {
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  return store.getString(kPlacementSection, toolWindowNames(window).placement, "");
+}
+
+// Types into a field as the user does: the value changes with its event.
+void type(wxTextCtrl* edit, const char* utf8) { edit->SetValue(wxString::FromUTF8(utf8)); }
+
+class SideWindows : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  wxFrame* owner = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+    cc::initMoveComments();
+    cc::gameHeader = cc::defaultGameHeader;
+    cc::lastGamePath.clear();
+    cc::notationType = cc::NotationWxf;
+    cc::gameStartSide = 0;
+    cc::test::setStartPosition();
+    cc::refreshGameBoard();
+    owner = new wxFrame(nullptr, wxID_ANY, "owner");
+    owner->Show();
+  }
+  void TearDown() override {
+    if (!test::ensureGuiApp()) return;
+    closeCommentWindow();
+    closeGameStatusWindow();
+    closeEvaluationGraph();
+    if (owner != nullptr) owner->Destroy();
+    test::flushGuiEvents();
+    cc::initMoveComments();
+    cc::gameHeader = cc::defaultGameHeader;
+    cc::programState = cc::kIdle;
+    cc::abortFlag = 0;
+    cc::notationType = cc::NotationCoord0;
+    cc::gamePly = cc::gameLength = 0;
+    languageIndex = kEnglish;
+  }
+
+  template <class W>
+  void expectOwnedToolWindow(const W* window, ToolWindow kind) {
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetParent(), owner);
+    EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
+    EXPECT_TRUE(window->HasFlag(wxFRAME_NO_TASKBAR));
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(openToolWindow(kind), window);
+  }
+  static void play(std::initializer_list<const char*> moves) {
+    for (const char* m : moves) ASSERT_TRUE(cc::playReadMove(mv(m))) << m;
+  }
+};
+
+TEST_F(SideWindows, CommentWindowShowsTheShownMoveAndStoresWhatIsTyped) {
+  cc::setMoveComment(0, "A fine game");
+  CCommentWindow* w = openCommentWindow(owner);
+  expectOwnedToolWindow(w, ToolWindow::Comment);
+  EXPECT_EQ(openCommentWindow(owner), w);
+  EXPECT_EQ(w->GetTitle(), "Comments");
+  // At the start: "*" and the comment on the whole game.
+  EXPECT_EQ(w->moveLine()->GetLabel(), "*");
+  EXPECT_EQ(w->edit()->GetValue(), "A fine game");
+
+  play({"h2e2"});
+  refreshMoveWindows();
+  EXPECT_EQ(w->moveLine()->GetLabel(), "  1.  C2.5");
+  EXPECT_EQ(w->edit()->GetValue(), "");
+  type(w->edit(), "炮二平五 is the classic");
+  ASSERT_NE(cc::moveComments[1].text, nullptr);
+  EXPECT_STREQ(cc::moveComments[1].text, "\xC5\xDA\xB6\xFE\xC6\xBD\xCE\xE5 is the classic");  // GBK
+
+  play({"h9g7"});
+  refreshMoveWindows();
+  EXPECT_EQ(w->moveLine()->GetLabel(), "  1. ..  h8+7");
+  w->runMarksCommand(kMarkCommandBase + cc::MarkGood);
+  EXPECT_EQ(w->moveLine()->GetLabel(), "  1. ..  h8+7 !");
+  EXPECT_EQ(cc::moveComments[2].mark, cc::MarkGood);
+
+  cc::takeBackMove();
+  refreshMoveWindows();
+  EXPECT_EQ(w->edit()->GetValue(), wxString::FromUTF8("炮二平五 is the classic"));
+
+  // The popup enables the marks only once the game has moved.
+  const std::unique_ptr<wxMenu> menu(w->buildMarksMenu());
+  EXPECT_TRUE(menu->IsEnabled(kMarkCommandBase + 1));
+  EXPECT_TRUE(menu->IsEnabled(kResetCommentsCommand));
+
+  closeCommentWindow();
+  EXPECT_EQ(commentWindow, nullptr);
+  EXPECT_EQ(openToolWindow(ToolWindow::Comment), nullptr);
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::Comments));
+  test::flushGuiEvents();
+  EXPECT_FALSE(storedPlacement(ToolWindow::Comment).empty());
+}
+
+TEST_F(SideWindows, GameStatusFillsWithoutWritingAndStoresOnlyTheFieldTyped) {
+  // Bytes that are no GBK: shown with a replacement, kept as they are.
+  std::strcpy(cc::gameHeader.redPlayer, "\x80\xFF odd");
+  std::strcpy(cc::gameHeader.blackPlayer, "\xCD\xF5\xCC\xEC\xD2\xBB");  // 王天一
+  std::strcpy(cc::gameHeader.event, "Cup");
+  cc::gameHeader.result = 7;
+  cc::setMoveComment(0, "notes");
+  const cc::GameHeader before = cc::gameHeader;
+
+  CGameStatusWindow* w = openGameStatusWindow(owner);
+  expectOwnedToolWindow(w, ToolWindow::GameStatus);
+  EXPECT_EQ(w->GetTitle(), "Game information");
+  EXPECT_EQ(w->field(2)->GetValue(), wxString::FromUTF8("王天一"));
+  EXPECT_EQ(w->comment()->GetValue(), "notes");
+  EXPECT_EQ(w->result()->GetSelection(), 0);  // a result that is on no list shows "*"
+  refreshTarget(RefreshTarget::GameStatus);
+  EXPECT_EQ(std::memcmp(&before, &cc::gameHeader, sizeof before), 0);
+
+  type(w->field(4), "Spring Cup");
+  EXPECT_STREQ(cc::gameHeader.event, "Spring Cup");
+  EXPECT_STREQ(cc::gameHeader.redPlayer, "\x80\xFF odd");
+  EXPECT_EQ(cc::gameHeader.result, 7);
+  type(w->field(2), std::string(200, 'x').c_str());
+  EXPECT_EQ(std::strlen(cc::gameHeader.blackPlayer), 127u);
+
+  w->result()->SetSelection(3);
+  wxCommandEvent choice(wxEVT_CHOICE, kStatusResultId);
+  choice.SetInt(3);
+  w->result()->GetEventHandler()->ProcessEvent(choice);
+  EXPECT_EQ(cc::gameHeader.result, 3);
+
+  type(w->comment(), "better notes");
+  EXPECT_STREQ(cc::moveComments[0].text, "better notes");
+
+  // Reset comments empties the status window too, so that no later key
+  // stores the old comment back.
+  resetAllComments();
+  EXPECT_EQ(w->comment()->GetValue(), "");
+  type(w->field(4), "Autumn Cup");
+  EXPECT_TRUE(cc::moveComments[0].text == nullptr || cc::moveComments[0].text[0] == '\0');
+
+  cc::lastGamePath = "/tmp/games/final.zgf";
+  refreshTarget(RefreshTarget::GameStatus);
+  EXPECT_EQ(w->GetTitle(), "Game information > /tmp/games/final.zgf");
+  languageIndex = kFrench;
+  relabelToolWindows();
+  EXPECT_EQ(w->GetTitle(), wxString::FromUTF8("Informations partie > /tmp/games/final.zgf"));
+  const auto* label = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(kStatusResultLabelId, w));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetLabel(), wxString::FromUTF8("Résultat"));
+
+  closeGameStatusWindow();
+  EXPECT_EQ(gameStatusWindow, nullptr);
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::GameStatus));
+}
+
+TEST_F(SideWindows, TheCommentOnTheWholeGameIsOneTextInBothWindows) {
+  CCommentWindow* comments = openCommentWindow(owner);
+  CGameStatusWindow* status = openGameStatusWindow(owner);
+  type(comments->edit(), "opening notes");
+  EXPECT_EQ(status->comment()->GetValue(), "opening notes");
+  type(status->comment(), "opening notes, revised");
+  EXPECT_EQ(comments->edit()->GetValue(), "opening notes, revised");
+  EXPECT_STREQ(cc::moveComments[0].text, "opening notes, revised");
+}
+
+TEST_F(SideWindows, GraphJumpsOnADragAndOnlyStopsASearch) {
+  play({"h2e2", "h9g7", "h0g2", "i9h9"});
+  CBarGraph* w = openEvaluationGraph(owner);
+  expectOwnedToolWindow(w, ToolWindow::EvaluationGraph);
+  EXPECT_EQ(w->GetTitle(), "Evaluation Bar graph");
+  w->SetClientSize(500, 200);
+  test::flushGuiEvents();
+  const int width = w->GetClientSize().x;
+  ASSERT_GT(width, 100);
+  EXPECT_TRUE(w->face().IsOk());
+
+  w->leftDown();
+  EXPECT_TRUE(w->dragging());
+  w->mouseMove(100 + (width - 100) / 4 + 1);
+  EXPECT_EQ(cc::gamePly, 1);
+  w->leftUp(50);
+  EXPECT_EQ(cc::gamePly, 0);
+  EXPECT_FALSE(w->dragging());
+
+  // Inside a search's message pump: the first press stops it, the game stays.
+  cc::programState = cc::ThinkPonder;
+  w->leftDown();
+  w->mouseMove(width);
+  EXPECT_EQ(cc::abortFlag, 1u);
+  cc::abortFlag = 0;
+  w->mouseMove(width - 1);
+  EXPECT_EQ(cc::abortFlag, 0u);
+  w->leftUp(width);
+  EXPECT_EQ(cc::gamePly, 0);
+  cc::programState = cc::kIdle;
+  w->leftDown();
+  w->leftUp(width);
+  EXPECT_EQ(cc::gamePly, 4);
+
+  closeEvaluationGraph();
+  EXPECT_EQ(barGraphWindow, nullptr);
+  EXPECT_FALSE(hasRefreshHandler(RefreshTarget::EvaluationGraph));
+  test::flushGuiEvents();
+  EXPECT_FALSE(storedPlacement(ToolWindow::EvaluationGraph).empty());
+}
+
+}  // namespace
+}  // namespace zm
