@@ -83,4 +83,37 @@ void clearHashTables() {
   std::memset(evalCacheBlack, 0, evalCacheSize * sizeof(EvalCacheEntry));
 }
 
+void clearEvalCaches() {
+  if (evalCacheRed) std::memset(evalCacheRed, 0, evalCacheSize * sizeof(EvalCacheEntry));
+  if (evalCacheBlack) std::memset(evalCacheBlack, 0, evalCacheSize * sizeof(EvalCacheEntry));
+}
+
+bool replaceHashTables(std::int32_t megabytes) {
+  const HashTableSizes sizes = hashTableSizes(megabytes);
+  if (hashTableRed && sizes.bucketTotal == hashBucketTotal) {
+    clearHashTables();
+    return true;
+  }
+  HashBucket* red = nullptr;
+  HashBucket* black = nullptr;
+  EvalCacheEntry* cacheRed = nullptr;
+  EvalCacheEntry* cacheBlack = nullptr;
+  if (!allocateMissing(red, sizes.bucketCount) || !allocateMissing(black, sizes.bucketCount) ||
+      !allocateMissing(cacheRed, sizes.cacheEntries) || !allocateMissing(cacheBlack, sizes.cacheEntries)) {
+    for (void* table : {static_cast<void*>(red), static_cast<void*>(black), static_cast<void*>(cacheRed),
+                        static_cast<void*>(cacheBlack)})
+      std::free(table);
+    return false;
+  }
+  freeTables();
+  hashTableRed = red;
+  hashTableBlack = black;
+  evalCacheRed = cacheRed;
+  evalCacheBlack = cacheBlack;
+  hashBucketTotal = sizes.bucketTotal;
+  hashBucketCount = sizes.bucketCount;
+  evalCacheSize = sizes.cacheEntries;
+  return true;
+}
+
 }  // namespace cc

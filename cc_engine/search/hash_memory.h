@@ -53,6 +53,16 @@ void sizeHashTables(std::int32_t megabytes);
 // never allocated.
 void clearHashTables();
 
+// Zeroes the two evaluation caches alone: their scores were made with piece
+// values that no longer hold.
+void clearEvalCaches();
+
+// Zeroed tables of `megabytes` (clamped to 1..kMaxHashSize) in place of the
+// current ones. The new tables are taken before the old ones go, so that when
+// the memory is not there the old tables stay, contents and all, and false
+// comes back. At the current size the tables are only zeroed.
+bool replaceHashTables(std::int32_t megabytes);
+
 // Allocates `count` zeroed objects of `size` bytes, in memory that std::free
 // releases, or returns null; calloc unless a test puts its own in.
 using TableAllocator = void* (*)(std::size_t count, std::size_t size);

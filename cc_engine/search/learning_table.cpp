@@ -32,12 +32,32 @@ void ensureTable() {
 
 }  // namespace
 
+std::uint64_t learningRecordsFor(std::int32_t megabytes) {
+  if (megabytes <= 0) return kDefaultLearningTableSize;
+  return static_cast<std::uint64_t>(std::min(megabytes, kMaxLearningTableSize)) * (1u << 20) /
+             sizeof(LearningRecord) +
+         1;
+}
+
+std::int32_t learningMegabytes(std::uint64_t records) {
+  // Counted in 64 bits: a table of millions of records overflows 32.
+  const std::uint64_t megabytes = records * sizeof(LearningRecord) >> 20;
+  return static_cast<std::int32_t>(
+      std::clamp<std::uint64_t>(megabytes, 1, static_cast<std::uint64_t>(kMaxLearningTableSize)));
+}
+
+bool replaceLearningTable(std::int32_t megabytes) {
+  const std::uint64_t records = learningRecordsFor(megabytes);
+  auto* table = static_cast<LearningRecord*>(tableAllocator(static_cast<std::size_t>(records), sizeof(LearningRecord)));
+  if (!table) return false;
+  std::free(learningTable);
+  learningTable = table;
+  learningTableSize = records;
+  return true;
+}
+
 void allocLearningTable(std::int32_t megabytes) {
-  std::uint64_t records = kDefaultLearningTableSize;
-  if (megabytes > 0)
-    records = static_cast<std::uint64_t>(std::min(megabytes, kMaxLearningTableSize)) * (1u << 20) /
-                  sizeof(LearningRecord) +
-              1;
+  std::uint64_t records = learningRecordsFor(megabytes);
   std::free(learningTable);
   learningTable = nullptr;
   learningTableSize = 0;

@@ -39,6 +39,16 @@ extern std::uint32_t learningEnabled;
 // records, and so on.
 void allocLearningTable(std::int32_t megabytes);
 
+// Records of a table of `megabytes`, as allocLearningTable counts them.
+std::uint64_t learningRecordsFor(std::int32_t megabytes);
+// A table's size in whole megabytes, 1..kMaxLearningTableSize.
+std::int32_t learningMegabytes(std::uint64_t records);
+
+// As allocLearningTable, without the fallback: the new, empty table is taken
+// before the old one goes, so that when the memory is not there the old table
+// stays, lessons and all, and false comes back.
+bool replaceLearningTable(std::int32_t megabytes);
+
 // The record of the working position, or null: all four key words and the
 // side to move must match.
 const LearningRecord* probeLearning();

@@ -18,6 +18,7 @@ constexpr std::array kFamilies = {
     &appearanceCommands,
     &setupCommands,
     &notationCommands,
+    &optionCommands,
 };
 
 }  // namespace

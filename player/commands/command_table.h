@@ -49,5 +49,6 @@ MenuCommandTable windowCommands();
 MenuCommandTable appearanceCommands();
 MenuCommandTable setupCommands();
 MenuCommandTable notationCommands();
+MenuCommandTable optionCommands();
 
 }  // namespace zm

@@ -118,8 +118,7 @@ void takeEngineOptions(FrameSettings& s) {
   s.evalLevel = cc::evaluationOptions.evalLevel;
   s.pieceValues = cc::evaluationOptions.pieceValues;
   s.hashSize = cc::hashSizeSetting;
-  const std::uint64_t learningBytes = cc::learningTableSize * sizeof(cc::LearningRecord);
-  s.learningSize = static_cast<std::int32_t>(std::clamp<std::uint64_t>(learningBytes >> 20, 1, 65536));
+  s.learningSize = cc::learningMegabytes(cc::learningTableSize);
   s.msPerMove = cc::msPerMove;
   s.searchLevel = cc::searchLevel;
   s.gameMinutes = cc::gameClock.baseMinutes;

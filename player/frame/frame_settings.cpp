@@ -49,9 +49,6 @@ constexpr const char* kPieceValueKeys[2][cc::kPieceValueSlots] = {
     {"Red Pawn", "Red Adviser", "Red Elephant", "Red Knight", "Red Cannon", "Red Chariot"},
     {"Black Pawn", "Black Adviser", "Black Elephant", "Black Knight", "Black Cannon", "Black Chariot"},
 };
-// The order the program reads them in: chariot first, red then black.
-constexpr cc::PieceValueSlot kPieceValueOrder[cc::kPieceValueSlots] = {
-    cc::ValueChariot, cc::ValueCannon, cc::ValueHorse, cc::ValueElephant, cc::ValueAdvisor, cc::ValuePawn};
 
 void write(CProfileStore& store, const char* key, std::int64_t value) {
   store.writeInt(kOptionsSection, key, static_cast<int>(value));
@@ -133,6 +130,13 @@ FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemo
   s.libraryDepth = readBounded(store, "EGDepth", s.libraryDepth, 1, kHighestLibraryDepth);
   s.useLibrary = readFlag(store, "UseEG", s.useLibrary);
   return s;
+}
+
+void writePieceValues(CProfileStore& store, const std::array<cc::SidePieceValues, 2>& values) {
+  for (int side = 0; side < 2; ++side) {
+    for (const cc::PieceValueSlot slot : kPieceValueOrder)
+      store.writeInt(kPieceValuesSection, kPieceValueKeys[side][slot], values[side][slot]);
+  }
 }
 
 void writeFrameSettings(CProfileStore& store, const FrameSettings& s, const StoredWindowState& w) {

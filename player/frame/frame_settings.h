@@ -35,6 +35,10 @@ inline constexpr std::uint32_t kPeriodMovesLimit = 1200;      // the game's move
 inline constexpr std::uint32_t kSecondsLimit = 100 * 3600;    // 100 hours: ms fit 32 bits
 inline constexpr std::uint32_t kReplayDelayLimit = 3600;
 
+// The order the piece values are read, written and shown in: chariot first.
+inline constexpr std::array<cc::PieceValueSlot, cc::kPieceValueSlots> kPieceValueOrder = {
+    cc::ValueChariot, cc::ValueCannon, cc::ValueHorse, cc::ValueElephant, cc::ValueAdvisor, cc::ValuePawn};
+
 struct FrameSettings {
   // Board and window.
   std::uint32_t pieceSet = 4;
@@ -92,6 +96,9 @@ std::int32_t memoryLimitMegabytes(std::uint64_t physicalMemoryBytes, std::int32_
 // Reads every value the frame's construction reads, and the books' names,
 // each brought into range.
 FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemoryBytes);
+
+// Writes the twelve "Pieces Value" entries, red's then black's.
+void writePieceValues(CProfileStore& store, const std::array<cc::SidePieceValues, 2>& values);
 
 // What "Options" holds besides the frame's own values.
 struct StoredWindowState {

@@ -1,0 +1,100 @@
+// The option commands: most set one option and leave the rest to the menus'
+// check marks; the engine options sheet stores every option once confirmed.
+#include "player/commands/option_commands.h"
+
+#include <array>
+#include <optional>
+
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/think.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "player/sheets/engine_property_sheet.h"
+#include "player/sheets/engine_table_work.h"
+#include "player/sound_playback.h"
+
+namespace zm {
+
+namespace {
+
+bool notAnalysingAGame(const CMainWindow&) { return cc::programState != cc::ThinkGameAnalysis; }
+
+void togglePonder(CMainWindow&) {
+  if (cc::programState == cc::ThinkGameAnalysis) return;
+  setPondering(cc::ponderEnabled == 0);
+}
+bool ponderChecked(const CMainWindow&) { return cc::ponderEnabled != 0; }
+
+void toggleSaveOnEachMove(CMainWindow& frame) {
+  if (cc::programState == cc::ThinkGameAnalysis) return;
+  std::uint32_t& save = frame.settings().saveOnEachMove;
+  save = save == 0 ? 1 : 0;
+}
+bool saveOnEachMoveChecked(const CMainWindow& frame) { return frame.settings().saveOnEachMove != 0; }
+
+template <bool DragAndDrop>
+void chooseMoveSelection(CMainWindow& frame) {
+  setMoveSelection(frame, DragAndDrop);
+}
+template <bool DragAndDrop>
+bool moveSelectionChecked(const CMainWindow& frame) {
+  return (frame.settings().moveSelection != 0) == DragAndDrop;
+}
+
+template <std::uint32_t On>
+void chooseSound(CMainWindow&) {
+  soundOn = On;
+}
+template <std::uint32_t On>
+bool soundChecked(const CMainWindow&) {
+  return soundOn == On;
+}
+
+constexpr std::array kRows = {
+    MenuCommand{kCommandPonder, &togglePonder, &notAnalysingAGame, &ponderChecked},
+    MenuCommand{kCommandSaveOnEachMove, &toggleSaveOnEachMove, &notAnalysingAGame, &saveOnEachMoveChecked},
+    MenuCommand{kCommandDragAndDrop, &chooseMoveSelection<true>, nullptr, &moveSelectionChecked<true>},
+    MenuCommand{kCommandClickAndClick, &chooseMoveSelection<false>, nullptr, &moveSelectionChecked<false>},
+    MenuCommand{kCommandSoundNone, &chooseSound<0>, nullptr, &soundChecked<0>},
+    MenuCommand{kCommandSoundCard, &chooseSound<1>, nullptr, &soundChecked<1>},
+    MenuCommand{kCommandEngineConfiguration, &runEngineConfiguration, &engineConfigurationEnabled},
+};
+
+}  // namespace
+
+void setPondering(bool on) {
+  cc::ponderEnabled = on ? 1 : 0;
+  if (on) {
+    // Only the switch: a running permanent analysis goes on until it ends.
+    if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
+  } else if (cc::programState == cc::ThinkPonder) {
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 1;
+  }
+}
+
+void setMoveSelection(CMainWindow& frame, bool dragAndDrop) {
+  frame.settings().moveSelection = dragAndDrop ? 1 : 0;
+  if (BoardCanvas* board = frame.boardCanvas()) board->setHeldPiece(std::nullopt);
+}
+
+bool engineConfigurationEnabled(const CMainWindow&) {
+  // The sheet rebuilds tables a search stands on: it waits for an idle engine.
+  return cc::programState == cc::kIdle;
+}
+
+void runEngineConfiguration(CMainWindow& frame) {
+  if (!engineConfigurationEnabled(frame)) return;
+  CEnginePropertySheet sheet(&frame);
+  if (sheet.ShowModal() != wxID_OK) return;
+  // After the tables the pages asked for, so that what is stored is what is
+  // in use.
+  afterSearchUnwound([] {
+    if (mainWindow != nullptr) mainWindow->saveAllSettings();
+  });
+}
+
+MenuCommandTable optionCommands() { return kRows; }
+
+}  // namespace zm

@@ -1,0 +1,31 @@
+// The option commands of the main frame: pondering, saving after each move,
+// the move input mode, sounds, the game analysis and the engine options
+// sheet. Each is a plain function that the command rows and the tests call.
+#pragma once
+
+namespace zm {
+
+class CMainWindow;
+
+inline constexpr int kCommandPonder = 40005;
+inline constexpr int kCommandSaveOnEachMove = 40056;
+inline constexpr int kCommandDragAndDrop = 40060;
+inline constexpr int kCommandClickAndClick = 40061;
+inline constexpr int kCommandSoundNone = 40110;
+inline constexpr int kCommandSoundCard = 40111;
+inline constexpr int kCommandAnalyzeGame = 40115;
+inline constexpr int kCommandEngineConfiguration = 40116;
+
+// Pondering on or off. On clears permanent analysis (the two exclude each
+// other); off while the engine ponders stops that search at its next poll.
+void setPondering(bool on);
+
+// 1 drag and drop, 0 click and click; a piece picked up under the old mode
+// is dropped.
+void setMoveSelection(CMainWindow& frame, bool dragAndDrop);
+
+// Runs the engine options sheet; after OK every option is stored.
+void runEngineConfiguration(CMainWindow& frame);
+bool engineConfigurationEnabled(const CMainWindow& frame);
+
+}  // namespace zm

@@ -1,0 +1,70 @@
+#include "player/sheets/engine_endgame_page.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/search/endgame_library.h"
+#include "player/frame/program_folders.h"
+#include "player/sheets/engine_field_values.h"
+#include "player/sheets/engine_page_controls.h"
+#include "player/sheets/engine_page_values.h"
+
+namespace zm {
+
+namespace {
+
+constexpr std::int32_t kDefaultLibraryDepth = 8;
+
+}  // namespace
+
+// The library's own texts: this page is not translated.
+CEGPage::CEGPage(wxWindow* book) : SheetPage(book) {
+  auto* grid = new wxFlexGridSizer(2, 8, 12);
+  grid->AddGrowableCol(1);
+  addLabelledField(*this, *grid, kLibraryDepthLabel, kLibraryDepthField);
+  addLabelledField(*this, *grid, kInstallFolderLabel, kInstallFolderField, wxTE_READONLY);
+  setLabel(*this, kLibraryDepthLabel, wxString("Depth"));
+  setLabel(*this, kInstallFolderLabel, wxString("Installation's directory :"));
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(grid, 0, wxEXPAND | wxALL, 12);
+  column->Add(new wxCheckBox(this, kUseLibraryBox, "Use endgame Table base"), 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(new wxStaticText(this, kLibraryVersionText, wxString()), 0, wxLEFT | wxRIGHT, 12);
+  column->AddStretchSpacer();
+  column->Add(new wxButton(this, kPageDefaultButton, "Default"), 0, wxALIGN_RIGHT | wxALL, 12);
+  SetSizer(column);
+  Bind(wxEVT_BUTTON, &CEGPage::onDefault, this, kPageDefaultButton);
+}
+
+void CEGPage::initPage() {
+  const EndgamePageValues v = currentEndgameValues();
+  setFieldNumber(*this, kLibraryDepthField, v.depth);
+  setFieldText(*this, kInstallFolderField, wxString::FromUTF8(programDataFolder().string()));
+  setChecked(*this, kUseLibraryBox, v.useLibrary);
+  const wxString version =
+      cc::dllForthEntry != nullptr
+          ? wxString::Format("DLL version : %d", cc::sendLibraryCommand(cc::LibraryVersion, 0, 0, nullptr))
+          : wxString("?");
+  setLabel(*this, kLibraryVersionText, version);
+  Layout();
+}
+
+bool CEGPage::checkValues() const {
+  return validLibraryDepth(fieldNumber(*this, kLibraryDepthField, kDepthFieldChars));
+}
+
+bool CEGPage::applyPage() {
+  if (!checkValues()) return false;
+  applyEndgameValues({fieldNumber(*this, kLibraryDepthField, kDepthFieldChars), isChecked(*this, kUseLibraryBox)});
+  return true;
+}
+
+void CEGPage::onDefault(wxCommandEvent&) {
+  setFieldNumber(*this, kLibraryDepthField, kDefaultLibraryDepth);
+  setChecked(*this, kUseLibraryBox, true);
+}
+
+}  // namespace zm

@@ -1,0 +1,104 @@
+#include "player/sheets/engine_general_page.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+
+#include "cc_engine/engine_host.h"
+#include "player/frame/frame_settings.h"
+#include "player/main_window.h"
+#include "player/sheets/engine_field_values.h"
+#include "player/sheets/engine_page_controls.h"
+#include "player/sheets/engine_page_values.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+
+namespace zm {
+
+CMemoryAllocPage::CMemoryAllocPage(wxWindow* book) : SheetPage(book) {
+  auto* grid = new wxFlexGridSizer(2, 8, 12);
+  grid->AddGrowableCol(1);
+  addLabelledField(*this, *grid, kContemptRedLabel, kContemptRedField);
+  addLabelledField(*this, *grid, kContemptBlackLabel, kContemptBlackField);
+  addLabelledField(*this, *grid, kHashSizeLabel, kHashSizeField);
+
+  auto* knowledgeRow = new wxBoxSizer(wxHORIZONTAL);
+  knowledgeRow->Add(new wxStaticText(this, kKnowledgeMinLabel, wxString()), 0, wxALIGN_CENTER_VERTICAL);
+  knowledge_ = new wxSlider(this, kKnowledgeSlider, 0, 0, kHighestEvalLevel, wxDefaultPosition,
+                            wxSize(220, -1), wxSL_HORIZONTAL | wxSL_AUTOTICKS);
+  knowledgeRow->Add(knowledge_, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+  knowledgeRow->Add(new wxStaticText(this, kKnowledgeMaxLabel, wxString()), 0, wxALIGN_CENTER_VERTICAL);
+
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(grid, 0, wxEXPAND | wxALL, 12);
+  column->Add(new wxStaticText(this, kKnowledgeLabel, wxString()), 0, wxLEFT | wxRIGHT, 12);
+  column->Add(knowledgeRow, 0, wxEXPAND | wxALL, 12);
+  column->Add(new wxCheckBox(this, kSelectiveSearchBox, wxString()), 0, wxLEFT | wxRIGHT, 12);
+  column->AddStretchSpacer();
+  column->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
+  SetSizer(column);
+
+  Bind(wxEVT_BUTTON, &CMemoryAllocPage::onDefault, this, kPageDefaultButton);
+  Bind(wxEVT_SLIDER, &CMemoryAllocPage::onSlider, this, kKnowledgeSlider);
+}
+
+void CMemoryAllocPage::initPage() {
+  showValues(currentGeneralValues(), true);
+  setLabel(*this, kPageDefaultButton, txtDefault);
+  Layout();
+}
+
+void CMemoryAllocPage::showValues(const GeneralPageValues& v, bool withSelective) {
+  setFieldNumber(*this, kContemptRedField, v.contemptRed);
+  setFieldNumber(*this, kContemptBlackField, v.contemptBlack);
+  setFieldNumber(*this, kHashSizeField, v.hashMegabytes);
+  knowledge_->SetRange(0, kHighestEvalLevel);
+  knowledge_->SetValue(v.evalLevel);
+  setLabel(*this, kContemptRedLabel, txtContemptRed);
+  setLabel(*this, kContemptBlackLabel, txtContemptBlack);
+  setLabel(*this, kHashSizeLabel, txtHashTableSize);
+  setLabel(*this, kKnowledgeMinLabel, txtMin);
+  setLabel(*this, kKnowledgeMaxLabel, txtMax);
+  setLabel(*this, kSelectiveSearchBox, txtSelectiveSearch);
+  showKnowledgeLabel();
+  if (withSelective) setChecked(*this, kSelectiveSearchBox, v.selectiveSearch);
+}
+
+void CMemoryAllocPage::showKnowledgeLabel() {
+  // The level reads as a percentage of the engine's knowledge.
+  setLabel(*this, kKnowledgeLabel, displayText(txtGameKnowledge) + wxString::Format(" \t%d", knowledge_->GetValue() * 100));
+}
+
+bool CMemoryAllocPage::checkAndApply() {
+  const SizeCheck size = checkHashSize(fieldNumber(*this, kHashSizeField, kSizeFieldChars), cc::host().physicalMemory());
+  if (size.verdict == SizeVerdict::TooBig) {
+    wxMessageBox(displayText(txtHashTableTooBig), kMainWindowTitle, wxOK, this);
+    return false;
+  }
+  if (size.verdict != SizeVerdict::Accepted) return false;
+  checkedHashSize_ = size.megabytes;
+  return true;
+}
+
+bool CMemoryAllocPage::applyPage() {
+  if (!checkAndApply()) return false;
+  GeneralPageValues v;
+  v.contemptRed = fieldNumber(*this, kContemptRedField, kSizeFieldChars);
+  v.contemptBlack = fieldNumber(*this, kContemptBlackField, kSizeFieldChars);
+  v.hashMegabytes = checkedHashSize_;
+  v.evalLevel = knowledge_->GetValue();
+  v.selectiveSearch = isChecked(*this, kSelectiveSearchBox);
+  applyGeneralValues(v);
+  return true;
+}
+
+void CMemoryAllocPage::onDefault(wxCommandEvent&) {
+  showValues(defaultGeneralValues(cc::host().physicalMemory(), false), false);
+}
+
+void CMemoryAllocPage::onSlider(wxCommandEvent&) { showKnowledgeLabel(); }
+
+}  // namespace zm

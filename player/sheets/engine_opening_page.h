@@ -1,0 +1,50 @@
+// The options sheet's tab of the two opening books: whether each is used,
+// its file and the way its moves are chosen.
+#pragma once
+
+#include <array>
+
+#include "player/sheets/property_sheet.h"
+
+namespace zm {
+
+struct BookPageValues;
+
+// The controls of one book.
+struct BookControls {
+  int useBox;
+  int nameField;
+  int label;
+  std::array<int, 3> modeButtons;  // Normal, Tournament, Blitz
+};
+inline constexpr std::array<BookControls, 2> kBookControls = {{
+    {1126, 1124, 1129, {1125, 1127, 1128}},
+    {1133, 1130, 1131, {1132, 1134, 1135}},
+}};
+// The book mode of each of a book's buttons.
+inline constexpr std::array<int, 3> kModeOfButton = {1, 2, 3};
+
+class COpeningBookPage : public SheetPage {
+ public:
+  explicit COpeningBookPage(wxWindow* book);
+
+  void initPage() override;
+  bool applyPage() override;
+
+  void showValues(const BookPageValues& values);
+  // What the controls say; a used book with no mode button on keeps its mode.
+  BookPageValues pageValues() const;
+
+ private:
+  void enableBook(int book, bool used);
+  // Checks the button of `mode` in the book's group; none for a mode without one.
+  void showMode(int book, int mode);
+  void onUseBox(wxCommandEvent& event);
+  void onDefault(wxCommandEvent& event);
+
+  // Each book's hidden fourth button: checking it shows the group with none
+  // checked, which a toolkit radio group cannot show otherwise.
+  std::array<wxWindow*, 2> noMode_{};
+};
+
+}  // namespace zm

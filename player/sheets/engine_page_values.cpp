@@ -1,0 +1,113 @@
+#include "player/sheets/engine_page_values.h"
+
+#include <algorithm>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/library_probes.h"
+#include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/tree_search.h"
+#include "player/frame/frame_settings.h"
+#include "player/sheets/engine_field_values.h"
+#include "player/sheets/engine_table_work.h"
+
+namespace zm {
+
+namespace {
+
+constexpr std::int32_t kDefaultPageEvalLevel = 8;
+
+}  // namespace
+
+GeneralPageValues currentGeneralValues() {
+  return {cc::contemptRed, cc::contemptBlack, cc::hashSizeSetting, cc::evaluationOptions.evalLevel,
+          cc::selectiveSearch != 0};
+}
+
+GeneralPageValues defaultGeneralValues(std::uint64_t physicalBytes, bool selectiveSearch) {
+  return {0, 0, defaultHashSize(physicalBytes), kDefaultPageEvalLevel, selectiveSearch};
+}
+
+void applyGeneralValues(const GeneralPageValues& v) {
+  cc::contemptRed = typedContempt(v.contemptRed);
+  cc::contemptBlack = typedContempt(v.contemptBlack);
+  cc::selectiveSearch = v.selectiveSearch ? 1 : 0;
+  cc::evaluationOptions.evalLevel = std::clamp(v.evalLevel, 0, kHighestEvalLevel);
+  const std::int32_t previousSize = cc::hashSizeSetting;
+  cc::hashSizeSetting = v.hashMegabytes;
+  const std::int32_t megabytes = v.hashMegabytes;
+  afterSearchUnwound([megabytes, previousSize] {
+    cc::selectEvaluator();
+    if (!cc::replaceHashTables(megabytes)) {
+      cc::hashSizeSetting = previousSize;
+      cc::appendLogLine("Not enough memory for the new hash tables: the old ones are kept");
+    }
+  });
+}
+
+BookPageValues currentBookValues() {
+  return {{cc::bookMode[0], cc::bookMode[1]}, {cc::book1Name, cc::book2Name}};
+}
+
+void setDefaultBookModes() {
+  cc::bookMode[0] = cc::BookUnused;
+  cc::bookMode[1] = cc::BookNormal;
+}
+
+BookPageValues defaultBookValues() {
+  return {{cc::BookUnused, cc::BookNormal}, {cc::kDefaultBookNames[0], cc::kDefaultBookNames[1]}};
+}
+
+void applyBookValues(const BookPageValues& v) {
+  afterSearchUnwound([v] {
+    cc::bookMode[0] = v.modes[0];
+    cc::bookMode[1] = v.modes[1];
+    cc::book1Name = v.names[0];
+    cc::book2Name = v.names[1];
+    cc::freeBooks();
+    cc::loadBooks();
+  });
+}
+
+LearningPageValues currentLearningValues() {
+  return {cc::learningMegabytes(cc::learningTableSize), cc::useLearning != 0, cc::learningEnabled != 0};
+}
+
+void applyLearningValues(const LearningPageValues& v) {
+  cc::useLearning = v.useLearning ? 1 : 0;
+  cc::learningEnabled = v.learnMoves ? 1 : 0;
+  const std::int32_t megabytes = v.megabytes;
+  afterSearchUnwound([megabytes] {
+    if (!cc::replaceLearningTable(megabytes))
+      cc::appendLogLine("Not enough memory for the new learning table: the old one is kept");
+  });
+}
+
+PieceValues defaultPieceValues() { return {cc::kDefaultPieceValues, cc::kDefaultPieceValues}; }
+
+void setPieceValues(const PieceValues& values) {
+  PieceValues kept = values;
+  for (cc::SidePieceValues& side : kept) {
+    for (std::int32_t& value : side) value = std::clamp(value, 0, kPieceValueLimit);
+  }
+  if (kept == cc::evaluationOptions.pieceValues) return;
+  cc::evaluationOptions.pieceValues = kept;
+  afterSearchUnwound([] { cc::clearEvalCaches(); });
+}
+
+void applyPieceValues(const PieceValues& values, CProfileStore& store) {
+  setPieceValues(values);
+  writePieceValues(store, cc::evaluationOptions.pieceValues);
+}
+
+EndgamePageValues currentEndgameValues() { return {cc::endgameLibraryDepth, cc::useEndgameLibrary != 0}; }
+
+void applyEndgameValues(const EndgamePageValues& v) {
+  cc::endgameLibraryDepth = std::clamp(v.depth, 1, kHighestLibraryDepth);
+  cc::useEndgameLibrary = v.useLibrary ? 1 : 0;
+}
+
+}  // namespace zm

@@ -1,0 +1,212 @@
+// The option commands through the frame's command table: switches, the move
+// input mode, sounds, pondering inside a running search, the engine options
+// sheet and exit.
+#include "player/commands/option_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/testing.h>
+
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/think.h"
+#include "cc_engine/search/time_poll.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "player/settings/profile_store.h"
+#include "player/sheets/engine_property_sheet.h"
+#include "player/sound_playback.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "tests/player/config_home.h"
+#include "tests/player/gui_app.h"
+#include "tests/player/sheets/engine_options_guard.h"
+#include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+
+namespace zm {
+namespace {
+
+// Runs one command from inside the search's pump once the search deepens;
+// stops a search that did not stop itself, so that no test hangs.
+class CommandInPumpHost : public cc::test::RecordingHost {
+ public:
+  void pumpMessages() override {
+    if (ran) ++pumpsAfter;
+    if (!ran && cc::iterationDepth >= 2 && frame != nullptr) ran = runMenuCommand(*frame, command);
+    if (pumpsAfter > 50) cc::abortFlag = 1;
+  }
+  CMainWindow* frame = nullptr;
+  int command = 0;
+  bool ran = false;
+  int pumpsAfter = 0;
+};
+
+// Answers the options sheet as OK would, applying its shown pages.
+class ConfirmSheet : public wxExpectModalBase<CEnginePropertySheet, ConfirmSheet> {
+ public:
+  explicit ConfirmSheet(bool ok) : ok_(ok) {}
+
+ protected:
+  int OnInvoked(CEnginePropertySheet* sheet) const override {
+    if (!ok_) return wxID_CANCEL;
+    return sheet->applyShownPages() ? wxID_OK : wxID_CANCEL;
+  }
+
+ private:
+  bool ok_;
+};
+
+class OptionCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+    frame = new CMainWindow();
+    frame->Show();
+    test::flushGuiEvents();
+  }
+  void TearDown() override {
+    cc::programState = cc::kIdle;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+    cc::ponderEnabled = savedPonder;
+    soundOn = savedSound;
+    if (frame != nullptr) frame->Destroy();
+    test::flushGuiEvents();
+    languageIndex = savedLanguage;
+  }
+  void send(int command) {
+    wxCommandEvent event(wxEVT_MENU, toWxId(command));
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    test::flushGuiEvents();
+  }
+  bool enabled(int command) const { return menuCommandEnabled(*frame, command); }
+  bool checked(int command) const { return menuCommandChecked(*frame, command); }
+
+  test::TemporaryConfigHome home;
+  test::EngineOptionsGuard guard;
+  std::uint32_t savedLanguage = languageIndex;
+  std::uint32_t savedPonder = cc::ponderEnabled;
+  std::uint32_t savedSound = soundOn;
+  CMainWindow* frame = nullptr;
+};
+
+TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {
+  cc::ponderEnabled = 0;
+  frame->settings().permanentAnalysis = 1;
+  send(kCommandPonder);
+  EXPECT_EQ(cc::ponderEnabled, 1u);
+  EXPECT_TRUE(checked(kCommandPonder));
+  EXPECT_EQ(frame->settings().permanentAnalysis, 0u);
+
+  // Off while the computer thinks on its own move: its search goes on.
+  cc::programState = cc::ThinkComputerMove;
+  send(kCommandPonder);
+  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::abortFlag, 0u);
+
+  // During a game analysis pondering stays off and cannot be switched.
+  cc::programState = cc::ThinkGameAnalysis;
+  EXPECT_FALSE(enabled(kCommandPonder));
+  EXPECT_FALSE(enabled(kCommandSaveOnEachMove));
+  EXPECT_FALSE(runMenuCommand(*frame, kCommandPonder));
+  EXPECT_EQ(cc::ponderEnabled, 0u);
+}
+
+TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
+  cc::test::setStartPosition();
+  cc::ponderEnabled = 1;
+  cc::ponderMove = cc::test::mv("h2e2");
+  cc::timeControlMode = cc::FixedDepth;
+  cc::nodePollStep = 200;
+  CommandInPumpHost host;
+  host.frame = frame;
+  host.command = kCommandPonder;
+  cc::think(cc::ThinkPonder, 0);
+  cc::nodePollStep = cc::kDefaultNodePollStep;
+  EXPECT_TRUE(host.ran);
+  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_LE(host.pumpsAfter, 1) << "the ponder search went on";
+  EXPECT_EQ(cc::programState, cc::kIdle);
+  cc::ponderMove = 0;
+}
+
+TEST_F(OptionCommands, SwitchesMoveSelectionAndSounds) {
+  const std::uint32_t save = frame->settings().saveOnEachMove;
+  send(kCommandSaveOnEachMove);
+  EXPECT_NE(frame->settings().saveOnEachMove, save);
+  EXPECT_EQ(checked(kCommandSaveOnEachMove), save == 0);
+  send(kCommandSaveOnEachMove);
+  EXPECT_EQ(frame->settings().saveOnEachMove, save);
+
+  // A selected piece is dropped by either mode command.
+  for (const int command : {kCommandClickAndClick, kCommandDragAndDrop, kCommandDragAndDrop}) {
+    frame->boardCanvas()->setHeldPiece(HeldPiece{9, BoardSquare{0, 0}, std::nullopt});
+    send(command);
+    EXPECT_FALSE(frame->boardCanvas()->scene().held.has_value()) << command;
+    EXPECT_EQ(frame->settings().moveSelection, command == kCommandDragAndDrop ? 1u : 0u);
+    EXPECT_EQ(checked(kCommandDragAndDrop), command == kCommandDragAndDrop);
+    EXPECT_EQ(checked(kCommandClickAndClick), command == kCommandClickAndClick);
+    EXPECT_TRUE(enabled(command));
+  }
+
+  send(kCommandSoundCard);
+  EXPECT_EQ(soundOn, 1u);
+  EXPECT_TRUE(checked(kCommandSoundCard));
+  EXPECT_FALSE(checked(kCommandSoundNone));
+  send(kCommandSoundNone);
+  EXPECT_EQ(soundOn, 0u);
+  EXPECT_TRUE(checked(kCommandSoundNone));
+}
+
+TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
+  cc::ponderEnabled = 0;
+  CProfileStore store;
+  wxTEST_DIALOG(send(kCommandEngineConfiguration), ConfirmSheet(false));
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_FALSE(store.hasValue("Options", "Ponder"));
+  store.close();
+
+  // Small tables: the frame's own are cleared byte by byte otherwise.
+  cc::hashSizeSetting = 1;
+  cc::sizeHashTables(1);
+  cc::hashTableRed[0].entries[0].hashLo = 3;
+  wxTEST_DIALOG(send(kCommandEngineConfiguration), ConfirmSheet(true));
+  EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 0u);  // the shown page applied
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Ponder", 7), 0);
+  EXPECT_EQ(store.getInt("Options", "HTSize", 0), cc::hashSizeSetting);
+  store.close();
+
+  // Not while a search runs: the sheet rebuilds what the search stands on.
+  cc::programState = cc::ThinkPonder;
+  EXPECT_FALSE(enabled(kCommandEngineConfiguration));
+  EXPECT_FALSE(runMenuCommand(*frame, kCommandEngineConfiguration));
+}
+
+TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
+  cc::ponderEnabled = 0;
+  cc::programState = cc::ThinkComputerMove;
+  send(kCommandExit);
+  ASSERT_EQ(mainWindow, frame);
+  EXPECT_EQ(cc::stopReason, cc::StopExit);
+  EXPECT_EQ(cc::abortFlag, 1u);
+  CProfileStore store;
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Ponder", 7), 0);
+  store.close();
+
+  cc::programState = cc::kIdle;
+  cc::ponderEnabled = 1;
+  send(kCommandExit);
+  frame = nullptr;  // destroyed by its close
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Ponder", 7), 1);
+}
+
+}  // namespace
+}  // namespace zm
