@@ -12,8 +12,16 @@
 
 namespace zm {
 
+namespace {
+
+// Wide enough for the five tabs side by side and the folder's path.
+const wxSize kPageArea(640, 330);
+
+}  // namespace
+
 CEnginePropertySheet::CEnginePropertySheet(wxWindow* parent) : PropertySheet(parent, "Properties") {
   wxWindow* book = GetBookCtrl();
+  book->SetMinSize(kPageArea);
   general_ = new CMemoryAllocPage(book);
   opening_ = new COpeningBookPage(book);
   learning_ = new CLearningAllocPage(book);
