@@ -14,21 +14,6 @@ namespace cc {
 
 namespace {
 
-enum Tag : std::uint8_t {
-  TagEvent = 1, TagSite, TagDate, TagRound, TagRedPlayer, TagRedElo, TagBlackPlayer, TagBlackElo,
-  TagReserved, TagResult, TagGameComment, TagAuthor, TagGameSpeed,
-};
-
-// Plies 1..n of the comment block must fit the comment table.
-constexpr std::size_t kMaxCommentPly = kCommentPlies - 1;
-
-// The file holds the move with its halves exchanged.
-constexpr Move swapHalves(std::uint32_t m) { return m << 16 | m >> 16; }
-
-bool hasNumericFields(int version) { return version == 4 || version == 5; }
-
-// ---- reading ---------------------------------------------------------------
-
 bool readText(ByteCursor& in, bool longLength, std::size_t keep, std::string& text) {
   std::size_t n;
   if (longLength) {
@@ -45,6 +30,8 @@ bool readText(ByteCursor& in, bool longLength, std::size_t keep, std::string& te
   return true;
 }
 
+}  // namespace
+
 bool readHeaderText(ByteCursor& in, bool longLength, char (&field)[kHeaderTextSize], GameHeader& header,
                     bool counts) {
   std::string text;
@@ -53,6 +40,53 @@ bool readHeaderText(ByteCursor& in, bool longLength, char (&field)[kHeaderTextSi
   if (counts && !text.empty()) header.hasInfo = 1;
   return true;
 }
+
+// Each piece at most once and only on a playing square; the piece squares
+// that follow must name the same squares.
+bool readGamePosition(ByteCursor& in, BinaryGame& game) {
+  std::int32_t squareOf[kPieceSlots] = {};
+  for (Square s = 0; s < kSquareTableSize; ++s) {
+    std::uint8_t v;
+    if (!in.u8(v)) return false;
+    const auto p = static_cast<std::int8_t>(v);
+    if (p == 0) continue;
+    if (p < 0 || p >= kPieceSlots || !isPlayingSquare(s) || squareOf[p] != 0) return false;
+    squareOf[p] = s;
+    game.board[s] = p;
+  }
+  std::memcpy(game.posPiece, squareOf, sizeof squareOf);
+  if (game.version < 3) return true;
+  for (PieceIndex p = 0; p < kPieceSlots; ++p) {
+    std::uint32_t s;
+    if (!in.u32(s)) return false;
+    if (p == 0 || s == 255) continue;  // 255 was written for a captured piece
+    if (s != static_cast<std::uint32_t>(squareOf[p])) return false;
+  }
+  return true;
+}
+
+void putShortText(std::vector<std::uint8_t>& out, const char* text) {
+  const std::size_t n = std::min(strnlen(text, kHeaderTextSize), kShortTextMax);
+  putU8(out, static_cast<std::uint32_t>(n));
+  putBytes(out, text, n);
+}
+
+namespace {
+
+enum Tag : std::uint8_t {
+  TagEvent = 1, TagSite, TagDate, TagRound, TagRedPlayer, TagRedElo, TagBlackPlayer, TagBlackElo,
+  TagReserved, TagResult, TagGameComment, TagAuthor, TagGameSpeed,
+};
+
+// Plies 1..n of the comment block must fit the comment table.
+constexpr std::size_t kMaxCommentPly = kCommentPlies - 1;
+
+// The file holds the move with its halves exchanged.
+constexpr Move swapHalves(std::uint32_t m) { return m << 16 | m >> 16; }
+
+bool hasNumericFields(int version) { return version == 4 || version == 5; }
+
+// ---- reading ---------------------------------------------------------------
 
 // Round and ratings: numbers in versions 4 and 5, which do not count as
 // information; texts later.
@@ -100,30 +134,6 @@ bool readHeader(ByteCursor& in, BinaryGame& game) {
   return true;
 }
 
-// Each piece at most once and only on a playing square; the piece squares
-// that follow must name the same squares.
-bool readPosition(ByteCursor& in, BinaryGame& game) {
-  std::int32_t squareOf[kPieceSlots] = {};
-  for (Square s = 0; s < kSquareTableSize; ++s) {
-    std::uint8_t v;
-    if (!in.u8(v)) return false;
-    const auto p = static_cast<std::int8_t>(v);
-    if (p == 0) continue;
-    if (p < 0 || p >= kPieceSlots || !isPlayingSquare(s) || squareOf[p] != 0) return false;
-    squareOf[p] = s;
-    game.board[s] = p;
-  }
-  std::memcpy(game.posPiece, squareOf, sizeof squareOf);
-  if (game.version < 3) return true;
-  for (PieceIndex p = 0; p < kPieceSlots; ++p) {
-    std::uint32_t s;
-    if (!in.u32(s)) return false;
-    if (p == 0 || s == 255) continue;  // 255 was written for a captured piece
-    if (s != static_cast<std::uint32_t>(squareOf[p])) return false;
-  }
-  return true;
-}
-
 bool readMoves(ByteCursor& in, BinaryGame& game, std::uint32_t count) {
   bool refused = false;
   for (std::uint32_t k = 0; k < count; ++k) {
@@ -150,12 +160,6 @@ bool readComments(ByteCursor& in, BinaryGame& game) {
 }
 
 // ---- writing ---------------------------------------------------------------
-
-void putShortText(std::vector<std::uint8_t>& out, const char* text) {
-  const std::size_t n = std::min(strnlen(text, kHeaderTextSize), kShortTextMax);
-  putU8(out, static_cast<std::uint32_t>(n));
-  putBytes(out, text, n);
-}
 
 void putLongText(std::vector<std::uint8_t>& out, const char* text, std::size_t length) {
   const std::size_t n = std::min(length, kLongTextMax);
@@ -213,7 +217,7 @@ DecodeResult decodeBinaryGame(std::span<const std::uint8_t> bytes, BinaryGame& g
   std::uint8_t hasBoard;
   if (!in.u8(hasBoard)) return DecodeResult::Damaged;
   game.hasBoard = hasBoard != 0;
-  if (game.hasBoard && !readPosition(in, game)) return DecodeResult::Damaged;
+  if (game.hasBoard && !readGamePosition(in, game)) return DecodeResult::Damaged;
 
   std::uint32_t side, count;
   if (!in.u32(side) || !in.u32(game.currentPly) || !in.u32(count)) return DecodeResult::Damaged;

@@ -59,4 +59,20 @@ DecodeResult decodeBinaryGame(std::span<const std::uint8_t> bytes, BinaryGame& g
 // wrote them. Versions 4 and 5 keep round and ratings as numbers.
 std::vector<std::uint8_t> encodeBinaryGame(const BinaryGame& game, int version);
 
+// ---- fields the game database's records share with the files -------------
+
+class ByteCursor;
+
+// A text of a u8 length (u16 with `longLength`) into a header field, cut to
+// fit; sets hasInfo when `counts` and the text is not empty.
+bool readHeaderText(ByteCursor& in, bool longLength, char (&field)[kHeaderTextSize], GameHeader& header,
+                    bool counts);
+
+// The board, one byte a square, and from version 3 the 33 piece squares,
+// refused unless every piece stands once on a playing square and both agree.
+bool readGamePosition(ByteCursor& in, BinaryGame& game);
+
+// A header text as a u8 length, at most 127, and its bytes.
+void putShortText(std::vector<std::uint8_t>& out, const char* text);
+
 }  // namespace cc

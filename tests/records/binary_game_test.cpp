@@ -21,6 +21,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/hash_memory.h"
 #include "tests/support/positions.h"
+#include "tests/records/record_files.h"
 #include "tests/support/random_play.h"
 #include "tests/support/recording_host.h"
 
@@ -44,18 +45,6 @@ constexpr HeaderText kHeaderTexts[] = {
 
 bool isNumberField(char (GameHeader::*field)[kHeaderTextSize]) {
   return field == &GameHeader::round || field == &GameHeader::redElo || field == &GameHeader::blackElo;
-}
-
-// Plays random moves as game moves, so that the record holds a real game.
-void playRandomGame(std::uint32_t seed, int plies) {
-  std::mt19937 rng(seed);
-  for (int i = 0; i < plies; ++i) {
-    const std::vector<Move> moves = test::movesMakeMoveAccepts();
-    if (moves.empty()) return;
-    gameRecord[gamePly].move = moves[rng() % moves.size()];
-    gameLength = gamePly + 1;
-    ASSERT_EQ(replayMove(), 1);
-  }
 }
 
 // Everything of a game that a file keeps.
@@ -125,7 +114,7 @@ class BinaryGameFiles : public ::testing::Test {
 
   // A game in progress with a header, comments, marks and engine scores.
   static void makeRichGame(std::uint32_t seed, int version) {
-    playRandomGame(seed, 20 + static_cast<int>(seed % 40));
+    test::playRandomGame(seed, 20 + static_cast<int>(seed % 40));
     for (int k = 0; k < gameLength; k += 3) {
       gameRecord[k].score = static_cast<std::int32_t>(seed * 7 + k) - 500;
       gameRecord[k].depth = static_cast<std::uint16_t>(k % 11);
@@ -263,7 +252,7 @@ TEST_F(BinaryGameFiles, GameEndsAtTheFirstRefusedMove) {
 
 // Files that are no game: the reader says so and the game in progress stays.
 TEST_F(BinaryGameFiles, DamagedFilesLeaveTheGameAlone) {
-  playRandomGame(7, 12);
+  test::playRandomGame(7, 12);
   setMoveComment(0, "kept");
   const SavedGame before = SavedGame::take();
   const Bytes good = encodeBinaryGame(captureCurrentGame(gameHeader), 7);
@@ -335,12 +324,12 @@ TEST_F(BinaryGameFiles, DamagedFilesLeaveTheGameAlone) {
 // A position that passes every byte check but leaves the side that has just
 // moved in check: refused after the board check, and the game comes back.
 TEST_F(BinaryGameFiles, PositionFailingTheBoardCheckRestoresTheGame) {
-  playRandomGame(11, 9);
+  test::playRandomGame(11, 9);
   const SavedGame before = SavedGame::take();
   test::setPosition({{piece::RedKing, "e0"}, {piece::BlackKing, "e9"}, {piece::RedChariot1, "e5"}}, Red);
   BinaryGame game = captureCurrentGame(defaultGameHeader);
   newGame(1);
-  playRandomGame(11, 9);
+  test::playRandomGame(11, 9);
   writeFile(file("check.egf"), encodeBinaryGame(game, 7));
   test::RecordingHost host;
   EXPECT_EQ(readBinaryGame(file("check.egf"), 1), 1);
@@ -356,7 +345,7 @@ TEST_F(BinaryGameFiles, Autosave) {
   EXPECT_EQ(autosaveGame(), 1);
 
   gameDataFolder = folder_ / "data";
-  playRandomGame(3, 15);
+  test::playRandomGame(3, 15);
   const SavedGame before = SavedGame::take();
   ASSERT_EQ(autosaveGame(), 0);
   EXPECT_EQ(autosavePath(), folder_ / "data" / "CurrentGameV1.zgf");

@@ -2,8 +2,12 @@
 // read from the temporary folder, and the moves of the game read.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,7 +15,9 @@
 #include <unistd.h>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_walk.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace cc::test {
 
@@ -44,6 +50,18 @@ inline std::vector<std::string> gameMoves() {
   std::vector<std::string> moves;
   for (int i = 0; i < gameLength; ++i) moves.push_back(moveText(gameRecord[i].move));
   return moves;
+}
+
+// Plays random moves as game moves, so that the record holds a real game.
+inline void playRandomGame(std::uint32_t seed, int plies) {
+  std::mt19937 rng(seed);
+  for (int i = 0; i < plies; ++i) {
+    const std::vector<Move> moves = movesMakeMoveAccepts();
+    if (moves.empty()) return;
+    gameRecord[gamePly].move = moves[rng() % moves.size()];
+    gameLength = gamePly + 1;
+    ASSERT_EQ(replayMove(), 1);
+  }
 }
 
 }  // namespace cc::test

@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "cc_engine/records/game_database.h"
+
+namespace cc {
+
+DatabaseWriteFunction purgeWrite = [](std::ostream& out, const void* bytes, std::size_t n) {
+  return static_cast<bool>(out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(n)));
+};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isDeleted(const DatabaseIndexEntry& entry) { return (entry.flags & kDeletedFlag) != 0; }
+
+// The file header as it stands, then every kept record in order.
+bool writeKeptRecords(std::istream& in, std::ostream& out, const std::vector<DatabaseIndexEntry>& index) {
+  std::vector<char> bytes(kDatabaseHeaderSize);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+      !purgeWrite(out, bytes.data(), bytes.size()))
+    return false;
+  for (const DatabaseIndexEntry& entry : index) {
+    if (isDeleted(entry)) continue;
+    bytes.resize(entry.length);
+    if (!in.seekg(entry.offset) || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+        !purgeWrite(out, bytes.data(), bytes.size()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int CDatabase::purgeDatabase() {
+  if (std::none_of(index.begin(), index.end(), isDeleted)) return 1;
+  // The kept games go to a new file first: until it is whole and renamed over
+  // the database, a failure at any point loses nothing.
+  fs::path compacted = databasePath;
+  compacted += ".purge";
+  bool written;
+  {
+    std::ifstream in(databasePath, std::ios::binary);
+    if (!in) return 0;
+    std::ofstream out(compacted, std::ios::binary | std::ios::trunc);
+    if (!out) return 0;
+    written = writeKeptRecords(in, out, index);
+    out.close();
+    written = written && static_cast<bool>(out);
+  }
+  std::error_code ec;
+  if (written) fs::rename(compacted, databasePath, ec);
+  if (!written || ec) {
+    fs::remove(compacted, ec);
+    return 0;
+  }
+  scanDatabase();
+  return 1;
+}
+
+}  // namespace cc

@@ -1,0 +1,148 @@
+// The game database: one ".zvd" file holding any number of games, each one a
+// compressed record behind a three-byte head. Games are appended and never
+// rewritten in place: deleting and undeleting flip one flag byte, and purging
+// writes the kept records to a new file that then replaces the old one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/types.h"
+#include "cc_engine/records/binary_game_data.h"
+#include "cc_engine/records/game_info/game_header.h"
+
+namespace cc {
+
+constexpr std::uint32_t kDatabaseMagic = 888888888;  // 0x34FB5E38
+constexpr std::uint32_t kDatabaseVersion = 1;
+constexpr std::size_t kDatabaseHeaderSize = 8;
+constexpr std::size_t kRecordHeadSize = 3;  // u16 length, u8 flags
+constexpr std::uint8_t kDeletedFlag = 0x01;
+// The largest encoded game; the reader refuses anything that inflates beyond.
+constexpr std::size_t kDatabaseRecordSize = 65000;
+inline constexpr const char* kDefaultDatabaseName = "Default.zvd";
+
+// ---- one game as a record holds it ------------------------------------------
+
+// A stored game: the fields it shares with the game files, plus the mark on
+// the game as a whole that only the database keeps.
+struct DatabaseGame {
+  BinaryGame game;
+  std::uint8_t gameMark = 0;
+  std::uint32_t storedMoveCount = 0;  // as the record says, before any move is refused
+};
+
+// The current game and `header` as a record holds them. Works on copies of the
+// game's snapshot and records, never on the working position, so a game can
+// be stored while a search runs; the opening number is recognised anew.
+DatabaseGame captureDatabaseGame(const GameHeader& header);
+
+// The uncompressed record. Texts longer than the record's fields are cut.
+std::vector<std::uint8_t> encodeDatabaseGame(const DatabaseGame& game);
+
+// Every length is checked against the bytes that hold it. With `headerOnly`
+// the position, moves and comments are not read (storedMoveCount is).
+DecodeResult decodeDatabaseGame(std::span<const std::uint8_t> bytes, DatabaseGame& game, bool headerOnly);
+
+// The board, pieces, side and moves a record shows, with the moves applied
+// straight to the board; for the browser's preview, never the current game.
+struct DatabasePreview {
+  std::int8_t board[kSquareTableSize] = {};
+  std::int32_t posPiece[kPieceSlots] = {};
+  std::uint32_t side = 0;
+  std::vector<PlyRecord> plies;  // move, captured piece, score and depth
+  std::string comment;           // on the whole game
+};
+void previewDatabaseGame(const DatabaseGame& game, DatabasePreview& preview);
+
+// ---- the file ------------------------------------------------------------
+
+struct DatabaseIndexEntry {
+  std::uint16_t length;  // of the record, head included
+  std::uint8_t flags;
+  std::uint32_t offset;  // of the record head
+};
+
+// One row of the games list.
+struct DatabaseListEntry {
+  GameHeader header;
+  std::uint32_t moveCount;
+  bool readable;  // false: the record is damaged or of an unknown version
+};
+
+class CDatabase {
+ public:
+  CDatabase() = default;
+  CDatabase(const CDatabase&) = delete;
+  CDatabase& operator=(const CDatabase&) = delete;
+  virtual ~CDatabase() = default;
+
+  std::int32_t count() const { return static_cast<std::int32_t>(index.size()); }
+
+  void setDatabasePath(const std::filesystem::path& path) { databasePath = path; }
+
+  // An empty database (the file header alone) at databasePath. 1 done, 0 when
+  // the file cannot be written.
+  int createDatabase();
+
+  // Rebuilds the index from the file; empty when it cannot be opened. The walk
+  // ends at a record head shorter than itself or a record running past the
+  // end of the file.
+  void scanDatabase();
+
+  // 0 stored, 1 the file cannot be created, 2 it is not a database, 3 it cannot
+  // be appended to, 4 the game does not fit a record. The file is newDatabasePath
+  // (the data folder's "Default.zvd" when empty), which becomes databasePath.
+  int appendGameToDatabase(const GameHeader& header);
+
+  // 1 read, 0 when `n` is no record, the file cannot be read or the record is
+  // damaged or of an unknown version. `load` 1 makes it the current game, and
+  // `header` then receives gameHeader; the current game is kept when the
+  // record fails. With `load` 0 only the header and the move count are read.
+  int loadDatabaseGame(std::int32_t n, GameHeader& header, std::uint32_t& moveCount, int load);
+
+  // 1 when record `n` was read into `preview`, else 0; the game is not touched.
+  int loadDatabasePreview(std::int32_t n, DatabasePreview& preview);
+
+  // Every record's header in one pass over the file, in index order.
+  std::vector<DatabaseListEntry> listDatabaseGames();
+
+  // 1 when the flag byte of record `n` was written; the index follows it.
+  int deleteDatabaseGame(std::int32_t n) { return setDeleted(n, true); }
+  int undeleteDatabaseGame(std::int32_t n) { return setDeleted(n, false); }
+
+  // Writes the records that are not deleted to a new file beside the database
+  // and renames it over the old one, then rescans. 1 done (or nothing to
+  // purge), 0 when it failed, and the old file is then left whole.
+  int purgeDatabase();
+
+  std::int32_t currentGame = 0;  // the game the game flow loads after a search
+  std::vector<DatabaseIndexEntry> index;
+  std::filesystem::path databasePath;
+
+ private:
+  int setDeleted(std::int32_t n, bool deleted);
+  // The compressed bytes of record `n`; `position` follows the stream, so that
+  // reading the records in order never seeks.
+  bool readRecord(std::istream& in, std::uintmax_t& position, std::int32_t n, std::vector<std::uint8_t>& bytes) const;
+};
+
+extern CDatabase database;
+// The file the user chose in the browser; empty for the default one.
+extern std::filesystem::path newDatabasePath;
+
+// How purge writes its new file; tests put one here that fails part-way.
+using DatabaseWriteFunction = std::function<bool(std::ostream&, const void*, std::size_t)>;
+extern DatabaseWriteFunction purgeWrite;
+
+// Inflates a record's compressed bytes; false when they do not inflate cleanly
+// to at most kDatabaseRecordSize bytes.
+bool inflateRecord(std::span<const std::uint8_t> compressed, std::vector<std::uint8_t>& encoded);
+
+}  // namespace cc
