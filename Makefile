@@ -47,6 +47,7 @@ bench: build
 	$(BUILD)/bench/zm-bench perft 5
 	$(BUILD)/bench/zm-bench eval
 	$(BUILD)/bench/zm-bench search
+	$(BUILD)/bench/zm-bench db
 
 # The fuzz targets, with AddressSanitizer and UndefinedBehaviorSanitizer; the
 # compiler's own warnings are left to the regular builds.

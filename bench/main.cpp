@@ -7,6 +7,7 @@
 //   zm-bench book [--games N]         build an opening book from generated games
 //   zm-bench play [--fen FEN] [--ms T | --depth D] --plies N [--save FILE]
 //                                     the engine plays both sides
+//   zm-bench db [--games N]           list a database of N games (50000)
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <cstring>
 
 #include "bench/book_bench.h"
+#include "bench/database_bench.h"
 #include "bench/eval_bench.h"
 #include "bench/perft/perft.h"
 #include "bench/play_bench.h"
@@ -57,8 +59,9 @@ void setUpStartPosition() {
 int usage(const char* program) {
   std::fprintf(stderr, "usage: %s\n       %s perft [--fen FEN] DEPTH\n       %s eval\n"
                "       %s search [--fen FEN] [--depth D | --ms T]\n       %s book [--games N]\n"
-               "       %s play [--fen FEN] [--ms T | --depth D] --plies N [--save FILE]\n",
-               program, program, program, program, program, program);
+               "       %s play [--fen FEN] [--ms T | --depth D] --plies N [--save FILE]\n"
+               "       %s db [--games N]\n",
+               program, program, program, program, program, program, program);
   return 2;
 }
 
@@ -117,6 +120,10 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "play") == 0) {
     setUpStartPosition();
     return cc::bench::benchPlay(argc - 2, argv + 2);
+  }
+  if (std::strcmp(argv[1], "db") == 0) {
+    setUpStartPosition();
+    return cc::bench::benchDatabase(argc - 2, argv + 2);
   }
   return usage(argv[0]);
 }

@@ -94,7 +94,9 @@ bool CDatabase::readRecord(std::istream& in, std::uintmax_t& position, std::int3
                            std::vector<std::uint8_t>& bytes) const {
   const DatabaseIndexEntry& entry = index[static_cast<std::size_t>(n)];
   const std::uintmax_t start = entry.offset + kRecordHeadSize;
-  if (position != start) {
+  if (position + kRecordHeadSize == start) {
+    in.ignore(kRecordHeadSize);  // the next record's head: no seek, which drops the buffer
+  } else if (position != start) {
     in.clear();
     if (!in.seekg(static_cast<std::streamoff>(start))) return false;
   }
@@ -194,19 +196,20 @@ int CDatabase::loadDatabasePreview(std::int32_t n, DatabasePreview& preview) {
 }
 
 std::vector<DatabaseListEntry> CDatabase::listDatabaseGames() {
-  std::vector<DatabaseListEntry> rows(index.size(), DatabaseListEntry{defaultGameHeader, 0, false});
+  std::vector<DatabaseListEntry> rows;
+  rows.reserve(index.size());
   std::ifstream in(databasePath, std::ios::binary);
-  if (!in) return rows;
   std::uintmax_t position = 0;
   std::vector<std::uint8_t> compressed;
   DatabaseGame stored;
   for (std::int32_t n = 0; n < count(); ++n) {
-    if (!readRecord(in, position, n, compressed)) continue;
-    if (readStoredGame(compressed, stored, true) != DecodeResult::Ok) continue;
-    DatabaseListEntry& row = rows[static_cast<std::size_t>(n)];
-    row.header = stored.game.header;
-    row.moveCount = stored.storedMoveCount;
-    row.readable = true;
+    // Each row is written once: a large database's list is mostly headers.
+    const bool readable = in && readRecord(in, position, n, compressed) &&
+                          readStoredGame(compressed, stored, true) == DecodeResult::Ok;
+    if (readable)
+      rows.push_back({stored.game.header, stored.storedMoveCount, true});
+    else
+      rows.push_back({defaultGameHeader, 0, false});
   }
   return rows;
 }

@@ -134,6 +134,21 @@ class CDatabase {
 };
 
 extern CDatabase database;
+
+// ---- importing game files --------------------------------------------------
+
+struct ImportResult {
+  int filesFound = 0;
+  int filesDone = 0;
+  int gamesStored = 0;
+  int storeFailure = 0;  // the first code appendGameToDatabase refused with, 0 for none
+};
+using ImportProgress = std::function<void(int filesDone, int filesFound)>;
+
+// Opens each file as a game file, in the order given, and stores every game
+// read; a file that holds no game is counted and passed over. The current
+// game is then the last game read, and the index is read again.
+ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress);
 // The file the user chose in the browser; empty for the default one.
 extern std::filesystem::path newDatabasePath;
 

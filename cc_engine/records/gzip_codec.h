@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace cc {
@@ -45,10 +46,10 @@ class CGzipReader {
   CGzipReader& operator=(const CGzipReader&) = delete;
 
   // Always followed by a zero byte, so that text can be used as it is.
-  const std::uint8_t* data() const { return buffer_.data(); }
+  const std::uint8_t* data() const { return buffer_.get(); }
   std::uint32_t size() const { return size_; }
   // Bytes the output may grow to before it moves to a larger buffer.
-  std::uint32_t capacity() const { return static_cast<std::uint32_t>(buffer_.size() - 1); }
+  std::uint32_t capacity() const { return capacity_; }
   // What decoding ended with: 1 the last member ended cleanly, 0 nothing to
   // decode or the data taken as it is, below 0 a failure (the output then
   // holds what was decoded before it).
@@ -59,7 +60,10 @@ class CGzipReader {
   void decodeMembers(const std::uint8_t* in, std::size_t length, std::uint32_t maxSize);
   bool append(const std::uint8_t* bytes, std::size_t n, std::uint32_t maxSize);
 
-  std::vector<std::uint8_t> buffer_;
+  // Left unfilled but for the zero behind the output: a reader per database
+  // record must not clear 64 KB each time the browser lists a large file.
+  std::unique_ptr<std::uint8_t[]> buffer_;
+  std::uint32_t capacity_ = 0;
   std::uint32_t size_ = 0;
   int error_ = 0;
 };

@@ -53,7 +53,8 @@ std::uint32_t get32(const std::uint8_t* p) {
 }  // namespace
 
 CGzipReader::CGzipReader(const void* data, std::uint32_t length, std::uint32_t maxSize)
-    : buffer_(kGrowthStep + 1, 0) {
+    : buffer_(new std::uint8_t[kGrowthStep + 1]), capacity_(kGrowthStep) {
+  buffer_[0] = 0;
   if (!data || length == 0) return;
   const auto* in = static_cast<const std::uint8_t*>(data);
   if (!startsMember(in, length, 0)) {
@@ -117,9 +118,16 @@ bool CGzipReader::append(const std::uint8_t* bytes, std::size_t n, std::uint32_t
   if (n > maxSize - size_) return false;
   const std::size_t needed = size_ + n;
   // Room for the output and its terminating zero, in whole steps.
-  if (needed >= capacity()) buffer_.resize((needed / kGrowthStep + 1) * kGrowthStep + 1, 0);
-  if (n) std::memcpy(buffer_.data() + size_, bytes, n);
+  if (needed >= capacity_) {
+    const std::size_t grown = (needed / kGrowthStep + 1) * kGrowthStep;
+    std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[grown + 1]);
+    std::memcpy(larger.get(), buffer_.get(), size_);
+    buffer_ = std::move(larger);
+    capacity_ = static_cast<std::uint32_t>(grown);
+  }
+  if (n) std::memcpy(buffer_.get() + size_, bytes, n);
   size_ = static_cast<std::uint32_t>(needed);
+  buffer_[size_] = 0;
   return true;
 }
 

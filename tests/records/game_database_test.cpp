@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/records/new_game.h"
+#include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/little_endian.h"
@@ -604,6 +606,52 @@ TEST_F(GameDatabase, PreviewAppliesTheMovesWithoutTouchingTheGame) {
   for (int k = 0; k < length; ++k) EXPECT_EQ(preview.plies[k].captured, captured[k]);
   EXPECT_EQ(gameLength, 0);
   EXPECT_EQ(database.loadDatabasePreview(1, preview), 0);
+}
+
+// ---- importing game files ----------------------------------------------------
+
+// Game files of any kind are stored in the order given; files that hold no
+// game are counted and passed over, and the game in memory is the last one read.
+TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
+  std::vector<std::vector<std::string>> written;
+  const auto writeGame = [&](std::uint32_t seed, const fs::path& path, bool wxf) {
+    makeGame(seed);
+    copyHeaderText(gameHeader.event, path.filename().string().c_str());
+    ASSERT_EQ(wxf ? writeWxfGame(path, gameHeader, 0) : writeBinaryGame(path, gameHeader, 7), 0);
+    written.push_back(test::gameMoves());
+  };
+  writeGame(2, file("a.egf"), false);
+  writeGame(3, file("b.wxf"), true);
+  std::ofstream(file("broken.egf")) << "no game";
+  std::ofstream(file("notes.txt")) << "no game either";
+  const std::vector<fs::path> files = {file("a.egf"), file("broken.egf"), file("b.wxf"), file("notes.txt")};
+
+  std::vector<std::pair<int, int>> steps;
+  newDatabasePath = file("imported.zvd");
+  newGame(1);
+  const ImportResult result = importGameFiles(files, [&](int done, int found) { steps.emplace_back(done, found); });
+  EXPECT_EQ(result.filesFound, 4);
+  EXPECT_EQ(result.filesDone, 4);
+  EXPECT_EQ(result.gamesStored, 2);
+  EXPECT_EQ(result.storeFailure, 0);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+  EXPECT_EQ(test::gameMoves(), written[1]);
+
+  ASSERT_EQ(database.count(), 2);
+  const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+  EXPECT_STREQ(rows[0].header.event, "a.egf");
+  EXPECT_STREQ(rows[1].header.event, "b.wxf");
+  for (int n : {0, 1}) {
+    std::uint32_t moveCount = 0;
+    ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(test::gameMoves(), written[n]);
+  }
+
+  // Into a file that is no database nothing is stored, and the import says so.
+  newDatabasePath = file("notes.txt");
+  const ImportResult refused = importGameFiles(files, {});
+  EXPECT_EQ(refused.gamesStored, 0);
+  EXPECT_EQ(refused.storeFailure, 2);
 }
 
 // ---- damaged files --------------------------------------------------------
