@@ -17,6 +17,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
@@ -145,6 +146,32 @@ void writeTextGameSeeds(const fs::path& dir) {
     writeWxfGame(dir / (std::string(name) + ".axf"), gameHeader, 1);
     writeCoordText(dir / (std::string(name) + ".txt"), gameHeader);
   });
+}
+
+// Databases written by the database code: the seed games in one file, the
+// same with one of them deleted, a game with engine scores, and an empty one.
+void writeDatabaseSeeds(const fs::path& dir) {
+  const fs::path scratch = dir / "scratch.zvd";
+  newDatabasePath = scratch;
+  database.setDatabasePath(scratch);
+  database.createDatabase();
+  forEachSeedGame([&](const char*) { database.appendGameToDatabase(gameHeader); });
+  writeFile(dir / "three-games", readFile(scratch));
+  database.deleteDatabaseGame(1);
+  writeFile(dir / "one-deleted", readFile(scratch));
+  database.createDatabase();
+  writeFile(dir / "empty", readFile(scratch));
+  newGame(0);
+  playMoves({"C2.5", "H8+7", "H2+3"});
+  gameRecord[0].score = -35;
+  gameRecord[0].depth = 9;
+  gameRecord[2].score = 3199990;
+  database.appendGameToDatabase(gameHeader);
+  writeFile(dir / "engine-scores", readFile(scratch));
+  fs::remove(scratch);
+  newDatabasePath.clear();
+  database.setDatabasePath({});
+  database.index.clear();
 }
 
 // A position byte (an index into the target's positions) and a move text.
@@ -336,7 +363,7 @@ int main(int argc, char** argv) {
   const fs::path root = argv[1];
   for (const char* target : {"fen_fuzzer", "learning_fuzzer", "binary_game_fuzzer", "text_game_fuzzer",
                              "move_text_fuzzer", "pgn_game_fuzzer", "xqn_game_fuzzer", "xml_game_fuzzer",
-                             "mxq_game_fuzzer", "gzip_fuzzer", "opening_book_fuzzer"})
+                             "mxq_game_fuzzer", "gzip_fuzzer", "opening_book_fuzzer", "database_fuzzer"})
     fs::create_directories(root / target);
   writeFenSeeds(root / "fen_fuzzer");
   writeLearningSeeds(root / "learning_fuzzer");
@@ -349,5 +376,6 @@ int main(int argc, char** argv) {
   writeMxqSeeds(root / "mxq_game_fuzzer");
   writeGzipSeeds(root / "gzip_fuzzer");
   writeBookSeeds(root / "opening_book_fuzzer");
+  writeDatabaseSeeds(root / "database_fuzzer");
   return 0;
 }
