@@ -132,9 +132,29 @@ int benchDatabase(int argc, char** argv) {
   int readable = 0;
   for (const DatabaseListEntry& row : rows) readable += row.readable ? 1 : 0;
 
+  // What the browser's games list reads: the headers one at a time, of
+  // each only the texts a row shows.
+  struct BrowserRow {
+    std::string red, black, date, event, round;
+    std::uint32_t moveCount;
+    std::uint8_t result;
+  };
+  const auto browseStart = std::chrono::steady_clock::now();
+  const std::clock_t browseClock = std::clock();
+  database.scanDatabase();
+  std::vector<BrowserRow> browserRows;
+  browserRows.reserve(static_cast<std::size_t>(database.count()));
+  database.visitDatabaseGames([&browserRows](std::int32_t, const DatabaseListEntry& e) {
+    browserRows.push_back({e.header.redPlayer, e.header.blackPlayer, e.header.date, e.header.event, e.header.round,
+                           e.moveCount, e.header.result});
+  });
+  const double browseMs = millisecondsSince(browseStart);
+  const double browseCpuMs = 1000.0 * static_cast<double>(std::clock() - browseClock) / CLOCKS_PER_SEC;
+
   std::printf("db: built %d games (%d stored one by one) in %.0f ms\n", stored, distinct, buildMs);
   std::printf("db: %d of %zu games listed\n", readable, rows.size());
   std::printf("db games %d bytes %ju list ms %.1f cpu ms %.1f\n", database.count(), bytes, listMs, listCpuMs);
+  std::printf("db browse rows %zu ms %.1f cpu ms %.1f\n", browserRows.size(), browseMs, browseCpuMs);
   newDatabasePath.clear();
   database.setDatabasePath({});
   database.index.clear();

@@ -198,20 +198,25 @@ int CDatabase::loadDatabasePreview(std::int32_t n, DatabasePreview& preview) {
 std::vector<DatabaseListEntry> CDatabase::listDatabaseGames() {
   std::vector<DatabaseListEntry> rows;
   rows.reserve(index.size());
+  visitDatabaseGames([&rows](std::int32_t, const DatabaseListEntry& entry) { rows.push_back(entry); });
+  return rows;
+}
+
+void CDatabase::visitDatabaseGames(const std::function<void(std::int32_t n, const DatabaseListEntry& entry)>& visit) {
   std::ifstream in(databasePath, std::ios::binary);
   std::uintmax_t position = 0;
   std::vector<std::uint8_t> compressed;
   DatabaseGame stored;
+  DatabaseListEntry entry;
   for (std::int32_t n = 0; n < count(); ++n) {
     // Each row is written once: a large database's list is mostly headers.
     const bool readable = in && readRecord(in, position, n, compressed) &&
                           readStoredGame(compressed, stored, true) == DecodeResult::Ok;
-    if (readable)
-      rows.push_back({stored.game.header, stored.storedMoveCount, true});
-    else
-      rows.push_back({defaultGameHeader, 0, false});
+    entry.header = readable ? stored.game.header : defaultGameHeader;
+    entry.moveCount = readable ? stored.storedMoveCount : 0;
+    entry.readable = readable;
+    visit(n, entry);
   }
-  return rows;
 }
 
 int CDatabase::setDeleted(std::int32_t n, bool deleted) {

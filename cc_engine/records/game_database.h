@@ -112,6 +112,9 @@ class CDatabase {
 
   // Every record's header in one pass over the file, in index order.
   std::vector<DatabaseListEntry> listDatabaseGames();
+  // The same, handed over one record at a time (the entry lives for the
+  // call only): a list of many games never holds every header at once.
+  void visitDatabaseGames(const std::function<void(std::int32_t n, const DatabaseListEntry& entry)>& visit);
 
   // 1 when the flag byte of record `n` was written; the index follows it.
   int deleteDatabaseGame(std::int32_t n) { return setDeleted(n, true); }
