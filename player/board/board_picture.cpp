@@ -32,13 +32,6 @@ std::string fieldText(const char* field, std::size_t size) {
   return std::string(field, std::find(field, field + size, '\0'));
 }
 
-// Names come from game files of any origin: GBK when they read as GBK (which
-// covers plain ASCII), else the Western code page.
-wxString nameForDisplay(const std::string& bytes) {
-  if (toUtf8Strict(bytes, CodePage::Gbk)) return displayText(bytes, CodePage::Gbk);
-  return displayText(bytes, CodePage::Cp1252);
-}
-
 wxImage scaled(const wxImage& image, int percent) {
   if (!image.IsOk() || percent == 100) return image;
   const int w = std::max(1, image.GetWidth() * percent / 100);
@@ -156,9 +149,9 @@ void drawLettering(wxDC& dc, const BoardPictureInputs& in, bool textured) {
                    toWx(labelColourOf(in.boardType, textured)));
   }
   if (playersLineText(in.players)) {
-    const wxString text = nameForDisplay(in.players.redPlayer) + " " +
+    const wxString text = gameTextForDisplay(in.players.redPlayer) + " " +
                           wxString::FromUTF8(resultText(in.players.result)) + " " +
-                          nameForDisplay(in.players.blackPlayer);
+                          gameTextForDisplay(in.players.blackPlayer);
     drawTextInFont(dc, wxRect(0, 0, 11 * s, 2 * s / 3), text, s / 5, wxColour(40, 40, 40));
   }
 }

@@ -8,6 +8,7 @@ namespace {
 
 // A new family adds its table here.
 constexpr std::array kFamilies = {
+    &databaseCommands,
     &frameCommands,
     &clipboardCommands,
     &levelCommands,

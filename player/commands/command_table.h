@@ -39,6 +39,7 @@ bool runMenuCommand(CMainWindow& frame, int command);
 std::span<MenuCommandTable (*const)()> menuCommandFamilies();
 
 // The families, each defined next to its commands.
+MenuCommandTable databaseCommands();
 MenuCommandTable frameCommands();
 MenuCommandTable clipboardCommands();
 MenuCommandTable levelCommands();

@@ -1,0 +1,26 @@
+// The database menu's browse command.
+#include <array>
+
+#include "player/commands/command_table.h"
+#include "player/database/database_browser.h"
+#include "player/main_window.h"
+
+namespace zm {
+
+namespace {
+
+constexpr int kCommandBrowseDatabase = 40131;
+
+// The browser only reads the file and the list; opening a game from it
+// waits for a running search to stop, so it is always available.
+void browseDatabase(CMainWindow& frame) { openDatabaseBrowser(&frame); }
+
+constexpr std::array kRows = {
+    MenuCommand{kCommandBrowseDatabase, &browseDatabase},
+};
+
+}  // namespace
+
+MenuCommandTable databaseCommands() { return kRows; }
+
+}  // namespace zm

@@ -1,0 +1,212 @@
+#include "player/database/database_browser.h"
+
+#include <wx/button.h>
+#include <wx/mstream.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/records/game_database.h"
+#include "player/controls/list_ctrl_ex.h"
+#include "player/database/database_session.h"
+#include "player/database/games_page.h"
+#include "player/database/import_page.h"
+#include "player/database/preview_board.h"
+#include "player/database/search_page.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+#include "resources/embedded_resources.h"
+
+namespace zm {
+
+CDatabaseDialog* databaseDialog = nullptr;
+CDatabaseGamesPage* databaseGamesPage = nullptr;
+CDatabaseSearchPage* databaseSearchPage = nullptr;
+
+namespace {
+
+constexpr int kBrowserIcon = 31235;
+constexpr int kPendingPollMs = 100;
+
+void setIconFromResource(wxTopLevelWindow& window) {
+  const auto png = findResource(ResourceKind::Icon, kBrowserIcon);
+  if (png.empty()) return;
+  wxMemoryInputStream in(png.data(), png.size());
+  const wxImage image(in, wxBITMAP_TYPE_PNG);
+  if (!image.IsOk()) return;
+  wxIcon icon;
+  icon.CopyFromBitmap(wxBitmap(image));
+  window.SetIcon(icon);
+}
+
+}  // namespace
+
+CDatabaseDialog::CDatabaseDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "Database", wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      pendingTimer_(this) {
+  databaseDialog = this;
+  sheet_ = new wxNotebook(this, kBrowserSheet);
+  gamesPage_ = new CDatabaseGamesPage(sheet_, *this);
+  searchPage_ = new CDatabaseSearchPage(sheet_, *this);
+  importPage_ = new CDatabaseImportPage(sheet_, *this);
+  sheet_->AddPage(gamesPage_, displayText(txtGames), true);
+  sheet_->AddPage(searchPage_, displayText(txtSearch));
+  sheet_->AddPage(importPage_, displayText(txtImport));
+
+  preview_ = new PreviewBoard(this, kBrowserPreview);
+  auto* steps = new wxBoxSizer(wxHORIZONTAL);
+  const std::pair<int, const char*> kSteps[] = {
+      {kBrowserFirst, "<<"}, {kBrowserBack, "<"}, {kBrowserForward, ">"}, {kBrowserLast, ">>"}};
+  for (const auto& [id, label] : kSteps) {
+    steps->Add(new wxButton(this, id, label, wxDefaultPosition, wxSize(44, -1)), 1, wxRIGHT, 2);
+  }
+  comment_ = new wxTextCtrl(this, kBrowserComment, wxEmptyString, wxDefaultPosition, wxSize(kPreviewWidth, 90),
+                            wxTE_MULTILINE | wxTE_READONLY);
+  auto* actions = new wxGridSizer(2, 2, 4, 4);
+  const std::pair<int, const TranslatedText*> kActions[] = {
+      {kBrowserOpen, &txtOpen}, {kBrowserDelete, &txtDelete}, {kBrowserUndelete, &txtUndelete}, {kBrowserPurge, &txtPurge}};
+  for (const auto& [id, row] : kActions) actions->Add(new wxButton(this, id, displayText(*row)), 1, wxEXPAND);
+
+  auto* right = new wxBoxSizer(wxVERTICAL);
+  right->Add(preview_, 0, wxTOP, 30);
+  right->Add(steps, 0, wxEXPAND | wxTOP, 4);
+  right->Add(comment_, 1, wxEXPAND | wxTOP, 4);
+  right->Add(actions, 0, wxEXPAND | wxTOP, 6);
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(sheet_, 1, wxEXPAND | wxALL, 4);
+  row->Add(right, 0, wxEXPAND | wxALL, 4);
+  SetSizerAndFit(row);
+  setIconFromResource(*this);
+
+  Bind(wxEVT_BUTTON, &CDatabaseDialog::onButton, this);
+  for (const int id : {kBrowserDelete, kBrowserUndelete, kBrowserPurge}) {
+    Bind(wxEVT_UPDATE_UI, &CDatabaseDialog::onUpdateFileButton, this, id);
+  }
+  Bind(wxEVT_CLOSE_WINDOW, &CDatabaseDialog::onClose, this);
+  Bind(wxEVT_TIMER, &CDatabaseDialog::onPendingTimer, this, pendingTimer_.GetId());
+}
+
+CDatabaseDialog::~CDatabaseDialog() {
+  pendingTimer_.Stop();
+  if (databaseDialog == this) databaseDialog = nullptr;
+}
+
+CListCtrlEx& CDatabaseDialog::shownList() const {
+  if (sheet_->GetCurrentPage() == searchPage_) return searchPage_->list();
+  return gamesPage_->list();
+}
+
+GameRowRecord* CDatabaseDialog::selectedRecord() const {
+  const CListCtrlEx& list = shownList();
+  const int row = list.firstSelectedItem();
+  return row >= 0 ? rowRecord(list, row) : nullptr;
+}
+
+void CDatabaseDialog::previewGame(const GameRowRecord* record) {
+  GamePreview& shown = preview_->preview();
+  shown = GamePreview();
+  if (record != nullptr) {
+    cc::DatabasePreview source;
+    if (cc::database.loadDatabasePreview(record->gameNumber, source) != 0) takePreview(source, shown);
+  }
+  comment_->ChangeValue(gameTextForDisplay(shown.comment));
+  preview_->Refresh(false);
+}
+
+void CDatabaseDialog::stepPreview(int how) {
+  GamePreview& shown = preview_->preview();
+  if (how < 0) {
+    do {
+      if (!stepPreviewBack(shown)) break;
+    } while (how < -1);
+  } else {
+    do {
+      if (!stepPreviewForward(shown)) break;
+    } while (how > 1);
+  }
+  preview_->Refresh(false);
+}
+
+void CDatabaseDialog::openSelectedGame() {
+  const GameRowRecord* record = selectedRecord();
+  if (record == nullptr) return;
+  if (openDatabaseGame(record->gameNumber) == OpenResult::AfterStop) pendingTimer_.Start(kPendingPollMs);
+}
+
+void CDatabaseDialog::onPendingTimer(wxTimerEvent&) {
+  if (!databaseOpenPending()) {
+    pendingTimer_.Stop();
+    return;
+  }
+  loadPendingDatabaseGame();
+}
+
+void CDatabaseDialog::showDeletedFlag(const GameRowRecord& changed) {
+  for (CListCtrlEx* list : {&gamesPage_->list(), &searchPage_->list()}) {
+    for (int row = 0; row < list->itemCount(); ++row) {
+      GameRowRecord* record = rowRecord(*list, row);
+      if (record == nullptr || record->gameNumber != changed.gameNumber) continue;
+      record->deleted = changed.deleted;
+      list->setItemText(row, kColumnDeleted, changed.deleted ? "Y" : "N");
+    }
+  }
+}
+
+void CDatabaseDialog::markSelectedGame(bool deleted) {
+  if (!databaseFileOpen()) return;
+  GameRowRecord* record = selectedRecord();
+  if (record == nullptr || !setGameDeleted(*record, deleted)) return;
+  showDeletedFlag(*record);
+}
+
+void CDatabaseDialog::purgeDatabase() {
+  if (!databaseFileOpen()) return;
+  purgeOpenDatabase();
+  afterFileChanged();
+}
+
+void CDatabaseDialog::afterFileChanged() {
+  cancelPendingDatabaseOpen();
+  searchPage_->clearResults();
+  previewGame(nullptr);
+  gamesPage_->showDatabasePath();
+  gamesPage_->fillGameList();
+}
+
+void CDatabaseDialog::onButton(wxCommandEvent& event) {
+  switch (event.GetId()) {
+    case kBrowserOpen: openSelectedGame(); break;
+    case kBrowserDelete: markSelectedGame(true); break;
+    case kBrowserUndelete: markSelectedGame(false); break;
+    case kBrowserPurge: purgeDatabase(); break;
+    case kBrowserFirst: stepPreview(-2); break;
+    case kBrowserBack: stepPreview(-1); break;
+    case kBrowserForward: stepPreview(1); break;
+    case kBrowserLast: stepPreview(2); break;
+    default: event.Skip(); break;
+  }
+}
+
+void CDatabaseDialog::onUpdateFileButton(wxUpdateUIEvent& event) { event.Enable(databaseFileOpen()); }
+
+void CDatabaseDialog::onClose(wxCloseEvent&) {
+  // The next browse command builds a new browser, which reads the stored
+  // file name again; the database itself stays open.
+  databaseDialog = nullptr;
+  Destroy();
+}
+
+void openDatabaseBrowser(wxWindow* parent) {
+  if (databaseDialog == nullptr) {
+    databaseDialog = new CDatabaseDialog(parent);
+  }
+  databaseDialog->Show();
+  databaseDialog->Raise();
+}
+
+void refreshDatabaseBrowser() {
+  if (databaseGamesPage != nullptr) databaseGamesPage->fillGameList();
+}
+
+}  // namespace zm

@@ -1,0 +1,98 @@
+// The database browser: a modeless dialog with the Games, Search and Import
+// tabs on the left and, on the right, the selected game on a small board
+// with step buttons, its comment, and Open, Delete, Undelete and Purge.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+
+class wxNotebook;
+class wxTextCtrl;
+
+namespace zm {
+
+class CDatabaseGamesPage;
+class CDatabaseSearchPage;
+class CDatabaseImportPage;
+class CListCtrlEx;
+class PreviewBoard;
+struct GameRowRecord;
+
+// Control numbers of the browser.
+enum DatabaseBrowserControl : int {
+  kBrowserOpen = 1104,
+  kBrowserDelete = 1101,
+  kBrowserUndelete = 1103,
+  kBrowserPurge = 1102,
+  kBrowserFirst = 1118,  // "<<"
+  kBrowserBack = 1119,   // "<"
+  kBrowserForward = 1120,
+  kBrowserLast = 1121,
+  kBrowserComment = 1112,
+  kBrowserPreview = 1122,
+  kBrowserSheet = 1123,
+};
+
+inline constexpr const char* kDatabaseBoxCaption = "Zorvan Database";
+
+class CDatabaseDialog : public wxDialog {
+ public:
+  explicit CDatabaseDialog(wxWindow* parent);
+  ~CDatabaseDialog() override;
+
+  wxNotebook* sheet() const { return sheet_; }
+  CDatabaseGamesPage* gamesPage() const { return gamesPage_; }
+  CDatabaseSearchPage* searchPage() const { return searchPage_; }
+  CDatabaseImportPage* importPage() const { return importPage_; }
+  PreviewBoard* previewBoard() const { return preview_; }
+  wxTextCtrl* commentBox() const { return comment_; }
+
+  // The list of the tab in front: the search results on the Search tab,
+  // the games everywhere else.
+  CListCtrlEx& shownList() const;
+  // The record of the first selected row of the shown list, or null.
+  GameRowRecord* selectedRecord() const;
+
+  // Shows a game on the small board at its last position; null empties it.
+  void previewGame(const GameRowRecord* record);
+  // -2 to the start, -1 one back, 1 one forward, 2 to the end.
+  void stepPreview(int how);
+
+  void openSelectedGame();
+  // Sets or clears the deleted flag of the selected game of the shown list.
+  void markSelectedGame(bool deleted);
+  void purgeDatabase();
+  // After the file was purged, reset, imported into or changed: the games
+  // list is read again and the search results go.
+  void afterFileChanged();
+  // Writes a game's deleted flag into every row that shows it.
+  void showDeletedFlag(const GameRowRecord& record);
+
+ private:
+  void onButton(wxCommandEvent& event);
+  void onUpdateFileButton(wxUpdateUIEvent& event);
+  void onClose(wxCloseEvent& event);
+  void onPendingTimer(wxTimerEvent& event);
+
+  wxNotebook* sheet_ = nullptr;
+  CDatabaseGamesPage* gamesPage_ = nullptr;
+  CDatabaseSearchPage* searchPage_ = nullptr;
+  CDatabaseImportPage* importPage_ = nullptr;
+  PreviewBoard* preview_ = nullptr;
+  wxTextCtrl* comment_ = nullptr;
+  wxTimer pendingTimer_;
+};
+
+// The open browser and its pages, or null.
+extern CDatabaseDialog* databaseDialog;
+extern CDatabaseGamesPage* databaseGamesPage;
+extern CDatabaseSearchPage* databaseSearchPage;
+
+// The browse command: builds the browser when there is none, else brings it
+// to the front.
+void openDatabaseBrowser(wxWindow* parent);
+// After a game was stored from the main window: the open browser's games
+// list is read again.
+void refreshDatabaseBrowser();
+
+}  // namespace zm

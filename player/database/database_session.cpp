@@ -1,0 +1,212 @@
+#include "player/database/database_session.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_database.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/board/board_canvas.h"
+#include "player/main_window.h"
+#include "player/services/folder_scan.h"
+#include "player/services/window_refresh.h"
+#include "player/settings/profile_store.h"
+
+namespace zm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool fileOpen = false;
+// A game to load once the running search has stopped.
+bool pendingOpen = false;
+
+// Games imported between two readings of the index: few enough that a
+// cancel takes effect soon, many enough that the index is not read per file.
+constexpr std::size_t kImportBatch = 32;
+
+}  // namespace
+
+fs::path storedDatabasePath() {
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  const std::string name = store.getString(kDatabaseSection, kDatabaseFileEntry, "");
+  store.close();
+  if (!name.empty()) return fs::path(name);
+  const fs::path folder = cc::gameDataFolder;
+  return folder.empty() ? fs::path() : folder / cc::kDefaultDatabaseName;
+}
+
+void storeDatabasePath(const fs::path& path) {
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  store.writeString(kDatabaseSection, kDatabaseFileEntry, path.string().c_str());
+  store.close();
+}
+
+std::string storedImportFolder() {
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  std::string folder = store.getString(kDatabaseSection, kImportFolderEntry, "");
+  store.close();
+  return folder;
+}
+
+void storeImportFolder(const std::string& folder) {
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  store.writeString(kDatabaseSection, kImportFolderEntry, folder.c_str());
+  store.close();
+}
+
+bool acceptableDatabaseFile(const fs::path& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (ec || !fs::is_regular_file(status)) return false;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char magic[4] = {};
+  if (!in.read(reinterpret_cast<char*>(magic), sizeof magic)) return false;
+  const std::uint32_t value = static_cast<std::uint32_t>(magic[0]) | static_cast<std::uint32_t>(magic[1]) << 8 |
+                              static_cast<std::uint32_t>(magic[2]) << 16 | static_cast<std::uint32_t>(magic[3]) << 24;
+  return value == cc::kDatabaseMagic;
+}
+
+bool openDatabaseFile(const fs::path& path) {
+  cancelPendingDatabaseOpen();
+  if (!acceptableDatabaseFile(path)) {
+    cc::newDatabasePath.clear();
+    cc::database.setDatabasePath(fs::path());
+    cc::database.index.clear();
+    fileOpen = false;
+    return false;
+  }
+  cc::newDatabasePath = path;
+  cc::database.setDatabasePath(path);
+  cc::database.scanDatabase();
+  fileOpen = true;
+  return true;
+}
+
+bool databaseFileOpen() { return fileOpen && !cc::database.databasePath.empty(); }
+
+std::shared_ptr<GameRowBlock> listGameRows() {
+  auto rows = std::make_shared<GameRowBlock>();
+  if (!databaseFileOpen()) return rows;
+  rows->reserve(cc::database.index.size());
+  // One header at a time: a file of many games is never held whole.
+  cc::database.visitDatabaseGames([&rows](std::int32_t n, const cc::DatabaseListEntry& entry) {
+    const auto at = static_cast<std::size_t>(n);
+    const bool deleted = at < cc::database.index.size() && (cc::database.index[at].flags & cc::kDeletedFlag) != 0;
+    rows->push_back(gameRowRecordOf(entry.header, n, static_cast<std::int32_t>(std::min<std::uint32_t>(entry.moveCount, 0x7FFFFFFF)),
+                                    deleted));
+  });
+  return rows;
+}
+
+void refreshAfterGameLoaded() {
+  if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
+    // The players' line over the board comes from the new header.
+    mainWindow->boardCanvas()->relayout();
+    mainWindow->boardCanvas()->showGame();
+  }
+  refreshBoard();
+  refreshMoveWindows();
+  refreshTarget(RefreshTarget::GameStatus);
+  refreshThinkWindowAndOpening();
+}
+
+OpenResult openDatabaseGame(std::int32_t number) {
+  if (number < 0 || number >= cc::database.count()) return OpenResult::Failed;
+  if (cc::programState != cc::kIdle) {
+    // The search stands on the game: it stops first, and the game comes
+    // once it has unwound. A game analysis ends the same way.
+    cc::database.currentGame = number;
+    pendingOpen = true;
+    cc::stopReason = cc::StopLoadDatabaseGame;
+    cc::abortFlag = 1;
+    return OpenResult::AfterStop;
+  }
+  cancelPendingDatabaseOpen();
+  cc::GameHeader header{};
+  std::uint32_t moves = 0;
+  if (cc::database.loadDatabaseGame(number, header, moves, 1) == 0) return OpenResult::Failed;
+  cc::database.currentGame = number;
+  refreshAfterGameLoaded();
+  return OpenResult::Loaded;
+}
+
+bool loadPendingDatabaseGame() {
+  if (!pendingOpen || cc::programState != cc::kIdle) return false;
+  pendingOpen = false;
+  cc::GameHeader header{};
+  std::uint32_t moves = 0;
+  if (cc::database.loadDatabaseGame(cc::database.currentGame, header, moves, 1) == 0) return false;
+  refreshAfterGameLoaded();
+  return true;
+}
+
+bool databaseOpenPending() { return pendingOpen; }
+
+void cancelPendingDatabaseOpen() {
+  if (!pendingOpen) return;
+  pendingOpen = false;
+  // The stop may still be on its way: the engine then finds no such game.
+  cc::database.currentGame = -1;
+}
+
+bool setGameDeleted(GameRowRecord& record, bool deleted) {
+  const int done = deleted ? cc::database.deleteDatabaseGame(record.gameNumber)
+                           : cc::database.undeleteDatabaseGame(record.gameNumber);
+  if (done != 0) record.deleted = deleted;
+  return done != 0;
+}
+
+bool purgeOpenDatabase() {
+  if (!databaseFileOpen()) return false;
+  cancelPendingDatabaseOpen();
+  return cc::database.purgeDatabase() != 0;
+}
+
+bool resetOpenDatabase() {
+  if (!databaseFileOpen()) return false;
+  cancelPendingDatabaseOpen();
+  return cc::database.createDatabase() != 0;
+}
+
+std::vector<fs::path> importFiles(const fs::path& folder, bool recursive) {
+  std::vector<fs::path> files;
+  if (folder.empty()) return files;
+  scanFolderForFiles(folder, "*.*", recursive, [&files](const fs::path& file) { files.push_back(file); });
+  return files;
+}
+
+ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
+                                 const std::function<bool(int done, int found)>& progress) {
+  cancelPendingDatabaseOpen();
+  ImportOutcome outcome;
+  outcome.filesFound = static_cast<int>(files.size());
+  for (std::size_t start = 0; start < files.size() && !outcome.cancelled; start += kImportBatch) {
+    const std::size_t count = std::min(kImportBatch, files.size() - start);
+    const int doneBefore = outcome.filesDone;
+    const cc::ImportResult batch = cc::importGameFiles(
+        std::span<const fs::path>(files.data() + start, count), [&](int done, int) {
+          outcome.filesDone = doneBefore + done;
+          if (progress && !progress(outcome.filesDone, outcome.filesFound)) outcome.cancelled = true;
+        });
+    outcome.gamesStored += batch.gamesStored;
+  }
+  // A stored game may have created the file or switched to the chosen one.
+  fileOpen = !cc::database.databasePath.empty();
+  return outcome;
+}
+
+bool namesShownInPinyin() {
+  return mainWindow != nullptr && mainWindow->boardCanvas() != nullptr &&
+         mainWindow->boardCanvas()->style().namesInPinyin;
+}
+
+}  // namespace zm

@@ -1,0 +1,86 @@
+// What the database browser does to the file and the game, as plain
+// functions the browser's buttons call and tests call without a window:
+// choosing the file, listing its games, opening, deleting, purging, resetting
+// and importing.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "player/database/game_rows.h"
+
+namespace zm {
+
+inline constexpr const char* kDatabaseSection = "Database";
+inline constexpr const char* kDatabaseFileEntry = "filename";
+inline constexpr const char* kImportFolderEntry = "import";
+
+// The file the browser starts with: "Database"/"filename", or the data
+// folder's "Default.zvd" when none is stored.
+std::filesystem::path storedDatabasePath();
+void storeDatabasePath(const std::filesystem::path& path);
+std::string storedImportFolder();
+void storeImportFolder(const std::string& folder);
+
+// Whether `path` may be opened as a database: a file that does not exist yet
+// (the first stored game creates it) or one that starts with the magic.
+bool acceptableDatabaseFile(const std::filesystem::path& path);
+
+// Makes `path` the browser's database and reads its index; false, with no
+// database open, when the file is some other kind of file. Any open that
+// waits for a search to stop is cancelled, since its number meant a game of
+// the file before.
+bool openDatabaseFile(const std::filesystem::path& path);
+// True while a database passed that check and nothing closed it since.
+bool databaseFileOpen();
+
+// One record per game of the open file, in file order (record n is game n);
+// the current game is not touched. A record that cannot be read shows an
+// empty header. The lists share the block: results keep the block they were
+// found in alive after the games list was read again.
+using GameRowBlock = std::vector<GameRowRecord>;
+std::shared_ptr<GameRowBlock> listGameRows();
+
+// Opening a game: at once when the engine is idle (true when it was loaded),
+// else the search is asked to stop and the game is loaded once it has.
+enum class OpenResult { Loaded, Failed, AfterStop };
+OpenResult openDatabaseGame(std::int32_t number);
+// The game a stop left waiting, when it still waits: the program's host
+// calls this once the search has unwound with the database stop reason.
+// True when a game was loaded.
+bool loadPendingDatabaseGame();
+bool databaseOpenPending();
+void cancelPendingDatabaseOpen();
+
+// Refreshes the main window after the current game was replaced.
+void refreshAfterGameLoaded();
+
+// Sets or clears the game's deleted flag in the file; the record follows.
+bool setGameDeleted(GameRowRecord& record, bool deleted);
+// Compacts the file (the kept games keep their order). Cancels a waiting open.
+bool purgeOpenDatabase();
+// Empties the file. Cancels a waiting open.
+bool resetOpenDatabase();
+
+// The files an import reads, walked as the folder scan walks ("*.*").
+std::vector<std::filesystem::path> importFiles(const std::filesystem::path& folder, bool recursive);
+struct ImportOutcome {
+  int filesFound = 0;
+  int filesDone = 0;
+  int gamesStored = 0;
+  bool cancelled = false;
+};
+// Reads each file as a game file and appends every game read. `progress`
+// hears (done, found) after every file and returns false to stop. The
+// current game is then the last game read. Cancels a waiting open.
+ImportOutcome importIntoDatabase(const std::vector<std::filesystem::path>& files,
+                                 const std::function<bool(int done, int found)>& progress);
+
+// Whether the lists show Chinese names in pinyin (the frame's option).
+bool namesShownInPinyin();
+
+}  // namespace zm

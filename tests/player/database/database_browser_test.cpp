@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/testing.h>
+
+#include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_database.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/commands/command_table.h"
+#include "player/controls/list_ctrl_ex.h"
+#include "player/database/database_browser.h"
+#include "player/database/database_session.h"
+#include "player/database/games_page.h"
+#include "player/database/import_page.h"
+#include "player/database/preview_board.h"
+#include "player/database/search_page.h"
+#include "player/settings/profile_store.h"
+#include "player/text/translated_text.h"
+#include "tests/player/config_home.h"
+#include "tests/player/database/database_fixture.h"
+#include "tests/player/gui_app.h"
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGames = 300;
+
+class DatabaseBrowser : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  test::TemporaryFolder folder;
+  fs::path file = folder.path() / "browser.zvd";
+  CDatabaseDialog* browser = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    languageIndex = kEnglish;
+    test::writeTestDatabase(file, kGames);
+    storeDatabasePath(file);
+    openDatabaseBrowser(nullptr);
+    browser = databaseDialog;
+    ASSERT_NE(browser, nullptr);
+    test::flushGuiEvents();
+  }
+  void TearDown() override {
+    if (databaseDialog != nullptr) databaseDialog->Close();
+    test::flushGuiEvents();
+    cancelPendingDatabaseOpen();
+    cc::programState = cc::kIdle;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+    cc::newDatabasePath.clear();
+    cc::database.setDatabasePath({});
+    cc::database.index.clear();
+  }
+
+  CListCtrlEx& games() const { return browser->gamesPage()->list(); }
+  CListCtrlEx& results() const { return browser->searchPage()->list(); }
+
+  static void press(wxWindow* parent, int id) {
+    wxWindow* button = nullptr;
+    for (wxWindow* child : parent->GetChildren())
+      if (child->GetId() == id && dynamic_cast<wxButton*>(child) != nullptr) button = child;
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+  }
+  static void clickHeader(CListCtrlEx& list, int c) {
+    for (unsigned i = 0; i < list.GetColumnCount(); ++i) {
+      if (static_cast<int>(list.GetColumn(i)->GetModelColumn()) != c) continue;
+      wxDataViewEvent event(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &list, list.GetColumn(i));
+      list.GetEventHandler()->ProcessEvent(event);
+    }
+  }
+  static void selectRow(CListCtrlEx& list, int row) {
+    list.UnselectAll();
+    list.selectItem(row);
+    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, &list, wxDataViewItem());
+    list.GetEventHandler()->ProcessEvent(event);
+  }
+  static int rowOfGame(const CListCtrlEx& list, int number) {
+    for (int row = 0; row < list.itemCount(); ++row)
+      if (rowRecord(list, row)->gameNumber == number) return row;
+    return -1;
+  }
+  bool buttonEnabled(int id) {
+    browser->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return browser->FindWindow(id)->IsEnabled();
+  }
+};
+
+TEST_F(DatabaseBrowser, ListsSortsAndSearchesTheGames) {
+  ASSERT_EQ(games().itemCount(), kGames);
+  EXPECT_EQ(dynamic_cast<wxStaticText*>(browser->gamesPage()->FindWindow(kGamesTotal))->GetLabel(), "300");
+  EXPECT_EQ(games().itemText(0, kColumnNumber), "0");
+  EXPECT_EQ(games().itemText(299, kColumnNumber), "299");
+  EXPECT_EQ(games().itemText(1, kColumnRed), "\xE8\x83\xA1\xE8\x8D\xA3\xE5\x8D\x8E");
+
+  clickHeader(games(), kColumnRound);  // by value: 1, 2, ... 12
+  EXPECT_EQ(games().sortColumn(), kColumnRound + 1);
+  for (int row = 1; row < kGames; ++row) {
+    EXPECT_LE(rowRecord(games(), row - 1)->gameNumber % 12, rowRecord(games(), row)->gameNumber % 12);
+  }
+  EXPECT_EQ(games().itemText(kGames - 1, kColumnRound), "12");
+  clickHeader(games(), kColumnRound);
+  EXPECT_EQ(games().itemText(0, kColumnRound), "12");
+
+  CDatabaseSearchPage& search = *browser->searchPage();
+  EXPECT_EQ(search.combo(kSearchRed)->GetCount(), 6u);  // " ALL" and five names
+  search.combo(kSearchRed)->SetValue("Lu Qin");
+  press(&search, kSearchAll);
+  ASSERT_EQ(results().itemCount(), kGames / 5);  // games 0, 5, 10, ...
+  EXPECT_EQ(results().itemText(0, kColumnNumber), "0");
+  EXPECT_EQ(results().itemText(1, kColumnNumber), "10");  // by the text of the number
+  EXPECT_EQ(results().itemText(2, kColumnNumber), "100");
+
+  wxCheckBox* draws = search.resultBox(kSearchDraws);
+  draws->SetValue(false);
+  wxCommandEvent toggled(wxEVT_CHECKBOX, kSearchDraws);
+  toggled.SetEventObject(draws);
+  draws->GetEventHandler()->ProcessEvent(toggled);
+  press(&search, kSearchResults);
+  for (int row = 0; row < results().itemCount(); ++row) EXPECT_NE(results().itemText(row, kColumnResult), "D");
+  EXPECT_EQ(results().itemCount(), kGames / 5 - 15);  // n % 20 == 15 are the draws among them
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  EXPECT_EQ(store.getInt(kSearchSection, "Draw", 1), 0);
+
+  clickHeader(results(), kColumnNumber);  // the number was the sort column: now descending
+  EXPECT_EQ(results().itemText(0, kColumnNumber), "290");
+  EXPECT_EQ(results().itemText(1, kColumnNumber), "285");
+  clickHeader(results(), kColumnNumber);
+  EXPECT_EQ(results().itemText(1, kColumnNumber), "5");
+}
+
+TEST_F(DatabaseBrowser, PreviewsAndSteps) {
+  selectRow(games(), rowOfGame(games(), 13));  // 18 plies
+  const GamePreview& shown = browser->previewBoard()->preview();
+  EXPECT_EQ(shown.ply, 18);
+  EXPECT_EQ(browser->commentBox()->GetValue(), "Game 13");
+  press(browser, kBrowserFirst);
+  EXPECT_EQ(shown.ply, 0);
+  for (cc::PieceIndex p = 1; p < cc::kPieceSlots; ++p) EXPECT_EQ(shown.board[cc::startSquare[p]], p);
+  press(browser, kBrowserForward);
+  press(browser, kBrowserForward);
+  EXPECT_EQ(shown.ply, 2);
+  press(browser, kBrowserBack);
+  EXPECT_EQ(shown.ply, 1);
+  press(browser, kBrowserLast);
+  EXPECT_EQ(shown.ply, 18);
+
+  // The red king's picture sits on e0: the board there differs from the
+  // same board without pieces.
+  const auto render = [this] {
+    wxBitmap picture(kPreviewWidth, kPreviewHeight);
+    {
+      wxMemoryDC dc(picture);
+      browser->previewBoard()->render(dc);
+    }
+    return picture.ConvertToImage();
+  };
+  const wxImage withPieces = render();
+  const GamePreview kept = shown;
+  browser->previewBoard()->preview() = GamePreview();
+  const wxImage empty = render();
+  browser->previewBoard()->preview() = kept;
+  const wxPoint king = previewPiecePoint(4, 0);
+  bool painted = false;
+  for (int d = 3; d < 15; ++d) painted |= withPieces.GetRed(king.x + d, king.y + d) != empty.GetRed(king.x + d, king.y + d);
+  EXPECT_TRUE(painted);
+}
+
+TEST_F(DatabaseBrowser, DeletesOnTheShownListAndPurges) {
+  const std::string before = test::fileBytes(file);
+  selectRow(games(), rowOfGame(games(), 7));
+  press(browser, kBrowserDelete);
+  const std::string after = test::fileBytes(file);
+  ASSERT_EQ(before.size(), after.size());
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(games().itemText(rowOfGame(games(), 7), kColumnDeleted), "Y");
+
+  // On the Search tab the results' selection counts.
+  CDatabaseSearchPage& search = *browser->searchPage();
+  press(&search, kSearchAll);
+  browser->sheet()->SetSelection(1);
+  selectRow(results(), rowOfGame(results(), 8));
+  press(browser, kBrowserDelete);
+  EXPECT_EQ(results().itemText(rowOfGame(results(), 8), kColumnDeleted), "Y");
+  EXPECT_EQ(games().itemText(rowOfGame(games(), 8), kColumnDeleted), "Y");
+  EXPECT_EQ(games().itemText(rowOfGame(games(), 7), kColumnDeleted), "Y");
+  selectRow(results(), rowOfGame(results(), 7));
+  press(browser, kBrowserUndelete);
+  EXPECT_EQ(games().itemText(rowOfGame(games(), 7), kColumnDeleted), "N");
+
+  press(browser, kBrowserPurge);
+  EXPECT_EQ(games().itemCount(), kGames - 1);
+  EXPECT_EQ(results().itemCount(), 0);  // the numbers changed under them
+  EXPECT_LT(fs::file_size(file), before.size());
+  // Every other game is still there, in order, one place lower after 8.
+  for (int n = 0; n < kGames - 1; ++n) {
+    const GameRowRecord& r = *rowRecord(games(), n);
+    const int original = n < 8 ? n : n + 1;
+    EXPECT_EQ(r.round, std::to_string(original % 12 + 1));
+    EXPECT_EQ(r.plyCount, original % 7 * 3);
+  }
+}
+
+TEST_F(DatabaseBrowser, OpensAGameAtOnceOrAfterTheSearch) {
+  selectRow(games(), rowOfGame(games(), 20));
+  press(browser, kBrowserOpen);
+  EXPECT_EQ(cc::gameLength, 18);
+  EXPECT_EQ(cc::database.currentGame, 20);
+
+  cc::programState = cc::ThinkComputerMove;
+  selectRow(games(), rowOfGame(games(), 3));
+  press(browser, kBrowserOpen);
+  EXPECT_EQ(cc::stopReason, cc::StopLoadDatabaseGame);
+  EXPECT_EQ(cc::gameLength, 18);  // not while the search runs
+  cc::programState = cc::kIdle;
+  EXPECT_TRUE(loadPendingDatabaseGame());
+  EXPECT_EQ(cc::gameLength, 9);
+}
+
+TEST_F(DatabaseBrowser, ImportsAFolderAndResetsOnlyWhenAsked) {
+  const fs::path games_folder = folder.path() / "new games";
+  fs::create_directories(games_folder);
+  for (int n = 0; n < 3; ++n) {
+    test::makeTestGame(100 + n);
+    ASSERT_EQ(cc::writeBinaryGame(games_folder / ("game" + std::to_string(n) + ".zgf"), cc::gameHeader, 7), 0);
+  }
+  CDatabaseImportPage& import = *browser->importPage();
+  import.folderBox()->ChangeValue(games_folder.string());
+  ASSERT_TRUE(import.runImport());
+  EXPECT_EQ(import.progressText()->GetLabel(), "3/3");
+  EXPECT_EQ(games().itemCount(), kGames + 3);
+  EXPECT_STREQ(cc::gameHeader.round, "7");  // the last file read: game 102
+
+  const std::string before = test::fileBytes(file);
+  wxTEST_DIALOG(EXPECT_FALSE(browser->gamesPage()->resetDatabase()), wxExpectModal<wxMessageDialog>(wxNO));
+  EXPECT_EQ(test::fileBytes(file), before);
+  wxTEST_DIALOG(EXPECT_TRUE(browser->gamesPage()->resetDatabase()), wxExpectModal<wxMessageDialog>(wxYES));
+  EXPECT_EQ(games().itemCount(), 0);
+  EXPECT_EQ(fs::file_size(file), cc::kDatabaseHeaderSize);
+}
+
+TEST_F(DatabaseBrowser, AFileThatIsNoDatabaseDisablesTheFileButtons) {
+  EXPECT_TRUE(buttonEnabled(kBrowserPurge));
+  std::ofstream(folder.path() / "other.zvd") << "something else";
+  EXPECT_FALSE(browser->gamesPage()->chooseDatabaseFile(folder.path() / "other.zvd"));
+  EXPECT_EQ(games().itemCount(), 0);
+  for (const int id : {kBrowserDelete, kBrowserUndelete, kBrowserPurge}) EXPECT_FALSE(buttonEnabled(id));
+  EXPECT_EQ(test::fileBytes(folder.path() / "other.zvd"), "something else");
+
+  EXPECT_TRUE(browser->gamesPage()->chooseDatabaseFile(folder.path() / "fresh"));
+  EXPECT_EQ(cc::database.databasePath, folder.path() / "fresh.zvd");
+  EXPECT_TRUE(buttonEnabled(kBrowserPurge));
+  EXPECT_EQ(storedDatabasePath(), folder.path() / "fresh.zvd");
+}
+
+TEST_F(DatabaseBrowser, TheBrowseCommandHasARowAndClosingForgetsTheBrowser) {
+  const MenuCommand* row = findMenuCommand(40131);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->enabled, nullptr);
+  openDatabaseBrowser(nullptr);  // the same browser comes to the front
+  EXPECT_EQ(databaseDialog, browser);
+  browser->Close();
+  test::flushGuiEvents();
+  EXPECT_EQ(databaseDialog, nullptr);
+  EXPECT_EQ(databaseGamesPage, nullptr);
+  EXPECT_EQ(databaseSearchPage, nullptr);
+}
+
+}  // namespace
+}  // namespace zm

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/database/database_session.h"
+#include "tests/player/config_home.h"
+#include "tests/player/database/database_fixture.h"
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DatabaseSession : public ::testing::Test {
+ protected:
+  test::TemporaryConfigHome home;
+  test::TemporaryFolder folder;
+  fs::path file = folder.path() / "games.zvd";
+
+  void SetUp() override { test::startFreshGame(); }
+  void TearDown() override {
+    cancelPendingDatabaseOpen();
+    cc::programState = cc::kIdle;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+    cc::newDatabasePath.clear();
+    cc::database.setDatabasePath({});
+    cc::database.index.clear();
+    cc::database.currentGame = 0;
+  }
+};
+
+TEST_F(DatabaseSession, OnlyDatabasesOrNewFilesOpen) {
+  std::ofstream(folder.path() / "notes.zvd") << "not a database at all";
+  EXPECT_FALSE(openDatabaseFile(folder.path() / "notes.zvd"));
+  EXPECT_FALSE(databaseFileOpen());
+  EXPECT_TRUE(cc::newDatabasePath.empty());
+  EXPECT_TRUE(listGameRows()->empty());
+  EXPECT_FALSE(purgeOpenDatabase());
+  EXPECT_FALSE(resetOpenDatabase());
+  EXPECT_EQ(test::fileBytes(folder.path() / "notes.zvd"), "not a database at all");
+
+  std::ofstream(folder.path() / "empty.zvd");
+  EXPECT_FALSE(openDatabaseFile(folder.path() / "empty.zvd"));
+  EXPECT_FALSE(openDatabaseFile(folder.path()));  // a folder
+
+  EXPECT_TRUE(openDatabaseFile(folder.path() / "new.zvd"));  // the first stored game makes it
+  EXPECT_TRUE(databaseFileOpen());
+  EXPECT_TRUE(listGameRows()->empty());
+
+  test::writeTestDatabase(file, 3);
+  ASSERT_TRUE(openDatabaseFile(file));
+  EXPECT_EQ(listGameRows()->size(), 3u);
+}
+
+TEST_F(DatabaseSession, ListingReadsRowsAndLeavesTheGameAlone) {
+  test::writeTestDatabase(file, 30);
+  test::makeTestGame(13);
+  cc::handicap = 4;
+  const cc::GameHeader header = cc::gameHeader;
+  const std::vector<std::int8_t> board(cc::board, cc::board + cc::kSquareTableSize);
+  const int ply = cc::gamePly, length = cc::gameLength;
+
+  ASSERT_TRUE(openDatabaseFile(file));
+  const auto rows = listGameRows();
+  ASSERT_EQ(rows->size(), 30u);
+  for (int n = 0; n < 30; ++n) {
+    const GameRowRecord& r = (*rows)[static_cast<std::size_t>(n)];
+    EXPECT_EQ(r.gameNumber, n);
+    EXPECT_EQ(r.plyCount, n % 7 * 3);
+    EXPECT_EQ(r.result, n % 4);
+    EXPECT_EQ(r.round, std::to_string(n % 12 + 1));
+    EXPECT_FALSE(r.deleted);
+  }
+  EXPECT_EQ(std::memcmp(&header, &cc::gameHeader, sizeof header), 0);
+  EXPECT_EQ(std::vector<std::int8_t>(cc::board, cc::board + cc::kSquareTableSize), board);
+  EXPECT_EQ(cc::gamePly, ply);
+  EXPECT_EQ(cc::gameLength, length);
+  EXPECT_EQ(cc::handicap, 4u);
+}
+
+TEST_F(DatabaseSession, DeleteFlipsOneByteAndUndeleteRestoresIt) {
+  test::writeTestDatabase(file, 8);
+  ASSERT_TRUE(openDatabaseFile(file));
+  auto rows = listGameRows();
+  const std::string before = test::fileBytes(file);
+  ASSERT_TRUE(setGameDeleted((*rows)[3], true));
+  EXPECT_TRUE((*rows)[3].deleted);
+  const std::string after = test::fileBytes(file);
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < after.size(); ++i)
+    if (after[i] != before[i]) changed.push_back(i);
+  EXPECT_EQ(changed, std::vector<std::size_t>{cc::database.index[3].offset + 2u});
+  EXPECT_TRUE((*listGameRows())[3].deleted);
+
+  ASSERT_TRUE(setGameDeleted((*rows)[3], false));
+  EXPECT_EQ(test::fileBytes(file), before);
+}
+
+TEST_F(DatabaseSession, PurgeKeepsTheKeptGamesInOrder) {
+  test::writeTestDatabase(file, 6);
+  ASSERT_TRUE(openDatabaseFile(file));
+  auto rows = listGameRows();
+  const auto recordBytes = [&](int n) {
+    const cc::DatabaseIndexEntry& e = cc::database.index[static_cast<std::size_t>(n)];
+    return test::fileBytes(file).substr(e.offset + 3, e.length - 3u);
+  };
+  const std::string kept[] = {recordBytes(0), recordBytes(3), recordBytes(4)};
+  const auto size = fs::file_size(file);
+  for (const int n : {1, 2, 5}) ASSERT_TRUE(setGameDeleted((*rows)[static_cast<std::size_t>(n)], true));
+
+  ASSERT_TRUE(purgeOpenDatabase());
+  EXPECT_LT(fs::file_size(file), size);
+  rows = listGameRows();
+  ASSERT_EQ(rows->size(), 3u);
+  const char* redOf[] = {"Lu Qin", "Zhao Guorong", "lu qin"};  // games 0, 3 and 4
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ((*rows)[static_cast<std::size_t>(i)].redPlayer, redOf[i]);
+    EXPECT_EQ(recordBytes(i), kept[i]);
+    EXPECT_FALSE((*rows)[static_cast<std::size_t>(i)].deleted);
+  }
+}
+
+TEST_F(DatabaseSession, OpeningWaitsForTheSearchAndAChangeOfFileCancelsIt) {
+  test::writeTestDatabase(file, 5);
+  ASSERT_TRUE(openDatabaseFile(file));
+
+  EXPECT_EQ(openDatabaseGame(1), OpenResult::Loaded);
+  EXPECT_STREQ(cc::gameHeader.redPlayer, "\xBA\xFA\xC8\xD9\xBB\xAA");
+  EXPECT_EQ(cc::gameLength, 3);
+  EXPECT_EQ(openDatabaseGame(5), OpenResult::Failed);
+
+  cc::programState = cc::ThinkGameAnalysis;
+  EXPECT_EQ(openDatabaseGame(2), OpenResult::AfterStop);
+  EXPECT_EQ(cc::stopReason, cc::StopLoadDatabaseGame);
+  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::database.currentGame, 2);
+  EXPECT_FALSE(loadPendingDatabaseGame());  // still searching
+  cc::programState = cc::kIdle;
+  EXPECT_TRUE(loadPendingDatabaseGame());
+  EXPECT_EQ(cc::gameLength, 6);
+  EXPECT_FALSE(loadPendingDatabaseGame());  // once only
+
+  cc::programState = cc::ThinkPermanentAnalysis;
+  EXPECT_EQ(openDatabaseGame(4), OpenResult::AfterStop);
+  ASSERT_TRUE(purgeOpenDatabase());
+  EXPECT_FALSE(databaseOpenPending());
+  EXPECT_EQ(cc::database.currentGame, -1);  // the engine's own load finds nothing
+  cc::programState = cc::kIdle;
+  EXPECT_FALSE(loadPendingDatabaseGame());
+  EXPECT_EQ(cc::gameLength, 6);
+}
+
+TEST_F(DatabaseSession, ImportWalksTheFolderAndCanBeCancelled) {
+  const fs::path games = folder.path() / "import";
+  fs::create_directories(games / "deeper");
+  for (int n = 0; n < 40; ++n) {
+    test::makeTestGame(n);
+    char name[32];
+    std::snprintf(name, sizeof name, "g%02d.zgf", n);
+    ASSERT_EQ(cc::writeBinaryGame(games / name, cc::gameHeader, 7), 0);
+  }
+  test::makeTestGame(41);
+  ASSERT_EQ(cc::writeBinaryGame(games / "deeper" / "inner.zgf", cc::gameHeader, 7), 0);
+  std::ofstream(games / "readme.xyz") << "no game in here";
+
+  EXPECT_EQ(importFiles(games, false).size(), 41u);
+  const auto all = importFiles(games, true);
+  ASSERT_EQ(all.size(), 42u);
+
+  ASSERT_TRUE(openDatabaseFile(file));
+  int calls = 0;
+  const ImportOutcome cancelled = importIntoDatabase(all, [&](int done, int found) {
+    EXPECT_EQ(done, ++calls);
+    EXPECT_EQ(found, 42);
+    return false;
+  });
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_LT(cancelled.filesDone, 42);
+  EXPECT_EQ(cc::database.count(), cancelled.gamesStored);
+
+  const ImportOutcome whole = importIntoDatabase(all, {});
+  EXPECT_FALSE(whole.cancelled);
+  EXPECT_EQ(whole.filesDone, 42);
+  EXPECT_EQ(whole.gamesStored, 41);  // no reader takes the last file
+  EXPECT_EQ(cc::database.count(), cancelled.gamesStored + 41);
+  // The game in memory is the last game read: "g39.zgf" ("deeper" sorts first).
+  EXPECT_STREQ(cc::gameHeader.round, "4");
+  EXPECT_STREQ(cc::gameHeader.redPlayer, "lu qin");
+}
+
+}  // namespace
+}  // namespace zm
