@@ -106,7 +106,7 @@ void stopThinking() {
 }
 
 void nextBestMove(CMainWindow& frame) {
-  if (inSetupMode(frame) || autoReplay.running) return;
+  if (inSetupMode(frame) || frame.autoReplay().running) return;
   if (engineBusy()) {
     if (cc::programState == cc::ThinkPonder || cc::programState == cc::ThinkComputerMove ||
         cc::programState == cc::ThinkPermanentAnalysis) {

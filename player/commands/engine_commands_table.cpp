@@ -17,11 +17,11 @@ namespace {
 
 bool idle() { return cc::programState == cc::kIdle; }
 
-bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !autoReplay.running; }
+bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !frame.autoReplay().running; }
 
 bool canPlayNextBest(const CMainWindow& frame) {
   return !inSetupMode(frame) && cc::gamePly > 0 && (idle() || cc::programState == cc::ThinkPonder) &&
-         !autoReplay.running;
+         !frame.autoReplay().running;
 }
 
 bool canHint(const CMainWindow& frame) {
@@ -32,7 +32,7 @@ bool canHint(const CMainWindow& frame) {
 bool canSwitchComputer(const CMainWindow& frame) { return idle() && !inSetupMode(frame); }
 bool noComputer(const CMainWindow&) { return !cc::computerPlaysRed && !cc::computerPlaysBlack; }
 
-bool canAnalysePermanently(const CMainWindow&) { return !autoReplay.running; }
+bool canAnalysePermanently(const CMainWindow& frame) { return !frame.autoReplay().running; }
 bool analysingPermanently(const CMainWindow&) { return cc::permanentAnalysis != 0; }
 
 bool showingComputedMoves(const CMainWindow& frame) { return frame.settings().spyComputing != 0; }

@@ -25,6 +25,7 @@
 #include "cc_engine/search/keys/search_state.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
+#include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
 #include "player/frame/program_folders.h"
@@ -38,8 +39,6 @@
 #include "player/windows/thinking_text.h"
 
 namespace zm {
-
-AutoReplay autoReplay;
 
 namespace {
 
@@ -84,9 +83,7 @@ std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   return chosen;
 }
 
-void clearReplay() {
-  autoReplay.running = false;
-}
+void clearReplay(CMainWindow& frame) { frame.autoReplay().stop(); }
 
 }  // namespace
 
@@ -173,7 +170,7 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   // A file that fails halfway would leave half a game, or none.
   if (!loaded) kept.restore();
   afterGameLoaded(frame);
-  clearReplay();
+  clearReplay(frame);
   return loaded;
 }
 
@@ -267,7 +264,7 @@ void rememberVisiblePly() {
 
 void onSaveGame(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  clearReplay();
+  clearReplay(frame);
   if (engineBusy()) {
     if (!stopPending()) rememberVisiblePly();
     requestStop(cc::StopSaveGame);
@@ -371,9 +368,8 @@ std::int32_t clampReplayDelay(long long seconds) {
 }
 
 void toggleAutoReplay(CMainWindow& frame, bool askDelay) {
-  if (autoReplay.running) {
-    autoReplay.running = false;
-    autoReplay.counter = 0;
+  if (frame.autoReplay().running) {
+    frame.autoReplay().stop();
     return;
   }
   if (askDelay) {
@@ -382,20 +378,7 @@ void toggleAutoReplay(CMainWindow& frame, bool askDelay) {
     dialog.value = std::to_string(frame.settings().replayDelay);
     if (dialog.ShowModal() == wxID_OK) frame.settings().replayDelay = clampReplayDelay(leadingNumber(dialog.value));
   }
-  autoReplay.running = true;
-  autoReplay.counter = 0;
-}
-
-void autoReplayTick(CMainWindow& frame) {
-  if (!autoReplay.running || engineBusy()) return;
-  ++autoReplay.counter;
-  if (autoReplay.counter < frame.settings().replayDelay) return;
-  if (cc::gamePly < cc::gameLength) {
-    replayOne(frame);
-    autoReplay.counter = 0;
-  } else {
-    autoReplay.running = false;
-  }
+  frame.autoReplay().start();
 }
 
 std::int32_t fasterReplayDelay(std::int32_t delay) {
@@ -418,6 +401,7 @@ void runStoppedCommand(std::uint32_t reason) {
   switch (reason) {
     case cc::StopNextBest: nextBestMove(frame); break;
     case cc::StopLoadGame: onLoadGame(frame); break;
+    case cc::StopLoadDatabaseGame: loadPendingDatabaseGame(); break;
     case cc::StopSaveGame:
       // The step after the search took the game back a move; the user's
       // moves are all still stored and come back before the save.

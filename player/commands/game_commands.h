@@ -84,19 +84,11 @@ void onGotoMove(CMainWindow& frame);
 
 // ---- automatic replay --------------------------------------------------------
 
-struct AutoReplay {
-  bool running = false;
-  std::int32_t counter = 0;  // seconds since the last step
-};
-extern AutoReplay autoReplay;
-
-// Starts or stops it; with `askDelay` the delay is asked first.
+// Starts or stops the frame's automatic replay; with `askDelay` the delay is
+// asked first. The frame's timer does the replaying.
 void toggleAutoReplay(CMainWindow& frame, bool askDelay);
 // A delay typed for the automatic replay, brought into 1..30 seconds.
 std::int32_t clampReplayDelay(long long seconds);
-// The timer's second: counts while the engine is idle and replays one move
-// each `replayDelay` seconds; switches itself off at the end of the game.
-void autoReplayTick(CMainWindow& frame);
 // The replay delay after the faster and slower keys.
 std::int32_t fasterReplayDelay(std::int32_t delay);
 std::int32_t slowerReplayDelay(std::int32_t delay);

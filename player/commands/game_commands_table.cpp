@@ -41,7 +41,7 @@ bool canReplayAutomatically(const CMainWindow& frame) {
   return canReplay(frame) && cc::programState != cc::ThinkPermanentAnalysis;
 }
 
-bool replayingAutomatically(const CMainWindow&) { return autoReplay.running; }
+bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay().running; }
 
 // Shift asks for the delay first.
 void automaticReplay(CMainWindow& frame) { toggleAutoReplay(frame, wxGetKeyState(WXK_SHIFT)); }

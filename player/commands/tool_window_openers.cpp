@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "player/main_window.h"
+#include "player/windows/comment_window.h"
 #include "player/windows/digital_clock_window.h"
+#include "player/windows/evaluation_graph_window.h"
+#include "player/windows/game_status_window.h"
 #include "player/windows/log_window.h"
 #include "player/windows/mini_clock_window.h"
 #include "player/windows/move_list_window.h"
@@ -28,6 +31,9 @@ constexpr std::array kOpeners = {
               }},
     std::pair{ToolWindow::MiniClock,
               +[](CMainWindow& frame) { openMiniClock(&frame)->refresh(frame.settings().rotation != 0); }},
+    std::pair{ToolWindow::Comment, +[](CMainWindow& frame) { openCommentWindow(&frame); }},
+    std::pair{ToolWindow::GameStatus, +[](CMainWindow& frame) { openGameStatusWindow(&frame); }},
+    std::pair{ToolWindow::EvaluationGraph, +[](CMainWindow& frame) { openEvaluationGraph(&frame); }},
 };
 
 }  // namespace

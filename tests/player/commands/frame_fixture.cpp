@@ -21,7 +21,6 @@ void FrameCommandTest::SetUp() {
   frame->Show();
   flushGuiEvents();
   startFreshGame();
-  autoReplay = AutoReplay{};
 }
 
 void FrameCommandTest::TearDown() {
@@ -33,7 +32,6 @@ void FrameCommandTest::TearDown() {
   handEngineOptions(FrameSettings{});
   applyStoredTimeControl(FrameSettings{});
   startFreshGame();
-  autoReplay = AutoReplay{};
 }
 
 void FrameCommandTest::playMoves(std::initializer_list<const char*> moves) {

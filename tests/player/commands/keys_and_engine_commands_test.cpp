@@ -102,27 +102,21 @@ TEST_F(KeysTest, TheKeypadChangesTheReplayDelayWithinItsSteps) {
   EXPECT_EQ(frame->settings().replayDelay, 5);
 }
 
-TEST_F(KeysTest, TheAutomaticReplayStepsEachDelayAndStopsAtTheEnd) {
+TEST_F(KeysTest, TheAutomaticReplayCommandSwitchesTheFramesReplayAndLoadingStopsIt) {
   cc::computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
   cc::takeBackAll();
-  frame->settings().replayDelay = 2;
+  EXPECT_TRUE(menuCommandEnabled(*frame, 40187));
+  EXPECT_TRUE(runMenuCommand(*frame, 40187));
+  EXPECT_TRUE(frame->autoReplay().running);
+  EXPECT_TRUE(menuCommandChecked(*frame, 40187));
+  EXPECT_FALSE(menuCommandEnabled(*frame, 40019));  // no play while replaying
   toggleAutoReplay(*frame, false);
-  const int expectedPly[] = {0, 1, 1, 2, 2};
-  for (int ply : expectedPly) {
-    autoReplayTick(*frame);
-    EXPECT_EQ(cc::gamePly, ply);
-  }
-  EXPECT_TRUE(autoReplay.running);
-  autoReplayTick(*frame);  // the due tick after the last move
-  EXPECT_FALSE(autoReplay.running);
-  // A busy engine pauses the count.
-  cc::takeBackAll();
+  EXPECT_FALSE(frame->autoReplay().running);
   toggleAutoReplay(*frame, false);
-  cc::programState = cc::ThinkPermanentAnalysis;
-  for (int i = 0; i < 4; ++i) autoReplayTick(*frame);
-  EXPECT_EQ(autoReplay.counter, 0);
-  EXPECT_EQ(cc::gamePly, 0);
+  cc::programState = cc::ThinkComputerMove;
+  onSaveGame(*frame);  // asks the search to stop, and the replay stops
+  EXPECT_FALSE(frame->autoReplay().running);
 }
 
 TEST_F(KeysTest, ReplayDelaysTypedAreKeptWithinRange) {

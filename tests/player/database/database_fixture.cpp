@@ -24,7 +24,7 @@ constexpr const char* kPlayers[] = {"Lu Qin", "\xBA\xFA\xC8\xD9\xBB\xAA", "Xu Yi
 
 }  // namespace
 
-void startFreshGame() {
+void startDatabaseTestGame() {
   cc::test::ensureZobristTables();
   cc::test::Placement start;
   for (cc::PieceIndex p = 1; p < cc::kPieceSlots; ++p) start.emplace_back(p, cc::startSquare[p]);
@@ -37,7 +37,7 @@ void startFreshGame() {
 }
 
 void makeTestGame(int n) {
-  startFreshGame();
+  startDatabaseTestGame();
   std::mt19937 rng(static_cast<std::uint32_t>(n) * 7919u + 1);
   for (int i = 0; i < n % 7 * 3; ++i) {
     const std::vector<cc::Move> moves = cc::test::movesMakeMoveAccepts();
@@ -66,7 +66,7 @@ void writeTestDatabase(const std::filesystem::path& path, int games) {
   cc::newDatabasePath.clear();
   cc::database.setDatabasePath({});
   cc::database.index.clear();
-  startFreshGame();
+  startDatabaseTestGame();
 }
 
 std::string fileBytes(const std::filesystem::path& path) {

@@ -9,7 +9,7 @@
 namespace zm::test {
 
 // The standard start position with an empty game and header, red to move.
-void startFreshGame();
+void startDatabaseTestGame();
 
 // Game n of a test database: seeded random moves (n % 7 * 3 plies), players
 // from a short list with one Chinese name in GBK, result n % 4, round

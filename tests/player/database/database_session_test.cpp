@@ -26,7 +26,7 @@ class DatabaseSession : public ::testing::Test {
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "games.zvd";
 
-  void SetUp() override { test::startFreshGame(); }
+  void SetUp() override { test::startDatabaseTestGame(); }
   void TearDown() override {
     cancelPendingDatabaseOpen();
     cc::programState = cc::kIdle;

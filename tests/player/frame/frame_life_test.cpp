@@ -173,7 +173,7 @@ TEST_F(FrameLifeTest, ButtonsFollowTheCommandsThatAnswerThem) {
     if (!b->IsShown()) continue;
     for (const int command : shape.buttons) {
       if (command == kToolbarSeparator) continue;
-      EXPECT_EQ(b->GetToolEnabled(toWxId(command)), findMenuCommand(command) != nullptr) << command;
+      EXPECT_EQ(b->GetToolEnabled(toWxId(command)), menuCommandEnabled(*frame, command)) << command;
     }
   }
 }
