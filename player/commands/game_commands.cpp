@@ -25,6 +25,7 @@
 #include "cc_engine/search/keys/search_state.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
+#include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
@@ -161,7 +162,11 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   if (engineBusy()) return false;
   clearThinkingOutput();
   if (hasExtension(path, "zvd")) {
-    cc::appendLogLine("A game database is opened from the database browser");
+    // A database is browsed, not played: it becomes the browser's file.
+    if (openDatabaseFile(path)) {
+      storeDatabasePath(path);
+      openDatabaseBrowser(&frame);
+    }
     return false;
   }
   const cc::KeptGame kept;

@@ -4,11 +4,14 @@
 
 #include <wx/utils.h>
 
+#include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_commands.h"
 #include "player/commands/game_commands.h"
+#include "player/database/database_browser.h"
+#include "player/database/database_session.h"
 #include "player/main_window.h"
 
 namespace zm {
@@ -46,6 +49,11 @@ bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay(
 // Shift asks for the delay first.
 void automaticReplay(CMainWindow& frame) { toggleAutoReplay(frame, wxGetKeyState(WXK_SHIFT)); }
 
+void saveGameToDatabase(CMainWindow&) {
+  if (saveCurrentGameToDatabase() != 0) cc::appendLogLine("The game cannot be stored in the database");
+  refreshDatabaseBrowser();
+}
+
 constexpr std::array kRows = {
     MenuCommand{40009, &newGame},
     MenuCommand{40001, &onLoadGame, &outsideSetup},
@@ -56,6 +64,7 @@ constexpr std::array kRows = {
     MenuCommand{40016, &replayAllMoves, &canReplay},
     MenuCommand{40073, &onGotoMove, &canGoToMove},
     MenuCommand{40187, &automaticReplay, &canReplayAutomatically, &replayingAutomatically},
+    MenuCommand{40133, &saveGameToDatabase, &outsideSetup},
 };
 
 }  // namespace

@@ -93,6 +93,16 @@ bool openDatabaseFile(const fs::path& path) {
 
 bool databaseFileOpen() { return fileOpen && !cc::database.databasePath.empty(); }
 
+int saveCurrentGameToDatabase() {
+  if (!databaseFileOpen()) openDatabaseFile(storedDatabasePath());
+  // A copy: the header is encoded while the game may go on changing.
+  const cc::GameHeader header = cc::gameHeader;
+  const int code = cc::database.appendGameToDatabase(header);
+  cc::database.scanDatabase();
+  fileOpen = !cc::database.databasePath.empty();
+  return code;
+}
+
 std::shared_ptr<GameRowBlock> listGameRows() {
   auto rows = std::make_shared<GameRowBlock>();
   if (!databaseFileOpen()) return rows;

@@ -38,6 +38,11 @@ bool openDatabaseFile(const std::filesystem::path& path);
 // True while a database passed that check and nothing closed it since.
 bool databaseFileOpen();
 
+// Appends the current game to the open database (the stored one, else the
+// default file, when none is open) and reads its index again; the code of
+// `appendGameToDatabase`, 0 when stored.
+int saveCurrentGameToDatabase();
+
 // One record per game of the open file, in file order (record n is game n);
 // the current game is not touched. A record that cannot be read shows an
 // empty header. The lists share the block: results keep the block they were

@@ -199,5 +199,14 @@ TEST_F(DatabaseSession, ImportWalksTheFolderAndCanBeCancelled) {
   EXPECT_STREQ(cc::gameHeader.redPlayer, "lu qin");
 }
 
+TEST_F(DatabaseSession, TheCurrentGameIsAppendedAndListed) {
+  ASSERT_TRUE(openDatabaseFile(file));  // not there yet: the first game makes it
+  EXPECT_EQ(saveCurrentGameToDatabase(), 0);
+  EXPECT_EQ(listGameRows()->size(), 1u);
+  EXPECT_EQ(saveCurrentGameToDatabase(), 0);
+  EXPECT_EQ(listGameRows()->size(), 2u);
+  EXPECT_TRUE(databaseFileOpen());
+}
+
 }  // namespace
 }  // namespace zm
