@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -79,11 +80,20 @@ TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit
   if (!std::filesystem::is_regular_file(path, error)) return TextReadCannotOpen;
   std::ifstream file(path, std::ios::binary);
   if (!file) return TextReadCannotOpen;
-  std::string bytes(limit, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(limit));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  const bool cut = file.gcount() == static_cast<std::streamsize>(limit) &&
-                   file.peek() != std::char_traits<char>::eof();
+  // The limit is generous (megabytes for some formats) and most files are
+  // small: room for the file as it stands, not for the limit.
+  std::string bytes;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
+    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
+  char chunk[1 << 14];
+  while (bytes.size() < limit) {
+    const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
+    file.read(chunk, static_cast<std::streamsize>(want));
+    const std::size_t got = static_cast<std::size_t>(file.gcount());
+    bytes.append(chunk, got);
+    if (got < want) break;
+  }
+  const bool cut = bytes.size() == limit && file.peek() != std::char_traits<char>::eof();
 
   if (isPlainAscii(bytes) || !isValidUtf8(bytes, cut)) {
     out = std::move(bytes);
