@@ -10,11 +10,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/imaging/pictures.h"
-#include "player/main_window.h"
-#include "player/text/language_menus.h"
-#include "player/text/translated_text.h"
-#include "tests/player/config_home.h"
-#include "tests/player/gui_app.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
 
 namespace zm {
@@ -42,32 +38,14 @@ TEST(AppearanceCycles, WrapAtTheEndAndFromAnyValueOutsideTheCycle) {
   EXPECT_FALSE(transparencyChecked(200));  // a stored odd value shows unchecked
 }
 
-class AppearanceCommands : public ::testing::Test {
+class AppearanceCommands : public test::FrameTest {
  protected:
-  test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
-  CMainWindow* frame = nullptr;
-
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
-    frame = new CMainWindow();
-    frame->Show();
-    test::flushGuiEvents();
+    FrameTest::SetUp();
+    if (HasFatalFailure()) return;
+    buildFrame();
     cc::test::setStartPosition();
     frame->boardCanvas()->showGame();
-  }
-  void TearDown() override {
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
-    languageIndex = savedLanguage;
-  }
-
-  void send(int command) {
-    wxCommandEvent event(wxEVT_MENU, toWxId(command));
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    test::flushGuiEvents();
   }
 
   wxImage board() const {

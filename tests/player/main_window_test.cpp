@@ -8,7 +8,7 @@
 
 #include "player/settings/profile_store.h"
 #include "player/text/language_menus.h"
-#include "tests/player/config_home.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {
@@ -30,29 +30,12 @@ std::set<int> barCommands(const wxMenuBar& bar) {
   return out;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::FrameTest {
  protected:
-  test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
-  CMainWindow* frame = nullptr;
-
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
-    frame = new CMainWindow();
-    frame->Show();
-    test::flushGuiEvents();
-  }
-  void TearDown() override {
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
-    languageIndex = savedLanguage;
-  }
-  void sendCommand(int command) {
-    wxCommandEvent event(wxEVT_MENU, toWxId(command));
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    test::flushGuiEvents();
+    FrameTest::SetUp();
+    if (HasFatalFailure()) return;
+    buildFrame();
   }
 };
 
@@ -76,7 +59,7 @@ TEST_F(MainWindowTest, LanguageCommandsSwitchTheMenuBarAndKeepTheTitle) {
   };
   for (const LanguageLabels& c : cases) {
     frame->SetTitle("game.zgf - somebody");
-    sendCommand(c.command);
+    send(c.command);
     EXPECT_EQ(languageIndex, c.language);
     EXPECT_EQ(frame->GetTitle(), wxString("ZorvanMaster 2.8.1"));
     const wxMenuBar* bar = frame->GetMenuBar();
@@ -114,7 +97,7 @@ TEST_F(MainWindowTest, ALanguageIndexThatIsNoLanguageLeavesNoMenuBar) {
 }
 
 TEST_F(MainWindowTest, ClosingStoresTheLanguageAndThePlacement) {
-  sendCommand(40121);
+  send(40121);
   frame->SetSize(40, 50, 500, 400);
   test::flushGuiEvents();
   frame->Close(true);

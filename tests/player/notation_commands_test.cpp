@@ -18,7 +18,7 @@
 #include "player/windows/comment_window.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "player/windows/think_window.h"
-#include "tests/player/config_home.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
 
@@ -27,17 +27,13 @@ namespace {
 
 using cc::test::mv;
 
-class NotationCommands : public ::testing::Test {
+class NotationCommands : public test::FrameTest {
  protected:
-  test::TemporaryConfigHome home;
-  CMainWindow* frame = nullptr;
-
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    FrameTest::SetUp();
+    if (HasFatalFailure()) return;
     namesInPinyin = 1;
-    frame = new CMainWindow();
-    frame->Show();
+    buildFrame();
     cc::notationType = cc::NotationCoord0;
     cc::gameStartSide = 0;
     cc::test::setStartPosition();
@@ -49,20 +45,12 @@ class NotationCommands : public ::testing::Test {
     closeThinkWindow();
     closeCommentWindow();
     closeEvaluationGraph();
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
+    FrameTest::TearDown();
     cc::notationType = cc::NotationCoord0;
     cc::programState = cc::kIdle;
     cc::iterationCount = 0;
     cc::gamePly = cc::gameLength = 0;
-    languageIndex = kEnglish;
     namesInPinyin = 1;
-  }
-  void sendCommand(int command) {
-    wxCommandEvent event(wxEVT_MENU, toWxId(command));
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    test::flushGuiEvents();
   }
   bool checked(int command) { return menuCommandChecked(*frame, command); }
 };
@@ -91,18 +79,18 @@ TEST_F(NotationCommands, NotationCommandsRewriteTheCommentLineAndTheThinkingLog)
                {40064, cc::NotationCoord1, "  1.  h3-e3"},    {40128, cc::NotationCxq, "  1.  h2-e2"},
                {40063, cc::NotationCoord0, "  1.  h2-e2"}};
   for (const Case& c : cases) {
-    sendCommand(c.command);
+    send(c.command);
     EXPECT_EQ(cc::notationType, c.notation) << c.command;
     EXPECT_TRUE(checked(c.command)) << c.command;
     if (c.notation != cc::NotationCxq) {
       EXPECT_EQ(comments->moveLine()->GetLabel(), c.line) << c.command;
     }
   }
-  sendCommand(40180);
+  send(40180);
   EXPECT_EQ(cc::notationType, cc::NotationChineseEq);
   EXPECT_TRUE(checked(40180));
   EXPECT_FALSE(checked(40179));
-  sendCommand(40065);
+  send(40065);
   // The log already shown is written again in the new notation.
   EXPECT_NE(shownLog().Find(" h8+7"), wxNOT_FOUND) << shownLog();
 }
@@ -116,7 +104,7 @@ TEST_F(NotationCommands, OnlyTheNumberedBoardCoordinatesSetTheNotation) {
                {40077, 3, cc::NotationWxf},    {40129, 4, cc::NotationWxf}};
   for (const Case& c : cases) {
     cc::notationType = cc::NotationWxf;
-    sendCommand(c.command);
+    send(c.command);
     EXPECT_EQ(frame->settings().boardCoordinate, c.coordinate) << c.command;
     EXPECT_EQ(frame->boardCanvas()->style().boardCoordinate, static_cast<int>(c.coordinate)) << c.command;
     EXPECT_EQ(cc::notationType, c.notationAfter) << c.command;
@@ -129,20 +117,20 @@ TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
                                  kTraditionalChinese, kFrench, kEnglish};
   CBarGraph* graph = openEvaluationGraph(frame);
   for (const std::uint32_t language : order) {
-    sendCommand(40151);
+    send(40151);
     EXPECT_EQ(languageIndex, language);
     ASSERT_NE(frame->GetMenuBar(), nullptr);
     EXPECT_TRUE(menuCommandEnabled(*frame, 40151));
   }
   EXPECT_EQ(nextLanguage(7), kFrench);
   // The open windows follow the language.
-  sendCommand(40121);
+  send(40121);
   EXPECT_EQ(graph->GetTitle(), "Histogramm");
   EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), "&Datei");
   EXPECT_TRUE(checked(40121));
   EXPECT_FALSE(checked(40068));
   // Traditional Chinese comes from the drop-down's command as well.
-  sendCommand(40191);
+  send(40191);
   EXPECT_EQ(languageIndex, kTraditionalChinese);
   EXPECT_EQ(graph->GetTitle(), wxString::FromUTF8("局面曲線圖"));
 }
@@ -150,11 +138,11 @@ TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
 TEST_F(NotationCommands, PinyinSwitchesAndEveryCommandWorksDuringASearch) {
   EXPECT_TRUE(checked(40181));
   cc::programState = cc::ThinkComputerMove;
-  sendCommand(40181);
+  send(40181);
   EXPECT_EQ(namesInPinyin, 0u);
   EXPECT_FALSE(frame->boardCanvas()->style().namesInPinyin);
   EXPECT_FALSE(checked(40181));
-  sendCommand(40181);
+  send(40181);
   EXPECT_TRUE(frame->boardCanvas()->style().namesInPinyin);
   for (const int command : {40063, 40064, 40065, 40066, 40128, 40180, 40179, 40074, 40075, 40076, 40077,
                             40129, 40067, 40068, 40120, 40121, 40168, 40191, 40151, 40181})

@@ -3,9 +3,11 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "player/commands/game_commands.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/frame_settings.h"
+#include "player/settings/profile_store.h"
+#include "player/settings/window_placement.h"
+#include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/gui_app.h"
 #include "tests/player/input/recording_road.h"
@@ -13,24 +15,56 @@
 
 namespace zm::test {
 
-void FrameCommandTest::SetUp() {
+void FrameTest::SetUp() {
   ASSERT_TRUE(ensureGuiApp()) << "needs a display: run under xvfb-run";
   savedLanguage = languageIndex;
   languageIndex = kEnglish;
+}
+
+void FrameTest::TearDown() {
+  if (frame != nullptr) frame->Destroy();
+  flushGuiEvents();
+  languageIndex = savedLanguage;
+}
+
+void FrameTest::buildFrame() {
   frame = new CMainWindow();
   frame->Show();
   flushGuiEvents();
+}
+
+void FrameTest::send(int command) {
+  wxCommandEvent event(wxEVT_MENU, toWxId(command));
+  event.SetEventObject(frame);
+  frame->GetEventHandler()->ProcessEvent(event);
+  flushGuiEvents();
+}
+
+void FrameTest::storeOptions(std::initializer_list<std::pair<const char*, int>> options,
+                             const char* mainPlacement) {
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  for (const auto& [key, value] : options) s.writeInt("Options", key, value);
+  if (mainPlacement != nullptr) s.writeString(kPlacementSection, "MainWindow", mainPlacement);
+  ASSERT_TRUE(s.close());
+}
+
+void FrameTest::restoreEngineDefaults() {
+  handEngineOptions(FrameSettings{});
+  applyStoredTimeControl(FrameSettings{});
+}
+
+void FrameCommandTest::SetUp() {
+  FrameTest::SetUp();
+  if (HasFatalFailure()) return;
+  buildFrame();
   startFreshGame();
 }
 
 void FrameCommandTest::TearDown() {
   cc::programState = cc::kIdle;
-  if (frame != nullptr) frame->Destroy();
-  flushGuiEvents();
-  languageIndex = savedLanguage;
-  // Other tests of this program expect the engine's default options.
-  handEngineOptions(FrameSettings{});
-  applyStoredTimeControl(FrameSettings{});
+  FrameTest::TearDown();
+  restoreEngineDefaults();
   startFreshGame();
 }
 

@@ -1,24 +1,48 @@
-// A main frame for command tests, on a fresh engine game and fresh folders.
+// Main frames for window tests, on fresh folders and in English.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "player/main_window.h"
 #include "tests/player/config_home.h"
 
 namespace zm::test {
 
-class FrameCommandTest : public ::testing::Test {
+// Builds no frame by itself, so that a test can store the settings a frame
+// starts from first; the language comes back after.
+class FrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void buildFrame();
+  // Through the frame's menu event, as a menu or an accelerator sends it.
+  void send(int command);
+
+  // The player's options (and the main window's placement) as an earlier
+  // session left them.
+  static void storeOptions(std::initializer_list<std::pair<const char*, int>> options,
+                           const char* mainPlacement = nullptr);
+  // Other tests of this program expect the engine's default options.
+  static void restoreEngineDefaults();
+
+  TemporaryConfigHome home;
+  std::uint32_t savedLanguage = 0;
+  CMainWindow* frame = nullptr;
+};
+
+// A shown frame for command tests, on a fresh engine game.
+class FrameCommandTest : public FrameTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // Plays the moves on the engine's board as the user's, stored and shown.
   static void playMoves(std::initializer_list<const char*> moves);
-
-  TemporaryConfigHome home;
-  std::uint32_t savedLanguage = 0;
-  CMainWindow* frame = nullptr;
 };
 
 }  // namespace zm::test

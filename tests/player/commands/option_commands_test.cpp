@@ -19,7 +19,7 @@
 #include "player/sound_playback.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
-#include "tests/player/config_home.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/player/sheets/engine_options_guard.h"
 #include "tests/support/positions.h"
@@ -58,14 +58,12 @@ class ConfirmSheet : public wxExpectModalBase<CEnginePropertySheet, ConfirmSheet
   bool ok_;
 };
 
-class OptionCommands : public ::testing::Test {
+class OptionCommands : public test::FrameTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
-    frame = new CMainWindow();
-    frame->Show();
-    test::flushGuiEvents();
+    FrameTest::SetUp();
+    if (HasFatalFailure()) return;
+    buildFrame();
   }
   void TearDown() override {
     cc::programState = cc::kIdle;
@@ -73,25 +71,14 @@ class OptionCommands : public ::testing::Test {
     cc::abortFlag = 0;
     cc::ponderEnabled = savedPonder;
     soundOn = savedSound;
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
-    languageIndex = savedLanguage;
-  }
-  void send(int command) {
-    wxCommandEvent event(wxEVT_MENU, toWxId(command));
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    test::flushGuiEvents();
+    FrameTest::TearDown();
   }
   bool enabled(int command) const { return menuCommandEnabled(*frame, command); }
   bool checked(int command) const { return menuCommandChecked(*frame, command); }
 
-  test::TemporaryConfigHome home;
   test::EngineOptionsGuard guard;
-  std::uint32_t savedLanguage = languageIndex;
   std::uint32_t savedPonder = cc::ponderEnabled;
   std::uint32_t savedSound = soundOn;
-  CMainWindow* frame = nullptr;
 };
 
 TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {

@@ -27,52 +27,29 @@
 #include "player/text/translated_text.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/think_window.h"
-#include "tests/player/config_home.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
 
 namespace zm {
 namespace {
 
-class FrameLifeTest : public ::testing::Test {
+class FrameLifeTest : public test::FrameTest {
  protected:
-  test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
   cc::THorloge savedClock = cc::gameClock;
-  CMainWindow* frame = nullptr;
 
-  void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
-  }
   void TearDown() override {
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
-    languageIndex = savedLanguage;
-    handEngineOptions(FrameSettings{});
-    applyStoredTimeControl(FrameSettings{});
+    FrameTest::TearDown();
+    restoreEngineDefaults();
     cc::gameClock = savedClock;
     cc::programState = cc::kIdle;
     cc::newGame(1);
   }
 
   void build(std::initializer_list<std::pair<const char*, int>> options = {}) {
-    {
-      CProfileStore s;
-      ASSERT_TRUE(s.open(kPlayerProgramKey));
-      for (const auto& [key, value] : options) s.writeInt("Options", key, value);
-      ASSERT_TRUE(s.close());
-    }
-    frame = new CMainWindow();
-    frame->Show();
-    test::flushGuiEvents();
-  }
-
-  void sendCommand(int command) {
-    wxCommandEvent event(wxEVT_MENU, toWxId(command));
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    test::flushGuiEvents();
+    storeOptions(options);
+    if (HasFatalFailure()) return;
+    buildFrame();
   }
 
   bool menuItemChecked(int command) {
@@ -141,14 +118,14 @@ TEST_F(FrameLifeTest, TheBoardSizeChoosesTheToolbarPairAndTheSwitchesHideOnlyThe
     const int boardTop = frame->boardCanvas()->GetPosition().y;
     EXPECT_GT(boardTop, 0);
 
-    sendCommand(40171);  // the design toolbar goes, the game toolbar stays
+    send(40171);  // the design toolbar goes, the game toolbar stays
     EXPECT_TRUE(bar(c.game)->IsShown());
     EXPECT_FALSE(bar(c.design)->IsShown());
     EXPECT_FALSE(bar(c.otherDesign)->IsShown());
     EXPECT_FALSE(menuItemChecked(40171));
     EXPECT_TRUE(menuItemChecked(40170));
 
-    sendCommand(40170);  // both gone: the board moves up under the menu
+    send(40170);  // both gone: the board moves up under the menu
     EXPECT_FALSE(bar(c.game)->IsShown());
     EXPECT_FALSE(bar(c.otherGame)->IsShown());
     EXPECT_EQ(frame->boardCanvas()->GetPosition().y, 0);
@@ -156,7 +133,7 @@ TEST_F(FrameLifeTest, TheBoardSizeChoosesTheToolbarPairAndTheSwitchesHideOnlyThe
     // apply the new size later).
     EXPECT_EQ(frame->GetSizer()->CalcMin().y, frame->boardCanvas()->GetSize().y);
 
-    sendCommand(40171);
+    send(40171);
     EXPECT_TRUE(bar(c.design)->IsShown());
     EXPECT_FALSE(bar(c.game)->IsShown());
     frame->Destroy();
@@ -214,12 +191,12 @@ TEST(DropDownMenus, EachButtonOpensItsMenuAndChineseHasItsOwnSizes) {
 
 TEST_F(FrameLifeTest, TheLanguageSwitchRebuildsTheBoardSizeMenuInChinese) {
   build();
-  sendCommand(40168);
+  send(40168);
   test::flushGuiEvents();
   const wxToolBarToolBase* tool = bar(ToolbarKind::SmallDesign)->FindById(toWxId(40185));
   ASSERT_NE(tool->GetDropdownMenu(), nullptr);
   EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(40239)), nullptr);
-  sendCommand(40068);
+  send(40068);
   test::flushGuiEvents();
   EXPECT_EQ(tool->GetDropdownMenu()->FindItem(toWxId(40239)), nullptr);
   EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(40203)), nullptr);
@@ -244,7 +221,7 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
     EXPECT_EQ(menuItemEnabled(item.command), available) << item.command;
     if (!available) continue;
     EXPECT_FALSE(menuItemChecked(item.command)) << item.command;
-    sendCommand(item.command);
+    send(item.command);
     wxTopLevelWindow* window = openToolWindow(item.kind);
     ASSERT_NE(window, nullptr) << item.command;
     EXPECT_EQ(window->GetParent(), frame);
@@ -252,7 +229,7 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
     EXPECT_TRUE(menuItemChecked(item.command));
     // Opening it again shows the same window; the item stays checked.
     window->Hide();
-    sendCommand(item.command);
+    send(item.command);
     EXPECT_EQ(openToolWindow(item.kind), window);
     EXPECT_TRUE(window->IsShown());
     EXPECT_TRUE(menuItemChecked(item.command));
@@ -261,7 +238,7 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
 
 TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWas) {
   build();
-  sendCommand(40011);
+  send(40011);
   CThinkWindow* first = thinkWindow;
   ASSERT_NE(first, nullptr);
   first->SetPosition(wxPoint(222, 111));
@@ -271,7 +248,7 @@ TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWa
   test::flushGuiEvents();
   EXPECT_EQ(thinkWindow, nullptr);
   EXPECT_FALSE(menuItemChecked(40011));
-  sendCommand(40011);
+  send(40011);
   ASSERT_NE(thinkWindow, nullptr);
   EXPECT_TRUE(menuItemChecked(40011));
   EXPECT_EQ(thinkWindow->GetPosition(), placed);
@@ -279,7 +256,7 @@ TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWa
 
 TEST_F(FrameLifeTest, WindowsOpenedFromTheMenuAreStoredOpenWithTheirPlacements) {
   build();
-  for (const WindowItem& item : kWindowItems) sendCommand(item.command);
+  for (const WindowItem& item : kWindowItems) send(item.command);
   frame->saveAllSettings();
   CProfileStore s;
   ASSERT_TRUE(s.open(kPlayerProgramKey));
@@ -363,7 +340,7 @@ TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
 
 TEST_F(FrameLifeTest, GameTimeGivesEachSideItsTimeAndTheTimerKeepsAPausedClockStill) {
   build();
-  sendCommand(40008);  // the clock window
+  send(40008);  // the clock window
   ASSERT_NE(digitalClockWindow, nullptr);
   frame->settings().rotation = 1;
   frame->setGameTimeControl(5, 30, 2);

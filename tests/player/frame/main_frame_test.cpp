@@ -13,62 +13,31 @@
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
 #include "player/text/translated_text.h"
-#include "tests/player/config_home.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {
 namespace {
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public test::FrameTest {
  protected:
-  test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
-  CMainWindow* frame = nullptr;
-
-  void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
-  }
   void TearDown() override {
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
-    languageIndex = savedLanguage;
-    handEngineDefaults();
-  }
-
-  // Other tests of this program expect the engine's default options.
-  static void handEngineDefaults() {
-    handEngineOptions(FrameSettings{});
-    applyStoredTimeControl(FrameSettings{});
-  }
-
-  static void store(std::initializer_list<std::pair<const char*, int>> options,
-                    const char* mainPlacement = nullptr) {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    for (const auto& [key, value] : options) s.writeInt("Options", key, value);
-    if (mainPlacement != nullptr) s.writeString(kPlacementSection, "MainWindow", mainPlacement);
-    ASSERT_TRUE(s.close());
-  }
-
-  void build() {
-    frame = new CMainWindow();
-    frame->Show();
-    test::flushGuiEvents();
+    FrameTest::TearDown();
+    restoreEngineDefaults();
   }
 };
 
 TEST_F(MainFrameTest, OutOfRangeSettingsReachTheFrameAndTheEngineClamped) {
-  store({{"Board size", 9},
-         {"Pieces Set", 0},
-         {"Board type", 99},
-         {"Animation Speed", 5},
-         {"Board coordinate", 8},
-         {"Notation type", 42},
-         {"TC", 2},
-         {"searchDepth", 1000},
-         {"Permanent Analysis", 1}});
-  build();
+  storeOptions({{"Board size", 9},
+                {"Pieces Set", 0},
+                {"Board type", 99},
+                {"Animation Speed", 5},
+                {"Board coordinate", 8},
+                {"Notation type", 42},
+                {"TC", 2},
+                {"searchDepth", 1000},
+                {"Permanent Analysis", 1}});
+  buildFrame();
   const FrameSettings& s = frame->settings();
   EXPECT_EQ(s.boardSize, 1);
   EXPECT_EQ(s.pieceSet, 4u);
@@ -82,7 +51,7 @@ TEST_F(MainFrameTest, OutOfRangeSettingsReachTheFrameAndTheEngineClamped) {
 }
 
 TEST_F(MainFrameTest, ACleanStartPlaysByTimeAndStoresTheDefaultLearningTableAsThree) {
-  build();
+  buildFrame();
   EXPECT_EQ(cc::timeControlMode, 1u);
   EXPECT_EQ(cc::msPerMove, 2000u);
   EXPECT_EQ(cc::learningTableSize, cc::kDefaultLearningTableSize);
@@ -98,7 +67,7 @@ TEST_F(MainFrameTest, ACleanStartPlaysByTimeAndStoresTheDefaultLearningTableAsTh
 }
 
 TEST_F(MainFrameTest, SavingStoresTheNinePlacementsAndTheOpenWindowFlags) {
-  build();
+  buildFrame();
   std::vector<wxFrame*> tools;
   for (int i = 0; i < kToolWindowCount; ++i) {
     auto* tool = new wxFrame(frame, wxID_ANY, "tool", wxPoint(30 + 10 * i, 40), wxSize(200, 150));
@@ -131,14 +100,14 @@ TEST_F(MainFrameTest, SavingStoresTheNinePlacementsAndTheOpenWindowFlags) {
 }
 
 TEST_F(MainFrameTest, APlacementOfNineNumbersOpensTheFrameAtTheTopLeft) {
-  store({}, "0,1,-1,-1,-1,-1,300,200,900,800");
-  build();
+  storeOptions({}, "0,1,-1,-1,-1,-1,300,200,900,800");
+  buildFrame();
   EXPECT_EQ(frame->GetPosition(), wxPoint(300, 200));
   frame->Destroy();
   frame = nullptr;
   test::flushGuiEvents();
-  store({}, "0,1,-1,-1,-1,-1,300,200,900");
-  build();
+  storeOptions({}, "0,1,-1,-1,-1,-1,300,200,900");
+  buildFrame();
   EXPECT_EQ(frame->GetPosition(), wxPoint(0, 0));
 }
 

@@ -21,12 +21,11 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/frame/engine_options.h"
 #include "player/main_window.h"
 #include "player/setup/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
-#include "tests/player/config_home.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -66,19 +65,14 @@ constexpr int kSetupPosition = 40051, kEndSetup = 40052, kEmptyBoard = 40085, kR
 constexpr int kMirror = 40126, kAddRedPawn = 40086, kAddRedChariot = 40091, kAddBlackChariot = 40097;
 constexpr int kHandicapNone = 40041, kHandicapChariot = 40047;
 
-class SetupCommands : public ::testing::Test {
+class SetupCommands : public test::FrameTest {
  protected:
-  test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
-  CMainWindow* frame = nullptr;
   PumpingHost host;
 
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
-    frame = new CMainWindow();
-    frame->Show();
-    test::flushGuiEvents();
+    FrameTest::SetUp();
+    if (HasFatalFailure()) return;
+    buildFrame();
     cc::handicap = 0;
     cc::gameStartSide = cc::Red;
     cc::test::setStartPosition();
@@ -86,22 +80,12 @@ class SetupCommands : public ::testing::Test {
     frame->settings().moveSelection = 0;  // click and click
   }
   void TearDown() override {
-    if (frame != nullptr) frame->Destroy();
-    test::flushGuiEvents();
-    languageIndex = savedLanguage;
+    FrameTest::TearDown();
     cc::programState = cc::kIdle;
     cc::stopReason = cc::StopNone;
     cc::abortFlag = 0;
     cc::handicap = 0;
-    handEngineOptions(FrameSettings{});
-    applyStoredTimeControl(FrameSettings{});
-  }
-
-  void send(int command) {
-    wxCommandEvent event(wxEVT_MENU, toWxId(command));
-    event.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(event);
-    test::flushGuiEvents();
+    restoreEngineDefaults();
   }
 
   BoardCanvas& canvas() { return *frame->boardCanvas(); }
