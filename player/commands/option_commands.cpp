@@ -7,8 +7,8 @@
 
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/think.h"
-#include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/input/board_events.h"
 #include "player/main_window.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/engine_table_work.h"
@@ -76,7 +76,7 @@ void setPondering(bool on) {
 
 void setMoveSelection(CMainWindow& frame, bool dragAndDrop) {
   frame.settings().moveSelection = dragAndDrop ? 1 : 0;
-  if (BoardCanvas* board = frame.boardCanvas()) board->setHeldPiece(std::nullopt);
+  boardSelectionModeChanged(frame, dragAndDrop);
 }
 
 bool engineConfigurationEnabled(const CMainWindow&) {

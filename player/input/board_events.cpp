@@ -21,6 +21,7 @@
 #include "player/input/move_road.h"
 #include "player/input/stop_request.h"
 #include "player/main_window.h"
+#include "player/setup/setup_actions.h"
 #include "player/text/display_text.h"
 #include "player/text/language_menus.h"
 #include "player/text/translation_rows.h"
@@ -64,20 +65,27 @@ PixelPoint spriteCornerAt(const BoardCanvas& canvas, const wxPoint& p) {
   return {p.x - half, p.y - half};
 }
 
-void showPopup(CMainWindow& frame, BoardCanvas& canvas, const wxPoint& at) {
-  wxMenu menu;
-  if (inSetupMode(frame)) {
-    for (const PopupEntry& e : kSetupPopup) {
-      if (e.command == 0) menu.AppendSeparator();
-      else menu.Append(toWxId(e.command), displayText(*e.text));
-    }
-  } else {
-    menu.Append(toWxId(kCommandSetupPosition), displayText(txtSetupPosition));
-  }
-  for (wxMenuItem* item : menu.GetMenuItems()) {
-    if (!item->IsSeparator()) item->Enable(menuCommandEnabled(frame, toCommand(item->GetId())));
-  }
-  canvas.PopupMenu(&menu, at);
+// The input of the board that installBoardInput bound last. The bindings own
+// it, so it lives exactly as long as that board; the canvas tells whose it is.
+struct InstalledInput {
+  std::weak_ptr<BoardInput> input;
+  const BoardCanvas* canvas = nullptr;
+};
+InstalledInput installedInput;
+
+std::shared_ptr<BoardInput> inputOf(const CMainWindow& frame) {
+  std::shared_ptr<BoardInput> input = installedInput.input.lock();
+  if (input == nullptr || installedInput.canvas != frame.boardCanvas()) return nullptr;
+  return input;
+}
+
+// A piece held in setup mode follows the mouse.
+bool followInSetup(BoardCanvas& canvas, PixelPoint spriteCorner) {
+  if (!canvas.scene().held) return false;
+  HeldPiece held = *canvas.scene().held;
+  held.spriteAt = spriteCorner;
+  canvas.setHeldPiece(held);
+  return true;
 }
 
 void onDoubleClick(CMainWindow& frame, bool shift) {
@@ -93,6 +101,27 @@ void onDoubleClick(CMainWindow& frame, bool shift) {
 }
 
 }  // namespace
+
+void boardSelectionModeChanged(CMainWindow& frame, bool dragAndDrop) {
+  if (const std::shared_ptr<BoardInput> input = inputOf(frame)) input->selectionModeChanged(dragAndDrop);
+  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->setHeldPiece(std::nullopt);
+}
+
+std::unique_ptr<wxMenu> boardPopupMenu(CMainWindow& frame) {
+  auto menu = std::make_unique<wxMenu>();
+  if (inSetupMode(frame)) {
+    for (const PopupEntry& e : kSetupPopup) {
+      if (e.command == 0) menu->AppendSeparator();
+      else menu->Append(toWxId(e.command), displayText(*e.text));
+    }
+  } else {
+    menu->Append(toWxId(kCommandSetupPosition), displayText(txtSetupPosition));
+  }
+  for (wxMenuItem* item : menu->GetMenuItems()) {
+    if (!item->IsSeparator()) item->Enable(menuCommandEnabled(frame, toCommand(item->GetId())));
+  }
+  return menu;
+}
 
 EvaluationReport staticEvaluationReport() {
   cc::initEvaluation();
@@ -142,25 +171,37 @@ void installBoardInput(CMainWindow& frame) {
   CMainWindow* f = &frame;
   const auto dragAndDrop = [f] { return f->settings().moveSelection != 0; };
 
+  installedInput = {input, canvas};
+
   canvas->Bind(wxEVT_LEFT_DOWN, [f, canvas, input, dragAndDrop](wxMouseEvent& e) {
-    if (inSetupMode(*f)) return e.Skip();
-    if (input->press(squareUnder(*canvas, e.GetPosition()), spriteCornerAt(*canvas, e.GetPosition()),
-                     dragAndDrop()) &&
-        !canvas->HasCapture()) {
-      canvas->CaptureMouse();
+    const wxPoint at = e.GetPosition();
+    bool capture = false;
+    if (inSetupMode(*f)) {
+      // Pieces are composed, not played: any piece may be taken, and the
+      // palette and the panel's buttons answer too.
+      capture = setupPress(*f, {at.x, at.y}) && inSetupMode(*f) && canvas->scene().held.has_value();
+    } else {
+      capture = input->press(squareUnder(*canvas, at), spriteCornerAt(*canvas, at), dragAndDrop());
     }
+    if (capture && !canvas->HasCapture()) canvas->CaptureMouse();
   });
-  canvas->Bind(wxEVT_MOTION, [canvas, input](wxMouseEvent& e) {
-    if (!input->motion(spriteCornerAt(*canvas, e.GetPosition()))) e.Skip();
+  canvas->Bind(wxEVT_MOTION, [f, canvas, input](wxMouseEvent& e) {
+    const PixelPoint corner = spriteCornerAt(*canvas, e.GetPosition());
+    const bool followed = inSetupMode(*f) ? followInSetup(*canvas, corner) : input->motion(corner);
+    if (!followed) e.Skip();
   });
   canvas->Bind(wxEVT_LEFT_UP, [f, canvas, input](wxMouseEvent& e) {
     if (canvas->HasCapture()) canvas->ReleaseMouse();
-    if (inSetupMode(*f)) return e.Skip();
+    if (inSetupMode(*f)) {
+      setupRelease(*f, {e.GetX(), e.GetY()});
+      return;
+    }
     input->release(squareUnder(*canvas, e.GetPosition()));
   });
-  canvas->Bind(wxEVT_MOUSE_CAPTURE_LOST, [input](wxMouseCaptureLostEvent&) {
+  canvas->Bind(wxEVT_MOUSE_CAPTURE_LOST, [canvas, input](wxMouseCaptureLostEvent&) {
     // Another window took the mouse: the piece goes back.
     input->cancel();
+    canvas->setHeldPiece(std::nullopt);
   });
   canvas->Bind(wxEVT_LEFT_DCLICK, [f](wxMouseEvent& e) { onDoubleClick(*f, e.ShiftDown()); });
   canvas->Bind(wxEVT_RIGHT_DOWN, [f, canvas](wxMouseEvent& e) {
@@ -172,7 +213,8 @@ void installBoardInput(CMainWindow& frame) {
     }
     // A pop-up menu runs a loop of its own, which must never nest in a search.
     if (engineBusy()) return;
-    showPopup(*f, *canvas, e.GetPosition());
+    const std::unique_ptr<wxMenu> menu = boardPopupMenu(*f);
+    canvas->PopupMenu(menu.get(), e.GetPosition());
   });
   frame.Bind(wxEVT_CHAR_HOOK, [f](wxKeyEvent& e) {
     if (!handleBoardKey(*f, e.GetKeyCode())) e.Skip();

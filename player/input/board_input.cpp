@@ -79,6 +79,14 @@ void BoardInput::cancel() {
   road_.repaint();
 }
 
+void BoardInput::selectionModeChanged(bool dragAndDrop) {
+  if (dragAndDrop) ignoreNextRelease_ = false;
+  pressSquare_.reset();
+  if (!holding()) return;
+  drop();
+  road_.repaint();
+}
+
 void BoardInput::release(std::optional<BoardSquare> square) {
   if (cc::programState == cc::ThinkComputerMove || cc::programState == cc::kHintState) {
     // No move can be played now; a piece still in the hand goes back.

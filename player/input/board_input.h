@@ -28,6 +28,11 @@ class BoardInput {
   // The piece in the hand goes back without a sound.
   void cancel();
 
+  // The move input mode changed under a move in progress: the piece goes
+  // back. Drag and drop also forgets a release still to be ignored, which
+  // belonged to a click.
+  void selectionModeChanged(bool dragAndDrop);
+
   bool holding() const { return selectedPiece_ > 0; }
 
  private:

@@ -10,6 +10,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
+#include "player/input/board_events.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
@@ -30,10 +31,9 @@ const char* refusalText(SetupVerdict verdict) {
   return "";
 }
 
-// The input of a setup ends with it: nothing stays in the hand.
-void dropHeldPiece(CMainWindow& frame) {
-  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->setHeldPiece(std::nullopt);
-}
+// Setup mode begins and ends with an empty hand: a move begun with the mouse
+// before it, or a piece held in it, is abandoned.
+void dropHeldPiece(CMainWindow& frame) { boardSelectionModeChanged(frame, frame.settings().moveSelection != 0); }
 
 // A setup that ended or was cancelled: the board without the palette and the
 // windows that show the game.
