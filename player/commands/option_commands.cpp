@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
 #include "cc_engine/search/think.h"
 #include "player/commands/command_table.h"
 #include "player/input/board_events.h"
@@ -28,10 +29,12 @@ bool ponderChecked(const CMainWindow&) { return cc::ponderEnabled != 0; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
   if (cc::programState == cc::ThinkGameAnalysis) return;
-  std::uint32_t& save = frame.settings().saveOnEachMove;
-  save = save == 0 ? 1 : 0;
+  // The engine reads its own switch after each of its moves; the frame's copy
+  // is what is stored.
+  cc::saveOnEachMove = cc::saveOnEachMove == 0 ? 1 : 0;
+  frame.settings().saveOnEachMove = cc::saveOnEachMove;
 }
-bool saveOnEachMoveChecked(const CMainWindow& frame) { return frame.settings().saveOnEachMove != 0; }
+bool saveOnEachMoveChecked(const CMainWindow&) { return cc::saveOnEachMove != 0; }
 
 template <bool DragAndDrop>
 void chooseMoveSelection(CMainWindow& frame) {
@@ -65,8 +68,10 @@ constexpr std::array kRows = {
 
 void setPondering(bool on) {
   cc::ponderEnabled = on ? 1 : 0;
+  if (mainWindow != nullptr) mainWindow->settings().ponder = cc::ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
+    cc::permanentAnalysis = 0;
     if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
   } else if (cc::programState == cc::ThinkPonder) {
     cc::stopReason = cc::StopNone;
@@ -74,14 +79,21 @@ void setPondering(bool on) {
   }
 }
 
+void givePonderingBack(std::uint32_t remembered) {
+  // Permanent analysis switched on meanwhile has switched pondering off.
+  setPondering(remembered != 0 && cc::permanentAnalysis == 0);
+}
+
 void setMoveSelection(CMainWindow& frame, bool dragAndDrop) {
   frame.settings().moveSelection = dragAndDrop ? 1 : 0;
   boardSelectionModeChanged(frame, dragAndDrop);
 }
 
-bool engineConfigurationEnabled(const CMainWindow&) {
-  // The sheet rebuilds tables a search stands on: it waits for an idle engine.
-  return cc::programState == cc::kIdle;
+bool engineConfigurationEnabled(const CMainWindow& frame) {
+  // Also under a search, which waits in its pump while the sheet is open: the
+  // pages apply plain values at once and leave the tables the search stands
+  // on to be rebuilt once it has unwound.
+  return !frame.setupMode();
 }
 
 void runEngineConfiguration(CMainWindow& frame) {

@@ -3,6 +3,8 @@
 // sheet. Each is a plain function that the command rows and the tests call.
 #pragma once
 
+#include <cstdint>
+
 namespace zm {
 
 class CMainWindow;
@@ -19,6 +21,10 @@ inline constexpr int kCommandEngineConfiguration = 40116;
 // Pondering on or off. On clears permanent analysis (the two exclude each
 // other); off while the engine ponders stops that search at its next poll.
 void setPondering(bool on);
+// Pondering after a game analysis, which ran with it off: it comes back as
+// it was, unless permanent analysis was switched on during the analysis.
+// `remembered` is the switch as it stood before the analysis.
+void givePonderingBack(std::uint32_t remembered);
 
 // 1 drag and drop, 0 click and click; a piece picked up under the old mode
 // is dropped.

@@ -9,6 +9,7 @@
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/keys/zobrist.h"
 #include "cc_engine/search/learning_files.h"
@@ -25,6 +26,7 @@ namespace zm {
 void handEngineOptions(const FrameSettings& s) {
   cc::handicap = s.handicap;
   cc::ponderEnabled = s.ponder;
+  cc::saveOnEachMove = s.saveOnEachMove;
   cc::gameClock.period1Moves = s.periodMoves[0];
   cc::gameClock.period2Moves = s.periodMoves[1];
   cc::gameClock.period3Moves = s.periodMoves[2];
@@ -100,6 +102,8 @@ void applyStoredTimeControl(const FrameSettings& s) {
 void takeEngineOptions(FrameSettings& s) {
   s.handicap = cc::handicap;
   s.ponder = cc::ponderEnabled;
+  s.saveOnEachMove = cc::saveOnEachMove;
+  s.permanentAnalysis = cc::permanentAnalysis;
   s.periodMoves = {cc::gameClock.period1Moves, cc::gameClock.period2Moves, cc::gameClock.period3Moves};
   s.periodSeconds = {cc::gameClock.period1Seconds, cc::gameClock.period2Seconds,
                      cc::gameClock.period3Seconds};

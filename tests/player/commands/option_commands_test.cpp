@@ -169,8 +169,13 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
   EXPECT_EQ(store.getInt("Options", "HTSize", 0), cc::hashSizeSetting);
   store.close();
 
-  // Not while a search runs: the sheet rebuilds what the search stands on.
+  // Also while a search runs (its tables wait for it to unwind), never in
+  // setup mode.
   cc::programState = cc::ThinkPonder;
+  EXPECT_TRUE(enabled(kCommandEngineConfiguration));
+  cc::programState = cc::kIdle;
+  runMenuCommand(*frame, 40051);
+  ASSERT_TRUE(frame->setupMode());
   EXPECT_FALSE(enabled(kCommandEngineConfiguration));
   EXPECT_FALSE(runMenuCommand(*frame, kCommandEngineConfiguration));
 }

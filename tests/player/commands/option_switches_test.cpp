@@ -1,0 +1,180 @@
+// The engine's own switches behind the option commands: pondering and
+// permanent analysis exclude each other on whichever path they change,
+// "Save on each move" is the switch the engine reads, and the engine options
+// sheet opened in the middle of a search lets the search find its tables as
+// they were until it has unwound.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <wx/testing.h>
+
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/think.h"
+#include "player/commands/command_table.h"
+#include "player/commands/option_commands.h"
+#include "player/frame/engine_options.h"
+#include "player/settings/profile_store.h"
+#include "player/sheets/engine_general_page.h"
+#include "player/sheets/engine_page_controls.h"
+#include "player/sheets/engine_property_sheet.h"
+#include "player/sheets/engine_table_work.h"
+#include "player/text/language_menus.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/player/gui_app.h"
+#include "tests/player/sheets/engine_options_guard.h"
+#include "tests/support/recording_host.h"
+
+namespace zm {
+namespace {
+
+constexpr int kPermanentAnalysis = 40176;
+
+// Runs `duringSearch` once, from the search's first pump.
+class PumpingHost : public cc::test::RecordingHost {
+ public:
+  std::function<void()> duringSearch;
+  int pumped = 0;
+  void pumpMessages() override {
+    if (pumped++ == 0 && duringSearch) duringSearch();
+  }
+  std::uint64_t physicalMemory() override { return std::uint64_t{4} << 30; }
+};
+
+class OptionSwitchesTest : public test::FrameCommandTest {
+ protected:
+  void TearDown() override {
+    cc::permanentAnalysis = 0;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+    FrameCommandTest::TearDown();  // hands the default options back
+  }
+  void send(int command) {
+    wxCommandEvent event(wxEVT_MENU, toWxId(command));
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+    test::flushGuiEvents();
+  }
+  // Both switches as the engine sees them and as they are stored.
+  void expectSwitches(std::uint32_t ponder, std::uint32_t analysis) {
+    EXPECT_EQ(cc::ponderEnabled, ponder);
+    EXPECT_EQ(cc::permanentAnalysis, analysis);
+    FrameSettings stored;
+    takeEngineOptions(stored);
+    EXPECT_EQ(stored.ponder, ponder);
+    EXPECT_EQ(stored.permanentAnalysis, analysis);
+    EXPECT_EQ(frame->settings().ponder, ponder);
+    EXPECT_EQ(frame->settings().permanentAnalysis, analysis);
+  }
+
+  test::EngineOptionsGuard guard;
+  PumpingHost host;
+};
+
+TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
+  // The computer thinks on its move: switching analysis on starts nothing.
+  cc::programState = cc::ThinkComputerMove;
+  cc::ponderEnabled = 1;
+  send(kPermanentAnalysis);
+  expectSwitches(0, 1);
+  send(kCommandPonder);
+  expectSwitches(1, 0);
+  send(kPermanentAnalysis);
+  expectSwitches(0, 1);
+  cc::programState = cc::kIdle;
+}
+
+TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWasSwitchedOn) {
+  struct Case {
+    std::uint32_t ponderBefore;
+    bool analysisSwitchedOn;
+    std::uint32_t ponderAfter;
+  };
+  for (const Case c : {Case{1, false, 1}, Case{1, true, 0}, Case{0, false, 0}, Case{0, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.ponderBefore << " " << c.analysisSwitchedOn);
+    cc::permanentAnalysis = 0;
+    frame->settings().permanentAnalysis = 0;
+    cc::ponderEnabled = 0;  // as the analysis runs
+    cc::programState = cc::ThinkGameAnalysis;
+    EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
+    if (c.analysisSwitchedOn) send(kPermanentAnalysis);
+    cc::programState = cc::kIdle;
+    givePonderingBack(c.ponderBefore);
+    expectSwitches(c.ponderAfter, c.analysisSwitchedOn ? 1 : 0);
+    EXPECT_FALSE(cc::ponderEnabled != 0 && cc::permanentAnalysis != 0);
+  }
+}
+
+TEST_F(OptionSwitchesTest, SaveOnEachMoveIsTheSwitchTheEngineReads) {
+  FrameSettings s;
+  s.saveOnEachMove = 1;
+  handEngineOptions(s);  // as at start-up
+  EXPECT_EQ(cc::saveOnEachMove, 1u);
+  frame->settings().saveOnEachMove = 1;
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandSaveOnEachMove));
+
+  send(kCommandSaveOnEachMove);
+  EXPECT_EQ(cc::saveOnEachMove, 0u);
+  EXPECT_FALSE(menuCommandChecked(*frame, kCommandSaveOnEachMove));
+  frame->saveAllSettings();
+  CProfileStore store;
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Save on each move", 7), 0);
+  store.close();
+
+  send(kCommandSaveOnEachMove);
+  EXPECT_EQ(cc::saveOnEachMove, 1u);
+  frame->saveAllSettings();
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Save on each move", 7), 1);
+}
+
+// OK with a new contempt and the same hash size, typed into the first page.
+class ConfirmSheetWithContempt : public wxExpectModalBase<CEnginePropertySheet, ConfirmSheetWithContempt> {
+ protected:
+  int OnInvoked(CEnginePropertySheet* sheet) const override {
+    setFieldText(sheet->generalPage(), kContemptRedField, "12");
+    return sheet->applyShownPages() ? wxID_OK : wxID_CANCEL;
+  }
+};
+
+TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwound) {
+  cc::hashSizeSetting = 1;
+  cc::contemptRed = 0;
+  cc::timeControlMode = cc::FixedDepth;
+  cc::searchLevel = 3;
+  cc::useLearning = 0;
+  cc::learningEnabled = 0;
+  bool enabledInSearch = false, ran = false, tablesWaited = false, storedInSearch = true;
+  std::int32_t contemptInSearch = 0;
+  host.duringSearch = [&] {
+    enabledInSearch = menuCommandEnabled(*frame, kCommandEngineConfiguration);
+    wxTEST_DIALOG(ran = runMenuCommand(*frame, kCommandEngineConfiguration), ConfirmSheetWithContempt());
+    contemptInSearch = cc::contemptRed;
+    tablesWaited = tableWorkWaiting();
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    storedInSearch = store.hasValue("Options", "Ponder");
+    store.close();
+  };
+  cc::think(cc::ThinkComputerMove, 0);
+  ASSERT_GT(host.pumped, 0);
+  EXPECT_TRUE(enabledInSearch);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(contemptInSearch, 12) << "a plain value applies at once";
+  EXPECT_TRUE(tablesWaited);
+  EXPECT_FALSE(storedInSearch);
+
+  ASSERT_EQ(cc::programState, cc::kIdle);
+  runWaitingTableWork();
+  EXPECT_FALSE(tableWorkWaiting());
+  CProfileStore store;
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "contemptRed", 0), 12);
+}
+
+}  // namespace
+}  // namespace zm
