@@ -127,6 +127,14 @@ void showHint(CMainWindow& frame) {
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
     if (cc::stopReason == cc::StopExit || mainWindow != &frame) return;
+    if (cc::stopReason == cc::StopNewGame) {
+      // The hint's search has no step after it: the new game asked for
+      // meanwhile starts here, and the hint is no longer wanted.
+      cc::stopReason = cc::StopNone;
+      cc::abortFlag = 0;
+      beginNewGame(frame);
+      return;
+    }
   }
   const cc::Move move = cc::ponderMove;
   if (move == 0) {

@@ -90,17 +90,22 @@ void clearReplay(CMainWindow& frame) { frame.autoReplay().stop(); }
 
 // ---- new game --------------------------------------------------------------
 
-void startNewGame(CMainWindow& frame) {
-  if (wxMessageBox(kNewGameQuestion, kNewGameCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return;
+bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
+  if (wxMessageBox(kNewGameQuestion, kNewGameCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
   if (cc::dllForthEntry == nullptr) {
     // Only looked up again: it is started and its files registered at start-up.
     if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibrary(folder);
   }
   if (engineBusy()) {
-    requestStop(cc::StopNewGame);
-    return;
+    // Another request already waits: no new game comes, so the handicap stays.
+    if (!requestStop(cc::StopNewGame)) return false;
+    // The step after the search sets up the new game from this value.
+    if (handicap) cc::handicap = *handicap;
+    return true;
   }
+  if (handicap) cc::handicap = *handicap;
   beginNewGame(frame);
+  return true;
 }
 
 void beginNewGame(CMainWindow& frame) {

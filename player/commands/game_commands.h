@@ -20,8 +20,11 @@ class CMainWindow;
 // ---- new game --------------------------------------------------------------
 
 // Asks "New Game ?"; on Yes starts one (at once when idle, else through the
-// search). The frame's first game and the handicap commands call it too.
-void startNewGame(CMainWindow& frame);
+// search). The frame's first game and the handicap commands call it too: a
+// `handicap` becomes the handicap of every new game from this one on, but
+// only once this one is sure to start. True when it started or the search
+// was asked to start it.
+bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap = std::nullopt);
 // The new game itself, when the engine is idle: nothing is asked.
 void beginNewGame(CMainWindow& frame);
 

@@ -5,10 +5,10 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/board_transforms.h"
-#include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
+#include "player/commands/game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/input/board_events.h"
 #include "player/main_window.h"
@@ -192,22 +192,10 @@ bool setupRelease(CMainWindow& frame, PixelPoint p) {
 bool startHandicapGame(CMainWindow& frame, std::uint32_t kind) {
   // A new game in the middle of a setup would leave the setup without its game.
   if (frame.setupMode() || cc::programState == cc::ThinkGameAnalysis) return false;
-  if (wxMessageBox("New Game ?", "Zorvan", wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
-  cc::handicap = kind;
-  if (cc::programState != cc::kIdle) {
-    // The think driver starts the new game once the search has unwound.
-    cc::stopReason = cc::StopNewGame;
-    cc::abortFlag = 1;
-    return true;
-  }
-  cc::newGame(1);
-  cc::searchPly = 0;
-  refreshMoveWindows();
-  refreshTarget(RefreshTarget::GameStatus);
-  refreshTarget(RefreshTarget::Clocks);
-  relayoutBoard(frame);
-  if (BoardCanvas* canvas = frame.boardCanvas()) canvas->showGame();
-  cc::playSound(cc::Sound::NewGame);
+  if (!startNewGame(frame, kind)) return false;
+  // As after the New game command: the title and menu follow once the menu
+  // that sent the command is done.
+  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
   return true;
 }
 

@@ -63,8 +63,9 @@ bool setupRelease(CMainWindow& frame, PixelPoint p);
 
 // ---- handicap
 
-// Asks "New Game ?"; on Yes the handicap becomes `kind` and the new game
-// starts (after the running search when there is one). On No nothing
+// The New game command's own step with a handicap: asks "New Game ?"; on
+// Yes the handicap becomes `kind` and the new game starts (after the running
+// search when there is one). On No, or when no new game can come, nothing
 // changes, the handicap included. True when the new game was asked for.
 bool startHandicapGame(CMainWindow& frame, std::uint32_t kind);
 
