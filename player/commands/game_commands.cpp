@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <system_error>
 
@@ -35,6 +34,7 @@
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
+#include "player/sheets/engine_field_values.h"
 #include "player/text/code_page.h"
 #include "player/text/translation_rows.h"
 #include "player/windows/thinking_text.h"
@@ -339,15 +339,7 @@ void replayAllMoves(CMainWindow& frame) {
 }
 
 int leadingNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  long long n = 0;
-  for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-    n = std::min<long long>(n * 10 + (text[i] - '0'), cc::kGamePlies);
-  }
-  return static_cast<int>(negative ? -n : n);
+  return std::clamp(leadingInteger(text, std::string_view::npos), -cc::kGamePlies, cc::kGamePlies);
 }
 
 void goToMove(CMainWindow& frame, int moveNumber) {

@@ -81,7 +81,8 @@ void replayOne(CMainWindow& frame);
 void replayAllMoves(CMainWindow& frame);
 // Takes back every move, then replays up to 2n stored moves.
 void goToMove(CMainWindow& frame, int moveNumber);
-// The number at the start of a typed text, 0 when there is none.
+// The number at the start of a typed text, 0 when there is none; no game has
+// more moves than it has plies.
 int leadingNumber(std::string_view text);
 void onGotoMove(CMainWindow& frame);
 

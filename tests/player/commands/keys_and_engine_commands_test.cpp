@@ -127,6 +127,8 @@ TEST_F(KeysTest, ReplayDelaysTypedAreKeptWithinRange) {
   EXPECT_EQ(leadingNumber("  17 moves"), 17);
   EXPECT_EQ(leadingNumber("x"), 0);
   EXPECT_EQ(leadingNumber("99999999999999999999"), 1230);
+  EXPECT_EQ(leadingNumber(" -7"), -7);
+  EXPECT_EQ(leadingNumber("-99999999999999999999"), -1230);
 }
 
 TEST_F(KeysTest, GoToMoveTakesAllBackAndReplaysTwoPliesAMove) {
