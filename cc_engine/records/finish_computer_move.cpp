@@ -13,7 +13,6 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
 #include "cc_engine/records/openings.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
@@ -163,30 +162,11 @@ void finishComputerMove(std::uint32_t learningAllowed) {
   // stored continuation comes back.
   flow::restoreRecords();
   switch (reason) {
-    case StopNewGame:
-      newGame(1);
-      searchPly = 0;
-      flow::refreshAll();
-      becomeIdle();
-      return;
+    case StopNewGame: flow::startNewGame(); return;
     case StopTakeBack:
     case StopTakeBackAll:
-      if (reason == StopTakeBack) takeBackMove();
-      else takeBackAll();
-      refreshGameBoard();
-      flow::refreshAll();
-      becomeIdle();
-      break;
     case StopReplay:
-    case StopReplayAll:
-      if (reason == StopReplay) replayMove();
-      else
-        while (replayMove()) {
-        }
-      refreshGameBoard();
-      flow::refreshAll();
-      becomeIdle();
-      break;
+    case StopReplayAll: flow::walkAsAsked(reason); break;
     case StopLoadGame:
       programState = kIdle;
       host().runStoppedCommand(reason);

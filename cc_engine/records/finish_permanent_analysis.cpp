@@ -3,7 +3,6 @@
 #include "cc_engine/records/game_flow.h"
 #include "cc_engine/records/game_flow_steps.h"
 #include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
@@ -35,10 +34,7 @@ void finishPermanentAnalysis() {
   const std::uint32_t reason = stopReason;
   switch (reason) {
     case StopNewGame:
-      newGame(1);
-      searchPly = 0;
-      flow::refreshAll();
-      becomeIdle();
+      flow::startNewGame();
       think(ThinkPermanentAnalysis, 0);
       break;
     case StopLoadGame:
@@ -52,15 +48,7 @@ void finishPermanentAnalysis() {
     case StopTakeBackAll:
     case StopReplay:
     case StopReplayAll:
-      if (reason == StopTakeBack) takeBackMove();
-      else if (reason == StopTakeBackAll) takeBackAll();
-      else if (reason == StopReplay) replayMove();
-      else
-        while (replayMove()) {
-        }
-      refreshGameBoard();
-      flow::refreshAll();
-      becomeIdle();
+      flow::walkAsAsked(reason);
       think(ThinkPermanentAnalysis, 0);
       break;
     case StopSaveGame:

@@ -4,7 +4,6 @@
 #include "cc_engine/records/game_flow.h"
 #include "cc_engine/records/game_flow_steps.h"
 #include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
@@ -29,12 +28,7 @@ void finishPonder() {
     case StopUserMove:
       if (flow::playUserMove(userMove)) think(ThinkComputerMove, 0);
       break;
-    case StopNewGame:
-      newGame(1);
-      searchPly = 0;
-      flow::refreshAll();
-      becomeIdle();
-      break;
+    case StopNewGame: flow::startNewGame(); break;
     case StopPlayNow: {
       // The engine plays the user's side at once; the engine's last move is
       // shown again first.
@@ -59,11 +53,7 @@ void finishPonder() {
     case StopTakeBack:
     case StopTakeBackAll:
       // The predicted move is gone already; one more is the engine's.
-      if (reason == StopTakeBack) takeBackMove();
-      else takeBackAll();
-      refreshGameBoard();
-      flow::refreshAll();
-      becomeIdle();
+      flow::walkAsAsked(reason);
       break;
     default:
       // Permanent analysis switched on while pondering: the step after the

@@ -50,6 +50,29 @@ bool playUserMove(Move move) {
   return true;
 }
 
+void startNewGame() {
+  newGame(1);
+  searchPly = 0;
+  refreshAll();
+  becomeIdle();
+}
+
+void walkAsAsked(std::uint32_t reason) {
+  switch (reason) {
+    case StopTakeBack: takeBackMove(); break;
+    case StopTakeBackAll: takeBackAll(); break;
+    case StopReplay: replayMove(); break;
+    case StopReplayAll:
+      while (replayMove()) {
+      }
+      break;
+    default: break;
+  }
+  refreshGameBoard();
+  refreshAll();
+  becomeIdle();
+}
+
 }  // namespace flow
 
 namespace {

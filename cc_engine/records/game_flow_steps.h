@@ -1,6 +1,8 @@
 // Pieces shared by the steps after a search.
 #pragma once
 
+#include <cstdint>
+
 #include "cc_engine/position/types.h"
 
 namespace cc::flow {
@@ -17,5 +19,11 @@ void restoreRecords();
 // move, with the refreshes and the check sound. False when it no longer fits
 // the position: it is dropped, the windows refreshed and the engine idle.
 bool playUserMove(Move move);
+
+// What a stopped search does for the user's commands that change the game,
+// all ending with the game shown and the engine idle: a new game, and the
+// take-back or replay that `reason` names.
+void startNewGame();
+void walkAsAsked(std::uint32_t reason);
 
 }  // namespace cc::flow
