@@ -1,7 +1,5 @@
 #include "player/windows/digital_clock_window.h"
 
-#include <wx/dcclient.h>
-
 #include "cc_engine/search/game_clock.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -20,18 +18,7 @@ const wxSize kMinimumSize{160, 100};
 
 CDigitalClock::CDigitalClock(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(120, 80), kToolWindowStyle) {
-  // The face is drawn whole into its own bitmap, so there is nothing to erase
-  // and nothing flickers.
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
-  SetMinSize(kMinimumSize);
-  wxSize size = GetSize();
-  size.IncTo(kMinimumSize);
-  SetSize(size);
-  Bind(wxEVT_PAINT, &CDigitalClock::onPaint, this);
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    Refresh(false);
-    event.Skip();
-  });
+  makePictureWindow(this, kMinimumSize, [this] { return face(); });
   Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { showClockMenu(this); });
   Bind(wxEVT_MENU, &CDigitalClock::onCommand, this, kClockSetTimeCommand, kClockPauseCommand);
   setLabels();
@@ -52,11 +39,6 @@ void CDigitalClock::setLabels() { SetTitle(displayText(txtClock)); }
 wxBitmap CDigitalClock::face() const {
   const wxSize size = GetClientSize();
   return drawClockFace(cc::gameClock, rotation_, boardType_, size.x, size.y);
-}
-
-void CDigitalClock::onPaint(wxPaintEvent&) {
-  wxPaintDC dc(this);
-  dc.DrawBitmap(face(), 0, 0);
 }
 
 void CDigitalClock::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_); }

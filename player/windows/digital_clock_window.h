@@ -23,7 +23,6 @@ class CDigitalClock : public wxFrame {
   wxBitmap face() const;
 
  private:
-  void onPaint(wxPaintEvent& event);
   void onCommand(wxCommandEvent& event);
 
   bool rotation_ = false;

@@ -1,6 +1,5 @@
 #include "player/windows/evaluation_graph_window.h"
 
-#include <wx/dcclient.h>
 
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
@@ -30,18 +29,7 @@ std::uint32_t frameBoardType() { return mainWindow != nullptr ? mainWindow->sett
 
 CBarGraph::CBarGraph(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(120, 80), kToolWindowStyle) {
-  // The picture is drawn whole into its own bitmap: nothing to erase, no
-  // flicker.
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
-  SetMinSize(kMinimumSize);
-  wxSize size = GetSize();
-  size.IncTo(kMinimumSize);
-  SetSize(size);
-  Bind(wxEVT_PAINT, &CBarGraph::onPaint, this);
-  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-    Refresh(false);
-    event.Skip();
-  });
+  makePictureWindow(this, kMinimumSize, [this] { return face(); });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { leftDown(); });
   Bind(wxEVT_MOTION, [this](wxMouseEvent& event) { mouseMove(event.GetX()); });
   Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) { leftUp(event.GetX()); });
@@ -90,11 +78,6 @@ void CBarGraph::leftUp(int x) {
   // The move list and the comment follow once, at the end of the drag.
   refreshTarget(RefreshTarget::MoveList);
   refreshTarget(RefreshTarget::Comments);
-}
-
-void CBarGraph::onPaint(wxPaintEvent&) {
-  wxPaintDC dc(this);
-  dc.DrawBitmap(face(), 0, 0);
 }
 
 void CBarGraph::onKey(wxKeyEvent& event) {

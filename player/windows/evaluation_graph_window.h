@@ -31,7 +31,6 @@ class CBarGraph : public wxFrame {
   void leftUp(int x);
 
  private:
-  void onPaint(wxPaintEvent& event);
   void onKey(wxKeyEvent& event);
 
   bool dragging_ = false;

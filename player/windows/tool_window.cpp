@@ -1,5 +1,9 @@
 #include "player/windows/tool_window.h"
 
+#include <utility>
+
+#include <wx/dcclient.h>
+
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
 #include "player/text/display_text.h"
@@ -20,6 +24,22 @@ void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) 
   store.open(kPlayerProgramKey);
   saveWindowPlacement(store, name, window);
   store.close();
+}
+
+void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture) {
+  window->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  window->SetMinSize(minimumSize);
+  wxSize size = window->GetSize();
+  size.IncTo(minimumSize);
+  window->SetSize(size);
+  window->Bind(wxEVT_PAINT, [window, picture = std::move(picture)](wxPaintEvent&) {
+    wxPaintDC dc(window);
+    dc.DrawBitmap(picture(), 0, 0);
+  });
+  window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
+    window->Refresh(false);
+    event.Skip();
+  });
 }
 
 wxString engineText(std::string_view bytes) {

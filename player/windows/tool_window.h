@@ -2,8 +2,10 @@
 // style, their stored placement and the font of their controls.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
+#include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
@@ -21,6 +23,11 @@ inline constexpr long kToolWindowStyle =
 // to `fallback` with the size it has. Shows it either way.
 void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name, wxPoint fallback);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
+
+// A tool window that shows one picture, made whole at the client size on each
+// paint: there is nothing to erase, so nothing flickers, and a new size paints
+// it again. The window is never smaller than `minimumSize`.
+void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture);
 
 // Shows and raises the open window of `kind`; else makes one owned by `owner`
 // (the main frame), puts it where it was last and connects it to what feeds
