@@ -2,7 +2,6 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/mxq_game.h"
@@ -133,11 +132,7 @@ MxqReadResult readMoves(std::string_view data) {
 }  // namespace
 
 MxqReadResult readMxqData(std::string_view bytes, std::uint32_t full) {
-  currentOpening = 0;
-  handicap = 0;
-  newGame(full);
-  resetGameHeader();
-  gameHeader.hasInfo = 1;
+  newGameToRead(full);
   if (bytes.empty()) return MxqReadCutShort;
   if (!isControl(bytes.front())) return MxqReadNotMxq;
   // The fields are padded with zeros, which would end every text early.

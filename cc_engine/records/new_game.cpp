@@ -58,4 +58,11 @@ void newGame(std::uint32_t full) {
   hashAge = 0;
 }
 
+void newGameToRead(std::uint32_t full) {
+  handicap = 0;
+  newGame(full);
+  resetGameHeader();
+  gameHeader.hasInfo = 1;
+}
+
 }  // namespace cc

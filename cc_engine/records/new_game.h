@@ -12,4 +12,8 @@ namespace cc {
 // with 0 those are left alone and the caller refreshes gameBoard itself.
 void newGame(std::uint32_t full);
 
+// The game a file is about to be read into: a new game without handicap and
+// an empty header that the file fills in.
+void newGameToRead(std::uint32_t full);
+
 }  // namespace cc

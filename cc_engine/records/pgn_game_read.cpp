@@ -5,13 +5,11 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/pgn_game.h"
-#include "cc_engine/records/pinyin_names.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/records/tag_line.h"
 
@@ -127,12 +125,7 @@ class MoveTextReader {
   }
 
   bool refuse(std::string_view token) {
-    std::string log = "PGN game: move ";
-    log += std::to_string(gamePly + 1);
-    log += " \"";
-    log += token.substr(0, 16);
-    log += "\" is refused; the game ends before it";
-    appendLogLine(log);
+    logRefusedMove("PGN", token.substr(0, 16));
     result_ = TextReadRefusedMove;
     return false;
   }
@@ -158,9 +151,9 @@ class TagReader {
     } else if (tagValue(line, "FEN", value)) {
       return readPosition(value);
     } else if (tagValue(line, "Red", value) || tagValue(line, "White", value)) {
-      copyName(gameHeader.redPlayer, value);
+      copyPlayerName(gameHeader.redPlayer, value);
     } else if (tagValue(line, "Black", value)) {
-      copyName(gameHeader.blackPlayer, value);
+      copyPlayerName(gameHeader.blackPlayer, value);
     } else if (tagValue(line, "Date", value)) {
       copyToField(gameHeader.date, value);
     } else if (tagValue(line, "Event", value)) {
@@ -184,11 +177,6 @@ class TagReader {
   bool algebraic = false;
 
  private:
-  static void copyName(char (&field)[kHeaderTextSize], std::string_view value) {
-    const std::string name(value);
-    copyToField(field, chineseNameToPinyin(name.c_str()));
-  }
-
   static bool readPosition(std::string_view fen) {
     readFen(std::string(fen).c_str(), 0);
     gameStartSide = sideToMove;
@@ -212,11 +200,7 @@ TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full) {
   std::string text;
   if (const TextReadResult r = readTaggedText(path, kPgnFileBytes, text); r != TextReadOk) return r;
-  currentOpening = 0;
-  handicap = 0;
-  newGame(full);
-  resetGameHeader();
-  gameHeader.hasInfo = 1;
+  newGameToRead(full);
   lastGamePath = path;
 
   TagReader tags;

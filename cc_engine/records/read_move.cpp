@@ -1,5 +1,8 @@
 #include "cc_engine/records/read_move.h"
 
+#include <string>
+
+#include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
@@ -23,6 +26,16 @@ bool playReadMove(Move move) {
   gameLength = gamePly;
   record.move = 0;
   return false;
+}
+
+void logRefusedMove(std::string_view format, std::string_view text) {
+  std::string log(format);
+  log += " game: move ";
+  log += std::to_string(gamePly + 1);
+  log += " \"";
+  log += text;
+  log += "\" is refused; the game ends before it";
+  appendLogLine(log);
 }
 
 }  // namespace cc

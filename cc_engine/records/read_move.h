@@ -1,6 +1,8 @@
 // The step every game-file reader takes for each move it finds.
 #pragma once
 
+#include <string_view>
+
 #include "cc_engine/position/types.h"
 
 namespace cc {
@@ -11,5 +13,9 @@ namespace cc {
 // score and depth 0 and the opening recognition; true when played. A refused
 // move leaves the game and the record as they were.
 bool playReadMove(Move move);
+
+// Logs why the game read ends before its next move: `format` names the file
+// kind ("PGN"), `text` is the refused move as the file wrote it.
+void logRefusedMove(std::string_view format, std::string_view text);
 
 }  // namespace cc

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "cc_engine/records/pinyin_names.h"
+
 namespace cc {
 
 namespace {
@@ -51,6 +53,11 @@ std::uint8_t resultOfTag(std::string_view value) {
     return 3;
   }
   return 0;
+}
+
+void copyPlayerName(char (&field)[kHeaderTextSize], std::string_view value) {
+  const std::string name(value);
+  copyToField(field, chineseNameToPinyin(name.c_str()));
 }
 
 }  // namespace cc

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/text_file.h"
 
 namespace cc {
@@ -25,5 +26,8 @@ std::uint8_t resultOfTag(std::string_view value);
 // readTextFile does, except that the half marks of a UTF-8 file's draw
 // ("½-½") become "1/2": GBK has no half mark.
 TextReadResult readTaggedText(const std::filesystem::path& path, std::size_t limit, std::string& text);
+
+// A player's name from a tag, in pinyin when it is a name the table knows.
+void copyPlayerName(char (&field)[kHeaderTextSize], std::string_view value);
 
 }  // namespace cc

@@ -193,12 +193,7 @@ class TextGameParser {
     // costs the rest of its line, as it always has.
     if (move == kMalformedMoveText || move == 0) return false;
     if (!playReadMove(move)) {
-      std::string log = "Text game: move ";
-      log += std::to_string(gamePly + 1);
-      log += " \"";
-      log += token;
-      log += "\" is refused; the game ends before it";
-      appendLogLine(log);
+      logRefusedMove("Text", token);
       fail(TextReadRefusedMove);
       return false;
     }

@@ -1,13 +1,9 @@
 #include <tinyxml2.h>
 
 #include <cstring>
-#include <string>
 #include <string_view>
 
-#include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/current_opening.h"
-#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
@@ -40,12 +36,7 @@ bool playXmlMove(const tinyxml2::XMLElement& element) {
   // Exactly two squares: a shorter text would have the parser read past it.
   const Move move = text.size() == 4 ? parseMxqMove(text) : 0;
   if (playReadMove(move)) return true;
-  std::string log = "XML game: move ";
-  log += std::to_string(gamePly + 1);
-  log += " \"";
-  log += text.substr(0, 16);
-  log += "\" is refused; the game ends before it";
-  appendLogLine(log);
+  logRefusedMove("XML", text.substr(0, 16));
   return false;
 }
 
@@ -60,11 +51,7 @@ TextReadResult loadXmlGame(const std::filesystem::path& path, std::uint32_t full
 }
 
 TextReadResult readXmlGame(std::uint32_t full, const tinyxml2::XMLDocument& document) {
-  currentOpening = 0;
-  handicap = 0;
-  newGame(full);
-  resetGameHeader();
-  gameHeader.hasInfo = 1;
+  newGameToRead(full);
   const bool complete = forEachChild(document, "game", [](const tinyxml2::XMLElement& game) {
     return forEachChild(game, "movelist", [](const tinyxml2::XMLElement& list) {
       return forEachChild(list, "main", [](const tinyxml2::XMLElement& line) {

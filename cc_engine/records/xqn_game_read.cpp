@@ -1,17 +1,14 @@
 #include <string>
 #include <string_view>
 
-#include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
-#include "cc_engine/records/pinyin_names.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/records/tag_line.h"
 #include "cc_engine/records/xqn_game.h"
@@ -98,19 +95,14 @@ class XqnReader {
       }
       readMoveLine(rest);
     } else if (tagValue(line, "Red", value)) {
-      copyName(gameHeader.redPlayer, value);
+      copyPlayerName(gameHeader.redPlayer, value);
     } else if (tagValue(line, "Black", value)) {
-      copyName(gameHeader.blackPlayer, value);
+      copyPlayerName(gameHeader.blackPlayer, value);
     } else if (tagValue(line, "Date", value)) {
-      copyName(gameHeader.date, value);
+      copyToField(gameHeader.date, value);
     } else if (tagValue(line, "Result", value)) {
       if (const std::uint8_t result = resultOfTag(value)) gameHeader.result = result;
     }
-  }
-
-  static void copyName(char (&field)[kHeaderTextSize], std::string_view value) {
-    const std::string name(value);
-    copyToField(field, chineseNameToPinyin(name.c_str()));
   }
 
   void readMoveLine(std::string_view line) {
@@ -173,12 +165,7 @@ class XqnReader {
 
   bool play(Move move, std::string_view text) {
     if (playReadMove(move)) return true;
-    std::string log = "XQN game: move ";
-    log += std::to_string(gamePly + 1);
-    log += " \"";
-    log += text.substr(0, 32);
-    log += "\" is refused; the game ends before it";
-    appendLogLine(log);
+    logRefusedMove("XQN", text.substr(0, 32));
     result_ = TextReadRefusedMove;
     return false;
   }
@@ -194,11 +181,7 @@ TextReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full
   if (const TextReadResult r = readTaggedText(path, kXqnBytes, text); r != TextReadOk) {
     return r;
   }
-  currentOpening = 0;
-  handicap = 0;
-  newGame(full);
-  resetGameHeader();
-  gameHeader.hasInfo = 1;
+  newGameToRead(full);
   lastGamePath = path;
   return XqnReader().run(text);
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -19,7 +18,6 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
-#include "cc_engine/search/hash_memory.h"
 #include "tests/support/positions.h"
 #include "tests/records/record_files.h"
 #include "tests/support/random_play.h"
@@ -92,25 +90,12 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class BinaryGameFiles : public ::testing::Test {
+class BinaryGameFiles : public test::GameFolderTest {
  protected:
-  void SetUp() override {
-    test::ensureZobristTables();
-    sizeHashTables(1);
-    handicap = 0;
-    newGame(1);
-    folder_ = fs::temp_directory_path() /
-              ("zm-binary-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
   void TearDown() override {
-    freeMoveComments(-1);
     gameDataFolder.clear();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    GameFolderTest::TearDown();
   }
-  fs::path file(const char* name) const { return folder_ / name; }
 
   // A game in progress with a header, comments, marks and engine scores.
   static void makeRichGame(std::uint32_t seed, int version) {
@@ -139,8 +124,6 @@ class BinaryGameFiles : public ::testing::Test {
       moveComments[i + 1].mark = static_cast<std::uint8_t>(1 + i % 5);
     }
   }
-
-  fs::path folder_;
 };
 
 TEST_F(BinaryGameFiles, EmptyGameSizes) {

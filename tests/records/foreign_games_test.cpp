@@ -26,13 +26,10 @@ namespace fs = std::filesystem;
 using test::fixture;
 using test::fileBytes;
 using test::gameMoves;
+using test::isPrefixOf;
 
 fs::path writeTemp(const std::string& name, const std::string& bytes) {
   return test::writeTempFile("zm_foreign_" + name, bytes);
-}
-
-bool isPrefixOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
-  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
 
 const std::vector<std::string> kOpening = {"h2e2", "h9g7", "h0g2"};

@@ -22,7 +22,6 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/little_endian.h"
 #include "cc_engine/search/think.h"
 #include "tests/records/opening_lines.h"
@@ -123,18 +122,10 @@ void expectSameGame(const DbGame& want, const DbGame& got) {
   EXPECT_EQ(want.comments, got.comments);
 }
 
-class GameDatabase : public ::testing::Test {
+class GameDatabase : public test::GameFolderTest {
  protected:
   void SetUp() override {
-    test::ensureZobristTables();
-    sizeHashTables(1);
-    handicap = 0;
-    newGame(1);
-    folder_ = fs::temp_directory_path() /
-              ("zm-database-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    GameFolderTest::SetUp();
     gameDataFolder = folder_;
     newDatabasePath.clear();
     database.index.clear();
@@ -142,16 +133,13 @@ class GameDatabase : public ::testing::Test {
     database.currentGame = 0;
   }
   void TearDown() override {
-    freeMoveComments(-1);
     gameDataFolder.clear();
     newDatabasePath.clear();
     database.index.clear();
     database.databasePath.clear();
     programState = kIdle;
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    GameFolderTest::TearDown();
   }
-  fs::path file(const char* name) const { return folder_ / name; }
   fs::path defaultFile() const { return folder_ / kDefaultDatabaseName; }
 
   // The start position and an empty game, without a new game's table set-up,
@@ -209,8 +197,6 @@ class GameDatabase : public ::testing::Test {
     const int ply = gameLength ? static_cast<int>(rng() % (gameLength + 1)) : 0;
     while (gamePly > ply) takeBackMove();
   }
-
-  fs::path folder_;
 };
 
 TEST_F(GameDatabase, FirstStoreCreatesTheDefaultFile) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +20,6 @@
 #include "cc_engine/records/open_game_file.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/records/wxf_game.h"
-#include "cc_engine/search/hash_memory.h"
 #include "tests/records/record_files.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
@@ -88,25 +86,8 @@ void expectSameGame(const GameState& a, const GameState& b) {
   EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
 }
 
-class OpenGameFile : public ::testing::Test {
+class OpenGameFile : public test::GameFolderTest {
  protected:
-  void SetUp() override {
-    test::ensureZobristTables();
-    sizeHashTables(1);
-    handicap = 0;
-    newGame(1);
-    folder_ = fs::temp_directory_path() /
-              ("zm-open-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    freeMoveComments(-1);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  fs::path file(const std::string& name) const { return folder_ / name; }
   fs::path write(const std::string& name, const std::string& bytes) const {
     const fs::path path = file(name);
     fs::create_directories(path.parent_path());
@@ -122,8 +103,6 @@ class OpenGameFile : public ::testing::Test {
     takeBackMove();
     takeBackMove();
   }
-
-  fs::path folder_;
 };
 
 TEST_F(OpenGameFile, EachExtensionOpensItsFormat) {

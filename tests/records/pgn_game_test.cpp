@@ -162,10 +162,7 @@ TEST(PgnGame, CutShortFilesKeepAPrefixOfTheGame) {
     const std::vector<std::string> expected = gameMoves();
     for (std::size_t n = 0; n < whole.size(); n += 1 + n / 4) {
       readPgnGame(writeTemp(name, whole.substr(0, n)), 0);
-      const std::vector<std::string> read = gameMoves();
-      EXPECT_TRUE(read.size() <= expected.size() &&
-                  std::equal(read.begin(), read.end(), expected.begin()))
-          << name << " cut at " << n;
+      EXPECT_TRUE(test::isPrefixOf(gameMoves(), expected)) << name << " cut at " << n;
     }
   }
 }

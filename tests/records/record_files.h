@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,11 @@
 #include <unistd.h>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/hash_memory.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 
@@ -45,11 +50,41 @@ inline std::filesystem::path writeTempFile(const std::string& name, const std::s
   return path;
 }
 
+// A new game on small tables, and an empty folder of the running test's own,
+// gone after it.
+class GameFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureZobristTables();
+    sizeHashTables(1);
+    handicap = 0;
+    newGame(1);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = tempFilePath(std::string(test->test_suite_name()) + "-" + test->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    freeMoveComments(-1);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+
+  std::filesystem::path folder_;
+};
+
 // The game's moves as coordinate texts, first to last.
 inline std::vector<std::string> gameMoves() {
   std::vector<std::string> moves;
   for (int i = 0; i < gameLength; ++i) moves.push_back(moveText(gameRecord[i].move));
   return moves;
+}
+
+// Whether `whole` starts with `part`: what a file cut short must keep.
+inline bool isPrefixOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
 }
 
 // Plays random moves as game moves, so that the record holds a real game.
