@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/opening_book.h"
 #include "tests/book_builder/book_games.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -30,15 +30,9 @@ namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
+using cc::test::fileBytes;
 using cc::test::mv;
 using test::loadGame;
-
-std::string fileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
-}
 
 // A host whose pump can stop the build after a number of calls.
 class PumpingHost : public cc::test::RecordingHost {

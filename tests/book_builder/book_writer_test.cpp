@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "cc_engine/position/position_key.h"
 #include "cc_engine/search/opening_book.h"
 #include "tests/book_builder/book_games.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -23,15 +23,9 @@ namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
+using cc::test::fileBytes;
 using cc::test::mv;
 using test::loadGame;
-
-std::string fileBytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
-}
 
 class BookWriter : public ::testing::Test {
  protected:

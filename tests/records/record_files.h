@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 
@@ -28,13 +28,6 @@ namespace cc::test {
 
 inline std::filesystem::path fixture(const char* name) {
   return std::filesystem::path(RECORDS_FIXTURE_DIR) / name;
-}
-
-inline std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
 }
 
 // A file of this test process only: the test programs of several builds run

@@ -1,9 +1,7 @@
 #include "tests/player/database/database_fixture.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
@@ -67,13 +65,6 @@ void writeTestDatabase(const std::filesystem::path& path, int games) {
   cc::database.setDatabasePath({});
   cc::database.index.clear();
   startDatabaseTestGame();
-}
-
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream s;
-  s << file.rdbuf();
-  return s.str();
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/file_bytes.h"
+
 namespace zm::test {
 
 // The standard start position with an empty game and header, red to move.
@@ -20,8 +22,7 @@ void makeTestGame(int n);
 // at nothing.
 void writeTestDatabase(const std::filesystem::path& path, int games);
 
-// The bytes of a file.
-std::string fileBytes(const std::filesystem::path& path);
+using cc::test::fileBytes;
 
 // A fresh folder under the temporary folder, removed with the object.
 class TemporaryFolder {
