@@ -58,13 +58,7 @@ class DatabaseBrowser : public ::testing::Test {
   void TearDown() override {
     if (databaseDialog != nullptr) databaseDialog->Close();
     test::flushGuiEvents();
-    cancelPendingDatabaseOpen();
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
-    cc::newDatabasePath.clear();
-    cc::database.setDatabasePath({});
-    cc::database.index.clear();
+    test::forgetTestDatabase();
   }
 
   CListCtrlEx& games() const { return browser->gamesPage()->list(); }

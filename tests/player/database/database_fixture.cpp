@@ -10,6 +10,8 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/search/engine_state.h"
+#include "player/database/database_session.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 
@@ -65,6 +67,17 @@ void writeTestDatabase(const std::filesystem::path& path, int games) {
   cc::database.setDatabasePath({});
   cc::database.index.clear();
   startDatabaseTestGame();
+}
+
+void forgetTestDatabase() {
+  cancelPendingDatabaseOpen();
+  cc::programState = cc::kIdle;
+  cc::stopReason = cc::StopNone;
+  cc::abortFlag = 0;
+  cc::newDatabasePath.clear();
+  cc::database.setDatabasePath({});
+  cc::database.index.clear();
+  cc::database.currentGame = 0;
 }
 
 TemporaryFolder::TemporaryFolder() {

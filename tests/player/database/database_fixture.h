@@ -18,6 +18,10 @@ void startDatabaseTestGame();
 // n % 12 + 1, event "Event " + n % 5 and a comment on the whole game.
 void makeTestGame(int n);
 
+// After a test: no database open or waiting to open, the engine idle and not
+// asked to stop.
+void forgetTestDatabase();
+
 // A database of `games` such games; the database globals are left pointing
 // at nothing.
 void writeTestDatabase(const std::filesystem::path& path, int games);

@@ -27,16 +27,7 @@ class DatabaseSession : public ::testing::Test {
   fs::path file = folder.path() / "games.zvd";
 
   void SetUp() override { test::startDatabaseTestGame(); }
-  void TearDown() override {
-    cancelPendingDatabaseOpen();
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
-    cc::newDatabasePath.clear();
-    cc::database.setDatabasePath({});
-    cc::database.index.clear();
-    cc::database.currentGame = 0;
-  }
+  void TearDown() override { test::forgetTestDatabase(); }
 };
 
 TEST_F(DatabaseSession, OnlyDatabasesOrNewFilesOpen) {
