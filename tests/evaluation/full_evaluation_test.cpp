@@ -132,9 +132,7 @@ TEST_F(FullEvaluation, LeavesThePositionAsItFoundIt) {
     test::RandomPositionOptions options;
     options.toMove = Side(i & 1);
     options.keepProbability = 0.2 + 0.1 * (i % 8);
-    options.crowding = i % 3 == 0   ? test::Crowding::Spread
-                       : i % 3 == 1 ? test::Crowding::AroundEnemyKing
-                                    : test::Crowding::AroundOwnKing;
+    options.crowding = test::crowdingInTurn(i);
     test::setRandomPosition(rng, options);
     const test::PositionSnapshot before = test::snapshotPosition();
     ScoreRecord r;

@@ -16,6 +16,7 @@
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/zone_pressure.h"
 #include "cc_engine/position/board.h"
+#include "tests/evaluation/material_symmetry.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
@@ -282,9 +283,7 @@ TEST(LightEvaluationProperties, LeavesThePositionAsItFoundIt) {
     test::RandomPositionOptions options;
     options.toMove = Side(i & 1);
     options.keepProbability = 0.1 + 0.1 * (i % 9);
-    options.crowding = i % 3 == 0   ? test::Crowding::Spread
-                       : i % 3 == 1 ? test::Crowding::AroundEnemyKing
-                                    : test::Crowding::AroundOwnKing;
+    options.crowding = test::crowdingInTurn(i);
     test::setRandomPosition(rng, options);
     const test::PositionSnapshot before = test::snapshotPosition();
     ScoreRecord r;
@@ -301,9 +300,7 @@ TEST(LightEvaluationProperties, LeavesThePositionAsItFoundIt) {
 // - the extra-pawn credit of the chariot balance: red's larger multiplier
 //   asks for at least black's phase material, black's for at least red's
 //   major count;
-// - the two back-rank fortresses, written for each colour on its own;
-// - chariot against cannon, which asks the fortress test whose red form has
-//   a step of its own.
+// - the material patterns that differ (see symmetricPatterns).
 bool symmetricMaterial(const SideMaterial& r, const SideMaterial& b, bool endgamePhase) {
   const bool majorityOpens = ((b.majors <= 3 || (b.majors == 4 && b.chariots == 0)) &&
                               r.majors <= 3) ||
@@ -319,13 +316,7 @@ bool symmetricMaterial(const SideMaterial& r, const SideMaterial& b, bool endgam
         (more.weight >= fewer.weight) != (more.majors >= fewer.majors))
       return false;
   }
-  const auto fortress = [](const SideMaterial& x, const SideMaterial& y) {
-    return x.horses == 0 && y.horses == 0 && x.chariots == 1 && y.chariots == 1 &&
-           x.cannons + y.cannons == 1;
-  };
-  const bool chariotAgainstCannon = r.majors == 1 && b.majors == 1 &&
-                                    r.chariots + b.chariots == 1 && r.cannons + b.cannons == 1;
-  return !fortress(r, b) && !fortress(b, r) && !chariotAgainstCannon;
+  return test::symmetricPatterns(r, b);
 }
 
 // On the colour mirror with the other side to move, the score is the same and

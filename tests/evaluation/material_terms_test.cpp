@@ -8,6 +8,7 @@
 #include "cc_engine/evaluation/material_patterns.h"
 #include "cc_engine/evaluation/material_terms.h"
 #include "cc_engine/position/board.h"
+#include "tests/evaluation/material_symmetry.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -303,19 +304,6 @@ TEST(ReducedMaterial, ColourMirrorSwapsEverything) {
 namespace cc {
 namespace {
 
-// The back-rank fortresses are written for each colour on its own, and the
-// chariot-against-cannon term asks the fortress test whose red form has a
-// step of its own; every other pattern is the same rule for both colours.
-bool symmetricPatterns(const SideMaterial& r, const SideMaterial& b) {
-  const auto fortress = [](const SideMaterial& x, const SideMaterial& y) {
-    return x.horses == 0 && y.horses == 0 && x.chariots == 1 && y.chariots == 1 &&
-           x.cannons + y.cannons == 1;
-  };
-  const bool chariotAgainstCannon = r.majors == 1 && b.majors == 1 &&
-                                    r.chariots + b.chariots == 1 && r.cannons + b.cannons == 1;
-  return !fortress(r, b) && !fortress(b, r) && !chariotAgainstCannon;
-}
-
 TEST(MaterialPatterns, ColourMirrorSwapsEverything) {
   std::mt19937 rng(2114);
   int compared = 0, changed = 0;
@@ -335,7 +323,7 @@ TEST(MaterialPatterns, ColourMirrorSwapsEverything) {
       r.blackSum = mirrored ? 130 : 70;
       FullEvalState e(r);
       prepare(e);
-      symmetric = symmetric && symmetricPatterns(e.side[Red], e.side[Black]);
+      symmetric = symmetric && test::symmetricPatterns(e.side[Red], e.side[Black]);
       e.material = mirrored ? -1000 : 1000;
       const FullEvalNext next = evalMaterialPatterns(e);
       const Side own = mirrored ? Black : Red;

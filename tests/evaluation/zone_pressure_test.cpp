@@ -77,9 +77,7 @@ TEST(ZonePressure, MirrorProperties) {
     test::RandomPositionOptions options;
     options.toMove = Side(i & 1);
     options.keepProbability = 0.5 + 0.1 * (i % 5);
-    options.crowding = i % 3 == 0   ? test::Crowding::Spread
-                       : i % 3 == 1 ? test::Crowding::AroundEnemyKing
-                                    : test::Crowding::AroundOwnKing;
+    options.crowding = test::crowdingInTurn(i);
     const test::Placement pieces = test::randomPlacement(rng, options);
     const int redArg = i % 4 < 2, blackArg = i % 2;
     test::setPositionKeepingTables(pieces, options.toMove);

@@ -19,6 +19,11 @@ namespace cc::test {
 
 enum class Crowding { Spread, AroundEnemyKing, AroundOwnKing };
 
+// Each crowding in turn, for the i-th position of a property test.
+constexpr Crowding crowdingInTurn(int i) {
+  return i % 3 == 0 ? Crowding::Spread : i % 3 == 1 ? Crowding::AroundEnemyKing : Crowding::AroundOwnKing;
+}
+
 struct RandomPositionOptions {
   Side toMove = Red;
   double keepProbability = 0.7;  // of each piece but the kings
