@@ -20,6 +20,7 @@ constexpr std::array kFamilies = {
     &setupCommands,
     &notationCommands,
     &optionCommands,
+    &analysisCommands,
 };
 
 }  // namespace

@@ -51,5 +51,6 @@ MenuCommandTable appearanceCommands();
 MenuCommandTable setupCommands();
 MenuCommandTable notationCommands();
 MenuCommandTable optionCommands();
+MenuCommandTable analysisCommands();
 
 }  // namespace zm

@@ -82,7 +82,6 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabled) {
   EXPECT_TRUE(bar->IsEnabled(111));
   EXPECT_TRUE(bar->IsEnabled(toWxId(40067)));
   EXPECT_FALSE(bar->IsEnabled(toWxId(40183)));  // the small board has no handler
-  EXPECT_FALSE(bar->IsEnabled(toWxId(40115)));  // nor the game analysis
 }
 
 TEST_F(MainWindowTest, ALanguageIndexThatIsNoLanguageLeavesNoMenuBar) {

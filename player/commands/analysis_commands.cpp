@@ -1,0 +1,67 @@
+// "Analyze a game...": the engine judges the game's moves from inside the
+// command, pumping messages while it searches, so the same command, entered
+// again from the pump, stops it.
+#include <array>
+
+#include <wx/defs.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_analysis.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/think.h"
+#include "player/commands/command_table.h"
+#include "player/dialogs/game_analysis_dialog.h"
+#include "player/input/stop_request.h"
+#include "player/main_window.h"
+#include "player/services/window_refresh.h"
+#include "player/text/translation_rows.h"
+
+namespace zm {
+
+namespace {
+
+constexpr int kCommandAnalyzeGame = 40115;
+
+// Set from the pump to end a running analysis between two positions.
+std::uint32_t stopAnalysis = 0;
+
+cc::AnalysisLabels analysisLabels() {
+  return {tr(txtBadMove), tr(txtBetterMove), tr(txtThisMove), tr(txtAlternateMove)};
+}
+
+void analyzeGame(CMainWindow& frame) {
+  if (cc::programState != cc::kIdle) {
+    // Only a game analysis leaves the item enabled while busy: stop it.
+    if (cc::programState != cc::ThinkGameAnalysis) return;
+    stopAnalysis = 1;
+    requestStop(cc::StopNone);
+    return;
+  }
+  if (cc::gameLength <= 0 || frame.autoReplay().running) return;
+  cc::AnalysisRequest request{};
+  CAnalyseDialog dialog(&frame, request, cc::gameLength);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::uint32_t ponder = cc::ponderEnabled;
+  cc::ponderEnabled = 0;
+  stopAnalysis = 0;
+  cc::analyzeGameReport(request, &stopAnalysis, analysisLabels());
+  cc::ponderEnabled = ponder;
+  // The findings are in the moves' comments.
+  refreshMoveWindows();
+}
+
+bool analysisAllowed(const CMainWindow& frame) {
+  return (cc::programState == cc::kIdle && cc::gameLength > 0 && !frame.autoReplay().running) ||
+         cc::programState == cc::ThinkGameAnalysis;
+}
+
+constexpr std::array kRows = {
+    MenuCommand{kCommandAnalyzeGame, &analyzeGame, &analysisAllowed},
+};
+
+}  // namespace
+
+MenuCommandTable analysisCommands() { return kRows; }
+
+}  // namespace zm

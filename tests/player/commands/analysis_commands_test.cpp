@@ -1,0 +1,118 @@
+// "Analyze a game..." through the frame's command table: when it may run,
+// the dialog's answer, and the same command stopping the analysis from
+// inside the analysis's own message pump.
+#include <gtest/gtest.h>
+
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/search/think.h"
+#include "cc_engine/search/time_poll.h"
+#include "player/commands/command_table.h"
+#include "player/dialogs/game_analysis_dialog.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/recording_host.h"
+
+namespace zm {
+namespace {
+
+constexpr int kCommandAnalyzeGame = 40115;
+
+// Answers the dialog: OK over the whole game with the time given, or Cancel.
+class AnswerAnalysis : public wxExpectModalBase<CAnalyseDialog, AnswerAnalysis> {
+ public:
+  explicit AnswerAnalysis(const char* seconds) : seconds_(seconds) {}
+
+ protected:
+  int OnInvoked(CAnalyseDialog* dialog) const override {
+    if (seconds_ == nullptr) return wxID_CANCEL;
+    static_cast<wxTextCtrl*>(dialog->FindWindow(kAnalysisTimeEdit))->ChangeValue(seconds_);
+    return dialog->accept() ? wxID_OK : wxID_CANCEL;
+  }
+
+ private:
+  const char* seconds_;
+};
+
+// Enters the command again from the first pump of the analysis, as a second
+// click on the menu item would.
+class StopFromPumpHost : public cc::test::RecordingHost {
+ public:
+  void pumpMessages() override {
+    if (cc::programState == cc::ThinkGameAnalysis && !ran) {
+      ponderSeen = cc::ponderEnabled;
+      ran = runMenuCommand(*frame, kCommandAnalyzeGame);
+    }
+    if (ran && ++pumpsAfter > 200) cc::abortFlag = 1;  // never hang the run
+  }
+  CMainWindow* frame = nullptr;
+  bool ran = false;
+  int pumpsAfter = 0;
+  std::uint32_t ponderSeen = 9;
+};
+
+class AnalysisCommand : public test::FrameCommandTest {
+ protected:
+  void TearDown() override {
+    cc::ponderEnabled = savedPonder;
+    cc::stopReason = cc::StopNone;
+    cc::abortFlag = 0;
+    frame->autoReplay().running = false;
+    test::FrameCommandTest::TearDown();
+  }
+  bool enabled() const { return menuCommandEnabled(*frame, kCommandAnalyzeGame); }
+
+  std::uint32_t savedPonder = cc::ponderEnabled;
+};
+
+TEST_F(AnalysisCommand, NeedsAGameAndAnIdleEngineButStopsAGameAnalysis) {
+  EXPECT_FALSE(enabled()) << "an empty game";
+  playMoves({"h2e2", "h9g7", "h0g2", "i9h9"});
+  EXPECT_TRUE(enabled());
+
+  frame->autoReplay().start();
+  EXPECT_FALSE(enabled()) << "during an automatic replay";
+  frame->autoReplay().running = false;
+
+  for (const std::uint32_t busy : {cc::ThinkComputerMove, cc::ThinkPonder, cc::ThinkPermanentAnalysis}) {
+    cc::programState = busy;
+    EXPECT_FALSE(enabled()) << "engine state " << busy;
+  }
+  cc::programState = cc::ThinkGameAnalysis;
+  EXPECT_TRUE(enabled());
+  cc::programState = cc::kIdle;
+}
+
+TEST_F(AnalysisCommand, CancelRunsNothing) {
+  playMoves({"h2e2", "h9g7"});
+  StopFromPumpHost host;
+  host.frame = frame;
+  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeGame)), AnswerAnalysis(nullptr));
+  EXPECT_FALSE(host.ran) << "an analysis ran";
+  EXPECT_EQ(cc::gamePly, 2);
+}
+
+TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesBack) {
+  playMoves({"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"});
+  cc::ponderEnabled = 1;
+  cc::nodePollStep = 200;
+  StopFromPumpHost host;
+  host.frame = frame;
+  // A minute a move: only the stop ends the analysis in time.
+  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeGame)), AnswerAnalysis("60"));
+  cc::nodePollStep = cc::kDefaultNodePollStep;
+
+  EXPECT_TRUE(host.ran);
+  EXPECT_EQ(host.ponderSeen, 0u) << "pondering is off during the analysis";
+  EXPECT_LE(host.pumpsAfter, 200) << "the analysis went on after the stop";
+  EXPECT_EQ(cc::ponderEnabled, 1u);
+  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::gameLength, 6) << "the game is left whole";
+}
+
+}  // namespace
+}  // namespace zm
