@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <vector>
 
@@ -57,6 +58,7 @@ bool isValidUtf8(std::string_view text, bool allowCutEnd) {
 
 bool convertUtf8To(const char* charset, std::string_view text, std::string& out) {
   out.clear();
+  if (!isValidUtf8(text)) return false;
   iconv_t cd = iconv_open(charset, "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
   std::vector<char> in(text.begin(), text.end());
@@ -66,9 +68,26 @@ bool convertUtf8To(const char* charset, std::string_view text, std::string& out)
   char* inPtr = in.data();
   char* outPtr = buffer.data();
   std::size_t inLeft = in.size(), outLeft = buffer.size();
-  const std::size_t done = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  bool converted = true;
+  while (inLeft > 0 && iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
+    if (errno != EILSEQ || outLeft == 0) {
+      converted = false;
+      break;
+    }
+    // A character the code page lacks costs that character, not the text:
+    // the bytes may even be code-page text that only looks like UTF-8.
+    const unsigned char lead = static_cast<unsigned char>(*inPtr);
+    const std::size_t length =
+        std::min<std::size_t>(inLeft, lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1);
+    inPtr += length;
+    inLeft -= length;
+    *outPtr++ = '?';
+    --outLeft;
+  }
+  if (converted && iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
+    converted = false;
   iconv_close(cd);
-  if (done == static_cast<std::size_t>(-1) || inLeft != 0) return false;
+  if (!converted) return false;
   out.assign(buffer.data(), outPtr);
   return true;
 }

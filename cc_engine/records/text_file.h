@@ -16,7 +16,7 @@ enum TextReadResult : int {
   TextReadOk = 0,
   TextReadCannotOpen = 1,
   TextReadRefusedMove = 2,   // a move the position refuses, or a malformed one
-  TextReadBadEncoding = 3,   // UTF-8 text with characters the code page lacks
+  TextReadBadEncoding = 3,   // UTF-8 text that cannot be converted to the code page
   TextReadBadPosition = 4,   // a set-up position the engine cannot play on
   TextReadCutShort = 5,      // the text ends before its end mark
 };
@@ -28,8 +28,9 @@ bool isPlainAscii(std::string_view text);
 // is the head of a longer file).
 bool isValidUtf8(std::string_view text, bool allowCutEnd = false);
 
-// Converts UTF-8 text to `charset` ("GBK", "CP1252", ...). False when iconv
-// lacks the charset or a character has no form in it; `out` is then empty.
+// Converts UTF-8 text to `charset` ("GBK", "CP1252", ...); a character that
+// has no form in it becomes '?'. False when the text is not UTF-8 or iconv
+// lacks the charset; `out` is then empty.
 bool convertUtf8To(const char* charset, std::string_view text, std::string& out);
 
 // Reads at most `limit` bytes of the file into `out`. A text that is valid

@@ -106,6 +106,12 @@ TEST(XqnGame, ChineseMovesInGbkOrUtf8) {
   }
 }
 
+TEST(XqnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
+  ASSERT_EQ(readXqnGame(fixture("wrong_encoding.xqn"), 0), TextReadOk);
+  EXPECT_EQ(std::string(gameHeader.redPlayer), test::gbk("胡荣华 ?"));
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
+}
+
 TEST(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
   test::RecordingHost host;
   EXPECT_EQ(readXqnGame(fixture("refused_move.xqn"), 0), TextReadRefusedMove);
@@ -116,7 +122,6 @@ TEST(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
 
 TEST(XqnGame, UnreadableFilesLeaveTheGame) {
   ASSERT_EQ(readXqnGame(fixture("ranks_from_zero.xqn"), 0), TextReadOk);
-  EXPECT_EQ(readXqnGame(fixture("wrong_encoding.xqn"), 0), TextReadBadEncoding);
   EXPECT_EQ(readXqnGame(fixture("no_such_file.xqn"), 0), TextReadCannotOpen);
   EXPECT_EQ(gameMoves(), kXqnGame);
 }

@@ -199,9 +199,6 @@ TEST_F(OpenGameFile, FilesThatCannotBeReadLeaveTheGame) {
   write("version9.egf", std::string("\x09\x00", 2));
   write("garbage.zgf", "not a game at all");
   write("empty.zbf", "");
-  write("emoji.wxf", fileBytes(fixture("emoji.wxf")));
-  write("utf8.pgn", fileBytes(fixture("wrong_encoding.pgn")));
-  write("utf8.xqn", fileBytes(fixture("wrong_encoding.xqn")));
   write("half.xml", xml.substr(0, xml.size() / 2));
   write("empty.xml", "");
   write("empty.mxq", "");
@@ -211,7 +208,7 @@ TEST_F(OpenGameFile, FilesThatCannotBeReadLeaveTheGame) {
       "missing.egf", "missing.zgf", "missing.zbf", "missing.wxf", "missing.ccf",
       "missing.axf", "missing.htm", "missing.html", "missing.pgn", "missing.xml",
       "missing.xqn", "missing.mxq", "version9.egf", "garbage.zgf", "empty.zbf",
-      "emoji.wxf",   "utf8.pgn",    "utf8.xqn",     "half.xml",    "empty.xml",
+      "half.xml",    "empty.xml",
       "empty.mxq",   "folder.pgn",  "folder.egf",
   };
   for (const char* name : names) {

@@ -17,6 +17,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/pgn_game.h"
 #include "tests/records/record_files.h"
+#include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 #include "tests/support/recording_host.h"
@@ -136,12 +137,17 @@ TEST(PgnGame, RefusedMoveEndsTheGameBeforeIt) {
 
 TEST(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
   ASSERT_EQ(readPgnGame(fixture("wxf_moves.pgn"), 0), TextReadOk);
-  EXPECT_EQ(readPgnGame(fixture("wrong_encoding.pgn"), 0), TextReadBadEncoding);
   EXPECT_EQ(readPgnGame(fixture("no_such_file.pgn"), 0), TextReadCannotOpen);
   EXPECT_EQ(gameMoves(), kOpening);
   test::RecordingHost host;
   EXPECT_EQ(readPgnGame(fixture("bad_fen.pgn"), 0), TextReadBadPosition);
   EXPECT_EQ(gameLength, 0);
+}
+
+TEST(PgnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
+  ASSERT_EQ(readPgnGame(fixture("wrong_encoding.pgn"), 0), TextReadOk);
+  EXPECT_EQ(std::string(gameHeader.redPlayer), test::gbk("胡荣华 ?"));
+  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
 TEST(PgnGame, LongTagValuesAreCut) {

@@ -50,11 +50,24 @@ TEST(TextFile, Failures) {
   EXPECT_EQ(readTextFile("/nonexistent/zm/game.wxf", 100, "GBK", out), TextReadCannotOpen);
   EXPECT_TRUE(out.empty());
   EXPECT_EQ(readTextFile(fs::temp_directory_path(), 100, "GBK", out), TextReadCannotOpen);
-  // UTF-8 characters that GBK does not have.
-  EXPECT_EQ(readTextFile(writeTemp("emoji", "RED \xF0\x9F\x98\x80\n"), 100, "GBK", out),
-            TextReadBadEncoding);
   EXPECT_EQ(readTextFile(writeTemp("nocharset", "\xC3\xA9"), 100, "NO-SUCH-CHARSET", out),
             TextReadBadEncoding);
+}
+
+// A character the code page lacks costs that character, never the game. The
+// last case is GBK text that happens to read as UTF-8 (a file this program
+// wrote itself): it must still open.
+TEST(TextFile, CharactersTheCodePageLacksBecomeQuestionMarks) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"RED \xF0\x9F\x98\x80\n", "RED ?\n"},
+      {"许\xF0\x9F\x98\x80银川", test::gbk("许?银川")},
+      {"RED \xF3\xAD\x9A\x9B\x06", "RED ?\x06"},
+  };
+  for (const auto& [text, expected] : cases) {
+    std::string out;
+    ASSERT_EQ(readTextFile(writeTemp("lacking", text), 100, "GBK", out), TextReadOk) << text;
+    EXPECT_EQ(out, expected) << text;
+  }
 }
 
 TEST(TextFile, Utf8Recognition) {

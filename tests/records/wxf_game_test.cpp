@@ -162,7 +162,7 @@ TEST(TextGameRead, DamagedFiles) {
 }
 
 TEST(TextGameRead, UnreadableFilesLeaveTheGame) {
-  for (const char* name : {"emoji.wxf", "no such file.wxf"}) {
+  for (const char* name : {"no such file.wxf", "."}) {
     test::setStartPosition();
     newGame(0);
     recordMoves({"h2e2", "h9g7"});
@@ -172,6 +172,13 @@ TEST(TextGameRead, UnreadableFilesLeaveTheGame) {
     EXPECT_EQ(gameLength, 2) << name;
     EXPECT_STREQ(gameHeader.event, "kept") << name;
   }
+}
+
+TEST(TextGameRead, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
+  test::setStartPosition();
+  ASSERT_EQ(readTextGame(fixture("emoji.wxf"), 0), TextReadOk);
+  EXPECT_STREQ(gameHeader.redPlayer, "A ?");
+  EXPECT_EQ(gameLength, 1);
 }
 
 TEST(TextGameRead, LongValuesAreCut) {
