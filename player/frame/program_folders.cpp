@@ -1,12 +1,12 @@
 #include "player/frame/program_folders.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/opening_book.h"
+#include "player/settings/config_folder.h"
 
 namespace zm {
 
@@ -19,22 +19,11 @@ std::filesystem::path& settledInstallDirectory() {
   return folder;
 }
 
-std::filesystem::path absoluteEnv(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return {};
-  std::filesystem::path p(value);
-  return p.is_absolute() ? p : std::filesystem::path();
-}
-
 }  // namespace
 
 std::filesystem::path programDataFolder() {
-  std::filesystem::path base = absoluteEnv("XDG_DATA_HOME");
-  if (base.empty()) {
-    const std::filesystem::path home = absoluteEnv("HOME");
-    if (home.empty()) return {};
-    base = home / ".local" / "share";
-  }
+  const std::filesystem::path base = userDataFolder();
+  if (base.empty()) return {};
   const std::filesystem::path folder = base / kDataFolderName;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

@@ -13,12 +13,20 @@ std::filesystem::path absoluteEnv(const char* name) {
   return p.is_absolute() ? p : std::filesystem::path();
 }
 
+// A relative value is ignored, as the XDG rules ask: it would move with the
+// working folder.
+std::filesystem::path baseFolder(const char* variable, const std::filesystem::path& underHome) {
+  if (auto xdg = absoluteEnv(variable); !xdg.empty()) return xdg;
+  if (auto home = absoluteEnv("HOME"); !home.empty()) return home / underHome;
+  return {};
+}
+
 }  // namespace
 
-std::filesystem::path userConfigFolder() {
-  if (auto xdg = absoluteEnv("XDG_CONFIG_HOME"); !xdg.empty()) return xdg;
-  if (auto home = absoluteEnv("HOME"); !home.empty()) return home / ".config";
-  return {};
+std::filesystem::path userConfigFolder() { return baseFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::filesystem::path userDataFolder() {
+  return baseFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
 }
 
 std::filesystem::path programConfigFolder(std::string_view programKey) {

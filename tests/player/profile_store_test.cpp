@@ -185,10 +185,12 @@ TEST(ProfileStoreKeys, EmptyKeyIsTheCompanyFolderAndPathsNeverEscapeIt) {
 TEST(ProfileStoreKeys, ConfigHomeFallsBackToTheHomeFolder) {
   test::TemporaryConfigHome home;
   ::setenv("XDG_CONFIG_HOME", "relative/path", 1);
+  ::setenv("XDG_DATA_HOME", "", 1);
   const char* oldHome = std::getenv("HOME");
   const std::string saved = oldHome ? oldHome : "";
   ::setenv("HOME", "/home/somebody", 1);
   EXPECT_EQ(userConfigFolder(), std::filesystem::path("/home/somebody/.config"));
+  EXPECT_EQ(userDataFolder(), std::filesystem::path("/home/somebody/.local/share"));
   ::setenv("HOME", saved.c_str(), 1);
 }
 
