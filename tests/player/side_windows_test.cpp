@@ -27,7 +27,7 @@
 #include "player/windows/evaluation_graph_window.h"
 #include "player/windows/game_status_window.h"
 #include "player/windows/tool_window_labels.h"
-#include "tests/player/config_home.h"
+#include "tests/player/owned_window_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
 
@@ -35,24 +35,16 @@ namespace zm {
 namespace {
 
 using cc::test::mv;
-
-std::string storedPlacement(ToolWindow window) {
-  CProfileStore store;
-  store.open(kPlayerProgramKey);
-  return store.getString(kPlacementSection, toolWindowNames(window).placement, "");
-}
+using test::storedPlacement;
 
 // Types into a field as the user does: the value changes with its event.
 void type(wxTextCtrl* edit, const char* utf8) { edit->SetValue(wxString::FromUTF8(utf8)); }
 
-class SideWindows : public ::testing::Test {
+class SideWindows : public test::OwnedWindowTest {
  protected:
-  test::TemporaryConfigHome home;
-  wxFrame* owner = nullptr;
-
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    OwnedWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     cc::initMoveComments();
     cc::gameHeader = cc::defaultGameHeader;
     cc::lastGamePath.clear();
@@ -60,16 +52,13 @@ class SideWindows : public ::testing::Test {
     cc::gameStartSide = 0;
     cc::test::setStartPosition();
     cc::refreshGameBoard();
-    owner = new wxFrame(nullptr, wxID_ANY, "owner");
-    owner->Show();
   }
   void TearDown() override {
     if (!test::ensureGuiApp()) return;
     closeCommentWindow();
     closeGameStatusWindow();
     closeEvaluationGraph();
-    if (owner != nullptr) owner->Destroy();
-    test::flushGuiEvents();
+    OwnedWindowTest::TearDown();
     cc::initMoveComments();
     cc::gameHeader = cc::defaultGameHeader;
     cc::programState = cc::kIdle;
@@ -81,11 +70,7 @@ class SideWindows : public ::testing::Test {
 
   template <class W>
   void expectOwnedToolWindow(const W* window, ToolWindow kind) {
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetParent(), owner);
-    EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
-    EXPECT_TRUE(window->HasFlag(wxFRAME_NO_TASKBAR));
-    EXPECT_TRUE(window->IsShown());
+    OwnedWindowTest::expectOwnedToolWindow(window);
     EXPECT_EQ(openToolWindow(kind), window);
   }
   static void play(std::initializer_list<const char*> moves) {

@@ -28,7 +28,7 @@
 #include "player/windows/move_list_window.h"
 #include "player/windows/think_window.h"
 #include "player/windows/tool_window.h"
-#include "tests/player/config_home.h"
+#include "tests/player/owned_window_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
@@ -37,6 +37,7 @@ namespace zm {
 namespace {
 
 using cc::test::mv;
+using test::storedPlacement;
 
 std::string textOf(const wxTextCtrl* edit) { return edit->GetValue().utf8_string(); }
 
@@ -45,33 +46,21 @@ std::string labelOf(const wxWindow* parent, int id) {
   return field != nullptr ? field->GetLabel().utf8_string() : "<missing>";
 }
 
-std::string storedPlacement(ToolWindow window) {
-  CProfileStore store;
-  store.open(kPlayerProgramKey);
-  return store.getString(kPlacementSection, toolWindowNames(window).placement, "");
-}
-
-class ToolWindows : public ::testing::Test {
+class ToolWindows : public test::OwnedWindowTest {
  protected:
-  test::TemporaryConfigHome home;
-  wxFrame* owner = nullptr;
-
   void SetUp() override {
-    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    OwnedWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     cc::test::setStartPosition();
     cc::refreshGameBoard();
     resetLog();
-    owner = new wxFrame(nullptr, wxID_ANY, "owner");
-    owner->Show();
   }
   void TearDown() override {
     if (!test::ensureGuiApp()) return;  // SetUp failed: no toolkit to tidy up
     closeThinkWindow();
     closeLogsWindow();
     closeMoveListWindow();
-    if (owner != nullptr) owner->Destroy();
-    test::flushGuiEvents();
+    OwnedWindowTest::TearDown();
     cc::programState = cc::kIdle;
     cc::iterationCount = 0;
     cc::notationType = cc::NotationCoord0;
@@ -79,15 +68,6 @@ class ToolWindows : public ::testing::Test {
     cc::gameStartSide = 0;
     cc::ponderMove = 0;
     resetLog();
-  }
-
-  template <class W>
-  void expectOwnedToolWindow(const W* window) {
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetParent(), owner);
-    EXPECT_TRUE(window->HasFlag(wxFRAME_FLOAT_ON_PARENT));
-    EXPECT_TRUE(window->HasFlag(wxFRAME_NO_TASKBAR));
-    EXPECT_TRUE(window->IsShown());
   }
 };
 
