@@ -11,6 +11,7 @@
 #include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/think.h"
 #include "player/commands/command_table.h"
+#include "player/commands/option_commands.h"
 #include "player/dialogs/game_analysis_dialog.h"
 #include "player/input/stop_request.h"
 #include "player/main_window.h"
@@ -46,7 +47,7 @@ void analyzeGame(CMainWindow& frame) {
   cc::ponderEnabled = 0;
   stopAnalysis = 0;
   cc::analyzeGameReport(request, &stopAnalysis, analysisLabels());
-  cc::ponderEnabled = ponder;
+  givePonderingBack(ponder);
   // The findings are in the moves' comments.
   refreshMoveWindows();
 }
