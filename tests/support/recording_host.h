@@ -2,6 +2,7 @@
 // the engine's diagnostics, and installs itself for the lifetime of the object.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ class RecordingHost : public EngineHost {
   std::vector<std::uint32_t> stoppedCommands;
   int closeCalls = 0;
   std::uint32_t ticks = 0;
+};
+
+// Runs `duringSearch` once, from the search's first pump: a command the user
+// gives in the middle of a search.
+class PumpingHost : public RecordingHost {
+ public:
+  std::function<void()> duringSearch;
+  int pumped = 0;
+  void pumpMessages() override {
+    if (pumped++ == 0 && duringSearch) duringSearch();
+  }
 };
 
 }  // namespace cc::test

@@ -33,14 +33,10 @@ namespace {
 
 constexpr int kPermanentAnalysis = 40176;
 
-// Runs `duringSearch` once, from the search's first pump.
-class PumpingHost : public cc::test::RecordingHost {
+// Four gigabytes, whatever this machine has: the table sizes the sheet asks
+// for are judged against a known memory.
+class PumpingHost : public cc::test::PumpingHost {
  public:
-  std::function<void()> duringSearch;
-  int pumped = 0;
-  void pumpMessages() override {
-    if (pumped++ == 0 && duringSearch) duringSearch();
-  }
   std::uint64_t physicalMemory() override { return std::uint64_t{4} << 30; }
 };
 

@@ -19,6 +19,7 @@
 #include "player/commands/option_commands.h"
 #include "player/input/board_events.h"
 #include "player/text/language_menus.h"
+#include "tests/player/board/board_points.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/player/input/recording_road.h"
@@ -65,15 +66,8 @@ class BoardMouseTest : public test::FrameCommandTest {
     test::flushGuiEvents();
   }
 
-  PixelPoint centreOf(const char* square) {
-    const cc::Square s = sq(square);
-    const PixelPoint corner = squareToPixel(canvas().geometry(), cc::fileOf(s), cc::rankOf(s));
-    return {corner.x + canvas().geometry().cell / 2, corner.y + canvas().geometry().cell / 2};
-  }
-  PixelPoint paletteCentre(bool black, int row) {
-    const PixelPoint at = paletteCell(canvas().geometry(), black, row);
-    return {at.x + canvas().geometry().cell / 2, at.y + canvas().geometry().cell / 2};
-  }
+  PixelPoint centreOf(const char* square) { return test::squareCentre(canvas().geometry(), square); }
+  PixelPoint paletteCentre(bool black, int row) { return test::paletteCentre(canvas().geometry(), black, row); }
 
   cc::test::RecordingHost host;
 };

@@ -26,18 +26,10 @@
 namespace zm {
 namespace {
 
+using cc::test::PumpingHost;
 namespace piece = cc::piece;
 
 constexpr int kHandicapNone = 40041, kHandicapChariot = 40047;
-
-class PumpingHost : public cc::test::RecordingHost {
- public:
-  std::function<void()> duringSearch;
-  int pumped = 0;
-  void pumpMessages() override {
-    if (pumped++ == 0 && duringSearch) duringSearch();
-  }
-};
 
 class HandicapGameTest : public test::FrameCommandTest {
  protected:

@@ -25,6 +25,7 @@
 #include "player/setup/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
+#include "tests/player/board/board_points.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -34,6 +35,7 @@ namespace zm {
 namespace {
 
 using cc::test::sq;
+using cc::test::PumpingHost;
 namespace piece = cc::piece;
 
 // The side-to-move dialog answered: red or black, OK or Cancel.
@@ -49,16 +51,6 @@ class AnswerEndSetup : public wxExpectModalBase<CEndSetupDlg, AnswerEndSetup> {
 
  private:
   int redToMove_, answer_;
-};
-
-// A host whose message pump runs a command in the middle of a search.
-class PumpingHost : public cc::test::RecordingHost {
- public:
-  std::function<void()> duringSearch;
-  int pumped = 0;
-  void pumpMessages() override {
-    if (pumped++ == 0 && duringSearch) duringSearch();
-  }
 };
 
 constexpr int kSetupPosition = 40051, kEndSetup = 40052, kEmptyBoard = 40085, kRevertColors = 40104;
@@ -91,15 +83,8 @@ class SetupCommands : public test::FrameTest {
   BoardCanvas& canvas() { return *frame->boardCanvas(); }
 
   PixelPoint centreOf(PixelRect box) { return {box.x + box.width / 2, box.y + box.height / 2}; }
-  PixelPoint centreOf(const char* square) {
-    const cc::Square s = sq(square);
-    const PixelPoint corner = squareToPixel(canvas().geometry(), cc::fileOf(s), cc::rankOf(s));
-    return {corner.x + canvas().geometry().cell / 2, corner.y + canvas().geometry().cell / 2};
-  }
-  PixelPoint paletteCentre(bool black, int row) {
-    const PixelPoint at = paletteCell(canvas().geometry(), black, row);
-    return {at.x + canvas().geometry().cell / 2, at.y + canvas().geometry().cell / 2};
-  }
+  PixelPoint centreOf(const char* square) { return test::squareCentre(canvas().geometry(), square); }
+  PixelPoint paletteCentre(bool black, int row) { return test::paletteCentre(canvas().geometry(), black, row); }
 };
 
 TEST_F(SetupCommands, SetupModeGrowsThePaletteAndAddsPiecesOnTheirHomeSquares) {
