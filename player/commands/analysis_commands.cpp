@@ -48,7 +48,9 @@ void analyzeGame(CMainWindow& frame) {
   stopAnalysis = 0;
   cc::analyzeGameReport(request, &stopAnalysis, analysisLabels());
   givePonderingBack(ponder);
-  // The findings are in the moves' comments.
+  // The board shows the game again, and the findings are in the moves'
+  // comments.
+  refreshBoard();
   refreshMoveWindows();
 }
 

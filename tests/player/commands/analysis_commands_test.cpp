@@ -3,6 +3,8 @@
 // inside the analysis's own message pump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -11,6 +13,7 @@
 #include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/think.h"
 #include "cc_engine/search/time_poll.h"
+#include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/dialogs/game_analysis_dialog.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -112,6 +115,9 @@ TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesB
   EXPECT_EQ(cc::ponderEnabled, 1u);
   EXPECT_EQ(cc::programState, cc::kIdle);
   EXPECT_EQ(cc::gameLength, 6) << "the game is left whole";
+  // The board shows the game again, not the last position the engine judged.
+  const BoardScene& shown = frame->boardCanvas()->scene();
+  EXPECT_TRUE(std::equal(std::begin(cc::gameBoard), std::end(cc::gameBoard), std::begin(shown.board)));
 }
 
 }  // namespace
