@@ -8,7 +8,6 @@
 #include "cc_engine/records/openings.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/little_endian.h"
-#include "cc_engine/search/think.h"
 
 namespace cc {
 

@@ -27,8 +27,6 @@ void becomeIdle() {
 }
 
 std::uint32_t ponderEnabled = 0;
-PlyRecord gameRecordBackup[kGamePlies];
-PlyRecord savedGameRecord[kGamePlies];
 
 namespace {
 

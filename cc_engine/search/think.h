@@ -10,20 +10,9 @@
 
 namespace cc {
 
-// programState while the hint search runs. It is a state of its own so that
-// the board input, which refuses moves in every state but the ponder and
-// analysis states it handles, never takes a move that the hint would drop.
-constexpr std::uint32_t kHintState = 6;
-
 // The "Ponder" option: the opponent's time is used, so the clock budget is
 // larger.
 extern std::uint32_t ponderEnabled;
-
-// The game's records as they stood when the search started; the finish steps
-// compare and restore from it.
-extern PlyRecord gameRecordBackup[kGamePlies];
-// The hint search keeps the game's records here while it runs.
-extern PlyRecord savedGameRecord[kGamePlies];
 
 // The engine is idle again: programState 0, the arrow cursor, the toolbars
 // told.
