@@ -15,7 +15,7 @@
 #include "cc_engine/search/keys/zobrist.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/search/tree_search.h"
 
 namespace bb {

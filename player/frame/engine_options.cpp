@@ -9,7 +9,7 @@
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/keys/zobrist.h"
 #include "cc_engine/search/learning_files.h"
@@ -17,7 +17,7 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/search/tree_search.h"
 #include "player/sound_playback.h"
 

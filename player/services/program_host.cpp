@@ -7,7 +7,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/position/game_record.h"
 #include "player/commands/game_commands.h"

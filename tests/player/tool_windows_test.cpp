@@ -15,7 +15,7 @@
 #include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/frame/tool_windows.h"
 #include "player/services/log_lines.h"
 #include "player/services/program_host.h"

@@ -23,7 +23,6 @@
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/little_endian.h"
-#include "cc_engine/search/think.h"
 #include "tests/records/opening_lines.h"
 #include "tests/records/record_files.h"
 #include "tests/support/positions.h"

@@ -8,7 +8,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
 #include "player/commands/engine_commands.h"
 #include "player/commands/game_commands.h"

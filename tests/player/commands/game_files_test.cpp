@@ -13,10 +13,10 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/game_status_dialog.h"

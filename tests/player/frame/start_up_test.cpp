@@ -20,7 +20,7 @@
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/engine_options.h"

@@ -17,7 +17,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/principal_variation.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/dialogs/end_setup_dialog.h"

@@ -1,4 +1,4 @@
-#include "cc_engine/records/game_analysis.h"
+#include "cc_engine/game/game_analysis.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,7 +20,7 @@
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 
 namespace cc {
 

@@ -1,4 +1,4 @@
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "cc_engine/search/book_choice.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"

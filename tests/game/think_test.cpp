@@ -14,7 +14,7 @@
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/search/weak_levels.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"

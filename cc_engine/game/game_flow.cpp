@@ -1,4 +1,4 @@
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 
 #include <cstring>
 
@@ -7,16 +7,16 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_flow_steps.h"
+#include "cc_engine/game/game_flow_steps.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/openings.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 
 namespace cc {
 

@@ -1,4 +1,4 @@
-#include "cc_engine/records/analysis_comment.h"
+#include "cc_engine/game/analysis_comment.h"
 
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/score_text.h"

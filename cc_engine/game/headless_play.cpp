@@ -1,4 +1,4 @@
-#include "cc_engine/records/headless_play.h"
+#include "cc_engine/game/headless_play.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,14 +6,14 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/opening_book.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 
 namespace cc {
 

@@ -1,4 +1,4 @@
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 
 namespace cc {
 
