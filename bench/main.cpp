@@ -25,7 +25,7 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/position_key.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/position/keys/zobrist.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/game/think.h"

@@ -16,7 +16,7 @@
 #include "cc_engine/records/open_game_file.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
 #include "player/services/folder_scan.h"

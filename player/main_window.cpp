@@ -16,7 +16,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/principal_variation.h"
 #include "player/board/board_canvas.h"

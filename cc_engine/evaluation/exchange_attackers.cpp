@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "cc_engine/evaluation/static_exchange.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/movement_rules.h"
 

@@ -3,7 +3,7 @@
 #include "cc_engine/evaluation/probe_moves.h"
 #include "cc_engine/evaluation/side_pieces.h"
 #include "cc_engine/evaluation/static_exchange.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/movement_rules.h"
 #include "cc_engine/position/pieces_between.h"

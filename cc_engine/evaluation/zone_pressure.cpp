@@ -3,8 +3,8 @@
 #include "cc_engine/evaluation/chariot_check_threats.h"
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 
 namespace cc {
 

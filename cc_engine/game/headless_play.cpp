@@ -10,7 +10,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/game/think.h"

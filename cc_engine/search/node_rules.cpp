@@ -6,7 +6,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/eval_cache.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/repetition.h"

@@ -6,7 +6,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/move_pickers.h"

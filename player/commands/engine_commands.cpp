@@ -13,7 +13,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"

@@ -11,7 +11,7 @@
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/position/keys/zobrist.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"

@@ -23,7 +23,7 @@
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/ponder.h"

@@ -12,7 +12,7 @@
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"

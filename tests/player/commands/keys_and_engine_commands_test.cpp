@@ -14,7 +14,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"

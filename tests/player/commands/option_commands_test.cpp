@@ -8,7 +8,7 @@
 #include <wx/testing.h>
 
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/time_poll.h"
 #include "player/board/board_canvas.h"

@@ -12,7 +12,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"

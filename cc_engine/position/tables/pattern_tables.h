@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cc_engine/evaluation/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_grids.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {

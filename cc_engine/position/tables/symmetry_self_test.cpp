@@ -1,7 +1,7 @@
-#include "cc_engine/evaluation/tables/symmetry_self_test.h"
+#include "cc_engine/position/tables/symmetry_self_test.h"
 
-#include "cc_engine/evaluation/tables/base_tables.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/base_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 
 namespace cc {
 

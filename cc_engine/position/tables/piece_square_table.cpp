@@ -1,4 +1,4 @@
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 
 namespace cc {
 

@@ -1,4 +1,4 @@
-#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/position/keys/zobrist.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "cc_engine/search/keys/history_tables.h"
+#include "cc_engine/position/keys/history_tables.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/position/keys/zobrist.h"
 
 namespace cc {
 
