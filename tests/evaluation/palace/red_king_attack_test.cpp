@@ -145,12 +145,26 @@ TEST(RedKingOnE0, StatedValues) {
         });
 }
 
+// Both horses screen a cannon jump. Only the first award of an evaluation is
+// mate-sized: with black to move the g0 jump earns it and the c0 jump, coming
+// after, gives nothing; with red to move each jump is 50 + 350 and the later
+// one keeps its move.
 TEST(RedKingOnE0, TheG0JumpComesBeforeTheC0One) {
-  const Case c{"horses on g0 and c0", {{RK, "e0"}, {BK, "d9"}, {BH1, "g0"}, {BH2, "c0"}, {BC1, "h5"}, {BC2, "b5"}},
-               Black, 0};
-  const ScoreRecord r = evaluate(evalAttackOnRedKingE0, c);
-  EXPECT_EQ(r.blackThreat, 1);
-  EXPECT_EQ(test::moveText(r.blackThreatMove), "b5b0");
+  check(evalAttackOnRedKingE0,
+        {
+            {"horses on g0 and c0, black to move",
+             {{RK, "e0"}, {BK, "d9"}, {BH1, "g0"}, {BH2, "c0"}, {BC1, "h5"}, {BC2, "b5"}},
+             Black,
+             3500,
+             1,
+             mv("h5h0")},
+            {"horses on g0 and c0, red to move",
+             {{RK, "e0"}, {BK, "d9"}, {BH1, "g0"}, {BH2, "c0"}, {BC1, "h5"}, {BC2, "b5"}},
+             Red,
+             2 * (50 + 350),
+             1,
+             mv("b5b0")},
+        });
 }
 
 TEST(RedKingOnE2, StatedValues) {
