@@ -22,6 +22,7 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/fen_placement.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -120,6 +121,7 @@ class SearchSignature : public ::testing::Test {
   }
 
   test::RecordingHost host_;
+  test::EvaluationTablesGuard tables_;  // every position builds its own
   std::tuple<decltype(useLearning), decltype(learningEnabled), decltype(useEndgameLibrary), decltype(exactTime),
              std::int32_t, std::int32_t, decltype(nodePollStep)>
       saved_;
