@@ -59,27 +59,27 @@ const Recorded kRecorded[] = {
     {"r1eakaer1/9/1ch3hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1H2/9/RHEAKAE1R b", "h7i7", 18762},
     // endgames
     {"3aka3/9/9/9/9/9/9/9/9/3K1R3 w", "f0f7", 1656},
-    {"4k4/4a4/3P5/9/5H3/9/9/9/9/4K4 w", "d7d8", 145},
-    {"3k5/9/4h4/9/9/9/9/9/4R4/5K3 w", "e1e7", 802},
-    {"4k4/9/9/4P4/9/9/9/9/9/3K5 w", "e6e7", 31},
-    {"3aka3/9/4P4/9/9/9/9/9/9/3RK4 w", "d0d8", 681},
-    {"3aka3/9/9/9/3H1H3/9/9/9/9/3K5 w", "f5g7", 2194},
+    {"4k4/4a4/3P5/9/5H3/9/9/9/9/4K4 w", "d7d8", 157},
+    {"3k5/9/4h4/9/9/9/9/9/4R4/5K3 w", "e1e7", 897},
+    {"4k4/9/9/4P4/9/9/9/9/9/3K5 w", "e6e7", 57},
+    {"3aka3/9/4P4/9/9/9/9/9/9/3RK4 w", "d0c0", 1117},
+    {"3aka3/9/9/9/3H1H3/9/9/9/9/3K5 w", "f5g7", 2285},
     {"3k5/9/9/9/2p3p2/2P3P2/9/9/9/4K4 w", "g4g5", 379},
     {"4k4/4a4/3a5/9/9/9/9/4c4/9/R3K4 w", "e0e1", 7961},
     // in check
     {"2eak4/9/4e4/9/2P3P2/9/9/4C4/9/3K5 b", "e7g5", 1410},
     {"3ak4/4a4/9/9/9/2r6/9/4C4/4R4/3K5 b", "c4e4", 23568},
-    {"3k5/9/9/9/9/9/9/9/4A4/3RK4 b", "d9e9", 84},
+    {"3k5/9/9/9/9/9/9/9/4A4/3RK4 b", "d9e9", 86},
     {"rheakae1r/9/1c1H2hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/R1EAKAEHR b", "h7d7", 3997},
     {"rheakaehr/9/1c5c1/p1p3p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR b", "g9e7", 17848},
     // near mate
-    {"3k5/R8/9/9/9/9/9/9/9/1R2K4 w", "e0e1", 95},
-    {"3k5/9/9/9/9/9/9/9/9/R3K3R w", "i0i8", 187},
-    {"4k4/9/9/9/9/9/9/5h3/4r4/3K5 b", "f2h3", 95},
-    {"3ak4/9/9/9/9/9/9/9/9/RR1K5 w", "a0a9", 567},
+    {"3k5/R8/9/9/9/9/9/9/9/1R2K4 w", "e0e1", 97},
+    {"3k5/9/9/9/9/9/9/9/9/R3K3R w", "i0i8", 189},
+    {"4k4/9/9/9/9/9/9/5h3/4r4/3K5 b", "f2h3", 97},
+    {"3ak4/9/9/9/9/9/9/9/9/RR1K5 w", "a0a9", 1028},
 };
 
-constexpr std::uint64_t kSignature = 327139;
+constexpr std::uint64_t kSignature = 328268;
 
 // The benchmark's settings: no learning, book or library, fixed depth, the
 // full evaluation with its palace terms, the tables emptied per position.
