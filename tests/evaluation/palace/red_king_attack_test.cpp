@@ -132,6 +132,24 @@ TEST(RedKingOnE0, StatedValues) {
              3750,
              1,
              mv("f1e1")},
+            // A red piece on e1 between the facing kings, pinned by the black
+            // king; the chariot far on a9 only opens the term. A horse gets
+            // 25 + 100/3, then the weak bonus 25 + 37 + 100 x 2/6.
+            {"a horse on e1 pinned by the black king",
+             {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RH1, "e1"}, {BK, "e9"}, {BR1, "a9"}},
+             Black,
+             25 + 33 + 25 + 37 + 33},
+            // A cannon there earns 100/3 and the strong bonus 50 + 100 x 2/3.
+            {"a cannon on e1 pinned by the black king",
+             {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RC1, "e1"}, {BK, "e9"}, {BR1, "a9"}},
+             Black,
+             33 + 50 + 66},
+            // A chariot pinned by a chariot: 100/3 and the weak bonus without
+            // the horse's 37, 25 + 100 x 2/6.
+            {"a chariot on e1 pinned by a chariot",
+             {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RR1, "e1"}, {BK, "d9"}, {BR1, "e5"}},
+             Black,
+             33 + 25 + 33},
             {"smothered checks: 3525 first, 375 after",
              {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RH1, "e1"}, {BK, "d9"}, {BH1, "h3"}},
              Black,
