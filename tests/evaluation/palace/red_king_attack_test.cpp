@@ -185,6 +185,14 @@ TEST(RedKingOnE0, TheG0JumpComesBeforeTheC0One) {
         });
 }
 
+TEST(RedKingOnE1, ThreeBlackMajorsAddTenEach) {
+  check(evalAttackOnRedKingE1,
+        {
+            {"three black majors far away", {{RK, "e1"}, {BK, "d9"}, {BH1, "a7"}, {BH2, "i7"}, {BR1, "a9"}}, Black, 30},
+            {"two are not enough", {{RK, "e1"}, {BK, "d9"}, {BH1, "a7"}, {BR1, "a9"}}, Black, 0},
+        });
+}
+
 TEST(RedKingOnE2, StatedValues) {
   check(evalAttackOnRedKingE2,
         {
