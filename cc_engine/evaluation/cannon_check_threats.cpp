@@ -195,6 +195,9 @@ std::int32_t evalCannonFileThreat(Square f1, Square f2, ScoreRecord& record) {
 template <Side S>
 std::int32_t evalCannonMateThreat(Square gap, Square target, Square bonus, ScoreRecord& record) {
   constexpr Side O = opponent(S);
+  // Only the first award of an evaluation is mate-sized: like the line
+  // threats, the jump gives nothing once S, to move, has its threat.
+  if (sideToMove == S && threatFlagOf<S>(record) != 0) return 0;
   if (!isPlayingSquare(gap) || !isPlayingSquare(target)) return 0;
   if (board[gap] != 0 || board[target] != 0) return 0;
   std::int32_t score = 0;

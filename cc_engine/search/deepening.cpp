@@ -34,6 +34,9 @@ std::int32_t windowHalf(std::int32_t d) { return d <= 6 ? 80 : d <= 10 ? 50 : 45
 // Odd and even iterations score apart; the window follows the parity.
 std::int32_t parityShift(std::int32_t d) { return d <= 9 ? 35 : d <= 13 ? 30 : 15; }
 
+// Plies from the root to the mate a mate score stands for.
+std::int32_t mateDistance(std::int32_t s) { return MATE_SCORE - (s < 0 ? -s : s); }
+
 bool clockGame() { return timeControlMode == GameTime || timeControlMode == MovesPerPeriod; }
 
 }  // namespace
@@ -143,7 +146,10 @@ void iterativeDeepening(std::int32_t level) {
       seedPickersFromLine();
     }
 
-    if (s > kMateBound || s < -kMateBound) break;
+    // A found mate ends the deepening only once no shorter one can be left
+    // to find: an iteration sees a mate of fewer plies than its depth, and the
+    // one more ply lets checks the reductions cut be searched again.
+    if (isMateScore(s) && d > mateDistance(s)) break;
     if (programState == ThinkComputerMove) {
       if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) abortFlag = 1;
       if (timeControlMode == FixedDepth && searchLevel > 0 && searchLevel < d) {
@@ -160,7 +166,9 @@ void iterativeDeepening(std::int32_t level) {
       if (programState != ThinkPermanentAnalysis) break;
       forcedMoveFound = 0;
     }
-    if (dllForthEntry != nullptr && isLibraryScore(s)) break;  // the library's answer is final
+    // The library's answer is final; a mate score lies beyond the library's
+    // band and was judged above.
+    if (dllForthEntry != nullptr && isLibraryScore(s) && !isMateScore(s)) break;
     if (programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
   }
 }

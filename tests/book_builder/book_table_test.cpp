@@ -84,6 +84,28 @@ TEST_F(BookTable, MirroredPositionAddsItsMoveMirroredToTheStoredEntry) {
   EXPECT_TRUE(slotMoves(squaresAfter({"b2e2", "b9c7"}), cc::Red).empty());
 }
 
+// Red's chariot loses a tempo (i0-i1-i2-i0) while black's horse goes out and
+// back: the start position comes again with black to move. Its squares are
+// those of the start, yet it is another book position.
+TEST_F(BookTable, APositionWithEachSideToMoveKeepsTwoEntries) {
+  loadGame({"h2e2"});
+  addGameMoves(kPerfect, cc::Red, 100);
+  loadGame({"i0i1", "b9c7", "i1i2", "c7b9", "i2i0", "h9g7"});
+  addGameMoves(kGood, cc::Black, 100);
+
+  const test::Squares start = squaresAfter({});
+  const auto red = slotMoves(start, cc::Red);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_EQ(red[0].move, mv("h2e2"));
+  EXPECT_EQ(red[0].weight, kPerfect);
+  const auto black = slotMoves(start, cc::Black);
+  ASSERT_EQ(black.size(), 1u);
+  EXPECT_EQ(black[0].move, mv("h9g7"));
+  EXPECT_EQ(black[0].weight, kGood);
+  EXPECT_EQ(nbRedPositions, 1);
+  EXPECT_EQ(nbBlackPositions, 3);  // b9c7, c7b9 and h9g7
+}
+
 TEST_F(BookTable, TwentyMovesAPositionAndFurtherGamesOfThemStillCount) {
   test::loadMoves(std::vector<cc::Move>{});
   const std::vector<cc::Move> legal = cc::test::movesMakeMoveAccepts();

@@ -32,6 +32,16 @@ TEST_F(GameKeys, GamesOfOneBucketAreToldApartByAllFourWords) {
   EXPECT_EQ(gameKeyBucket(7, 1), static_cast<std::int32_t>(((1ull << 32) + 7) % 3750));
 }
 
+// A game met again is found wherever it sits in its bucket's chain, the
+// records between the head and the end included, and is not counted again.
+TEST_F(GameKeys, AGameInTheMiddleOfTheChainIsFoundAndCountedOnce) {
+  for (std::uint32_t id = 1; id <= 5; ++id) EXPECT_EQ(seen(id), 0) << id;
+  const std::int32_t next = nextFreeGameKey;
+  for (std::uint32_t id = 1; id <= 5; ++id) EXPECT_EQ(seen(id), 1) << id;
+  EXPECT_EQ(nbNewGames, 5);
+  EXPECT_EQ(nextFreeGameKey, next);
+}
+
 TEST_F(GameKeys, WithNoRecordLeftNewGamesAreUsedButNotRemembered) {
   nextFreeGameKey = kGameKeyLimit - 1;
   EXPECT_EQ(seen(1), 0);  // head

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -213,6 +216,27 @@ TEST(TomesmithSettings, DefaultsResetAndDepthText) {
   } cases[] = {{"25", 25}, {"  7", 7}, {"12abc", 12}, {"abc", 0}, {"", 0},
                {"-5", 0},  {"+9", 9},  {"99999999999999999999", 1230}};
   for (const Case& c : cases) EXPECT_EQ(parseDepth(c.text), c.depth) << c.text;
+}
+
+// Run outside a display, a window test fails at once, saying why, and the
+// program neither crashes in the tear-down nor counts the test as skipped.
+TEST(TomesmithWindowTests, WithoutADisplayFailWithTheReason) {
+  const std::string command =
+      "env -u DISPLAY /proc/" + std::to_string(::getpid()) +
+      "/exe --gtest_filter=TomesmithDialogTest.OpensWithTheStoredSettingsAndMakesTheCategoryFolders 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = ::pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << output;  // no crash
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_NE(output.find("TomesmithDialogTest.OpensWithTheStoredSettingsAndMakesTheCategoryFolders failed: "
+                        "no display for the window tests (DISPLAY is not set); run them under xvfb-run"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -151,7 +151,6 @@ TEST(CannonMateThreat, TheKingOnTheBonusSquareCountsForBlackOnly) {
   // Red: horse e7 in front of the king on e9, the cannon slides to e5.
   setPosition({{RK, "d0"}, {BK, "e9"}, {RH1, "e7"}, {RC1, "a5"}}, Red);
   ScoreRecord r{};
-  r.redThreat = 1;  // not looked at
   EXPECT_EQ(probe([](ScoreRecord& rec) { return evalRedCannonMateThreat(sq("e8"), sq("e5"), sq("e9"), rec); }, r),
             3500);
   EXPECT_EQ(r.redThreatMove, mv("a5e5"));
@@ -173,6 +172,33 @@ TEST(CannonMateThreat, TheKingOnTheBonusSquareCountsForBlackOnly) {
   EXPECT_EQ(r.blackThreatMove, mv("a4e4"));
   setPosition({{RK, "e0"}, {BK, "d9"}, {BH1, "e2"}, {BC1, "a4"}}, Red);
   r = {};
+  EXPECT_EQ(probe([](ScoreRecord& rec) { return evalBlackCannonMateThreat(sq("e1"), sq("e4"), sq("e0"), rec); }, r),
+            50 + 350 + 100);
+}
+
+// Only the first award of an evaluation is mate-sized: an attacker to move
+// whose threat is already set gets nothing from the jump, while the defender
+// to move still sees 350 added.
+TEST(CannonMateThreat, AfterAnEarlierAwardTheAttackerToMoveGetsNothing) {
+  ScoreRecord r{};
+  setPosition({{RK, "d0"}, {BK, "e9"}, {RH1, "e7"}, {RC1, "a5"}}, Red);
+  r.redThreat = 1;
+  EXPECT_EQ(probe([](ScoreRecord& rec) { return evalRedCannonMateThreat(sq("e8"), sq("e5"), sq("e9"), rec); }, r), 0);
+  EXPECT_EQ(r.redThreatMove, 0u);
+  setPosition({{RK, "d0"}, {BK, "e9"}, {RH1, "e7"}, {RC1, "a5"}}, Black);
+  r = {};
+  r.redThreat = 1;
+  EXPECT_EQ(probe([](ScoreRecord& rec) { return evalRedCannonMateThreat(sq("e8"), sq("e5"), sq("e9"), rec); }, r),
+            50 + 350);
+  EXPECT_EQ(r.redThreatMove, mv("a5e5"));
+
+  setPosition({{RK, "e0"}, {BK, "d9"}, {BH1, "e2"}, {BC1, "a4"}}, Black);
+  r = {};
+  r.blackThreat = 1;
+  EXPECT_EQ(probe([](ScoreRecord& rec) { return evalBlackCannonMateThreat(sq("e1"), sq("e4"), sq("e0"), rec); }, r), 0);
+  setPosition({{RK, "e0"}, {BK, "d9"}, {BH1, "e2"}, {BC1, "a4"}}, Red);
+  r = {};
+  r.blackThreat = 1;
   EXPECT_EQ(probe([](ScoreRecord& rec) { return evalBlackCannonMateThreat(sq("e1"), sq("e4"), sq("e0"), rec); }, r),
             50 + 350 + 100);
 }

@@ -23,12 +23,18 @@ using test::sq;
 constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12;
 constexpr PieceIndex BK = 17, BH1 = 22, BH2 = 23, BR1 = 24, BC1 = 26, BP1 = 28, BP2 = 29;
 
+// The exchange values the rule states, by red piece index: king 10000,
+// advisors and elephants 200, horses 400, chariots 800, cannons 400, pawns
+// 100; black's pieces are worth the same.
+constexpr std::int32_t kRedValues[17] = {0,   10000, 200, 200, 200, 200, 400, 400, 800,
+                                         800, 400,   400, 100, 100, 100, 100, 100};
+std::int32_t ruleValue(PieceIndex p) { return p > 16 ? kRedValues[p - 16] : kRedValues[p]; }
+
 TEST(StaticExchange, PieceValuesByIndex) {
-  const int red[17] = {0, 10000, 200, 200, 200, 200, 400, 400, 800, 800, 400, 400, 100, 100, 100, 100, 100};
   for (PieceIndex p = 0; p <= 16; ++p) {
-    EXPECT_EQ(seePieceValue[p], red[p]) << p;
+    EXPECT_EQ(seePieceValue[p], kRedValues[p]) << p;
     if (p > 0) {
-      EXPECT_EQ(seePieceValue[p + 16], red[p]) << p + 16;
+      EXPECT_EQ(seePieceValue[p + 16], kRedValues[p]) << p + 16;
     }
   }
 }
@@ -195,7 +201,7 @@ std::int32_t refSwap(const test::ref::Board& b, Side side, Square to) {
   test::ref::Board next;
   for (Square from : orderedAttackers(b, side, to))
     if (refCapture(b, from, to, side, next))
-      return std::max(0, seePieceValue[b[to]] - refSwap(next, opponent(side), to));
+      return std::max(0, ruleValue(b[to]) - refSwap(next, opponent(side), to));
   return 0;
 }
 
@@ -203,7 +209,7 @@ std::int32_t refSquare(const test::ref::Board& b, Side side, Square to) {
   test::ref::Board next;
   for (Square from : orderedAttackers(b, side, to))
     if (refCapture(b, from, to, side, next))
-      return seePieceValue[b[to]] - refSwap(next, opponent(side), to);
+      return ruleValue(b[to]) - refSwap(next, opponent(side), to);
   return kSeeIllegal;
 }
 
@@ -293,7 +299,7 @@ TEST(StaticExchangeProperties, AgreesWithAPlainExchangeAndLeavesEverythingAsItWa
         test::ref::Board next;
         for (Square from : orderedAttackers(b, side, to)) {
           const std::int32_t expected = refCapture(b, from, to, side, next)
-                                            ? seePieceValue[b[to]] - refSwap(next, opponent(side), to)
+                                            ? ruleValue(b[to]) - refSwap(next, opponent(side), to)
                                             : kSeeIllegal;
           ASSERT_EQ(seeSquare2(to, side, from), expected) << i << " " << from << "->" << to;
         }
@@ -304,7 +310,7 @@ TEST(StaticExchangeProperties, AgreesWithAPlainExchangeAndLeavesEverythingAsItWa
       test::ref::Board next;
       const std::int32_t expected =
           refCapture(b, moveFrom(m), moveTo(m), mover, next)
-              ? seePieceValue[b[moveTo(m)]] - refSwap(next, opponent(mover), moveTo(m))
+              ? ruleValue(b[moveTo(m)]) - refSwap(next, opponent(mover), moveTo(m))
               : kSeeIllegal;
       ASSERT_EQ(seeMove(m), expected) << i << " " << test::moveText(m);
     }

@@ -1,6 +1,8 @@
 #include "tests/player/gui_app.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,22 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 namespace zm::test {
+
+namespace {
+
+[[noreturn]] void endWithoutDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  const std::string why = display == nullptr ? std::string("DISPLAY is not set")
+                                             : "the display '" + std::string(display) + "' cannot be opened";
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::fprintf(stderr, "\n%s%s%s failed: no display for the window tests (%s); run them under xvfb-run\n",
+               test ? test->test_suite_name() : "test program", test ? "." : "", test ? test->name() : "",
+               why.c_str());
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+}  // namespace
 
 bool ensureGuiApp() {
   static const bool started = [] {
@@ -43,6 +61,7 @@ bool ensureGuiApp() {
     wxInitAllImageHandlers();
     return true;
   }();
+  if (!started) endWithoutDisplay();
   return started;
 }
 

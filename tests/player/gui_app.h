@@ -4,7 +4,9 @@
 
 namespace zm::test {
 
-// True when the toolkit runs; false when no display can be opened.
+// True once the toolkit runs. When no display can be opened the test program
+// ends at once, failed, saying why: a window test without a display has
+// tested nothing and must neither pass as skipped nor crash in its tear-down.
 bool ensureGuiApp();
 
 // Runs the handlers queued with CallAfter and the idle updates.

@@ -173,6 +173,8 @@ TEST_F(EndgameFiles, BaseNameAndSpelling) {
 class LibraryBridge : public ::testing::Test {
  protected:
   void SetUp() override {
+    savedUse_ = useEndgameLibrary;
+    savedDepth_ = endgameLibraryDepth;
     ASSERT_EQ(loadEndgameLibrary(kProgramFolder), 1);
     ASSERT_NE(scripted().script, nullptr);
     scripted().script(-1, -1, -1, 7);
@@ -185,11 +187,20 @@ class LibraryBridge : public ::testing::Test {
     // chariot to take.
     test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}, {28, "a5"}}, Red);
   }
-  void TearDown() override { clearEndgameFiles(); }
+  // The next test of the process finds the engine without a library: the
+  // loaded copy stays in the process, but the engine no longer calls it.
+  void TearDown() override {
+    clearEndgameFiles();
+    dllForthEntry = nullptr;
+    useEndgameLibrary = savedUse_;
+    endgameLibraryDepth = savedDepth_;
+  }
   const ScriptedLibraryCall& last(std::uint32_t* calls = nullptr) {
     return *scripted().lastCall(calls);
   }
   test::RecordingHost host;
+  decltype(useEndgameLibrary) savedUse_{};
+  decltype(endgameLibraryDepth) savedDepth_{};
 };
 
 TEST_F(LibraryBridge, LoadsOnlyByAbsolutePathFromTheProgramFolder) {

@@ -168,6 +168,20 @@ const std::vector<Cycle> kCycles = {
      Red,
      {"c3d3", "c4d4", "d3c3", "d4c4"},
      Expect::Draw},
+    // A red chariot held on the d-file by a cannon (its horse on d2 the last
+    // screen) flees along it from the black chariot that follows it. Black,
+    // chasing a chariot with a chariot, is let off with a draw; red, in the
+    // colour twin, loses.
+    {"BlackChariotChasingAPinnedChariotDraws",
+     {{1, "d0"}, {17, "f9"}, {8, "d6"}, {6, "d2"}, {26, "d8"}, {24, "a6"}},
+     Red,
+     {"d6d5", "a6a5", "d5d6", "a5a6", "d6d5"},
+     Expect::Draw},
+    {"RedChariotChasingAPinnedChariotLoses",
+     {{1, "f0"}, {17, "d9"}, {24, "d3"}, {22, "d7"}, {10, "d1"}, {8, "a3"}},
+     Black,
+     {"d3d4", "a3a4", "d4d3", "a4a3", "d3d4"},
+     Expect::Loss},
     // The chariot that attacks the cannon did not come from where it went
     // two plies before, and the line is too short to look eight plies back.
     {"AttackWithoutAFollowedLineIsUndecided",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/full_evaluation.h"
@@ -21,6 +22,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
 #include "tests/support/colour_mirror.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -117,9 +119,9 @@ TEST_P(Mates, AreFoundWithTheirDistanceAndEndTheDeepening) {
   test::setPositionFor(side, test::placement(c.red));
   EXPECT_EQ(searchTo(10), c.score);
   EXPECT_TRUE(legalAtRoot(bestMove)) << moveText(bestMove);
-  // The deepening stops with the iteration that found the mate, which needs
-  // no more than its 2n - 1 plies (extensions and checks may find it sooner).
-  EXPECT_LE(iterationDepth, MATE_SCORE - c.score);
+  // The deepening goes on until an iteration is deeper than the mate's 2n - 1
+  // plies, so that no shorter mate is left to find, and stops there.
+  EXPECT_EQ(iterationDepth, MATE_SCORE - c.score + 1);
   ASSERT_GT(iterationCount, 0);
   EXPECT_EQ(iterationLog[iterationCount - 1].kind, kLogIterationEnd);
   EXPECT_EQ(iterationLog[iterationCount - 1].value, iterationDepth);
@@ -127,6 +129,28 @@ TEST_P(Mates, AreFoundWithTheirDistanceAndEndTheDeepening) {
     test::setPositionFor(side, test::placement(c.red));
     return test::snapshotPosition();
   }());
+}
+
+// Red mates in five (h6f7 first) but the first iterations prove only a mate
+// in six: the deepening goes on and reports the shorter one. The colour twin
+// has black mate the same way. The position is valued as the program values
+// it, palace terms included.
+TEST_F(Search, AMateFoundEarlyIsShortenedByDeeperIterations) {
+  const NamedPlacement red = {{1, "e0"},  {2, "f0"},  {5, "g0"},  {4, "g4"},  {13, "a4"},
+                              {12, "f5"}, {8, "e6"},  {6, "h6"},  {17, "f9"}, {18, "d9"},
+                              {19, "f7"}, {28, "a6"}, {29, "i6"}, {24, "i1"}, {26, "a0"}};
+  const test::EvaluationTablesGuard tables;
+  for (Side side : {Red, Black}) {
+    SCOPED_TRACE(side == Red ? "red" : "black");
+    clearHashTables();
+    test::setPositionFor(side, test::placement(red));
+    initEvaluation();  // the tables and palace terms this position is valued with
+    EXPECT_EQ(searchTo(12), MATE_SCORE - 9);
+    EXPECT_EQ(test::moveTextInRedTerms(bestMove, side), "h6f7");
+    // An earlier iteration had logged the mate in six.
+    EXPECT_TRUE(std::any_of(iterationLog, iterationLog + iterationCount,
+                            [](const IterationRecord& r) { return r.kind == MATE_SCORE - 11; }));
+  }
 }
 
 // With the endgame knowledge the level chooses, the mate is still found.

@@ -39,6 +39,7 @@ class TimePoll : public ::testing::Test {
     programState = kIdle;
     abortFlag = 0;
     timeControlMode = TimePerMove;
+    nodePollStep = kDefaultNodePollStep;
   }
   PumpingHost host;
 };

@@ -57,6 +57,20 @@ TEST(BlackKingOnE9, AdvisorSacrificeOnEachCorner) {
   for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE9, c);
 }
 
+// The colour twin of the red king's two cannon jumps (this evaluator tries
+// the c9 jump first): with red to move only that one earns the mate-sized
+// award.
+TEST(BlackKingOnE9, TwoCannonJumpsGiveOneMateSizedAward) {
+  constexpr PieceIndex RC2 = 11;
+  const PalaceCase cases[] = {
+      {"horses on g9 and c9, red to move",
+       {{RK, "d0"}, {BK, "e9"}, {RH1, "g9"}, {RH2, "c9"}, {RC1, "h4"}, {RC2, "b4"}}, Red, 0, 2, 0, 3500, 0, 1, "b4b9"},
+      {"horses on g9 and c9, black to move",
+       {{RK, "d0"}, {BK, "e9"}, {RH1, "g9"}, {RH2, "c9"}, {RC1, "h4"}, {RC2, "b4"}}, Black, 0, 2, 0, 2 * (50 + 350), 0, 1, "h4h9"},
+  };
+  for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE9, c);
+}
+
 TEST(BlackKingOnE9, HorseAndPawnGiveTwoAwardsOnlyTheFirstIsMateSized) {
   const PalaceCase cases[] = {
       {"c-side: 25, then d8-d9 earns 3500 and d8-e8 350 and the last move",

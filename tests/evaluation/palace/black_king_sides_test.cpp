@@ -10,8 +10,8 @@ namespace {
 using test::PalaceCase;
 using test::sq;
 
-constexpr PieceIndex RK = 1, RH1 = 6, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12, RP2 = 13;
-constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BR1 = 24;
+constexpr PieceIndex RK = 1, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12, RP2 = 13;
+constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BH1 = 22, BR1 = 24;
 
 TEST(BlackKingOnFrontCorner, HorseAttackNeedsEnoughForce) {
   const PalaceCase cases[] = {
@@ -75,6 +75,43 @@ TEST(BlackKingBesideCentre, CannonCrossingOntoTheKingsFile) {
   test::checkPalaceCase(evalAttackOnBlackKingF8, {"the f8 mirror looks at the i side",
                                                   {{RK, "e0"}, {BK, "f8"}, {BA1, "e8"}, {BA2, "f7"}, {RC1, "i5"}},
                                                   Red, 0, 0, 0, 3500, 0, 1});
+}
+
+// Advisors on e8 and d7: 50 once red has two majors (the horses far away
+// score nothing else).
+TEST(BlackKingBesideCentre, AdvisorInFrontAddsFiftyWithTwoRedMajors) {
+  const PalaceCase cases[] = {
+      {"two red majors", {{RK, "e0"}, {BK, "d8"}, {BA1, "e8"}, {BA2, "d7"}, {RH1, "a0"}, {RH2, "i0"}}, Red, 0, 0, 0, 50},
+      {"one red major", {{RK, "e0"}, {BK, "d8"}, {BA1, "e8"}, {BA2, "d7"}, {RH1, "a0"}}, Red, 0, 0, 0, 0},
+  };
+  for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingD8, c);
+}
+
+// A red pawn on c7 (zone pawn 50, the pawn 50) with the a8 chariot reaching
+// b8, the black horse on c8 closing the rank: 100 x (4 - 0) with red to move,
+// 100 with black to move.
+TEST(BlackKingBesideCentre, PawnOnC7WithAChariotReachingB8) {
+  const PalaceCase cases[] = {
+      {"red to move", {{RK, "e0"}, {BK, "d8"}, {RP1, "c7"}, {RR1, "a8"}, {BH1, "c8"}}, Red, 1, 0, 0, 50 + 50 + 400,
+       0, 0, nullptr, chariotThreatsOnD8},
+      {"black to move", {{RK, "e0"}, {BK, "d8"}, {RP1, "c7"}, {RR1, "a8"}, {BH1, "c8"}}, Black, 1, 0, 0,
+       50 + 50 + 100, 0, 0, nullptr, chariotThreatsOnD8},
+  };
+  for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingD8, c);
+}
+
+// With an advisor behind the king (50 for the chariot), a cannon on the far
+// wing that can slide to e8 adds 100 x 1 + 100 when the palace is also shut
+// in front. On f8 a chariot able to reach e8 shuts it; on d8 it does not.
+TEST(BlackKingBesideCentre, OnlyTheF8KingCountsAChariotReachingE8) {
+  test::checkPalaceCase(evalAttackOnBlackKingF8,
+                        {"f8: the chariot on e0 reaches e8",
+                         {{RK, "d0"}, {BK, "f8"}, {BA1, "f9"}, {RR1, "e0"}, {RC1, "a8"}},
+                         Red, 0, 0, 0, 50 + 200, 0, 0, nullptr, chariotThreatsOnF8});
+  test::checkPalaceCase(evalAttackOnBlackKingD8,
+                        {"d8: the same chariot shuts nothing",
+                         {{RK, "f0"}, {BK, "d8"}, {BA1, "d9"}, {RR1, "e0"}, {RC1, "i8"}},
+                         Red, 0, 0, 0, 50, 0, 0, nullptr, chariotThreatsOnD8});
 }
 
 TEST(BlackKingBesideCentre, HorseOnH8IsTheF8KingsOwn) {

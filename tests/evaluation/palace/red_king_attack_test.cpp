@@ -132,6 +132,24 @@ TEST(RedKingOnE0, StatedValues) {
              3750,
              1,
              mv("f1e1")},
+            // A red piece on e1 between the facing kings, pinned by the black
+            // king; the chariot far on a9 only opens the term. A horse gets
+            // 25 + 100/3, then the weak bonus 25 + 37 + 100 x 2/6.
+            {"a horse on e1 pinned by the black king",
+             {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RH1, "e1"}, {BK, "e9"}, {BR1, "a9"}},
+             Black,
+             25 + 33 + 25 + 37 + 33},
+            // A cannon there earns 100/3 and the strong bonus 50 + 100 x 2/3.
+            {"a cannon on e1 pinned by the black king",
+             {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RC1, "e1"}, {BK, "e9"}, {BR1, "a9"}},
+             Black,
+             33 + 50 + 66},
+            // A chariot pinned by a chariot: 100/3 and the weak bonus without
+            // the horse's 37, 25 + 100 x 2/6.
+            {"a chariot on e1 pinned by a chariot",
+             {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RR1, "e1"}, {BK, "d9"}, {BR1, "e5"}},
+             Black,
+             33 + 25 + 33},
             {"smothered checks: 3525 first, 375 after",
              {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RH1, "e1"}, {BK, "d9"}, {BH1, "h3"}},
              Black,
@@ -145,12 +163,34 @@ TEST(RedKingOnE0, StatedValues) {
         });
 }
 
+// Both horses screen a cannon jump. Only the first award of an evaluation is
+// mate-sized: with black to move the g0 jump earns it and the c0 jump, coming
+// after, gives nothing; with red to move each jump is 50 + 350 and the later
+// one keeps its move.
 TEST(RedKingOnE0, TheG0JumpComesBeforeTheC0One) {
-  const Case c{"horses on g0 and c0", {{RK, "e0"}, {BK, "d9"}, {BH1, "g0"}, {BH2, "c0"}, {BC1, "h5"}, {BC2, "b5"}},
-               Black, 0};
-  const ScoreRecord r = evaluate(evalAttackOnRedKingE0, c);
-  EXPECT_EQ(r.blackThreat, 1);
-  EXPECT_EQ(test::moveText(r.blackThreatMove), "b5b0");
+  check(evalAttackOnRedKingE0,
+        {
+            {"horses on g0 and c0, black to move",
+             {{RK, "e0"}, {BK, "d9"}, {BH1, "g0"}, {BH2, "c0"}, {BC1, "h5"}, {BC2, "b5"}},
+             Black,
+             3500,
+             1,
+             mv("h5h0")},
+            {"horses on g0 and c0, red to move",
+             {{RK, "e0"}, {BK, "d9"}, {BH1, "g0"}, {BH2, "c0"}, {BC1, "h5"}, {BC2, "b5"}},
+             Red,
+             2 * (50 + 350),
+             1,
+             mv("b5b0")},
+        });
+}
+
+TEST(RedKingOnE1, ThreeBlackMajorsAddTenEach) {
+  check(evalAttackOnRedKingE1,
+        {
+            {"three black majors far away", {{RK, "e1"}, {BK, "d9"}, {BH1, "a7"}, {BH2, "i7"}, {BR1, "a9"}}, Black, 30},
+            {"two are not enough", {{RK, "e1"}, {BK, "d9"}, {BH1, "a7"}, {BR1, "a9"}}, Black, 0},
+        });
 }
 
 TEST(RedKingOnE2, StatedValues) {

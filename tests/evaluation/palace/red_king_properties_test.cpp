@@ -52,6 +52,7 @@ TEST(RedKingAttackProperties, EveryEvaluatorLeavesThePositionAsItFoundIt) {
     r.redThreat = static_cast<std::uint8_t>(i % 3);
     r.redThreatMove = 0x12345678;
     r.total = 77;
+    r.redSum = 55;
     const ScoreRecord in = r;
 
     const test::PositionSnapshot before = test::snapshotPositionAndRecords();
@@ -70,6 +71,10 @@ TEST(RedKingAttackProperties, EveryEvaluatorLeavesThePositionAsItFoundIt) {
     EXPECT_EQ(r.total, in.total) << i;
     EXPECT_EQ(r.blackPawnsInZone, in.blackPawnsInZone) << i;
     EXPECT_EQ(r.blackKnightsOnPost, in.blackKnightsOnPost) << i;
+    // Only the back-rank evaluators have a term for red.
+    if (rankOf(king) != 0) {
+      EXPECT_EQ(r.redSum, in.redSum) << i;
+    }
 
     ++evaluated[palaceIndex(king)];
     threats[palaceIndex(king)] += r.blackThreat > in.blackThreat;

@@ -94,7 +94,7 @@ class BoardAndMoveCopies : public ::testing::Test {
   std::uint32_t savedStart = cc::gameStartSide;
 
   void SetUp() override {
-    if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
     frame = new CMainWindow();
     frame->Show();
     test::flushGuiEvents();

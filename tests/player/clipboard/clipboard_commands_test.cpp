@@ -28,7 +28,7 @@ class ClipboardCommands : public ::testing::Test {
   CMainWindow* frame = nullptr;
 
   void SetUp() override {
-    if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
+    ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
     frame = new CMainWindow();
     cc::newGame(1);
     cc::refreshGameBoard();

@@ -8,7 +8,7 @@ namespace zm {
 namespace {
 
 TEST(ClipboardText, RoundTripKeepsTheWholeText) {
-  if (!test::ensureGuiApp()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
   std::string text = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w moves";
   // Longer than any fixed buffer of the old form, and with a line break.
   for (int i = 0; i < 2500; ++i) text += " h2e2";

@@ -30,6 +30,14 @@ TEST(CutText, CutsOnlyOnCharacterBoundaries) {
   }
   // A lead byte cut off by the end of the text is not a character.
   EXPECT_EQ(cutOnCharacterBoundary("a\xC8", 10, CodePage::Gbk), "a");
+  // Two-byte characters start at 0x81 and end at 0xFE: 0x80 and 0xFF stand
+  // alone (0x80 is the euro sign), so a cut after them keeps them.
+  for (const char* lone : {"\x80", "\xFF"}) {
+    const std::string text = std::string(lone) + "\xC8\xAB";
+    EXPECT_EQ(cutOnCharacterBoundary(text, 1, CodePage::Gbk).size(), 1u) << int(static_cast<unsigned char>(*lone));
+    EXPECT_EQ(cutOnCharacterBoundary(text, 2, CodePage::Gbk).size(), 1u) << int(static_cast<unsigned char>(*lone));
+  }
+  EXPECT_EQ(cutOnCharacterBoundary("\x81\x40x", 1, CodePage::Gbk).size(), 0u);
 }
 
 TEST(CutText, CharactersWithoutAFormInTheCodePageBecomeQuestionMarks) {
