@@ -264,7 +264,7 @@ TEST_F(GameDatabase, StoredGamesReadBackAfterDeletesAndPurge) {
   for (int n = 0; n < kGames; ++n) {
     ASSERT_TRUE(rows[n].readable);
     EXPECT_EQ(rows[n].moveCount, stored[n].moves.size());
-    EXPECT_STREQ(rows[n].header.redPlayer, stored[n].headerTexts[4].c_str());
+    EXPECT_EQ(rows[n].redPlayer, stored[n].headerTexts[4]);
     EXPECT_EQ((database.index[n].flags & kDeletedFlag) != 0, deleted[n]);
   }
 
@@ -390,7 +390,7 @@ TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
     const std::vector<DatabaseListEntry> again = database.listDatabaseGames();
     for (std::size_t n = 0; n < again.size(); ++n) {
       EXPECT_TRUE(again[n].readable);
-      EXPECT_STREQ(again[n].header.event, listed[n].header.event);
+      EXPECT_EQ(again[n].event, listed[n].event);
     }
   }
   ASSERT_EQ(database.purgeDatabase(), 1);
@@ -615,7 +615,10 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
   std::vector<std::pair<int, int>> steps;
   newDatabasePath = file("imported.zvd");
   newGame(1);
-  const ImportResult result = importGameFiles(files, [&](int done, int found) { steps.emplace_back(done, found); });
+  const ImportResult result = importGameFiles(files, [&](int done, int found) {
+    steps.emplace_back(done, found);
+    return true;
+  });
   EXPECT_EQ(result.filesFound, 4);
   EXPECT_EQ(result.filesDone, 4);
   EXPECT_EQ(result.gamesStored, 2);
@@ -625,8 +628,8 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
 
   ASSERT_EQ(database.count(), 2);
   const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
-  EXPECT_STREQ(rows[0].header.event, "a.egf");
-  EXPECT_STREQ(rows[1].header.event, "b.wxf");
+  EXPECT_EQ(rows[0].event, "a.egf");
+  EXPECT_EQ(rows[1].event, "b.wxf");
   for (int n : {0, 1}) {
     std::uint32_t moveCount = 0;
     ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
