@@ -766,6 +766,94 @@ TEST_F(DamagedDatabase, DamagedRecordsLeaveTheGameAlone) {
   }
 }
 
+// The decoder's limits, each at its edge: the versions it refuses, a ply
+// below 0, comment entries up to and past the table's last ply, and the
+// move count's cap.
+TEST_F(DamagedDatabase, DecoderLimits) {
+  newGame(1);
+  test::playRandomGame(5, 3);
+  const Bytes good = encodeDatabaseGame(captureDatabaseGame(gameHeader));
+  // The standard start: version, eight texts, opening, result, two texts, flag.
+  const std::size_t plyAt = [&] {
+    ByteCursor in(good);
+    std::uint8_t v = 0, n = 0;
+    in.u8(v);
+    for (int i = 0; i < 8; ++i) (in.u8(n), in.skip(n));
+    in.skip(3);
+    for (int i = 0; i < 2; ++i) (in.u8(n), in.skip(n));
+    in.skip(1);
+    return in.position();
+  }();
+  ASSERT_EQ(good[plyAt + 2], 3);  // the move count follows the ply
+  const Bytes head(good.begin(), good.begin() + static_cast<long>(plyAt));
+  DatabaseGame stored;
+
+  for (int version = 0; version < 256; ++version) {
+    Bytes b = good;
+    b[0] = static_cast<std::uint8_t>(version);
+    EXPECT_EQ(decodeDatabaseGame(b, stored, false),
+              version >= 1 && version <= 127 ? DecodeResult::UnknownVersion : DecodeResult::Ok)
+        << version;
+  }
+
+  // A ply below 0 is the game's start.
+  for (const std::uint16_t ply : {0xFFFF, 0x8000, 0x8001}) {
+    Bytes b = good;
+    b[plyAt] = static_cast<std::uint8_t>(ply);
+    b[plyAt + 1] = static_cast<std::uint8_t>(ply >> 8);
+    ASSERT_EQ(decodeDatabaseGame(b, stored, false), DecodeResult::Ok) << ply;
+    EXPECT_EQ(stored.game.currentPly, 0u);
+    writeDatabase({b});
+    std::uint32_t moveCount = 0;
+    ASSERT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(gamePly, 0);
+    EXPECT_EQ(gameLength, 3);
+  }
+
+  // Comment entries up to ply n: the table keeps plies 1..1229, and entries
+  // for ply 1230 and beyond are read past, the record staying readable.
+  const auto withComments = [&](int n) {
+    Bytes b(good.begin(), good.begin() + static_cast<long>(plyAt) + 2 + 2 + 1 + 3 * 4);
+    b.push_back(static_cast<std::uint8_t>(n >> 8));
+    b.push_back(static_cast<std::uint8_t>(n));
+    for (int ply = 0; ply <= n; ++ply) {
+      const std::string text = ply >= kCommentPlies - 2 ? "ply " + std::to_string(ply) : "";
+      b.insert(b.end(), {static_cast<std::uint8_t>(ply % 6), 0, static_cast<std::uint8_t>(text.size())});
+      b.insert(b.end(), text.begin(), text.end());
+    }
+    return b;
+  };
+  ASSERT_EQ(decodeDatabaseGame(withComments(3), stored, false), DecodeResult::Ok);
+  ASSERT_EQ(stored.game.moves.size(), 3u);  // the cut-down record is sound
+  for (const int n : {kCommentPlies - 1, kCommentPlies, kCommentPlies + 1}) {
+    SCOPED_TRACE("comments up to ply " + std::to_string(n));
+    ASSERT_EQ(decodeDatabaseGame(withComments(n), stored, false), DecodeResult::Ok);
+    ASSERT_EQ(stored.game.comments.size(), static_cast<std::size_t>(kCommentPlies - 1));
+    EXPECT_EQ(stored.game.comments.back().text, "ply " + std::to_string(kCommentPlies - 1));
+    EXPECT_EQ(stored.game.comments.back().mark, (kCommentPlies - 1) % 6);
+    writeDatabase({withComments(n)});
+    std::uint32_t moveCount = 0;
+    EXPECT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(gameLength, 3);
+  }
+
+  // The move count's cap: as many plies as a game holds, and one more.
+  for (const int count : {kGamePlies, kGamePlies + 1}) {
+    SCOPED_TRACE("move count " + std::to_string(count));
+    Bytes b = head;
+    b.insert(b.end(), {0, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8), 0});
+    b.insert(b.end(), static_cast<std::size_t>(count) * 4, 0);
+    b.insert(b.end(), {0, 0, 0, 0, 0});  // no comments, an empty entry 0
+    ASSERT_EQ(decodeDatabaseGame(b, stored, true), DecodeResult::Ok);
+    EXPECT_EQ(stored.storedMoveCount, static_cast<std::uint32_t>(count));
+    EXPECT_EQ(decodeDatabaseGame(b, stored, false), count > kGamePlies ? DecodeResult::Damaged : DecodeResult::Ok);
+    // Moves that go nowhere end the game at its start.
+    if (count <= kGamePlies) {
+      EXPECT_TRUE(stored.game.moves.empty());
+    }
+  }
+}
+
 // A move that cannot be played ends the game there.
 TEST_F(DamagedDatabase, RefusedMoveEndsTheGame) {
   newGame(1);
