@@ -68,6 +68,15 @@ bool inflateRecord(std::span<const std::uint8_t> compressed, std::vector<std::ui
   return true;
 }
 
+void CDatabase::setDatabasePath(const fs::path& path) {
+  if (path == databasePath) return;
+  appendFile_.reset();
+  databasePath = path;
+  condition_ = DatabaseCondition::Missing;
+  scannedEnd_ = 0;
+  fileVersion_ = 0;
+}
+
 int CDatabase::createDatabase() {
   appendFile_.reset();
   errno = 0;

@@ -114,7 +114,9 @@ class CDatabase {
 
   std::int32_t count() const { return static_cast<std::int32_t>(index.size()); }
 
-  void setDatabasePath(const std::filesystem::path& path) { databasePath = path; }
+  // What a scan found goes with the old path; the index stays until the
+  // next scan.
+  void setDatabasePath(const std::filesystem::path& path);
 
   // An empty database (the file header alone) at databasePath. 1 done, 0 when
   // the file cannot be written.
