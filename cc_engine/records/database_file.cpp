@@ -79,6 +79,7 @@ void CDatabase::setDatabasePath(const fs::path& path) {
 
 int CDatabase::createDatabase() {
   appendFile_.reset();
+  if (databasePath.empty()) return 0;
   errno = 0;
   if (!writeNewDatabase(databasePath)) {
     failureReason_ = systemReason();
