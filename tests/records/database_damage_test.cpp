@@ -19,6 +19,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/new_game.h"
+#include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"
 #include "tests/support/small_disk.h"
 
@@ -26,16 +27,10 @@ namespace cc {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::readBytes;
+using test::writeBytes;
 
-Bytes readBytes(const fs::path& path) {
-  const std::string s = test::fileBytes(path);
-  return Bytes(s.begin(), s.end());
-}
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // What the list and the preview show of one indexed game.
 struct SeenGame {

@@ -25,6 +25,7 @@
 #include "cc_engine/search/little_endian.h"
 #include "cc_engine/search/think.h"
 #include "tests/records/opening_lines.h"
+#include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -33,18 +34,12 @@ namespace cc {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::readBytes;
+using test::writeBytes;
 
 constexpr std::int32_t kMateMoveScore = 3199990;
 
-Bytes readBytes(const fs::path& path) {
-  const std::string s = test::fileBytes(path);
-  return Bytes(s.begin(), s.end());
-}
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::int8_t> firstPosition() {
   const int ply = gamePly;
@@ -647,6 +642,18 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
 
 class DamagedDatabase : public GameDatabase {
  protected:
+  // Where the ply of a record from the standard start is: behind the
+  // version, eight texts, opening, result, two texts and the position flag.
+  static std::size_t plyOffset(const Bytes& record) {
+    ByteCursor in(record);
+    std::uint8_t v = 0, n = 0;
+    in.u8(v);
+    for (int i = 0; i < 8; ++i) (in.u8(n), in.skip(n));
+    in.skip(3);
+    for (int i = 0; i < 2; ++i) (in.u8(n), in.skip(n));
+    in.skip(1);
+    return in.position();
+  }
   // The bytes of one stored game's record, uncompressed.
   Bytes encodedGame(std::uint32_t seed) {
     makeGame(seed);
@@ -699,17 +706,7 @@ TEST_F(DamagedDatabase, ScanStopsAtBrokenHeads) {
 // fails leaves the game in progress as it was.
 TEST_F(DamagedDatabase, DamagedRecordsLeaveTheGameAlone) {
   const Bytes good = encodedGame(2);
-  const std::size_t countAt = [&] {
-    // The standard start: version, eight texts, opening, result, two texts, flag, ply.
-    ByteCursor in(good);
-    std::uint8_t v = 0, n = 0;
-    in.u8(v);
-    for (int i = 0; i < 8; ++i) (in.u8(n), in.skip(n));
-    in.skip(3);
-    for (int i = 0; i < 2; ++i) (in.u8(n), in.skip(n));
-    in.skip(1 + 2);
-    return in.position();
-  }();
+  const std::size_t countAt = plyOffset(good) + 2;
 
   struct Case {
     const char* name;
@@ -773,17 +770,7 @@ TEST_F(DamagedDatabase, DecoderLimits) {
   newGame(1);
   test::playRandomGame(5, 3);
   const Bytes good = encodeDatabaseGame(captureDatabaseGame(gameHeader));
-  // The standard start: version, eight texts, opening, result, two texts, flag.
-  const std::size_t plyAt = [&] {
-    ByteCursor in(good);
-    std::uint8_t v = 0, n = 0;
-    in.u8(v);
-    for (int i = 0; i < 8; ++i) (in.u8(n), in.skip(n));
-    in.skip(3);
-    for (int i = 0; i < 2; ++i) (in.u8(n), in.skip(n));
-    in.skip(1);
-    return in.position();
-  }();
+  const std::size_t plyAt = plyOffset(good);
   ASSERT_EQ(good[plyAt + 2], 3);  // the move count follows the ply
   const Bytes head(good.begin(), good.begin() + static_cast<long>(plyAt));
   DatabaseGame stored;
