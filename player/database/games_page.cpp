@@ -88,10 +88,14 @@ CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browse
   totalRow->Add(total_, 1, wxALIGN_CENTER_VERTICAL);
   totalRow->Add(new wxButton(this, kGamesReset, displayText(txtResetDatabase)), 0);
 
+  notice_ = new wxStaticText(this, kGamesNotice, wxEmptyString);
+  notice_->SetForegroundColour(*wxRED);
+
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(list_, 1, wxEXPAND | wxALL, 4);
   column->Add(pathRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
   column->Add(totalRow, 0, wxEXPAND | wxALL, 4);
+  column->Add(notice_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
   SetSizer(column);
 
   Bind(wxEVT_BUTTON, &CDatabaseGamesPage::onChooseFile, this, kGamesChooseFile);
@@ -130,6 +134,9 @@ void CDatabaseGamesPage::fillGameList() {
   sortGameList(*list_);
   list_->endBatch();
   total_->SetLabel(wxString::Format("%d", static_cast<int>(rows_->size())));
+  const std::string notice = openDatabaseNotice();
+  notice_->SetLabel(notice.empty() ? wxString() : wxString::FromUTF8(notice.c_str()));
+  Layout();
   if (databaseSearchPage != nullptr) databaseSearchPage->fillSearchCombos();
 }
 
@@ -139,6 +146,7 @@ bool CDatabaseGamesPage::chooseDatabaseFile(std::filesystem::path path) {
   if (opened) storeDatabasePath(path);
   showDatabasePath();
   browser_.afterFileChanged();
+  showDatabaseProblem(this, openDatabaseNotice());
   return opened;
 }
 
@@ -148,6 +156,7 @@ bool CDatabaseGamesPage::resetDatabase() {
   if (wxMessageBox(question, kDatabaseBoxCaption, wxYES_NO | wxICON_QUESTION, this) != wxYES) return false;
   const bool done = resetOpenDatabase();
   browser_.afterFileChanged();
+  if (!done) showDatabaseProblem(this, resetFailureText());
   return done;
 }
 
