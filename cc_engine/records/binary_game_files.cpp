@@ -17,6 +17,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/keys/search_state.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
@@ -37,28 +38,6 @@ bool readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
   bytes.resize(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return in.gcount() == static_cast<std::streamsize>(bytes.size());
-}
-
-// Written beside the target and renamed over it, so that the old file stays
-// whole until the new one is.
-bool writeWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  return !ec;
 }
 
 void replayTo(int ply) {
@@ -147,7 +126,8 @@ int installBinaryGame(const BinaryGame& game, std::uint32_t full) {
 int writeBinaryGame(const std::filesystem::path& path, const GameHeader& header, int version) {
   if (version < 1 || version > kNewestBinaryVersion) return 1;
   const std::vector<std::uint8_t> bytes = encodeBinaryGame(captureCurrentGame(header), version);
-  if (!writeWholeFile(path, bytes)) return 1;
+  if (!zm::platform::replaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    return 1;
   lastGamePath = path;
   return 0;
 }

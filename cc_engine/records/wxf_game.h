@@ -30,6 +30,8 @@ TextReadResult parseTextGame(std::string_view text);
 
 // Writes the current game as WXF (axf 0) or AXF (axf 1); 0 when written,
 // 1 when the file cannot be created or written. The game is left at its ply.
+// Like every writer here it replaces the file whole (platform/replace_file.h):
+// a failure leaves the old file as it was, and lastReplaceError() says why.
 int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, int axf);
 
 // Writes one line per move of the game ("h2e2"), nothing else; 0 when
