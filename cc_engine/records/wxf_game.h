@@ -38,4 +38,10 @@ int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, in
 // written, 1 when the file cannot be created or written.
 int writeCoordText(const std::filesystem::path& path, const GameHeader& header);
 
+// Reads what writeCoordText writes: one move a line from the start position
+// (blank lines and blanks around a move are let pass). A line that is no move
+// the position takes ends the game before it (TextReadRefusedMove, logged).
+TextReadResult readCoordText(const std::filesystem::path& path, std::uint32_t full);
+TextReadResult parseCoordText(std::string_view text);
+
 }  // namespace cc
