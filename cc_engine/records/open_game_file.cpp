@@ -107,7 +107,7 @@ const char* openGameFailureReason(OpenGameResult result) {
   switch (result) {
     case OpenGameLoaded: return "";
     case OpenGameNotRead: return "the file cannot be read or holds no game this program reads";
-    case OpenGameBadRecord: return "a record of the file is damaged";
+    case OpenGameBadRecord: return "the file is damaged or cut short";
     case OpenGameNotMxq: return "the file is no MXQ game";
     case OpenGameInvalidBoard: return "the file's position cannot be played on";
     case OpenGameNoReader: return "no reader takes files of this kind";
