@@ -180,6 +180,14 @@ int autosaveGame() {
   const std::filesystem::path kept = lastGamePath;
   const int result = writeBinaryGame(path, gameHeader, kNewestBinaryVersion);
   lastGamePath = kept;
+  // Said in the log once, not at every move, until a save succeeds again.
+  static std::string lastFailure;
+  if (result == 0) {
+    lastFailure.clear();
+  } else if (const std::string why = zm::platform::lastReplaceError(); why != lastFailure) {
+    lastFailure = why;
+    appendLogLine("The game could not be autosaved to " + path.string() + " (" + why + ")\r\n");
+  }
   return result;
 }
 

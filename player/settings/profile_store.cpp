@@ -73,8 +73,23 @@ std::string withoutNamelessValues(const std::string& bytes) {
   return out;
 }
 
+// The parser checks a damaged file's shape with assertions (a section named
+// twice, say), which a program would show as a message box at start-up:
+// silenced while a file is read, the file then reads as far as it goes.
+class QuietAssertions {
+ public:
+  QuietAssertions() : kept_(wxSetAssertHandler(nullptr)) {}
+  ~QuietAssertions() { wxSetAssertHandler(kept_); }
+  QuietAssertions(const QuietAssertions&) = delete;
+  QuietAssertions& operator=(const QuietAssertions&) = delete;
+
+ private:
+  wxAssertHandler_t kept_;
+};
+
 std::unique_ptr<wxFileConfig> parseConfig(const std::string& raw) {
   wxLogNull quiet;  // a damaged file is read as far as it goes, without a message box
+  const QuietAssertions unchecked;
   const std::string bytes = withoutNamelessValues(raw);
   wxMemoryInputStream in(bytes.data(), bytes.size());
   auto config = std::make_unique<wxFileConfig>(in, byteConv());

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/debug.h>
+
 #include "player/settings/config_folder.h"
 #include "tests/player/config_home.h"
 #include "tests/support/small_disk.h"
@@ -213,6 +215,30 @@ TEST_F(ProfileStoreTest, AFullDiskKeepsTheFileAndSaysWhy) {
   store.close();
   setSettingsFailureReporter(nullptr);
   std::filesystem::remove(home.path() / "Zorvan");
+}
+
+// A section named twice, or a group line after its subgroup's, makes the
+// toolkit's parser assert, which a program shows as a message box at start:
+// the store reads such a file quietly, as far as it makes sense.
+TEST_F(ProfileStoreTest, ASectionNamedTwiceReadsWithoutAnAssertion) {
+  ASSERT_TRUE(store.close());
+  {
+    std::ofstream out(settingsFilePath(kPlayerProgramKey), std::ios::binary);
+    out << "[Options]\nHash=8\n[Other]\nA=1\n[Options]\nLanguage=2\n[a/b]\nX=1\n[a]\nY=2\n";
+  }
+  static int assertions = 0;
+  assertions = 0;
+  const wxAssertHandler_t kept = wxSetAssertHandler(
+      [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++assertions; });
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Hash", 0), 8);
+  EXPECT_EQ(store.getInt("Other", "A", 0), 1);
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 16));
+  reopen();
+  EXPECT_EQ(store.getInt("Options", "Hash", 0), 16);
+  EXPECT_EQ(store.getInt("Other", "A", 0), 1);
+  wxSetAssertHandler(kept);
+  EXPECT_EQ(assertions, 0);
 }
 
 TEST(ProfileStoreKeys, EmptyKeyIsTheCompanyFolderAndPathsNeverEscapeIt) {

@@ -12,6 +12,7 @@
 #include "cc_engine/records/wxf_game.h"
 #include "platform/replace_file.h"
 #include "tests/records/record_files.h"
+#include "tests/support/recording_host.h"
 #include "tests/support/small_disk.h"
 
 namespace cc {
@@ -79,6 +80,30 @@ TEST_F(FullDiskGameWriters, OldFileStaysAndTheReasonIsKnown) {
     EXPECT_TRUE(zm::platform::lastReplaceError().empty());
     fs::remove(path);
   }
+  gameDataFolder = keptGameData;
+}
+
+// The autosave runs at every move: a full disk is logged once, not each time.
+TEST_F(FullDiskGameWriters, TheAutosaveSaysItOnce) {
+  test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  const fs::path keptGameData = gameDataFolder;
+  gameDataFolder = disk.folder();
+  ASSERT_EQ(autosaveGame(), 0);
+  disk.fill();
+  test::RecordingHost host;
+  for (int i = 0; i < 3; ++i) {
+    test::playRandomGame(9 + i, 2);
+    EXPECT_EQ(autosaveGame(), 1);
+  }
+  ASSERT_EQ(host.log.size(), 1u);
+  EXPECT_NE(host.log[0].find("No space left on device"), std::string::npos) << host.log[0];
+  EXPECT_NE(host.log[0].find(kAutosaveFileName), std::string::npos) << host.log[0];
+  disk.makeRoom();
+  EXPECT_EQ(autosaveGame(), 0);
+  disk.fill();
+  EXPECT_EQ(autosaveGame(), 1);
+  EXPECT_EQ(host.log.size(), 2u) << "a new failure after a success is said again";
   gameDataFolder = keptGameData;
 }
 
