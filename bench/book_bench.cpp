@@ -24,6 +24,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/hash_memory.h"
+#include "platform/replace_file.h"
 
 namespace cc::bench {
 
@@ -112,7 +113,8 @@ int benchBook(int argc, char** argv) {
     char name[32];
     std::snprintf(name, sizeof name, "game%06d.egf", g);
     if (writeBinaryGame(folder / c.folder / name, defaultGameHeader, 7) != 0) {
-      std::fprintf(stderr, "book: cannot write the corpus in %s\n", folder.c_str());
+      std::fprintf(stderr, "book: cannot write the corpus in %s (%s)\n", folder.c_str(),
+                   zm::platform::lastReplaceError().c_str());
       return 1;
     }
   }

@@ -15,6 +15,7 @@
 #include "cc_engine/game/headless_play.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/hash_memory.h"
+#include "platform/replace_file.h"
 
 namespace cc::bench {
 
@@ -86,7 +87,7 @@ int benchPlay(int argc, char** argv) {
   }
   std::printf("play plies %d result %s nodes %" PRIu64 " ms %.0f\n", r.plies, r.result.c_str(), r.nodes, r.ms);
   if (save && writeBinaryGame(save, gameHeader, kNewestBinaryVersion) != 0) {
-    std::fprintf(stderr, "play: cannot write %s\n", save);
+    std::fprintf(stderr, "play: cannot write %s (%s)\n", save, zm::platform::lastReplaceError().c_str());
     return 1;
   }
   return 0;

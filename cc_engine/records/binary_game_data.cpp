@@ -215,7 +215,8 @@ DecodeResult decodeBinaryGame(std::span<const std::uint8_t> bytes, BinaryGame& g
   if (version >= 4 && !readHeader(in, game)) return DecodeResult::Damaged;
 
   std::uint8_t hasBoard;
-  if (!in.u8(hasBoard)) return DecodeResult::Damaged;
+  // The writers only ever wrote 0 or 1: any other byte here is no game.
+  if (!in.u8(hasBoard) || hasBoard > 1) return DecodeResult::Damaged;
   game.hasBoard = hasBoard != 0;
   if (game.hasBoard && !readGamePosition(in, game)) return DecodeResult::Damaged;
 

@@ -22,6 +22,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "platform/replace_file.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
 #include "player/database/database_browser.h"
@@ -86,7 +87,29 @@ std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
 
 void clearReplay(CMainWindow& frame) { frame.autoReplay().stop(); }
 
+// File names are bytes; shown as UTF-8 where they are, else as the system's
+// file-name encoding gives them.
+wxString fileNameText(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  const wxString utf8 = wxString::FromUTF8(name);
+  return !utf8.empty() || name.empty() ? utf8 : wxString(name.c_str(), *wxConvFileName);
+}
+
+void showFileError(CMainWindow& frame, const wxString& message) {
+  wxMessageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
+}
+
 }  // namespace
+
+wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result) {
+  return fileNameText(path) + "\ncould not be loaded: " + cc::openGameFailureReason(result) +
+         ".\nThe game in progress was kept.";
+}
+
+wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason) {
+  return fileNameText(path) + "\ncould not be saved: " + wxString(reason.empty() ? "write failed" : reason) +
+         ".\nAn older file of that name was left as it was.";
+}
 
 // ---- new game --------------------------------------------------------------
 
@@ -175,12 +198,14 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     return false;
   }
   const cc::KeptGame kept;
-  const cc::OpenGameResult result = cc::openGameFile(path, 1);
-  const bool loaded = result == cc::OpenGameLoaded && cc::checkBoard() != 0;
+  cc::OpenGameResult result = cc::openGameFile(path, 1);
+  if (result == cc::OpenGameLoaded && cc::checkBoard() == 0) result = cc::OpenGameInvalidBoard;
+  const bool loaded = result == cc::OpenGameLoaded;
   // A file that fails halfway would leave half a game, or none.
   if (!loaded) kept.restore();
   afterGameLoaded(frame);
   clearReplay(frame);
+  if (!loaded) showFileError(frame, loadFailureMessage(path, result));
   return loaded;
 }
 
@@ -260,10 +285,12 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     case GameWriter::Axf: failed = cc::writeWxfGame(path, header, 1); break;
     case GameWriter::Coordinates: failed = cc::writeCoordText(path, header); break;
   }
+  const std::string reason = zm::platform::lastReplaceError();
   refreshBoard();
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason));
   return failed == 0;
 }
 

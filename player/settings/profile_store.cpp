@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -14,9 +15,11 @@
 
 #include <wx/fileconf.h>
 #include <wx/log.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 
+#include "platform/replace_file.h"
 #include "player/settings/config_folder.h"
 
 namespace zm {
@@ -70,8 +73,23 @@ std::string withoutNamelessValues(const std::string& bytes) {
   return out;
 }
 
+// The parser checks a damaged file's shape with assertions (a section named
+// twice, say), which a program would show as a message box at start-up:
+// silenced while a file is read, the file then reads as far as it goes.
+class QuietAssertions {
+ public:
+  QuietAssertions() : kept_(wxSetAssertHandler(nullptr)) {}
+  ~QuietAssertions() { wxSetAssertHandler(kept_); }
+  QuietAssertions(const QuietAssertions&) = delete;
+  QuietAssertions& operator=(const QuietAssertions&) = delete;
+
+ private:
+  wxAssertHandler_t kept_;
+};
+
 std::unique_ptr<wxFileConfig> parseConfig(const std::string& raw) {
   wxLogNull quiet;  // a damaged file is read as far as it goes, without a message box
+  const QuietAssertions unchecked;
   const std::string bytes = withoutNamelessValues(raw);
   wxMemoryInputStream in(bytes.data(), bytes.size());
   auto config = std::make_unique<wxFileConfig>(in, byteConv());
@@ -85,31 +103,6 @@ std::string serialise(wxFileConfig& config) {
   std::string bytes(out.GetLength(), '\0');
   if (!bytes.empty()) out.CopyTo(bytes.data(), bytes.size());
   return bytes;
-}
-
-// Writes `bytes` to a fresh file beside `file`, then renames it over `file`.
-bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::string tmpl = file.string() + ".XXXXXX";
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return false;
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  bool ok = true;
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmpl.c_str(), file.c_str()) == 0;
-  if (!ok) std::remove(tmpl.c_str());
-  return ok;
 }
 
 // An exclusive lock on the settings file's companion lock file, for the time
@@ -134,7 +127,33 @@ class FileLock {
   int fd_;
 };
 
+SettingsFailureReporter& failureReporter() {
+  static SettingsFailureReporter reporter;
+  return reporter;
+}
+
+void reportWriteResult(const std::filesystem::path& file, const std::string& error) {
+  static std::string lastReported;
+  if (error.empty()) {
+    lastReported.clear();
+    return;
+  }
+  const std::string message =
+      "The settings could not be saved to " + file.string() + " (" + error + ").\nThe file was left as it was.";
+  if (message == lastReported) return;
+  lastReported = message;
+  if (failureReporter()) failureReporter()(message);
+}
+
 }  // namespace
+
+void setSettingsFailureReporter(SettingsFailureReporter reporter) { failureReporter() = std::move(reporter); }
+
+void reportSettingsFailuresInMessageBoxes(const char* caption) {
+  setSettingsFailureReporter([caption](const std::string& message) {
+    wxMessageBox(wxString(message.data(), wxConvFile, message.size()), caption, wxOK | wxICON_ERROR);
+  });
+}
 
 std::filesystem::path settingsFilePath(std::string_view programKey) {
   const auto folder = programConfigFolder(programKey);
@@ -233,14 +252,17 @@ bool CProfileStore::hasValue(std::string_view section, std::string_view entry) c
 
 bool CProfileStore::close() {
   bool ok = true;
+  writeError_.clear();
   if (config_ && keepsWrites_ && !journal_.empty()) {
     FileLock lock(file_);
     ok = lock.held();
+    if (!ok) writeError_ = std::strerror(errno);
     if (ok) {
       auto current = parseConfig(readWholeFile(file_));
       for (const Change& change : journal_) apply(*current, change);
-      ok = replaceFile(file_, serialise(*current));
+      ok = platform::replaceFile(file_, serialise(*current), &writeError_);
     }
+    reportWriteResult(file_, writeError_);
   }
   journal_.clear();
   config_.reset();

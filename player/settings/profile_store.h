@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +50,11 @@ class CProfileStore {
   bool hasValue(std::string_view section, std::string_view entry) const;
 
   // Writes the journal of changes to the file; true when nothing had to be
-  // written or the file was replaced. The store can be opened again.
+  // written or the file was replaced. On failure the file stays as it was
+  // and writeError() says why. The store can be opened again.
   bool close();
+  // Why the last close() could not write the file; empty after a success.
+  const std::string& writeError() const { return writeError_; }
 
   bool isSameKey() const { return isSameKey_; }
   bool isOpen() const { return config_ != nullptr; }
@@ -71,7 +75,16 @@ class CProfileStore {
   std::unique_ptr<wxFileConfig> config_;
   std::vector<Change> journal_;
   bool keepsWrites_ = false;
+  std::string writeError_;
 };
+
+// Where a settings file that cannot be written is told to the user: each
+// program shows the message in a message box. The same message is given once
+// until a write succeeds again, so a full disk at exit says it once.
+using SettingsFailureReporter = std::function<void(const std::string& message)>;
+void setSettingsFailureReporter(SettingsFailureReporter reporter);
+// The programs' reporter: a message box with `caption`.
+void reportSettingsFailuresInMessageBoxes(const char* caption);
 
 // The settings file of a program key ("" when the key is not usable).
 std::filesystem::path settingsFilePath(std::string_view programKey);

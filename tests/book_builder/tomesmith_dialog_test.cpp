@@ -28,7 +28,10 @@
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "player/settings/profile_store.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
+#include "tests/support/small_disk.h"
 
 namespace bb {
 namespace {
@@ -189,6 +192,28 @@ TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {
   std::ifstream in(work_ / "MYBOOK", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, "old");
+}
+
+// Tomesmith's settings on a full disk: the file stays, the program is told.
+TEST(TomesmithSettings, AFullDiskKeepsTheFileAndSaysWhy) {
+  zm::test::TemporaryConfigHome home;
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  fs::create_directory_symlink(disk.folder(), home.path() / "Zorvan");
+  std::vector<std::string> told;
+  zm::setSettingsFailureReporter([&told](const std::string& message) { told.push_back(message); });
+  ASSERT_TRUE(writeSettings({"/my/games", "MYBOOK", 30}));
+  const fs::path file = zm::settingsFilePath(kTomesmithProgramKey);
+  const std::string before = cc::test::fileBytes(file);
+  disk.fill();
+  EXPECT_FALSE(writeSettings({"/other/games", "OTHER", 12}));
+  EXPECT_EQ(cc::test::fileBytes(file), before);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+  disk.makeRoom();
+  EXPECT_EQ(readSettings("/start", false).workFile, "MYBOOK");
+  zm::setSettingsFailureReporter(nullptr);
+  fs::remove(home.path() / "Zorvan");
 }
 
 // Settings and the depth field, without a window.
