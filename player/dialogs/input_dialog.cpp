@@ -38,6 +38,10 @@ int CInputDialog::ShowModal() {
   edit_->ChangeValue(displayText(value, page));
   GetSizer()->Fit(this);
   CentreOnParent();
+  // Typing answers at once: the field has the focus, its text selected, and
+  // Enter is the default button's.
+  edit_->SetFocus();
+  edit_->SelectAll();
   return wxDialog::ShowModal();
 }
 

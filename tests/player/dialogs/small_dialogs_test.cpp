@@ -7,6 +7,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/game_clock.h"
@@ -124,6 +125,25 @@ TEST_F(SmallDialogTest, TheInputLineShowsItsTextsAndKeeps49Bytes) {
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(dialog.value, std::string(49, '7'));
+}
+
+TEST_F(SmallDialogTest, TheInputLineTakesTypedDigitsAndEnterAtOnce) {
+  CInputDialog dialog(nullptr);
+  dialog.prompt = "Enter the move number";
+  dialog.value = "0";
+  const int result = test::runModal(dialog, [&] {
+    EXPECT_EQ(wxWindow::FindFocus(), edit(dialog, kInputValueControl));
+    // The keyboard as the user has it: the old value is replaced.
+    wxUIActionSimulator keys;
+    keys.Text("12");
+    keys.Char(WXK_RETURN);
+    for (int i = 0; i < 50 && dialog.IsModal(); ++i) {
+      wxMilliSleep(10);
+      wxYield();
+    }
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dialog.value, "12");
 }
 
 TEST_F(SmallDialogTest, TheClockDialogShowsBothTimesAndSetsThem) {
