@@ -1,9 +1,39 @@
 #include "player/sheets/property_sheet.h"
 
+#include <algorithm>
+
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+
 namespace zm {
+
+namespace {
+
+// Room a tab takes beyond its text (padding and borders), and the strip's
+// own margins: generous, as the theme decides them.
+constexpr int kTabPadding = 40;
+constexpr int kStripMargin = 24;
+
+}  // namespace
+
+void fitSheetToLanguage(wxPropertySheetDialog& sheet) {
+  const struct {
+    int id;
+    const TranslatedText& row;
+  } buttons[] = {{wxID_OK, txtOk}, {wxID_CANCEL, txtCancel}, {wxID_APPLY, txtApply}};
+  for (const auto& b : buttons)
+    if (wxWindow* button = sheet.FindWindow(b.id)) button->SetLabel(displayText(b.row));
+  wxBookCtrlBase* book = sheet.GetBookCtrl();
+  int tabs = kStripMargin;
+  for (std::size_t i = 0; i < book->GetPageCount(); ++i)
+    tabs += book->GetTextExtent(book->GetPageText(i)).x + kTabPadding;
+  wxSize least = book->GetMinSize();
+  least.x = std::max(least.x, tabs);
+  book->SetMinSize(least);
+}
 
 PropertySheet::PropertySheet(wxWindow* parent, const wxString& caption) {
   Create(parent, wxID_ANY, caption);
@@ -18,6 +48,7 @@ void PropertySheet::addPage(SheetPage* page, const wxString& title) {
 
 void PropertySheet::finishSheet() {
   CreateButtons(wxOK | wxCANCEL);
+  fitSheetToLanguage(*this);
   finished_ = true;
   markShown(GetBookCtrl()->GetSelection());
   LayoutDialog();
