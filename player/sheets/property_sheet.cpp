@@ -5,8 +5,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
-#include "player/text/display_text.h"
-#include "player/text/translation_rows.h"
+#include "player/dialogs/dialog_fit.h"
 
 namespace zm {
 
@@ -20,12 +19,7 @@ constexpr int kStripMargin = 24;
 }  // namespace
 
 void fitSheetToLanguage(wxPropertySheetDialog& sheet) {
-  const struct {
-    int id;
-    const TranslatedText& row;
-  } buttons[] = {{wxID_OK, txtOk}, {wxID_CANCEL, txtCancel}, {wxID_APPLY, txtApply}};
-  for (const auto& b : buttons)
-    if (wxWindow* button = sheet.FindWindow(b.id)) button->SetLabel(displayText(b.row));
+  labelStockButtons(sheet);
   wxBookCtrlBase* book = sheet.GetBookCtrl();
   int tabs = kStripMargin;
   for (std::size_t i = 0; i < book->GetPageCount(); ++i)

@@ -13,10 +13,13 @@
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/about_dialog.h"
 #include "player/dialogs/choose_language_dialog.h"
+#include "player/dialogs/dialog_fit.h"
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
 #include "player/dialogs/set_time_dialog.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 #include "tests/player/dialogs/modal_runner.h"
 #include "tests/player/gui_app.h"
 
@@ -125,6 +128,19 @@ TEST_F(SmallDialogTest, TheInputLineShowsItsTextsAndKeeps49Bytes) {
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(dialog.value, std::string(49, '7'));
+}
+
+TEST_F(SmallDialogTest, TitlesAreWholeAndStockButtonsSpeakTheLanguage) {
+  CChooseLanguageDialog language(nullptr);
+  EXPECT_GE(language.GetSize().x, titleWidth(language));
+  for (const std::uint32_t l : {kFrench, kGerman, kSimplifiedChinese}) {
+    languageIndex = l;
+    cc::THorloge clock;
+    CSetTimeDialog dialog(nullptr, clock);
+    EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), displayText(txtOk)) << l;
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), displayText(txtCancel)) << l;
+    EXPECT_GE(dialog.GetSize().x, titleWidth(dialog)) << l;
+  }
 }
 
 TEST_F(SmallDialogTest, TheInputLineTakesTypedDigitsAndEnterAtOnce) {
