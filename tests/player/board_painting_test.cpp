@@ -110,6 +110,29 @@ TEST_F(BoardPainting, PictureHasThePlainColourOrTheTextureAndAMissingTextureFall
   EXPECT_EQ(fallback.GetBlue(x, y), c.b);
 }
 
+TEST_F(BoardPainting, TheRiverTextKeepsToTheRiverOfABoardSmallerThanItsSize) {
+  // The database's preview: size 1 drawn at 18 pixels a cell.
+  BoardPictureInputs in;
+  in.geometry.boardSize = 1;
+  in.geometry.cell = 18;
+  in.boardType = 2;
+  in.boardCoordinate = static_cast<int>(CoordinateStyle::None);
+  const wxImage image = buildBoardPicture(in).bitmap.ConvertToImage();
+  const Rgb plain = plainBoardColour(2);
+  const auto isPlain = [&](int x, int y) {
+    return image.GetRed(x, y) == plain.r && image.GetGreen(x, y) == plain.g && image.GetBlue(x, y) == plain.b;
+  };
+  // Level with the river, outside the board's frame, nothing is drawn.
+  const int s = 18, top = 5 * s + 3, bottom = 6 * s - 3;
+  int inked = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < s / 2 - 1; ++x) EXPECT_TRUE(isPlain(x, y)) << x << "," << y;
+    for (int x = 9 * s + s / 2 + 4; x < 11 * s; ++x) EXPECT_TRUE(isPlain(x, y)) << x << "," << y;
+    for (int x = s + 3; x < 9 * s - 3; ++x) inked += isPlain(x, y) ? 0 : 1;
+  }
+  EXPECT_GT(inked, 50);  // and the text is there
+}
+
 TEST_F(BoardPainting, ChineseLabelsMoveTheGridDown) {
   BoardPictureInputs in;
   in.geometry = boardGeometry(plainStyle());
