@@ -373,6 +373,38 @@ TEST_F(BoardPainting, TurnMarkersShowTheSideToMoveAndTheMoveNumber) {
   EXPECT_FALSE(differences(drawn(cc::Red, 2), drawn(cc::Red, 4)).IsEmpty());
 }
 
+TEST_F(BoardPainting, TheProgramsOwnTurnMarkersAreDrawnBesideTheBoard) {
+  for (const int size : {1, 2, 3, 4, 5}) {
+    BoardStyle style = plainStyle();
+    style.boardSize = size;
+    BoardPainter painter;
+    painter.relayout(style, 1, PlayersLine{});
+    const auto drawn = [&](std::uint32_t side) {
+      BoardScene scene;
+      scene.sideToMove = side;
+      wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);
+      {
+        wxMemoryDC dc(target);
+        painter.drawScene(dc, scene);
+      }
+      return target.ConvertToImage();
+    };
+    // Only the markers change with the side to move; each stays on the picture.
+    const wxRect changed = differences(drawn(cc::Red), drawn(cc::Black));
+    ASSERT_FALSE(changed.IsEmpty()) << size;
+    const TurnMarkerPlaces places = turnMarkerPlaces(painter.geometry());
+    const int s = painter.geometry().cell;
+    EXPECT_TRUE(wxRect(places.red.x, places.red.y, s * 2, s * 2).Intersects(changed)) << size;
+    EXPECT_TRUE(wxRect(places.black.x, places.black.y, s * 2, s * 2).Intersects(changed)) << size;
+    EXPECT_TRUE(wxRect(0, 0, painter.picture().GetWidth(), painter.picture().GetHeight()).Contains(changed)) << size;
+    // Beside the board, right of the last file's pieces, and within the
+    // window's board area.
+    EXPECT_GE(changed.GetLeft(), 9 * s + s / 2) << size;
+    const PixelSize shown = shownAreaOf(painter.geometry());
+    EXPECT_TRUE(wxRect(0, 0, shown.width, shown.height).Contains(changed)) << size;
+  }
+}
+
 TEST_F(BoardPainting, SetupPaletteShowsKindsToAddAndGreysTheOthers) {
   BoardStyle setup = plainStyle();
   setup.setupMode = true;
