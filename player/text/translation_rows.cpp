@@ -847,9 +847,25 @@ const TranslatedText txtSearchFromResults = {{
     "\xD4\xDA\xBD\xE1\xB9\xFB\xD6\xD0\xCB\xD1\xCB\xF7",
     "\xA6" "b\xB5\xB2\xAAG\xA4\xA4\xB7j\xB4M",
 }};
+const TranslatedText txtProperties = {{
+    "Propri\xE9t\xE9s",
+    "Properties",
+    "Propiedades",
+    "Eigenschaften",
+    "\xCA\xF4\xD0\xD4",
+    "\xC4\xDD\xA9\xCA",
+}};
+const TranslatedText txtApply = {{
+    "Appliquer",
+    "Apply",
+    "Aplicar",
+    "\xDC" "bernehmen",
+    "\xD3\xA6\xD3\xC3",
+    "\xAEM\xA5\xCE",
+}};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 105> rows = {
+  static constexpr std::array<const TranslatedText*, 107> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -955,6 +971,8 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtResetDatabase,
       &txtSearchInDatabase,
       &txtSearchFromResults,
+      &txtProperties,
+      &txtApply,
   };
   return rows;
 }

@@ -110,7 +110,9 @@ extern const TranslatedText txtUndelete;
 extern const TranslatedText txtResetDatabase;
 extern const TranslatedText txtSearchInDatabase;
 extern const TranslatedText txtSearchFromResults;
+extern const TranslatedText txtProperties;
+extern const TranslatedText txtApply;
 
-inline constexpr std::size_t kTranslatedRowCount = 105;
+inline constexpr std::size_t kTranslatedRowCount = 107;
 
 }  // namespace zm

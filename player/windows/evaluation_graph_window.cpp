@@ -1,7 +1,7 @@
 #include "player/windows/evaluation_graph_window.h"
 
-
 #include "player/board/board_canvas.h"
+#include "player/input/board_events.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
@@ -81,15 +81,10 @@ void CBarGraph::leftUp(int x) {
 }
 
 void CBarGraph::onKey(wxKeyEvent& event) {
-  // The game's keys work while the graph has the focus: the board takes them.
-  if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
-    wxKeyEvent copy(event);
-    copy.SetEventObject(mainWindow->boardCanvas());
-    copy.SetId(mainWindow->boardCanvas()->GetId());
-    mainWindow->boardCanvas()->GetEventHandler()->ProcessEvent(copy);
-    return;
-  }
+  // The game's keys work while the graph has the focus: the frame's own key
+  // handling takes them, as if they had been pressed on the board.
   event.Skip();
+  if (mainWindow != nullptr && handleBoardKey(*mainWindow, event.GetKeyCode())) event.Skip(false);
 }
 
 CBarGraph* openEvaluationGraph(wxWindow* owner) {
