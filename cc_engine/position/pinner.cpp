@@ -46,9 +46,22 @@ PieceIndex pinnerOf(PieceIndex piece) {
   const bool hasCannon = pieceCountOfKind[kindBase(E) + kind::RedCannon - 1] > 0;
   const bool hasChariot = pieceCountOfKind[kindBase(E) + kind::RedChariot - 1] > 0;
 
+  // Off the king's column and row a piece can be held only as a horse's leg,
+  // which stands diagonally next to the king; most pieces are neither.
+  const bool onColumn = columnOf(s) == columnOf(king);
+  if (!onColumn && rowOf(s) != rowOf(king)) {
+    const int d = s - king;
+    if (d != 15 && d != 17 && d != -15 && d != -17) return 0;
+    for (PieceIndex h = pieceBase(E) + piece::RedHorse1; h <= pieceBase(E) + piece::RedHorse2; ++h) {
+      const Square at = posPiece[h];
+      if (at != 0 && horseLeg[pairIndex(at, king)] == s) return h;
+    }
+    return 0;
+  }
+
   const Line lines[2] = {{true}, {false}};
   for (const Line& line : lines) {
-    if (!line.holds(s, king)) continue;
+    if (line.file != onColumn) continue;
     if (hasCannon)
       if (PieceIndex p = line.pinner(cannon, 2, s, king)) return p;
     if (hasChariot)
@@ -63,12 +76,7 @@ PieceIndex pinnerOf(PieceIndex piece) {
     }
     break;  // s shares at most one line with the king
   }
-
-  for (PieceIndex h = pieceBase(E) + piece::RedHorse1; h <= pieceBase(E) + piece::RedHorse2; ++h) {
-    const Square at = posPiece[h];
-    if (at != 0 && horseLeg[pairIndex(at, king)] == s) return h;
-  }
-  return 0;
+  return 0;  // a horse's leg is never on the king's lines
 }
 
 }  // namespace
