@@ -47,8 +47,6 @@ std::string systemReason() {
   return error != 0 ? std::strerror(error) : "the file could not be written";
 }
 
-std::string fileName(const fs::path& path) { return path.string(); }
-
 DecodeResult readStoredGame(std::span<const std::uint8_t> compressed, DatabaseGame& stored, bool headerOnly) {
   std::vector<std::uint8_t> encoded;
   if (!inflateRecord(compressed, encoded)) return DecodeResult::Damaged;
@@ -114,16 +112,11 @@ void CDatabase::scanDatabase() {
   const std::size_t got = static_cast<std::size_t>(
       in.read(reinterpret_cast<char*>(header), sizeof header).gcount());
   if (got < std::min<std::uintmax_t>(size, sizeof header)) return;
-  std::uint8_t magic[4];
-  std::uint8_t version[4];
-  {
-    std::vector<std::uint8_t> bytes;
-    putU32(bytes, kDatabaseMagic);
-    std::copy(bytes.begin(), bytes.end(), magic);
-  }
+  std::vector<std::uint8_t> magic;
+  putU32(magic, kDatabaseMagic);
   // A file shorter than its header that starts as a database does is one cut
   // short: damaged at its start, never taken for another kind of file.
-  if (std::memcmp(header, magic, std::min<std::size_t>(got, sizeof magic)) != 0) {
+  if (std::memcmp(header, magic.data(), std::min(got, magic.size())) != 0) {
     condition_ = DatabaseCondition::NotADatabase;
     return;
   }
@@ -131,9 +124,8 @@ void CDatabase::scanDatabase() {
     condition_ = DatabaseCondition::Damaged;
     return;
   }
-  std::copy(header + 4, header + 8, version);
-  ByteCursor versionCursor(version);
-  versionCursor.u32(fileVersion_);
+  ByteCursor version(std::span<const std::uint8_t>(header + 4, 4));
+  version.u32(fileVersion_);
   if (fileVersion_ != kDatabaseVersion) {
     condition_ = DatabaseCondition::UnknownVersion;
     return;
@@ -381,7 +373,7 @@ int CDatabase::setDeleted(std::int32_t n, bool deleted) {
 }
 
 std::string databaseConditionText(const CDatabase& db) {
-  const std::string name = fileName(db.databasePath);
+  const std::string name = db.databasePath.string();
   switch (db.condition()) {
     case DatabaseCondition::Damaged:
       return std::to_string(db.count()) + " games could be read; the file is damaged after byte " +
@@ -399,7 +391,7 @@ std::string databaseConditionText(const CDatabase& db) {
 }
 
 std::string databaseStoreFailureText(int code, const CDatabase& db) {
-  const std::string name = fileName(db.databasePath.empty() ? newDatabasePath : db.databasePath);
+  const std::string name = (db.databasePath.empty() ? newDatabasePath : db.databasePath).string();
   const std::string because = db.failureReason().empty() ? "" : ": " + db.failureReason();
   switch (code) {
     case kStored: return {};

@@ -214,12 +214,14 @@ void refreshDatabaseBrowser() {
   if (databaseGamesPage != nullptr) databaseGamesPage->fillGameList();
 }
 
+wxString shownDatabaseText(const std::string& text) {
+  const wxString shown = wxString::FromUTF8(text.c_str());
+  return shown.empty() && !text.empty() ? wxString(text.c_str(), wxConvISO8859_1) : shown;
+}
+
 void showDatabaseProblem(wxWindow* parent, const std::string& text) {
   if (text.empty()) return;
-  // The file's name may not be UTF-8: it is then shown byte for byte.
-  wxString shown = wxString::FromUTF8(text.c_str());
-  if (shown.empty()) shown = wxString(text.c_str(), wxConvISO8859_1);
-  wxMessageBox(shown, kDatabaseBoxCaption, wxOK | wxICON_EXCLAMATION, parent);
+  wxMessageBox(shownDatabaseText(text), kDatabaseBoxCaption, wxOK | wxICON_EXCLAMATION, parent);
 }
 
 }  // namespace zm

@@ -97,6 +97,9 @@ void openDatabaseBrowser(wxWindow* parent);
 // list is read again.
 void refreshDatabaseBrowser();
 
+// A text of the database for a window: UTF-8, or byte for byte when a file
+// name in it is not.
+wxString shownDatabaseText(const std::string& text);
 // A failure of the database in the database's message box; nothing for an
 // empty text.
 void showDatabaseProblem(wxWindow* parent, const std::string& text);

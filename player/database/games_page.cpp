@@ -134,8 +134,7 @@ void CDatabaseGamesPage::fillGameList() {
   sortGameList(*list_);
   list_->endBatch();
   total_->SetLabel(wxString::Format("%d", static_cast<int>(rows_->size())));
-  const std::string notice = openDatabaseNotice();
-  notice_->SetLabel(notice.empty() ? wxString() : wxString::FromUTF8(notice.c_str()));
+  notice_->SetLabel(shownDatabaseText(openDatabaseNotice()));
   Layout();
   if (databaseSearchPage != nullptr) databaseSearchPage->fillSearchCombos();
 }
