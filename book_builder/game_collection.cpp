@@ -19,7 +19,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
-#include "player/services/folder_scan.h"
+#include "platform/folder_scan.h"
 
 namespace bb {
 

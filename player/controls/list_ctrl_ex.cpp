@@ -5,7 +5,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 

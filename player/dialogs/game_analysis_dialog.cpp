@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"

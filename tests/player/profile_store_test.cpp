@@ -1,10 +1,10 @@
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "player/settings/config_folder.h"
+#include "platform/settings/config_folder.h"
 #include "tests/player/config_home.h"
 
 namespace zm {

@@ -1,4 +1,4 @@
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,7 +17,7 @@
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 
-#include "player/settings/config_folder.h"
+#include "platform/settings/config_folder.h"
 
 namespace zm {
 
