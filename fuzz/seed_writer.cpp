@@ -28,7 +28,7 @@
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "fuzz/fuzz_setup.h"
 
