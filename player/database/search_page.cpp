@@ -117,11 +117,6 @@ void CDatabaseSearchPage::clearResults() {
   resultRows_.reset();
 }
 
-void CDatabaseSearchPage::clearDatabaseSearchPage() {
-  clearResults();
-  for (const int control : {kSearchRed, kSearchBlack, kSearchEvent, kSearchOpening}) combo(control)->Clear();
-}
-
 SearchFilter CDatabaseSearchPage::currentFilter() const {
   SearchFilter filter;
   filter.red = combo(kSearchRed)->GetValue().utf8_string();
