@@ -8,7 +8,7 @@
 #include "book_builder/book_table.h"
 #include "book_builder/build_counters.h"
 #include "book_builder/build_hooks.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "platform/replace_file.h"
 

@@ -34,11 +34,11 @@
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "fuzz/fuzz_setup.h"
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 
 using namespace cc;
 namespace fs = std::filesystem;

@@ -22,8 +22,8 @@
 #include "fuzz/scratch_folder.h"
 #include "fuzz/strict_assertions.h"
 #include "player/controls/list_columns.h"
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/scratch_folder.h"
 #include "fuzz/strict_assertions.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 using cc::fuzz::fail;
 

@@ -5,7 +5,7 @@
 #include "book_builder/dialog/tomesmith_dialog.h"
 #include "book_builder/dialog/tomesmith_host.h"
 #include "cc_engine/engine_host.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace bb {
 

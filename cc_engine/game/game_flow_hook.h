@@ -1,8 +1,7 @@
-// What the search needs of the game around it. The game record and its files
-// sit on the floor above the search, so the step that turns a search's result
-// into a game move reaches the search through this door, which the records
-// install. With nothing installed, think only searches and leaves its answer in
-// bestMove.
+// What think needs of the game around it. The step that turns a search's
+// result into a game move reaches think through this door, which the game flow
+// installs (and headless play, and tests, their own). With nothing installed,
+// think only searches and leaves its answer in bestMove.
 #pragma once
 
 #include <cstdint>

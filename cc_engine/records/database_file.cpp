@@ -11,7 +11,7 @@
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/gzip_codec.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 
 namespace cc {
 

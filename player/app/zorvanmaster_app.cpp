@@ -9,7 +9,7 @@
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/program_start.h"
 #include "player/services/program_host.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 

@@ -185,15 +185,6 @@ bool BoardPainter::eraseSquare(wxDC& dc, int file, int rank) const {
   return true;
 }
 
-void BoardPainter::redrawSquare(wxDC& dc, const BoardScene& scene, int file, int rank) const {
-  eraseSquare(dc, file, rank);
-  if (const int piece = scene.pieceAt(file, rank); piece != 0) {
-    drawPiece(dc, scene, piece, file, rank);
-  } else if (isLastMoveOrigin(scene, file, rank)) {
-    drawMoveMark(dc, file, rank, 0);
-  }
-}
-
 void BoardPainter::drawTurnIndicator(wxDC& dc, const BoardScene& scene) const {
   const int s = geometry_.cell;
   if (!geometry_.setupMode && redMarker_.IsOk() && blackMarker_.IsOk()) {

@@ -9,9 +9,9 @@
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
-#include "player/services/folder_scan.h"
+#include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 

@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "player/dialogs/dialog_fit.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"

@@ -124,8 +124,6 @@ std::size_t fillMenu(wxMenu& menu, std::span<const DropDownEntry> entries, std::
 
 }  // namespace
 
-const ToolbarShape& toolbarShape(ToolbarKind kind) { return kToolbarShapes[static_cast<std::size_t>(kind)]; }
-
 bool toolbarVisible(ToolbarKind kind, int boardSize, bool gameShown, bool designShown) {
   if (isLarge(kind) != (boardSize >= kLargeToolbarBoardSize)) return false;
   return isGame(kind) ? gameShown : designShown;

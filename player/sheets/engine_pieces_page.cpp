@@ -8,7 +8,7 @@
 
 #include "player/frame/frame_settings.h"
 #include "player/imaging/pictures.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/text/display_text.h"

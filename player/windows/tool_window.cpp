@@ -4,8 +4,8 @@
 
 #include <wx/dcclient.h>
 
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "player/text/display_text.h"
 
 namespace zm {

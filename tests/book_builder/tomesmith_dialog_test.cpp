@@ -28,7 +28,7 @@
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"

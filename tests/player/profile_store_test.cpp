@@ -1,4 +1,4 @@
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <wx/debug.h>
 
-#include "player/settings/config_folder.h"
+#include "platform/settings/config_folder.h"
 #include "tests/player/config_home.h"
 #include "tests/support/small_disk.h"
 

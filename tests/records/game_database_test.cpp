@@ -22,7 +22,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "tests/records/opening_lines.h"
 #include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"

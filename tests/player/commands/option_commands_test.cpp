@@ -14,7 +14,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sound_playback.h"
 #include "player/text/language_menus.h"

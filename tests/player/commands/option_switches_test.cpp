@@ -17,7 +17,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/frame/engine_options.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_general_page.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_property_sheet.h"

@@ -25,7 +25,7 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"

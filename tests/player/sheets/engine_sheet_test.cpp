@@ -14,7 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/search/learning_files.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "player/sheets/engine_endgame_page.h"
 #include "player/sheets/engine_general_page.h"

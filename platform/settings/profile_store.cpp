@@ -1,4 +1,4 @@
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,7 +20,7 @@
 #include <wx/strconv.h>
 
 #include "platform/replace_file.h"
-#include "player/settings/config_folder.h"
+#include "platform/settings/config_folder.h"
 
 namespace zm {
 

@@ -1,4 +1,4 @@
-#include "player/services/message_pump.h"
+#include "platform/message_pump/message_pump.h"
 
 #include <chrono>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "player/settings/window_placement.h"
+#include "platform/settings/window_placement.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include <wx/toplevel.h>
 
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 

@@ -1,4 +1,4 @@
-#include "player/settings/config_folder.h"
+#include "platform/settings/config_folder.h"
 
 #include <cstdlib>
 
