@@ -193,6 +193,21 @@ TEST(CornerKing, ChariotOnTheCornerReadsTheFarSquare) {
   expectBothCopies({"cannon chased", chased, {}, {0, 0, ""}});
 }
 
+// King on f9, cannon on a9 behind the horse on b9 and the elephant on c9: a
+// chariot on rank 8 that reaches an unattacked e8 adds 150 with three red
+// majors, 50 with two and no pawn near the palace.
+TEST(CornerKing, ChariotOnRankEightReachingE8) {
+  const test::NamedPlacement two = {{RK, "e0"}, {RC1, "a9"}, {RR1, "a8"}, {BK, "f9"}, {BH1, "b9"}, {BE1, "c9"}};
+  test::NamedPlacement three = two;
+  three.push_back({RH1, "i0"});
+  const Outcome withTwo = run<Red>(test::placement(two), Red, {}, evalCannonTerms<Red>);
+  const Outcome withThree = run<Red>(test::placement(three), Red, {}, evalCannonTerms<Red>);
+  EXPECT_EQ(withThree.gain - withTwo.gain, 150 - 50);
+  expectBothCopies({"three majors", three, {}, {withThree.gain, 0, ""}});
+  expectBothCopies({"two majors", two, {}, {withTwo.gain, 0, ""}});
+  expectBothCopies({"two majors and a pawn near the palace", two, {Red, 1}, {withTwo.gain + 100, 0, ""}});
+}
+
 // ---- back-rank cannons -------------------------------------------------------------------
 
 // A cannon on c9 facing the king with a pawn on d8: +25 for the king on d0,
