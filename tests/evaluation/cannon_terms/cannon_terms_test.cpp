@@ -252,6 +252,25 @@ TEST(BackRankCannon, TwoScreenFlagCarriesToTheSecondCannon) {
   }
 }
 
+// The cannon on a9 behind the chariot on b9 and the elephant on c9 (two
+// pieces to the king on e9): the other cannon on the d-file reaching d9 adds
+// 200, against the same cannon off the d-file. Black's copy pays 300 for it
+// on the i-side, 200 on the a-side.
+TEST(BackRankCannon, TheOtherCannonOnTheDFile) {
+  auto pieces = [](const char* other) {
+    return test::placement({{RK, "e0"}, {RC1, "a9"}, {RR1, "b9"}, {RC2, other}, {BK, "e9"}, {BE1, "c9"}});
+  };
+  const test::Placement onD = pieces("d5"), off = pieces("h0");
+  auto gain = [](Side attacker, const test::Placement& red) {
+    return attacker == Red ? run<Red>(red, Red, {}, evalCannonTerms<Red>).gain
+                           : run<Black>(test::colourMirrored(red), Black, {}, evalCannonTerms<Black>).gain;
+  };
+  EXPECT_EQ(gain(Red, onD) - gain(Red, off), 200);
+  EXPECT_EQ(gain(Red, test::fileMirrored(onD)) - gain(Red, test::fileMirrored(off)), 200);
+  EXPECT_EQ(gain(Black, onD) - gain(Black, off), 200);
+  EXPECT_EQ(gain(Black, test::fileMirrored(onD)) - gain(Black, test::fileMirrored(off)), 300);
+}
+
 // ---- a piece in front of the king: crossing cannons --------------------------------------
 
 // The cannon on c5 takes the lone elephant on c9 over the pawn on c7: +25
