@@ -146,9 +146,8 @@ void iterativeDeepening(std::int32_t level) {
       seedPickersFromLine();
     }
 
-    // A found mate ends the deepening only once no shorter one can be left
-    // to find: an iteration sees a mate of fewer plies than its depth, and the
-    // one more ply lets checks the reductions cut be searched again.
+    // A mate ends the deepening once an iteration is deeper than the mate's
+    // plies; until then a deeper iteration may still find a shorter one.
     if (isMateScore(s) && d > mateDistance(s)) break;
     if (programState == ThinkComputerMove) {
       if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) abortFlag = 1;

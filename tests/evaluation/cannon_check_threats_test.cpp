@@ -63,6 +63,7 @@ TEST(CannonRankThreat, AHorseScreenBlockedOnlyByAChariot) {
   EXPECT_EQ(rankThreat(r, "e8"), 300);
   EXPECT_EQ(r.redThreat, 0);
   setPosition({{RK, "f0"}, {BK, "e9"}, {RC1, "a9"}, {RH1, "b7"}}, Red);
+  r = {};
   EXPECT_EQ(rankThreat(r, "e8"), 3500);
   EXPECT_EQ(r.redThreatMove, mv("b7c9"));
 }
@@ -91,11 +92,14 @@ TEST(CannonRankThreat, APinnedKingOnASideFile) {
   ScoreRecord r{};
   EXPECT_EQ(rankThreat(r, "f9", "f7"), 300);
   setPosition({{RK, "d0"}, {BK, "f8"}, {BA1, "f9"}, {BA2, "f7"}, {RC1, "b8"}, {RR1, "a2"}, {RR2, "i0"}}, Red);
+  r = {};
   EXPECT_EQ(rankThreat(r, "f9", "f7"), 150);
   setPosition({{RK, "d0"}, {BK, "f8"}, {BA1, "f9"}, {BA2, "f7"}, {RC1, "b8"}, {RR1, "e2"}}, Red);
+  r = {};
   EXPECT_EQ(rankThreat(r, "f9", "f7"), 0);  // two majors only
   // The nearest cannon that takes part stands two files from the king.
   setPosition({{RK, "d0"}, {BK, "f8"}, {BA1, "f9"}, {BA2, "f7"}, {RC1, "d8"}, {RR1, "a2"}, {RR2, "i0"}}, Red);
+  r = {};
   EXPECT_EQ(rankThreat(r, "f9", "f7"), 150);
 }
 
@@ -109,6 +113,7 @@ TEST(CannonFileThreat, TheSecondCannonAsScreen) {
   r = {};
   EXPECT_EQ(fileThreat(r, "d9", "f9"), 0);
   setPosition({{RK, "d0"}, {BK, "e8"}, {BA1, "d7"}, {BA2, "f7"}, {RC1, "e9"}, {RC2, "a5"}}, Red);
+  r = {};
   EXPECT_EQ(fileThreat(r, "d8", "f8"), 0);
 }
 
@@ -119,10 +124,12 @@ TEST(CannonFileThreat, ChariotsInFrontAndTheAdvisorBonus) {
   ScoreRecord r{};
   EXPECT_EQ(fileThreat(r, "e8"), 25 + 100);
   setPosition({{RK, "f0"}, {BK, "d8"}, {BA1, "e8"}, {RC1, "d2"}, {RR1, "a6"}, {RR2, "b4"}}, Red);
+  r = {};
   EXPECT_EQ(fileThreat(r, "e8"), 25 * 2 + 100 + 100);
   EXPECT_EQ(r.redThreat, 0);
   // With the red king on e0 the king covers e8; the advisor can still block on d7.
   setPosition({{RK, "e0"}, {BK, "d8"}, {BA1, "e8"}, {RC1, "d2"}, {RR1, "a6"}}, Red);
+  r = {};
   EXPECT_EQ(fileThreat(r, "e8"), 25 + 200 + 100);
   // A black cannon on e8 holds nothing: no block, the flag is set whoever
   // is to move, for 350.
@@ -182,6 +189,7 @@ TEST(CannonMateThreat, TheKingOnTheBonusSquareCountsForBlackOnly) {
 TEST(CannonMateThreat, AfterAnEarlierAwardTheAttackerToMoveGetsNothing) {
   ScoreRecord r{};
   setPosition({{RK, "d0"}, {BK, "e9"}, {RH1, "e7"}, {RC1, "a5"}}, Red);
+  r = {};
   r.redThreat = 1;
   EXPECT_EQ(probe([](ScoreRecord& rec) { return evalRedCannonMateThreat(sq("e8"), sq("e5"), sq("e9"), rec); }, r), 0);
   EXPECT_EQ(r.redThreatMove, 0u);

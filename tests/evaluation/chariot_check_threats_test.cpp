@@ -217,6 +217,7 @@ TEST_F(ChariotRankThreat, TheCornerAdvisorAwayFromTheChariot) {
   // Once d9 is attacked (the horse on b8) the advisor holds nothing; it can
   // still step to e8 in front of the king, a guarded block.
   setPosition({{RK, "e0"}, {BK, "d8"}, {BA1, "d9"}, {RR1, "i5"}, {RH1, "c5"}, {RH2, "b8"}}, Red);
+  r = {};
   EXPECT_EQ(probe([](ScoreRecord& rec) { return evalRedChariotRankThreat(sq("d9"), sq("d7"), rec); }, r),
             100);
 }
@@ -251,14 +252,18 @@ TEST(ChariotFileThreat, GuardedBlockBatteryAndHorses) {
   EXPECT_EQ(run(r), 25 + 50);
   // A black horse takes on e6 ...
   setPosition({{RK, "f0"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {RR1, "a6"}, {BH1, "d8"}}, Red);
+  r = {};
   EXPECT_EQ(run(r), 0);
   // ... unless a cannon on e2 stands behind the chariot.
   setPosition({{RK, "f0"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {RR1, "a6"}, {BH1, "d8"}, {RC1, "e2"}}, Red);
+  r = {};
   EXPECT_EQ(run(r), 25 + 50 + 100);
   // A black horse as the first flight square must be shut in or covered.
   setPosition({{RK, "f0"}, {BK, "e9"}, {BH2, "d9"}, {BA2, "f9"}, {RR1, "a6"}}, Red);
+  r = {};
   EXPECT_EQ(run(r), 25);
   setPosition({{RK, "f0"}, {BK, "e9"}, {BH2, "d9"}, {BC1, "d8"}, {BA2, "f9"}, {RR1, "a6"}}, Red);
+  r = {};
   EXPECT_EQ(run(r), 25 + 50);
   EXPECT_EQ(r.redThreat, 0);
 }

@@ -77,6 +77,36 @@ TEST(WinningMaterial, StatedCases) {
   }
 }
 
+// A lone horse with two pawns: a pawn on g4 (or c4) facing the elephants of
+// its wing, with one of the squares beside their eye free, wins nothing.
+// Pawns alone against full guards need three attackers across the river.
+TEST(WinningMaterial, LoneHorseWithTwoPawnsAndPawnsAgainstFullGuards) {
+  constexpr PieceIndex RP3 = 14, BP2 = 29;
+  const Case cases[] = {
+      {"g4 pawn facing the i7 and e7 elephants",
+       {{RK, "e0"}, {RH1, "h2"}, {RP1, "g4"}, {RP2, "a3"}, {BK, "e9"}, {BE1, "i7"}, {BE2, "e7"}}, 0},
+      {"c4 pawn facing the a7 and e7 elephants",
+       {{RK, "e0"}, {RH1, "h2"}, {RP1, "c4"}, {RP2, "i3"}, {BK, "e9"}, {BE1, "a7"}, {BE2, "e7"}}, 0},
+      {"g4 pawn with both squares beside the eye taken",
+       {{RK, "e0"}, {RH1, "h2"}, {RP1, "g4"}, {RP2, "a3"}, {BK, "e9"}, {BE1, "i7"}, {BE2, "e7"}, {BP1, "f6"},
+        {BP2, "h6"}},
+       1},
+      {"g4 pawn with the e7 elephant gone to c9",
+       {{RK, "e0"}, {RH1, "h2"}, {RP1, "g4"}, {RP2, "a3"}, {BK, "e9"}, {BE1, "i7"}, {BE2, "c9"}}, 1},
+      {"two pawns across against full guards",
+       {{RK, "e0"}, {RP1, "c6"}, {RP2, "g6"}, {RP3, "a3"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {BE1, "c9"},
+        {BE2, "g9"}},
+       0},
+      {"three pawns across against full guards",
+       {{RK, "e0"}, {RP1, "c6"}, {RP2, "g6"}, {RP3, "e6"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {BE1, "c9"},
+        {BE2, "g9"}},
+       1},
+  };
+  for (const Case& c : cases) {
+    expectBothColours(c, redHasWinningMaterial, blackHasWinningMaterial);
+  }
+}
+
 // Red: king e0, advisors d0 and f0, elephants c0 and g0 unless a case says
 // otherwise; black: king d9.
 TEST(Fortress, IntactStatedCases) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/board.h"
+#include "tests/support/colour_mirror.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -125,6 +128,61 @@ TEST_F(FullEvaluation, NeitherSideWinningTakesTheDrawishExit) {
 
 // Whatever the terms probe, the position, its counters and the record base
 // come back exactly as they were.
+// Asymmetric positions and their colour twins value the same for the side to
+// move: the full evaluation settles the phase and each side's phase value
+// from the board itself, so a rule read for the wrong side shows here.
+TEST_F(FullEvaluation, ColourTwinsOfAsymmetricPositionsValueTheSame) {
+  const test::EvaluationTablesGuard tables;
+  constexpr PieceIndex RH2 = 7, RC2 = 11, RP1 = 12, RP2 = 13, RP3 = 14, BH1 = 22, BH2 = 23, BC1 = 26,
+                       BC2 = 27, BP3 = 30;
+  const test::NamedPlacement cases[] = {
+      // Four majors each; three red pawns against two black ones (phase 1),
+      // two red pawns across the river.
+      {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RR1, "a0"}, {RH1, "b0"}, {RC1, "b2"}, {RC2, "h2"},
+       {RP1, "c5"}, {RP2, "g5"}, {RP3, "e3"}, {BK, "e9"}, {BA1, "d9"}, {BE1, "c9"}, {BR1, "i9"},
+       {BH1, "h9"}, {BC1, "h7"}, {BC2, "b7"}, {BP1, "a6"}, {BP2, "i6"}},
+      // Three pawns each (phase 2), black's deep in red's half.
+      {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RR1, "a0"}, {RR2, "i0"}, {RH1, "c2"},
+       {RC1, "b2"}, {RP1, "a3"}, {RP2, "e3"}, {RP3, "i3"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"},
+       {BR1, "a9"}, {BH1, "b9"}, {BH2, "g7"}, {BC1, "e7"}, {BP1, "c2"}, {BP2, "g1"}, {BP3, "e4"}},
+      // Black's pawns in red's zone, red's at home, four majors each.
+      {{RK, "f0"}, {RA1, "e1"}, {RE1, "g0"}, {RR1, "d1"}, {RH1, "g2"}, {RH2, "b0"}, {RC1, "e2"},
+       {RP1, "a3"}, {RP2, "i3"}, {BK, "d9"}, {BA1, "e8"}, {BE1, "g9"}, {BR1, "h5"}, {BR2, "a8"},
+       {BH1, "c4"}, {BC1, "e6"}, {BP1, "d2"}, {BP2, "f3"}, {BP3, "c1"}},
+      // Phase 2 pays 25 for a horse on b4 in front of an enemy cannon on b3;
+      // here black has only two pawns, so the phase is 1.
+      {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RR1, "a0"}, {RR2, "i0"}, {RH1, "b4"}, {RC1, "h2"},
+       {RP1, "a3"}, {RP2, "e3"}, {RP3, "i3"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {BR1, "a9"},
+       {BR2, "i9"}, {BH1, "h9"}, {BC1, "b3"}, {BC2, "h7"}, {BP1, "c6"}, {BP2, "g6"}},
+      // Three majors each, black without advisors: red's crossed pawn counts
+      // 33 more while red's phase value (its zone pawn 1 + 0 + 20) is not
+      // below black's (0 + 2 / 2 + 20).
+      {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RR1, "a0"}, {RH1, "h0"}, {RC1, "b2"}, {RP1, "c7"},
+       {BK, "e9"}, {BE1, "c9"}, {BR1, "i9"}, {BH1, "b9"}, {BC1, "h7"}, {BP1, "a6"}, {BP2, "i6"}},
+      // Black left with two cannons: red's winning chances count three
+      // times red's phase value, its two zone pawns included.
+      {{RK, "e0"}, {RA1, "d0"}, {RA2, "f0"}, {RR1, "a0"}, {RH1, "h0"}, {RC1, "b2"}, {RP1, "c7"},
+       {RP2, "g7"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {BE1, "c9"}, {BE2, "g9"}, {BC1, "b7"},
+       {BC2, "h7"}, {BP1, "a6"}},
+  };
+  int index = 0;
+  for (const test::NamedPlacement& c : cases) {
+    for (Side toMove : {Red, Black}) {
+      SCOPED_TRACE(::testing::Message() << "case " << index << (toMove == Red ? ", red" : ", black") << " to move");
+      const test::Placement red = test::placement(c);
+      test::setPosition(red, toMove);
+      initEvaluation();
+      ScoreRecord r{};
+      const std::int32_t score = evaluateFull(r);
+      test::setPosition(test::colourMirrored(red), opponent(toMove));
+      initEvaluation();
+      ScoreRecord twin{};
+      EXPECT_EQ(evaluateFull(twin), score);
+    }
+    ++index;
+  }
+}
+
 TEST_F(FullEvaluation, LeavesThePositionAsItFoundIt) {
   fillKingSquareEvaluators();  // the palace evaluators probe the board too
   std::mt19937 rng(2112);

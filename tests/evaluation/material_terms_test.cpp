@@ -186,6 +186,22 @@ TEST(MaterialPatterns, ChariotAndCannonBackRankFortress) {
   }
 }
 
+// A black pawn on e5 whose step to e4 no red piece guards earns 25; the red
+// chariot moved from a3 to a4 guards the step and takes it away. The colour
+// twin pays red the same.
+TEST(MaterialPatterns, SafePawnStepOnTheEFile) {
+  auto patterns = [](Side side, const char* chariot) {
+    const test::Placement red = test::placement({{RK, "d0"}, {RR1, chariot}, {BK, "f9"}, {BP1, "e5"}});
+    test::setPosition(side == Red ? red : test::colourMirrored(red), Red);
+    ScoreRecord r{};
+    FullEvalState e(r);
+    prepare(e);
+    evalMaterialPatterns(e);
+    return side == Red ? r.blackSum - r.redSum : r.redSum - r.blackSum;
+  };
+  for (Side side : {Red, Black}) EXPECT_EQ(patterns(side, "a3") - patterns(side, "a4"), 25) << side;
+}
+
 TEST(DiscoveredCheckHorses, ChariotOnTheLegTowardTheKing) {
   struct Row {
     const char* name;

@@ -10,7 +10,7 @@ namespace {
 
 using test::setPosition;
 
-constexpr PieceIndex RK = 1, RE1 = 4, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12;
+constexpr PieceIndex RK = 1, RA1 = 2, RE1 = 4, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12;
 constexpr PieceIndex BK = 17, BH1 = 22, BR1 = 24, BC1 = 26, BP1 = 28;
 
 struct PinCase {
@@ -41,6 +41,13 @@ TEST(PinnedPieces, RedPiecesPinnedByBlack) {
       {"lone horse by a chariot", {{RK, "e0"}, {BK, "d9"}, {RH1, "e2"}, {BR1, "e6"}}, Red, RH1, 349},
       {"defended horse gains nothing for the exchange",
        {{RK, "e0"}, {BK, "d9"}, {RH1, "e2"}, {RE1, "c0"}, {BR1, "e6"}}, Red, RH1, 249},
+      // The horse on e1 pinned by the chariot: black's horse takes it, the d0
+      // advisor takes back, the g2 horse takes the advisor and the king may
+      // not answer on the chariot's file: black gains 400 - 400 + 200, a
+      // quarter of which (50) comes on top of 66 + 33 + 50 * (1 + 0 + 2).
+      {"lone horse that black wins 200 on",
+       {{RK, "e0"}, {RA1, "d0"}, {BK, "d9"}, {RH1, "e1"}, {BR1, "e5"}, {BH1, "c2"}, {BH1 + 1, "g2"}}, Red, RH1,
+       249 + 50},
       // 66 + 0 + 50 * (0 + 1 + 0) with three red majors against one.
       {"horse by a cannon",
        {{RK, "e0"}, {BK, "d9"}, {RH1, "e2"}, {RE1, "c0"}, {RR1, "a0"}, {RR2, "i0"}, {BP1, "e4"}, {BC1, "e6"}},

@@ -70,6 +70,18 @@ TEST(ZonePressure, LonelyChariotBehindAPiece) {
 
 // The file mirror changes no result and the colour mirror exchanges them,
 // over random positions crowded around either king.
+// A king on the d-file with a red horse in the wing: with two attackers
+// more than the wing's defenders (here the cannon on b9) both red chariots
+// there add 183; with more still, one chariot adds 100 (and 75 for the
+// horse). The sums are the section's whole result, the term named apart.
+TEST(ZonePressure, HorseAndChariotsAgainstAKingOnTheDFile) {
+  const test::NamedPlacement bothChariots = {{RK, "e0"}, {RR1, "a7"}, {RR2, "b6"}, {RH1, "c6"},
+                                             {BK, "d9"}, {BC1, "b9"}};
+  const test::NamedPlacement oneChariot = {{RK, "e0"}, {RR1, "a7"}, {RC1, "b7"}, {RH1, "c6"}, {BK, "d9"}};
+  EXPECT_EQ(pressureOf(bothChariots).first, 575 + 183);
+  EXPECT_EQ(pressureOf(oneChariot).first, 1000 + 100);
+}
+
 TEST(ZonePressure, MirrorProperties) {
   std::mt19937 rng(2107);
   int nonZero = 0;

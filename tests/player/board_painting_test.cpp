@@ -63,9 +63,17 @@ class BoardPainting : public ::testing::Test {
     return wxRect(left, top, right - left + 1, bottom - top + 1);
   }
 
+  // The cell at a screen column and row (0, 0 at the top left): cells start
+  // half a cell in from the picture's left edge and from its top band.
+  static wxRect screenCell(const BoardPainter& painter, int column, int row) {
+    const BoardGeometry& g = painter.geometry();
+    return wxRect(column * g.cell + g.cell / 2, row * g.cell + g.top + g.cell / 2, g.cell, g.cell);
+  }
+  // A square's cell on the board as it stands by default: file a on the
+  // left, red's back rank at the bottom.
   static wxRect cellBox(const BoardPainter& painter, int file, int rank) {
-    const PixelPoint p = squareToPixel(painter.geometry(), file, rank);
-    return wxRect(p.x, p.y, painter.geometry().cell, painter.geometry().cell);
+    EXPECT_FALSE(painter.geometry().rotation || painter.geometry().symmetry) << "a turned board has its own cells";
+    return screenCell(painter, file, 9 - rank);
   }
 
   static BoardScene sceneWith(std::initializer_list<std::tuple<int, int, int>> pieces) {
@@ -152,22 +160,27 @@ TEST_F(BoardPainting, ChineseLabelsMoveTheGridDown) {
 }
 
 TEST_F(BoardPainting, APieceLandsInItsCellInEveryOrientation) {
-  for (bool rotation : {false, true}) {
-    for (bool symmetry : {false, true}) {
-      BoardStyle style = plainStyle();
-      style.rotation = rotation;
-      style.symmetry = symmetry;
-      BoardPainter painter;
-      painter.relayout(style, 1, PlayersLine{});
-      ASSERT_TRUE(painter.hasPieces());
-      const BoardScene scene = sceneWith({{cc::piece::RedHorse1, 1, 0}});
-      const wxRect changed = differences(render(painter, scene), render(painter, BoardScene{}));
-      ASSERT_FALSE(changed.IsEmpty());
-      EXPECT_TRUE(cellBox(painter, 1, 0).Contains(changed)) << rotation << symmetry;
-      // The sprite fills most of its cell.
-      EXPECT_GT(changed.width, 30);
-      EXPECT_GT(changed.height, 30);
-    }
+  // The horse on b0: the turned board shows red's back rank at the top and
+  // reads the files from the right; the mirror swaps the files once more.
+  struct Orientation {
+    bool rotation, symmetry;
+    int column, row;
+  };
+  const Orientation orientations[] = {{false, false, 1, 9}, {false, true, 7, 9}, {true, false, 7, 0}, {true, true, 1, 0}};
+  for (const auto& [rotation, symmetry, column, row] : orientations) {
+    BoardStyle style = plainStyle();
+    style.rotation = rotation;
+    style.symmetry = symmetry;
+    BoardPainter painter;
+    painter.relayout(style, 1, PlayersLine{});
+    ASSERT_TRUE(painter.hasPieces());
+    const BoardScene scene = sceneWith({{cc::piece::RedHorse1, 1, 0}});
+    const wxRect changed = differences(render(painter, scene), render(painter, BoardScene{}));
+    ASSERT_FALSE(changed.IsEmpty());
+    EXPECT_TRUE(screenCell(painter, column, row).Contains(changed)) << rotation << symmetry;
+    // The sprite fills most of its cell.
+    EXPECT_GT(changed.width, 30);
+    EXPECT_GT(changed.height, 30);
   }
 }
 
@@ -178,8 +191,10 @@ TEST_F(BoardPainting, EraseRestoresTheBoardUnderASquareIncludingTheFirstRowAndCo
     BoardPainter painter;
     painter.relayout(style, 1, PlayersLine{});
     // Corners of the board: their grown boxes reach the picture's edges
-    // nearest to the first row and column.
+    // nearest to the first row and column. A turned board shows a0 at the
+    // top right.
     for (auto [file, rank] : {std::pair{0, 0}, {8, 9}, {0, 9}, {8, 0}, {4, 5}}) {
+      const int column = rotation ? 8 - file : file, row = rotation ? rank : 9 - rank;
       const BoardScene scene = sceneWith({{cc::piece::BlackChariot1, file, rank}});
       wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);
       wxMemoryDC dc(target);
@@ -188,7 +203,7 @@ TEST_F(BoardPainting, EraseRestoresTheBoardUnderASquareIncludingTheFirstRowAndCo
       dc.SelectObject(wxNullBitmap);
       const wxImage after = target.ConvertToImage();
       const wxImage picture = pictureOf(painter);
-      const wxRect box = cellBox(painter, file, rank);
+      const wxRect box = screenCell(painter, column, row);
       for (int y = box.y; y < box.GetBottom(); ++y) {
         for (int x = box.x; x < box.GetRight(); ++x) {
           ASSERT_EQ(after.GetRed(x, y), picture.GetRed(x, y)) << file << "," << rank << " at " << x << "," << y;

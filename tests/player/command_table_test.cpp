@@ -19,8 +19,11 @@ TEST(CommandTable, EveryCommandHasOneRowAndEveryRowRuns) {
       EXPECT_EQ(++rows[row.command], 1) << "command " << row.command << " has two rows";
     }
   }
-  EXPECT_EQ(findMenuCommand(kCommandExit)->command, kCommandExit);
-  EXPECT_EQ(findMenuCommand(kLanguages[5].languageCommand)->command, kLanguages[5].languageCommand);
+  for (const int command : {kCommandExit, kLanguages[5].languageCommand}) {
+    const MenuCommand* row = findMenuCommand(command);
+    ASSERT_NE(row, nullptr) << command;
+    EXPECT_EQ(row->command, command);
+  }
   EXPECT_EQ(findMenuCommand(40299), nullptr);
 }
 

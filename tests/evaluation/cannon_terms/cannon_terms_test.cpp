@@ -193,6 +193,21 @@ TEST(CornerKing, ChariotOnTheCornerReadsTheFarSquare) {
   expectBothCopies({"cannon chased", chased, {}, {0, 0, ""}});
 }
 
+// King on f9, cannon on a9 behind the horse on b9 and the elephant on c9: a
+// chariot on rank 8 that reaches an unattacked e8 adds 150 with three red
+// majors, 50 with two and no pawn near the palace.
+TEST(CornerKing, ChariotOnRankEightReachingE8) {
+  const test::NamedPlacement two = {{RK, "e0"}, {RC1, "a9"}, {RR1, "a8"}, {BK, "f9"}, {BH1, "b9"}, {BE1, "c9"}};
+  test::NamedPlacement three = two;
+  three.push_back({RH1, "i0"});
+  const Outcome withTwo = run<Red>(test::placement(two), Red, {}, evalCannonTerms<Red>);
+  const Outcome withThree = run<Red>(test::placement(three), Red, {}, evalCannonTerms<Red>);
+  EXPECT_EQ(withThree.gain - withTwo.gain, 150 - 50);
+  expectBothCopies({"three majors", three, {}, {withThree.gain, 0, ""}});
+  expectBothCopies({"two majors", two, {}, {withTwo.gain, 0, ""}});
+  expectBothCopies({"two majors and a pawn near the palace", two, {Red, 1}, {withTwo.gain + 100, 0, ""}});
+}
+
 // ---- back-rank cannons -------------------------------------------------------------------
 
 // A cannon on c9 facing the king with a pawn on d8: +25 for the king on d0,
@@ -235,6 +250,25 @@ TEST(BackRankCannon, TwoScreenFlagCarriesToTheSecondCannon) {
     EXPECT_EQ(blackWith, withSecond);
     EXPECT_EQ(blackWithout, without);
   }
+}
+
+// The cannon on a9 behind the chariot on b9 and the elephant on c9 (two
+// pieces to the king on e9): the other cannon on the d-file reaching d9 adds
+// 200, against the same cannon off the d-file. Black's copy pays 300 for it
+// on the i-side, 200 on the a-side.
+TEST(BackRankCannon, TheOtherCannonOnTheDFile) {
+  auto pieces = [](const char* other) {
+    return test::placement({{RK, "e0"}, {RC1, "a9"}, {RR1, "b9"}, {RC2, other}, {BK, "e9"}, {BE1, "c9"}});
+  };
+  const test::Placement onD = pieces("d5"), off = pieces("h0");
+  auto gain = [](Side attacker, const test::Placement& red) {
+    return attacker == Red ? run<Red>(red, Red, {}, evalCannonTerms<Red>).gain
+                           : run<Black>(test::colourMirrored(red), Black, {}, evalCannonTerms<Black>).gain;
+  };
+  EXPECT_EQ(gain(Red, onD) - gain(Red, off), 200);
+  EXPECT_EQ(gain(Red, test::fileMirrored(onD)) - gain(Red, test::fileMirrored(off)), 200);
+  EXPECT_EQ(gain(Black, onD) - gain(Black, off), 200);
+  EXPECT_EQ(gain(Black, test::fileMirrored(onD)) - gain(Black, test::fileMirrored(off)), 300);
 }
 
 // ---- a piece in front of the king: crossing cannons --------------------------------------

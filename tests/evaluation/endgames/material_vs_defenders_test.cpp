@@ -28,6 +28,10 @@ TEST(MaterialVsDefenders, LoneHorse) {
        Red, draw(Black)},
       {"pinned beside the king, pawn far across", {{RK, "e0"}, {RH, "e8"}, {BK, "e9"}, {BE, "c9"}, {BP1, "c3"}},
        Black, win(Black, 191500)},
+      // The pinned horse falls only when black keeps a guard: without one
+      // the rule gives way to the later steps' half material.
+      {"pinned beside the king, black without a guard", {{RK, "e0"}, {RH, "e8"}, {BK, "e9"}, {BP1, "c3"}},
+       Black, fixed(0, EG_MATERIAL_HALF)},
       {"the pawn that ties nothing when an advisor guards e2", {{RK, "f0"}, {RA, "e1"}, {RH, "f7"}, {BK, "f9"}, {BA, "e8"}, {BP1, "e2"}},
        Red, fixed(0, EG_MATERIAL_HALF)},
       {"against a bare king", {{RK, "e0"}, {RH, "b2"}, {BK, "d9"}}, Red, win(Red, 198500)},

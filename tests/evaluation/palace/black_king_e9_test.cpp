@@ -104,6 +104,20 @@ TEST(BlackKingOnE9, SmotheredHorseChecksKeepTheAwardRule) {
   for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE9, c);
 }
 
+std::int32_t chariotThreatsOnE9(ScoreRecord& r) {
+  return evalRedChariotRankThreat(test::sq("e8"), 0, r) + evalRedChariotFileThreat(test::sq("d9"), test::sq("f9"), r);
+}
+
+// A red chariot on f8 with a red pawn on d8: two attacks on e8 (the chariot
+// and the pawn) against two advisors are enough for 50 x 2 and 50 for the
+// pawn. The pawn in front of d9 also gives the f9 advisor's 100 x 1 / 3.
+TEST(BlackKingOnE9, CentreAttacksEqualToTheAdvisors) {
+  test::checkPalaceCase(evalAttackOnBlackKingE9,
+                        {"two attacks, two advisors",
+                         {{RK, "d0"}, {BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {RR1, "f8"}, {RP1, "d8"}},
+                         Red, 1, 0, 0, 33 + 100 + 50, 0, 0, nullptr, chariotThreatsOnE9});
+}
+
 TEST(BlackKingOnE9, PawnCountThresholds) {
   const PalaceCase cases[] = {
       {"pawn wall at three pawns in the zone",

@@ -193,6 +193,17 @@ TEST(RedKingOnE1, ThreeBlackMajorsAddTenEach) {
         });
 }
 
+// A black pawn beside the king on d2: 50 when black has a cannon and a
+// guard, an elephant alone being guard enough.
+TEST(RedKingOnE1, PawnBesideTheKingWithACannonAndAnElephant) {
+  check(evalAttackOnRedKingE1,
+        {
+            {"a cannon and an elephant", {{RK, "e1"}, {BK, "d9"}, {BP1, "d2"}, {BC1, "a9"}, {BE1, "c9"}}, Black, 50},
+            {"a cannon alone", {{RK, "e1"}, {BK, "d9"}, {BP1, "d2"}, {BC1, "a9"}}, Black, 0},
+            {"an elephant alone", {{RK, "e1"}, {BK, "d9"}, {BP1, "d2"}, {BE1, "c9"}}, Black, 0},
+        });
+}
+
 TEST(RedKingOnE2, StatedValues) {
   check(evalAttackOnRedKingE2,
         {
