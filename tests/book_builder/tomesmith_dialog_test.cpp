@@ -178,6 +178,38 @@ TEST_F(TomesmithDialogTest, ClosingDuringABuildStopsWritesTheBookAndSettingsThen
   EXPECT_EQ(stored.bookDepth, 12);
 }
 
+// A book that cannot be written on a full disk: the old one stays, and a
+// message box says where and why.
+TEST_F(TomesmithDialogTest, AFullDiskKeepsTheOldBookAndSaysWhy) {
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  createCategoryFolders(disk.folder().string());
+  const fs::path book = disk.folder() / "MYBOOK";
+  std::ofstream(book, std::ios::binary) << "old book";
+  disk.fill();
+  open();
+  control<wxTextCtrl>(kWorkDirEdit)->ChangeValue(disk.folder().string());
+  wxString message;
+  class ExpectError : public wxExpectModalBase<wxMessageDialog> {
+   public:
+    explicit ExpectError(wxString* text) : text_(text) {}
+
+   protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+      *text_ = dialog->GetMessage();
+      return wxID_OK;
+    }
+
+   private:
+    wxString* text_;
+  };
+  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxYES), ExpectError(&message));
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Failed);
+  EXPECT_EQ(cc::test::fileBytes(book), "old book");
+  EXPECT_TRUE(message.Contains(book.string())) << message;
+  EXPECT_TRUE(message.Contains("No space left on device")) << message;
+}
+
 TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {
   writeGames(1);
   std::ofstream(work_ / "MYBOOK", std::ios::binary) << "old";
