@@ -24,6 +24,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
+#include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "player/settings/profile_store.h"
 #include "tests/support/file_bytes.h"
@@ -190,20 +191,7 @@ TEST_F(TomesmithDialogTest, AFullDiskKeepsTheOldBookAndSaysWhy) {
   open();
   control<wxTextCtrl>(kWorkDirEdit)->ChangeValue(disk.folder().string());
   wxString message;
-  class ExpectError : public wxExpectModalBase<wxMessageDialog> {
-   public:
-    explicit ExpectError(wxString* text) : text_(text) {}
-
-   protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
-      *text_ = dialog->GetMessage();
-      return wxID_OK;
-    }
-
-   private:
-    wxString* text_;
-  };
-  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxYES), ExpectError(&message));
+  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxYES), zm::test::ExpectMessage(&message));
   EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Failed);
   EXPECT_EQ(cc::test::fileBytes(book), "old book");
   EXPECT_TRUE(message.Contains(book.string())) << message;
