@@ -16,6 +16,7 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/dialog/get_folder_dialog.h"
+#include "platform/replace_file.h"
 
 namespace bb {
 
@@ -179,9 +180,16 @@ void CTomesmithDlg::onCreateBook(wxCommandEvent&) {
   building_ = true;
   setBusy(true);
   lastOutcome_ = runBookBuild(r);
+  const std::string why = zm::platform::lastReplaceError();
   building_ = false;
   buildHooks = {};
   setBusy(false);
+  if (lastOutcome_ == BuildOutcome::Failed) {
+    wxMessageBox(bytesToWx("The book could not be written to " + bookPath(r).string() + " (" +
+                           (why.empty() ? std::string("write failed") : why) +
+                           ").\nAn older book of that name was left as it was."),
+                 "Simple Tomesmith", wxOK | wxICON_ERROR, this);
+  }
   if (closeAfterBuild_) finishClose();
 }
 

@@ -1,9 +1,9 @@
 #include "cc_engine/records/open_game_file.h"
 
 #include <optional>
-#include <system_error>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"

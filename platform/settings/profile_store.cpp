@@ -151,7 +151,10 @@ void setSettingsFailureReporter(SettingsFailureReporter reporter) { failureRepor
 
 void reportSettingsFailuresInMessageBoxes(const char* caption) {
   setSettingsFailureReporter([caption](const std::string& message) {
-    wxMessageBox(wxString(message.data(), wxConvFile, message.size()), caption, wxOK | wxICON_ERROR);
+    // A path in no valid UTF-8 still shows, byte by byte.
+    wxString text = wxString::FromUTF8(message);
+    if (text.empty()) text = wxString(message.data(), wxConvISO8859_1, message.size());
+    wxMessageBox(text, caption, wxOK | wxICON_ERROR);
   });
 }
 

@@ -87,12 +87,12 @@ std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
 
 void clearReplay(CMainWindow& frame) { frame.autoReplay().stop(); }
 
-// File names are bytes; shown as UTF-8 where they are, else as the system's
-// file-name encoding gives them.
+// File names are bytes; shown as UTF-8 where they are, else byte by byte, so
+// that a message never loses the name.
 wxString fileNameText(const std::filesystem::path& path) {
   const std::string name = path.string();
   const wxString utf8 = wxString::FromUTF8(name);
-  return !utf8.empty() || name.empty() ? utf8 : wxString(name.c_str(), *wxConvFileName);
+  return !utf8.empty() || name.empty() ? utf8 : wxString(name.data(), wxConvISO8859_1, name.size());
 }
 
 void showFileError(CMainWindow& frame, const wxString& message) {

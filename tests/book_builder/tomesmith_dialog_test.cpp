@@ -27,6 +27,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
+#include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "platform/settings/profile_store.h"
 #include "tests/support/file_bytes.h"
@@ -179,6 +180,25 @@ TEST_F(TomesmithDialogTest, ClosingDuringABuildStopsWritesTheBookAndSettingsThen
   EXPECT_EQ(stored.workDir, work_.string());
   EXPECT_EQ(stored.workFile, "MYBOOK");
   EXPECT_EQ(stored.bookDepth, 12);
+}
+
+// A book that cannot be written on a full disk: the old one stays, and a
+// message box says where and why.
+TEST_F(TomesmithDialogTest, AFullDiskKeepsTheOldBookAndSaysWhy) {
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  createCategoryFolders(disk.folder().string());
+  const fs::path book = disk.folder() / "MYBOOK";
+  std::ofstream(book, std::ios::binary) << "old book";
+  disk.fill();
+  open();
+  control<wxTextCtrl>(kWorkDirEdit)->ChangeValue(disk.folder().string());
+  wxString message;
+  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxYES), zm::test::ExpectMessage(&message));
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Failed);
+  EXPECT_EQ(cc::test::fileBytes(book), "old book");
+  EXPECT_TRUE(message.Contains(book.string())) << message;
+  EXPECT_TRUE(message.Contains("No space left on device")) << message;
 }
 
 TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {

@@ -22,6 +22,7 @@
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/expect_message.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"
 
@@ -41,23 +42,9 @@ class wxExpectModal<zm::CGameStatusDialog> : public wxExpectModalBase<zm::CGameS
 namespace zm {
 namespace {
 
-// A message box that is answered OK and whose text is kept for the test.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog> {
- public:
-  explicit ExpectMessage(wxString* message) : message_(message) {}
-
- protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
-    *message_ = dialog->GetMessage();
-    return wxID_OK;
-  }
-
- private:
-  wxString* message_;
-};
-
 namespace fs = std::filesystem;
 using cc::test::mv;
+using test::ExpectMessage;
 
 std::string contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
