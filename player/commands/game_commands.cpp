@@ -28,6 +28,7 @@
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
+#include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/input/board_animation.h"
 #include "player/input/stop_request.h"
@@ -91,7 +92,7 @@ void clearReplay(CMainWindow& frame) { frame.autoReplay().stop(); }
 // ---- new game --------------------------------------------------------------
 
 bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
-  if (wxMessageBox(kNewGameQuestion, kNewGameCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
+  if (!askYesNo(&frame, kNewGameQuestion, kNewGameCaption)) return false;
   if (cc::dllForthEntry == nullptr) {
     // Only looked up again: it is started and its files registered at start-up.
     if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibrary(folder);

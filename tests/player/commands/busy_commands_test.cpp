@@ -65,9 +65,9 @@ TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
 
 TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
   busy(cc::ThinkComputerMove);
-  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxNO));
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
   EXPECT_EQ(cc::stopReason, cc::StopNone);
-  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(cc::stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::abortFlag, 1u);
   EXPECT_EQ(cc::gamePly, 1);
@@ -76,7 +76,7 @@ TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
 TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump) {
   busy(cc::ThinkPonder);
   cc::ponderMove = mv("h0g2");
-  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("b9c7")), MoveOutcome::Ignored);
   takeBackOne(*frame);
   EXPECT_EQ(cc::stopReason, cc::StopNewGame);
