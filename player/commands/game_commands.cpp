@@ -37,6 +37,7 @@
 #include "player/services/window_refresh.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/code_page.h"
+#include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 #include "player/windows/thinking_text.h"
 
@@ -75,7 +76,7 @@ FileQuestion& fileQuestion() {
 
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
-  wxFileDialog dialog(&frame, wxEmptyString, wxEmptyString,
+  wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString,
                       forSaving ? wxString::FromUTF8(proposedSaveName()) : wxString(),
                       forSaving ? kSaveGameFilter : kLoadGameFilter,
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);

@@ -152,7 +152,7 @@ bool CDatabaseGamesPage::resetDatabase() {
 }
 
 void CDatabaseGamesPage::onChooseFile(wxCommandEvent&) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+  wxFileDialog dialog(this, displayText(txtDatabaseFile), wxEmptyString, wxEmptyString,
                       "(*.zvd) Zorvan database format (*.zvd)|*.zvd", wxFD_SAVE);
   if (dialog.ShowModal() != wxID_OK) return;
   chooseDatabaseFile(std::filesystem::path(std::string(dialog.GetPath().fn_str())));
