@@ -39,6 +39,7 @@
 #include "player/text/code_page.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {
@@ -115,6 +116,8 @@ void beginNewGame(CMainWindow& frame) {
   cc::nodePollStep = cc::kDefaultNodePollStep;
   cc::requestNewGame();
   cc::searchPly = 0;
+  // The last game's search lines do not belong to the new one.
+  if (thinkWindow != nullptr) thinkWindow->clearOutput();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::GameStatus);
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
