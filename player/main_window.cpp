@@ -23,6 +23,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
 #include "player/commands/notation_commands.h"
+#include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
@@ -165,7 +166,7 @@ void CMainWindow::offerNewGame() {
   // The New game command asks and starts the game itself.
   if (runMenuCommand(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
-  if (wxMessageBox("New Game ?", "Zorvan", wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
+  if (!askYesNo(this, "New Game ?", "Zorvan")) return;
   if (cc::programState != cc::kIdle) {
     cc::stopReason = cc::StopNewGame;
     cc::abortFlag = 1;

@@ -1,5 +1,6 @@
 #include "book_builder/dialog/tomesmith_dialog.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <wx/button.h>
@@ -41,6 +42,10 @@ wxString logText(std::string_view line) {
 }
 
 }  // namespace
+
+wxString fittedLogText(std::size_t held, const wxString& text, std::size_t limit) {
+  return held >= limit ? wxString() : text.Left(limit - held);
+}
 
 wxString bytesToWx(std::string_view bytes) {
   return wxString(bytes.data(), byteConv(), bytes.size());
@@ -151,8 +156,11 @@ void CTomesmithDlg::setBusy(bool busy) {
 }
 
 void CTomesmithDlg::appendLog(std::string_view line) {
+  const auto held = static_cast<std::size_t>(std::max(log_->GetLastPosition(), wxTextPos{0}));
+  const wxString text = fittedLogText(held, logText(line));
+  if (text.empty()) return;
   log_->SetInsertionPointEnd();
-  log_->AppendText(logText(line));
+  log_->AppendText(text);
 }
 
 void CTomesmithDlg::onCreateBook(wxCommandEvent&) {

@@ -29,6 +29,7 @@
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
+#include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/input/board_animation.h"
 #include "player/input/stop_request.h"
@@ -37,7 +38,9 @@
 #include "player/services/window_refresh.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/code_page.h"
+#include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {
@@ -75,7 +78,7 @@ FileQuestion& fileQuestion() {
 
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
-  wxFileDialog dialog(&frame, wxEmptyString, wxEmptyString,
+  wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString,
                       forSaving ? wxString::FromUTF8(proposedSaveName()) : wxString(),
                       forSaving ? kSaveGameFilter : kLoadGameFilter,
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -114,7 +117,7 @@ wxString saveFailureMessage(const std::filesystem::path& path, const std::string
 // ---- new game --------------------------------------------------------------
 
 bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
-  if (wxMessageBox(kNewGameQuestion, kNewGameCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
+  if (!askYesNo(&frame, kNewGameQuestion, kNewGameCaption)) return false;
   if (cc::dllForthEntry == nullptr) {
     // Only looked up again: it is started and its files registered at start-up.
     if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibrary(folder);
@@ -136,6 +139,8 @@ void beginNewGame(CMainWindow& frame) {
   cc::nodePollStep = cc::kDefaultNodePollStep;
   cc::requestNewGame();
   cc::searchPly = 0;
+  // The last game's search lines do not belong to the new one.
+  if (thinkWindow != nullptr) thinkWindow->clearOutput();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::GameStatus);
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();

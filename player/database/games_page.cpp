@@ -72,6 +72,9 @@ CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browse
   databaseGamesPage = this;
   list_ = new CListCtrlEx(this, kGamesList, wxDV_SINGLE | wxDV_ROW_LINES);
   list_->SetMinSize(wxSize(420, 300));
+  // Until the sizer lays the page out after the first show, the list keeps
+  // this size: never less than the toolkit needs for its scroll bars.
+  list_->SetSize(list_->GetMinSize());
   setUpGameList(*list_, GameList::Games);
 
   path_ = new wxStaticText(this, kGamesPath, "No database", wxDefaultPosition, wxDefaultSize,
@@ -160,7 +163,7 @@ bool CDatabaseGamesPage::resetDatabase() {
 }
 
 void CDatabaseGamesPage::onChooseFile(wxCommandEvent&) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+  wxFileDialog dialog(this, displayText(txtDatabaseFile), wxEmptyString, wxEmptyString,
                       "(*.zvd) Zorvan database format (*.zvd)|*.zvd", wxFD_SAVE);
   if (dialog.ShowModal() != wxID_OK) return;
   chooseDatabaseFile(std::filesystem::path(std::string(dialog.GetPath().fn_str())));

@@ -24,8 +24,10 @@ void fitSheetToLanguage(wxPropertySheetDialog& sheet) {
   int tabs = kStripMargin;
   for (std::size_t i = 0; i < book->GetPageCount(); ++i)
     tabs += book->GetTextExtent(book->GetPageText(i)).x + kTabPadding;
+  // A minimum set on a window replaces its best size, never adds to it: the
+  // pages' own width counts too.
   wxSize least = book->GetMinSize();
-  least.x = std::max(least.x, tabs);
+  least.x = std::max({least.x, book->GetBestSize().x, tabs});
   book->SetMinSize(least);
 }
 

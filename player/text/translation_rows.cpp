@@ -863,9 +863,33 @@ const TranslatedText txtApply = {{
     "\xD3\xA6\xD3\xC3",
     "\xAEM\xA5\xCE",
 }};
+const TranslatedText txtLoadAGame = {{
+    "Charger une partie",
+    "Load a game",
+    "Cargar una partida",
+    "Partie laden",
+    "\xB4\xF2\xBF\xAA\xC6\xE5\xBE\xD6",
+    "\xA5\xB4\xB6}\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtSaveTheGame = {{
+    "Enregistrer la partie",
+    "Save the game",
+    "Guardar la partida",
+    "Partie speichern",
+    "\xB1\xA3\xB4\xE6\xC6\xE5\xBE\xD6",
+    "\xC0x\xA6s\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtDatabaseFile = {{
+    "Fichier de la base",
+    "Database file",
+    "Archivo de la base de datos",
+    "Datenbankdatei",
+    "\xC6\xE5\xBF\xE2\xCE\xC4\xBC\xFE",
+    "\xB4\xD1\xAEw\xC0\xC9\xAE\xD7",
+}};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 107> rows = {
+  static constexpr std::array<const TranslatedText*, 110> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -973,6 +997,9 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtSearchFromResults,
       &txtProperties,
       &txtApply,
+      &txtLoadAGame,
+      &txtSaveTheGame,
+      &txtDatabaseFile,
   };
   return rows;
 }

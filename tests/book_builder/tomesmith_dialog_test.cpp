@@ -118,6 +118,27 @@ TEST_F(TomesmithDialogTest, OpensWithTheStoredSettingsAndMakesTheCategoryFolders
   EXPECT_TRUE(control<wxCheckBox>(kCheckScoreBox)->IsEnabled());
 }
 
+TEST(TomesmithLog, KeepsWhatFitsUnderItsLimit) {
+  struct Case {
+    std::size_t held;
+    const char* text;
+    const char* kept;
+  };
+  const Case cases[] = {{0, "abc", "abc"}, {7, "abc", "abc"}, {8, "abc", "ab"}, {10, "abc", ""}, {12, "abc", ""}};
+  for (const Case& c : cases) EXPECT_EQ(fittedLogText(c.held, c.text, 10), c.kept) << c.held;
+}
+
+TEST_F(TomesmithDialogTest, TheLogStopsGrowingAtAMillionCharacters) {
+  open();
+  const std::string nearlyFull(kLogCharacterLimit - 10, 'x');
+  dialog_->appendLog(nearlyFull);
+  dialog_->appendLog("abcdefghijklmnop");
+  dialog_->appendLog("more");
+  const std::string log = logText();
+  EXPECT_EQ(log.size(), kLogCharacterLimit);
+  EXPECT_EQ(log.substr(log.size() - 10), "\nabcdefghi");
+}
+
 TEST_F(TomesmithDialogTest, BuildsToTheEndWithOnlyStopUsableMeanwhile) {
   writeGames(6);
   open();

@@ -205,6 +205,28 @@ class ScriptedHost : public cc::EngineHost {
   std::uint32_t ticks = 0;
 };
 
+// Cancels a file dialog after checking its title.
+class TitledFileDialog : public wxExpectModalBase<wxFileDialog, TitledFileDialog> {
+ public:
+  explicit TitledFileDialog(wxString title) : title_(std::move(title)) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    EXPECT_EQ(dialog->GetMessage(), title_);
+    return wxID_CANCEL;
+  }
+
+ private:
+  wxString title_;
+};
+
+TEST_F(GameFilesTest, TheOpenAndSaveDialogsSayWhatTheyAreForInTheLanguage) {
+  languageIndex = kFrench;
+  wxTEST_DIALOG(onLoadGame(*frame), TitledFileDialog("Charger une partie"));
+  wxTEST_DIALOG(onSaveGame(*frame), TitledFileDialog("Enregistrer la partie"));
+  EXPECT_EQ(cc::gameLength, 0);
+}
+
 TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) {
   ScriptedHost host;
   cc::enableGameFlow();

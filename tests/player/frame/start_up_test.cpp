@@ -203,14 +203,15 @@ TEST(FirstGame, EveryFailedLoadLeavesTheStartPositionAndAGoodFileLoads) {
 // ---- A whole run
 
 // Answers the "New Game ?" question.
-class NewGameQuestion : public wxExpectModalBase<wxMessageDialog, NewGameQuestion> {
+class NewGameQuestion : public wxExpectModalBase<wxGenericMessageDialog, NewGameQuestion> {
  public:
   explicit NewGameQuestion(int answer) : answer_(answer) {}
 
  protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
+  int OnInvoked(wxGenericMessageDialog* dialog) const override {
     EXPECT_EQ(dialog->GetMessage(), "New Game ?");
     EXPECT_NE(dialog->GetMessageDialogStyle() & wxYES_NO, 0);
+    EXPECT_NE(dialog->GetMessageDialogStyle() & wxICON_QUESTION, 0);
     return answer_;
   }
 

@@ -16,6 +16,8 @@
 #include <wx/stattext.h>
 
 #include "player/sheets/engine_property_sheet.h"
+#include "player/sheets/level_sheet.h"
+#include "player/sheets/level_timing.h"
 #include "player/text/display_text.h"
 #include "player/text/translated_text.h"
 #include "player/text/translation_rows.h"
@@ -119,6 +121,19 @@ TEST_F(SheetLayoutTest, EveryPageIsWholeInEveryLanguage) {
       test::clickButton(sheet, wxID_CANCEL);
     });
     for (const std::string& line : messages.warnings()) ADD_FAILURE() << language << ": " << line;
+  }
+}
+
+TEST_F(SheetLayoutTest, TheTimingPageIsWholeInEveryLanguage) {
+  for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
+    languageIndex = kLanguages[l];
+    CLevelPropertySheet sheet(nullptr, currentTimingPageData(), [](const TimingPageData&) {});
+    test::runModal(sheet, [&] {
+      test::flushGuiEvents();
+      expectWholeAndInside(*sheet.page(), kLanguageNames[l]);
+      EXPECT_EQ(sheet.FindWindow(wxID_APPLY)->GetLabel(), displayText(txtApply)) << kLanguageNames[l];
+      sheet.EndModal(wxID_CANCEL);
+    });
   }
 }
 
