@@ -14,6 +14,7 @@
 #include "cc_engine/search/move_pickers.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/table_prefetch.h"
 #include "cc_engine/search/time_poll.h"
 #include "cc_engine/search/transposition_table.h"
 #include "cc_engine/search/tree_search.h"
@@ -191,6 +192,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
       if (nullAllowedHere) {
         const std::int32_t reduction = staticEval - beta > 200 ? d / 3 + 2 * kOnePly : 4 * kOnePly;
         const std::uint32_t savedFollow = followPv;
+        prefetchTables(positionKey.lock(), them);
         makeNullMove();
         const std::int32_t nd = d - reduction;
         std::int32_t v;
@@ -284,6 +286,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
         continue;
       }
     }
+    prefetchTablesAfter(move);
     if (!makeMove(move, checker)) continue;
 
     const bool givesCheck = inCheck || picker.stage == stage::NextQuietCheck || checkerOfSideToMove() != 0;
