@@ -21,6 +21,7 @@
 namespace cc {
 
 std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
+  const PieceIndex handed = takeHandedChecker();
   countNode();
   const int ply = searchPly;
   pvLength[ply] = ply;
@@ -35,7 +36,7 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
   if (nearestMate < beta) beta = nearestMate;
   if (nearestMate <= alpha) return nearestMate;
 
-  const PieceIndex checker = checkerOfSideToMove();
+  const PieceIndex checker = handed >= 0 ? handed : checkerOfSideToMove();
   plyRecordBase[ply + 1].eval.total = kNoEvaluation;
   MovePicker& picker = movePicker[ply];
   picker.checker = static_cast<std::uint32_t>(checker);
