@@ -94,8 +94,9 @@ Square kingAttacker(Square to) {
   return (d == 1 || d == -1 || d == 16 || d == -16) ? from : 0;
 }
 
+// Inlined into the stage loop, whose every pass would otherwise pay a call.
 template <Side S>
-Square probe(Probe which, Square to) {
+[[gnu::always_inline]] inline Square probe(Probe which, Square to) {
   const PieceIndex base = pieceBase(S);
   // One rank toward the side's own back rank: a red pawn steps to sq - 1, a
   // black one to sq + 1.
