@@ -225,6 +225,13 @@ std::int32_t Section<S, W>::outnumbered(int status, bool f) const {
 template <Side S, Wing W>
 std::int32_t Section<S, W>::score() const {
   const int rz1 = own_.pieces[zone(1)], bz1 = enemy_.pieces[zone(1)];
+  const Square c1 = posPiece[pieceOf<S>(piece::RedCannon1)];
+  const Square c2 = posPiece[pieceOf<S>(piece::RedCannon2)];
+  // With no attacker in the wing or next to it every term below is 0, but for
+  // the two that ask for both cannons on the wing.
+  if (rz1 == 0 && own_.pieces[zone(2)] == 0 && !(cornerZone[c1] == zone(1) && cornerZone[c2] == zone(1)) &&
+      !(boardZone[c1] == zone(1) && boardZone[c2] == zone(1)))
+    return 0;
   const int chariots = chariotsInZone1();
   std::int32_t v = 0;
   if (rz1 > 2 || (rz1 > 1 && own_.pawns[zone(1)] > 0)) v += chariots > 0 ? 50 : 25;
@@ -238,8 +245,6 @@ std::int32_t Section<S, W>::score() const {
   v += doubleCannon();
   if ((m_.majors >= 3 || m_.chariots > 0) && pawnArgument_ && own_.pawns[zone(1)] > 0 && rz1 > 1)
     v += 100 * rz1 / 3;
-  const Square c1 = posPiece[pieceOf<S>(piece::RedCannon1)];
-  const Square c2 = posPiece[pieceOf<S>(piece::RedCannon2)];
   if (m_.cannons == 2 && boardZone[c1] == zone(1) && boardZone[c2] == zone(1) && shareFile(c1, c2))
     v -= 50;  // cannons stacked on one file of the wing
   const bool f = concentrated();

@@ -34,6 +34,18 @@ PieceIndex checkerOfSideToMove() {
   return sideToMove == Red ? redKingAttackedBy() : blackKingAttackedBy();
 }
 
+namespace {
+PieceIndex handedChecker = -1;
+}  // namespace
+
+void handCheckerToChild(PieceIndex checker) { handedChecker = checker; }
+
+PieceIndex takeHandedChecker() {
+  const PieceIndex checker = handedChecker;
+  handedChecker = -1;
+  return checker;
+}
+
 int repetitionEndsNode(PieceIndex checker, std::int32_t& score) {
   const int h = gamePly + searchPly;
   // The same piece has checked us on each of our last nine turns: the
