@@ -1,22 +1,35 @@
 #include "player/windows/tool_window.h"
 
 #include <utility>
+#include <vector>
 
 #include <wx/dcclient.h>
+#include <wx/display.h>
 
 #include "player/settings/profile_store.h"
 #include "player/settings/window_placement.h"
 #include "player/text/display_text.h"
+#include "player/windows/tool_window_spot.h"
 
 namespace zm {
 
-void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name, wxPoint fallback) {
+wxPoint firstSpotOf(const wxTopLevelWindow* window) {
+  const wxWindow* owner = window->GetParent();
+  const wxRect ownerRect = owner != nullptr ? owner->GetRect() : wxRect();
+  const int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : window);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  std::vector<wxRect> taken;
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* other = openToolWindow(static_cast<ToolWindow>(i));
+    if (other != nullptr && other != window && other->IsShown()) taken.push_back(other->GetRect());
+  }
+  return freeSpotBeside(ownerRect, window->GetSize(), taken, screen);
+}
+
+void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  if (!loadWindowPlacement(store, name, window)) {
-    window->Move(fallback);
-    window->Show();
-  }
+  if (!loadWindowPlacement(store, name, window)) showWindowAt(window, firstSpotOf(window));
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {
