@@ -13,6 +13,21 @@
 
 namespace zm {
 
+namespace {
+
+// Before the window manager has framed a window, the toolkit reports its
+// outer size as the client size; the frame's title bar and borders are
+// counted then with a room that covers the usual ones.
+const wxSize kUnframedAllowance{4, 32};
+
+wxRect outerRectOf(const wxTopLevelWindow* window) {
+  wxRect r = window->GetRect();
+  if (r.GetSize() == window->GetClientSize()) r.SetSize(r.GetSize() + kUnframedAllowance);
+  return r;
+}
+
+}  // namespace
+
 wxPoint firstSpotOf(const wxTopLevelWindow* window) {
   const wxWindow* owner = window->GetParent();
   const wxRect ownerRect = owner != nullptr ? owner->GetRect() : wxRect();
@@ -21,9 +36,9 @@ wxPoint firstSpotOf(const wxTopLevelWindow* window) {
   std::vector<wxRect> taken;
   for (int i = 0; i < kToolWindowCount; ++i) {
     const wxTopLevelWindow* other = openToolWindow(static_cast<ToolWindow>(i));
-    if (other != nullptr && other != window && other->IsShown()) taken.push_back(other->GetRect());
+    if (other != nullptr && other != window && other->IsShown()) taken.push_back(outerRectOf(other));
   }
-  return freeSpotBeside(ownerRect, window->GetSize(), taken, screen);
+  return freeSpotBeside(ownerRect, outerRectOf(window).GetSize(), taken, screen);
 }
 
 void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name) {
