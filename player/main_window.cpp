@@ -122,11 +122,12 @@ CMainWindow::CMainWindow()
   installBoardInput(*this);
   column->Add(boardCanvas_);
   SetSizer(column);
-  SetBackgroundColour(wxColour(0xF0, 0xE0, 0xB8));
   if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
   setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
   relayout();
-  if (!loadWindowPlacement(store, kMainWindowPlacementName, this)) Move(0, 0);
+  // The board decides the frame's size: only its position is restored.
+  if (!loadWindowPosition(store, kMainWindowPlacementName, this)) showWindowAt(this, wxPoint(0, 0));
+  fitAgainWhenPainted(this, boardCanvas_);
   setTitleAndMenu();
   Fit();  // a stored size never crops the board
   store.close();

@@ -4,7 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include <memory>
+
 #include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include "platform/settings/profile_store.h"
 
@@ -57,17 +63,84 @@ std::string formatPlacement(const WindowPlacement& w) {
   return buf;
 }
 
-bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window) {
-  if (window == nullptr || windowName == nullptr) return false;
-  const std::string text = store.getString(kPlacementSection, windowName, "");
-  const auto placement = parsePlacement(text);
-  if (!placement) return false;
+namespace {
+
+std::optional<WindowPlacement> storedPlacement(CProfileStore& store, const char* windowName,
+                                               wxTopLevelWindow* window) {
+  if (window == nullptr || windowName == nullptr) return std::nullopt;
+  auto placement = parsePlacement(store.getString(kPlacementSection, windowName, ""));
+  if (!placement) return std::nullopt;
   if (window->IsMaximized()) window->Maximize(false);
   if (window->IsIconized()) window->Iconize(false);
-  window->SetSize(placement->left, placement->top, placement->right - placement->left,
-                  placement->bottom - placement->top);
-  window->Show();
+  return placement;
+}
+
+}  // namespace
+
+bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window) {
+  const auto placement = storedPlacement(store, windowName, window);
+  if (!placement) return false;
+  window->SetSize(placement->right - placement->left, placement->bottom - placement->top);
+  showWindowAt(window, wxPoint(placement->left, placement->top));
   return true;
+}
+
+bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window) {
+  const auto placement = storedPlacement(store, windowName, window);
+  if (!placement) return false;
+  showWindowAt(window, wxPoint(placement->left, placement->top));
+  return true;
+}
+
+bool windowManagerRunning() {
+  const wxDisplayInfo info = wxGetDisplayInfo();
+  if (info.type != wxDisplayX11 || info.dpy == nullptr) return false;
+  auto* display = static_cast<Display*>(info.dpy);
+  // A running manager names its check window on the root window.
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                        XA_WINDOW, &type, &format, &items, &after, &data);
+  const bool running = status == Success && type == XA_WINDOW && items == 1;
+  if (data != nullptr) XFree(data);
+  return running;
+}
+
+void fitAgainWhenPainted(wxTopLevelWindow* window, wxWindow* content) {
+  if (window == nullptr || content == nullptr) return;
+  auto first = std::make_shared<bool>(true);
+  content->Bind(wxEVT_PAINT, [window, first](wxPaintEvent& event) {
+    event.Skip();
+    if (!*first) return;
+    *first = false;
+    window->CallAfter([window] { window->Fit(); });
+  });
+}
+
+void showWindowAt(wxTopLevelWindow* window, wxPoint position) {
+  if (window == nullptr) return;
+  window->Move(position);
+  if (!window->IsShown() && windowManagerRunning()) {
+    // The manager's placement is the first move after mapping; the first
+    // paint comes after it, so a window left where it asked to be stops
+    // waiting there and a later move by the user is never undone.
+    auto waiting = std::make_shared<bool>(true);
+    window->Bind(wxEVT_MOVE, [window, position, waiting](wxMoveEvent& event) {
+      event.Skip();
+      if (!*waiting) return;
+      *waiting = false;
+      if (event.GetPosition() != position) window->CallAfter([window, position] { window->Move(position); });
+    });
+    window->Bind(wxEVT_PAINT, [waiting](wxPaintEvent& event) {
+      event.Skip();
+      *waiting = false;
+    });
+  }
+  window->Show();
 }
 
 bool saveWindowPlacement(CProfileStore& store, const char* windowName,

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include <wx/gdicmn.h>
+
 class wxTopLevelWindow;
+class wxWindow;
 
 namespace zm {
 
@@ -35,6 +38,23 @@ std::string formatPlacement(const WindowPlacement& placement);
 // window never comes back maximised or minimised). False, with the window
 // untouched, for a missing window, a missing or empty value, or a bad text.
 bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window);
+// The same for a window whose contents decide its size: only the stored
+// position is applied.
+bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window);
 bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxTopLevelWindow* window);
+
+// Whether a window manager runs on the window's display. One places a newly
+// mapped window by its own rules and may ignore the position asked for before.
+bool windowManagerRunning();
+
+// Moves the window's outer top-left corner to `position` and shows it. Under
+// a window manager the position is asked again once the manager has mapped
+// and placed the window (its first move), as it may have put it elsewhere.
+void showWindowAt(wxTopLevelWindow* window, wxPoint position);
+
+// For a window whose contents decide its size: fits it again once `content`
+// is first painted. Under a window manager the frame's borders are known only
+// after mapping, and a size fitted before can leave the client area short.
+void fitAgainWhenPainted(wxTopLevelWindow* window, wxWindow* content);
 
 }  // namespace zm

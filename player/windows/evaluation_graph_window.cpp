@@ -15,7 +15,6 @@ CBarGraph* barGraphWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 400};
 const wxSize kMinimumSize{150, 110};
 
 bool inSetupMode() {
@@ -88,7 +87,7 @@ void CBarGraph::onKey(wxKeyEvent& event) {
 }
 
 CBarGraph* openEvaluationGraph(wxWindow* owner) {
-  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner, kDefaultPosition);
+  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner);
 }
 
 void closeEvaluationGraph() { closeToolWindow(barGraphWindow); }
