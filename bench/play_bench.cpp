@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/processor_clock.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/game_record.h"
@@ -73,6 +74,7 @@ int benchPlay(int argc, char** argv) {
   evaluator = evaluateFull;
   sizeHashTables(kHashMegabytes);
   notationType = NotationCoord0;
+  const ProcessorClock clock;
   const HeadlessPlayResult r = playHeadless(o, [](int ply, const PlyRecord& record) {
     char coord[kMoveTextSize];
     moveToCoordText(record.move, record.captured != 0, coord);
@@ -85,7 +87,8 @@ int benchPlay(int argc, char** argv) {
     std::fprintf(stderr, "play: the FEN text gives no playable position\n");
     return 2;
   }
-  std::printf("play plies %d result %s nodes %" PRIu64 " ms %.0f\n", r.plies, r.result.c_str(), r.nodes, r.ms);
+  std::printf("play plies %d result %s nodes %" PRIu64 " ms %.0f\n", r.plies, r.result.c_str(), r.nodes,
+              clock.milliseconds());
   if (save && writeBinaryGame(save, gameHeader, kNewestBinaryVersion) != 0) {
     std::fprintf(stderr, "play: cannot write %s (%s)\n", save, zm::platform::lastReplaceError().c_str());
     return 1;

@@ -10,8 +10,8 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/types.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/position_key.h"
-#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/position/keys/zobrist.h"
 
 namespace cc {
 
