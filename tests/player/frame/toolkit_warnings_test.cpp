@@ -11,7 +11,7 @@
 #include <wx/propdlg.h>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_analysis.h"
+#include "cc_engine/game/game_analysis.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/database/database_browser.h"

@@ -138,7 +138,7 @@ class NewGameRefused : public wxModalDialogHook {
 
  protected:
   int Enter(wxDialog* dialog) override {
-    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
     if (box == nullptr || box->GetMessage() != "New Game ?") {
       ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
       return wxID_CANCEL;
