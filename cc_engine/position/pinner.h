@@ -20,8 +20,9 @@ struct PinList {
   // Two screens for each cannon, one for each chariot, the king and each horse.
   static constexpr int kCapacity = 9;
   int count = 0;
-  PieceIndex pieces[kCapacity] = {};
-  PieceIndex pinners[kCapacity] = {};
+  // Only the first `count` entries are written.
+  PieceIndex pieces[kCapacity];
+  PieceIndex pinners[kCapacity];
 
   // 0 for a piece that is not held.
   PieceIndex pinnerOf(PieceIndex piece) const {

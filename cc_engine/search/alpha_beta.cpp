@@ -287,7 +287,6 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
         continue;
       }
     }
-    prefetchTablesAfter(move);
     if (!makeMove(move, checker)) continue;
 
     // The checker of the position made, when worked out here, goes down to
@@ -333,6 +332,10 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
       continue;
     }
 
+    // Only now, with the move past the pruning above: a prefetch that misses
+    // the address cache waits for its page walk, too dear to spend on a move
+    // that is taken back unsearched.
+    prefetchTables(positionKey.lock(), sideToMove);
     const std::int32_t full = depth16 - kOnePly + x0 + (x0 == 0 && dangerous ? kOnePly : 0);
     auto child = [&](std::int32_t a, std::int32_t b, std::int32_t d16) {
       handCheckerToChild(childChecker);

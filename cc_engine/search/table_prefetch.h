@@ -5,6 +5,7 @@
 // and whatever else comes before the probe.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "cc_engine/position/board.h"
