@@ -105,12 +105,17 @@ std::string serialise(wxFileConfig& config) {
   return bytes;
 }
 
-// An exclusive lock on the settings file's companion lock file, for the time
-// between reading the file afresh and renaming the new one over it.
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// An exclusive lock on the settings file's folder, for the time between
+// reading the file afresh and renaming the new one over it. Locking the
+// folder itself leaves no lock file behind once the program has gone.
 class FileLock {
  public:
   explicit FileLock(const std::filesystem::path& file)
-      : fd_(::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+      : fd_(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     if (fd_ >= 0) {
       while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
       }

@@ -149,14 +149,14 @@ TEST_F(ProfileStoreTest, DeletionByOneStoreIsNotUndoneByAnother) {
   EXPECT_EQ(store.getInt("Options", "Hash", 0), 32);
 }
 
-TEST_F(ProfileStoreTest, ClosingLeavesOnlyTheSettingsFileAndItsLock) {
+TEST_F(ProfileStoreTest, ClosingLeavesOnlyTheSettingsFile) {
   ASSERT_TRUE(store.writeInt("Options", "Hash", 1));
   const auto folder = store.filePath().parent_path();
   ASSERT_TRUE(store.close());
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.lock"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.ini"}));
 }
 
 TEST_F(ProfileStoreTest, DamagedFileIsReadAsFarAsItMakesSense) {
