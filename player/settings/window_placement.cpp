@@ -3,17 +3,17 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+
 #include <memory>
 #include <set>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "player/settings/profile_store.h"
-
-// Last: Xlib's macros (None, Status, Bool) would clash with names above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include "player/settings/profile_store.h"
 
 namespace zm {
 
