@@ -7,7 +7,6 @@
 #include "player/commands/tool_window_openers.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
-#include "player/settings/window_placement.h"
 #include "tests/player/commands/frame_fixture.h"
 
 namespace zm {
