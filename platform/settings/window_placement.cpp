@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <memory>
+#include <set>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -80,8 +81,8 @@ std::optional<WindowPlacement> storedPlacement(CProfileStore& store, const char*
 bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window) {
   const auto placement = storedPlacement(store, windowName, window);
   if (!placement) return false;
-  window->SetSize(placement->right - placement->left, placement->bottom - placement->top);
-  showWindowAt(window, wxPoint(placement->left, placement->top));
+  showWindowAt(window, wxPoint(placement->left, placement->top),
+               wxSize(placement->right - placement->left, placement->bottom - placement->top));
   return true;
 }
 
@@ -121,23 +122,51 @@ void fitAgainWhenPainted(wxTopLevelWindow* window, wxWindow* content) {
   });
 }
 
-void showWindowAt(wxTopLevelWindow* window, wxPoint position) {
+namespace {
+
+std::set<const wxTopLevelWindow*>& windowsAwaitingManager() {
+  static std::set<const wxTopLevelWindow*> windows;
+  return windows;
+}
+
+}  // namespace
+
+bool awaitingWindowManager(const wxTopLevelWindow* window) {
+  return windowsAwaitingManager().count(window) != 0;
+}
+
+void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize) {
   if (window == nullptr) return;
+  if (outerSize) window->SetSize(*outerSize);
   window->Move(position);
   if (!window->IsShown() && windowManagerRunning()) {
     // The manager's placement is the first move after mapping; the first
     // paint comes after it, so a window left where it asked to be stops
-    // waiting there and a later move by the user is never undone.
+    // waiting there and a later move by the user is never undone. The size
+    // is asked again as well: a size set before the manager's frame was
+    // known leaves the client area off by the frame's difference.
+    windowsAwaitingManager().insert(window);
     auto waiting = std::make_shared<bool>(true);
-    window->Bind(wxEVT_MOVE, [window, position, waiting](wxMoveEvent& event) {
-      event.Skip();
+    const auto settle = [window, position, outerSize, waiting](bool moved) {
       if (!*waiting) return;
       *waiting = false;
-      if (event.GetPosition() != position) window->CallAfter([window, position] { window->Move(position); });
-    });
-    window->Bind(wxEVT_PAINT, [waiting](wxPaintEvent& event) {
+      window->CallAfter([window, position, outerSize, moved] {
+        if (outerSize) window->SetSize(*outerSize);
+        if (moved) window->Move(position);
+        windowsAwaitingManager().erase(window);
+      });
+    };
+    window->Bind(wxEVT_MOVE, [settle, position](wxMoveEvent& event) {
       event.Skip();
-      *waiting = false;
+      settle(event.GetPosition() != position);
+    });
+    window->Bind(wxEVT_PAINT, [settle](wxPaintEvent& event) {
+      event.Skip();
+      settle(false);
+    });
+    window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
+      event.Skip();
+      if (event.GetEventObject() == window) windowsAwaitingManager().erase(window);
     });
   }
   window->Show();

@@ -47,10 +47,13 @@ bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxT
 // mapped window by its own rules and may ignore the position asked for before.
 bool windowManagerRunning();
 
-// Moves the window's outer top-left corner to `position` and shows it. Under
-// a window manager the position is asked again once the manager has mapped
-// and placed the window (its first move), as it may have put it elsewhere.
-void showWindowAt(wxTopLevelWindow* window, wxPoint position);
+// Moves the window's outer top-left corner to `position` (and gives it the
+// outer size, when there is one) and shows it. Under a window manager both
+// are asked again once the manager has mapped and placed the window (its
+// first move), as it may have put it elsewhere and its frame was unknown.
+void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize = std::nullopt);
+// True from there until the window stands where it asked to be.
+bool awaitingWindowManager(const wxTopLevelWindow* window);
 
 // For a window whose contents decide its size: fits it again once `content`
 // is first painted. Under a window manager the frame's borders are known only

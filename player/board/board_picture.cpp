@@ -184,7 +184,9 @@ BoardPicture buildBoardPicture(const BoardPictureInputs& in) {
   wxImage picture(size.width, size.height);
   BoardPicture out;
   fillBackground(picture, in.boardType, in.texture, out.textured);
-  drawRiverOrnament(picture, g);
+  // In setup mode the setup label stands in the river: its text would run
+  // over the ornament's, so the ornament is left out.
+  if (!g.setupMode) drawRiverOrnament(picture, g);
   const std::vector<Segment> lines = gridSegments(g);
   drawShadows(picture, lines, penWidthsOf(g.cell).thin);
 

@@ -7,6 +7,7 @@
 #include "cc_engine/engine_host.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/frame/board_size_fit.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"
@@ -87,6 +88,8 @@ struct BoardTypes {
 struct BoardSizes {
   static void set(CMainWindow& f, std::int32_t v) { setBoardSize(f, v); }
   static std::int64_t get(const CMainWindow& f) { return f.settings().boardSize; }
+  // Only the sizes whose frame fits the screen are offered.
+  static bool offered(const CMainWindow& f, std::int32_t v) { return boardSizeFitsDisplay(f, v); }
 };
 struct AnimationSpeeds {
   static void set(CMainWindow& f, std::int32_t v) {
@@ -106,10 +109,26 @@ bool valueChecked(const CMainWindow& frame) {
   return Family::get(frame) == Table[I].value;
 }
 
+template <class Family, const auto& Table, std::size_t I>
+bool valueOffered(const CMainWindow& frame) {
+  return Family::offered(frame, Table[I].value);
+}
+
+// Families that offer only some of their values say which.
+template <class Family, const auto& Table, std::size_t I>
+constexpr auto offeredCheck() -> bool (*)(const CMainWindow&) {
+  if constexpr (requires(const CMainWindow& f) { Family::offered(f, 0); }) {
+    return &valueOffered<Family, Table, I>;
+  } else {
+    return nullptr;
+  }
+}
+
 template <class Family, const auto& Table, std::size_t... I>
 constexpr auto valueRows(std::index_sequence<I...>) {
-  return std::array<MenuCommand, sizeof...(I)>{
-      MenuCommand{Table[I].command, &runValue<Family, Table, I>, nullptr, &valueChecked<Family, Table, I>}...};
+  return std::array<MenuCommand, sizeof...(I)>{MenuCommand{Table[I].command, &runValue<Family, Table, I>,
+                                                           offeredCheck<Family, Table, I>(),
+                                                           &valueChecked<Family, Table, I>}...};
 }
 
 template <class Family, const auto& Table>
@@ -132,7 +151,7 @@ constexpr std::array kOtherRows = {
     MenuCommand{kCommandNextBoardType,
                 [](CMainWindow& f) { setBoardType(f, nextBoardType(f.settings().boardType)); }},
     MenuCommand{kCommandNextBoardSize,
-                [](CMainWindow& f) { setBoardSize(f, nextBoardSize(f.settings().boardSize)); }},
+                [](CMainWindow& f) { setBoardSize(f, nextFittingBoardSize(f, f.settings().boardSize)); }},
 };
 
 template <std::size_t... N>

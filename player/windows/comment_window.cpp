@@ -73,7 +73,7 @@ void CCommentWindow::refresh() {
   if (edit_->GetValue() != comment) edit_->ChangeValue(comment);
 }
 
-void CCommentWindow::setLabels() { SetTitle(displayText(txtComments)); }
+void CCommentWindow::setLabels() { setToolWindowTitle(this, displayText(txtComments)); }
 
 void CCommentWindow::connect() {
   setRefreshHandler(RefreshTarget::Comments, [this] { refresh(); });

@@ -33,7 +33,7 @@ void CDigitalClock::setBoardType(std::uint32_t boardType) {
   Refresh(false);
 }
 
-void CDigitalClock::setLabels() { SetTitle(displayText(txtClock)); }
+void CDigitalClock::setLabels() { setToolWindowTitle(this, displayText(txtClock)); }
 
 wxBitmap CDigitalClock::face() const {
   const wxSize size = GetClientSize();

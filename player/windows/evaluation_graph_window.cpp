@@ -37,7 +37,7 @@ CBarGraph::CBarGraph(wxWindow* owner)
   setLabels();
 }
 
-void CBarGraph::setLabels() { SetTitle(displayText(txtEvaluationBarGraph)); }
+void CBarGraph::setLabels() { setToolWindowTitle(this, displayText(txtEvaluationBarGraph)); }
 
 void CBarGraph::connect() {
   setRefreshHandler(RefreshTarget::EvaluationGraph, [this] { Refresh(false); });

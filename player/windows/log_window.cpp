@@ -58,7 +58,7 @@ void CLogsWindow::connect() {
 
 void CLogsWindow::disconnect() { attachLogSink(nullptr); }
 
-void CLogsWindow::setLabels() { SetTitle(displayText(txtLogs)); }
+void CLogsWindow::setLabels() { setToolWindowTitle(this, displayText(txtLogs)); }
 
 CLogsWindow* openLogsWindow(wxWindow* owner) {
   return showToolWindow(logsWindow, ToolWindow::Log, owner);

@@ -76,7 +76,7 @@ void CMiniClockDialog::refresh(bool rotation) {
 }
 
 void CMiniClockDialog::setLabels() {
-  SetTitle(displayText(txtMiniClock));
+  setToolWindowTitle(this, displayText(txtMiniClock));
   refresh(rotation_);
 }
 

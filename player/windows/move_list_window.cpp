@@ -73,7 +73,7 @@ void CListeWindow::connect() {
 
 void CListeWindow::disconnect() { setRefreshHandler(RefreshTarget::MoveList, nullptr); }
 
-void CListeWindow::setLabels() { SetTitle(displayText(txtGameList)); }
+void CListeWindow::setLabels() { setToolWindowTitle(this, displayText(txtGameList)); }
 
 CListeWindow* openMoveListWindow(wxWindow* owner) {
   const bool opening = moveListWindow == nullptr;

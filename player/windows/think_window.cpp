@@ -164,7 +164,7 @@ void CThinkWindow::disconnect() {
 }
 
 void CThinkWindow::setLabels() {
-  SetTitle(displayText(txtThinking));
+  setToolWindowTitle(this, displayText(txtThinking));
   currentLabel_->SetLabelText(displayText(txtCurrent));
   timeLabel_->SetLabelText(displayText(txtTimeUsed));
   otherTimeLabel_->SetLabelText(displayText(txtTimeUsedP));

@@ -1,10 +1,14 @@
 #include "player/windows/tool_window.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -56,10 +60,10 @@ void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) 
 
 void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture) {
   window->SetBackgroundStyle(wxBG_STYLE_PAINT);
-  window->SetMinSize(minimumSize);
-  wxSize size = window->GetSize();
+  window->SetMinClientSize(minimumSize);
+  wxSize size = window->GetClientSize();
   size.IncTo(minimumSize);
-  window->SetSize(size);
+  window->SetClientSize(size);
   window->Bind(wxEVT_PAINT, [window, picture = std::move(picture)](wxPaintEvent&) {
     wxPaintDC dc(window);
     dc.DrawBitmap(picture(), 0, 0);
@@ -68,6 +72,31 @@ void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitm
     window->Refresh(false);
     event.Skip();
   });
+}
+
+void setToolWindowTitle(wxTopLevelWindow* window, const wxString& title) {
+  window->SetTitle(title);
+  // Window managers draw the title in a bold face of the interface font,
+  // beside the window's icon and three buttons.
+  constexpr int kTitleBarRoom = 4 * 26 + 16;
+  const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+  int width = 0, height = 0;
+  window->GetTextExtent(title, &width, &height, nullptr, nullptr, &font);
+  const int needed = width + kTitleBarRoom;
+  const wxSize client = window->GetClientSize();
+  if (client.x < needed) window->SetClientSize(needed, client.y);
+  const wxSize smallest = window->GetMinClientSize();
+  if (smallest.x < needed) window->SetMinClientSize(wxSize(needed, std::max(smallest.y, 1)));
+}
+
+void keepTextDark(wxWindow* window) {
+  const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+  for (wxWindow* child : window->GetChildren()) {
+    if (dynamic_cast<wxStaticText*>(child) != nullptr || dynamic_cast<wxTextCtrl*>(child) != nullptr) {
+      child->SetForegroundColour(text);
+    }
+    keepTextDark(child);
+  }
 }
 
 wxString engineText(std::string_view bytes) {

@@ -28,7 +28,8 @@ void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 
 // A tool window that shows one picture, made whole at the client size on each
 // paint: there is nothing to erase, so nothing flickers, and a new size paints
-// it again. The window is never smaller than `minimumSize`.
+// it again. The picture is never smaller than `minimumSize`, whatever frame
+// the window manager draws around it.
 void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture);
 
 // Shows and raises the open window of `kind`; else makes one owned by `owner`
@@ -44,6 +45,7 @@ W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner) {
     return pointer;
   }
   W* window = new W(owner);
+  keepTextDark(window);
   pointer = window;
   openToolWindow(kind) = window;
   window->connect();
@@ -74,6 +76,15 @@ template <class W>
 void closeToolWindow(W* pointer) {
   if (pointer != nullptr) pointer->Close(true);
 }
+
+// Sets the title and makes the window wide enough to show it whole beside
+// the title bar's icon and buttons, now and as its smallest width.
+void setToolWindowTitle(wxTopLevelWindow* window, const wxString& title);
+
+// Labels and read-only texts keep the normal text colour when the window
+// is not the active one (the toolkit's theme would grey them, so that they
+// looked disabled).
+void keepTextDark(wxWindow* window);
 
 // A text of the engine's (lines ended by CR LF, Chinese move texts in GBK
 // whatever the interface language) as an edit shows it.

@@ -1,6 +1,7 @@
 #include "player/windows/tool_window_spot.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace zm {
@@ -29,17 +30,24 @@ std::optional<wxPoint> freeSpotInColumn(int x, int top, wxSize size, const std::
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen) {
   const int top = std::max(owner.y, screen.y);
-  const int rightX = owner.GetRight() + 1 + kToolWindowGap;
-  const int leftX = owner.x - kToolWindowGap - size.x;
-  const bool rightFits = rightX + size.x <= screen.GetRight() + 1;
-  const bool leftFits = leftX >= screen.x;
-  if (rightFits) {
-    if (auto spot = freeSpotInColumn(rightX, top, size, taken, screen)) return *spot;
+  // Columns right of the owner, nearest first: the first one beside it, then
+  // one beside each taken window there; the same on its left.
+  std::vector<int> right = {owner.GetRight() + 1 + kToolWindowGap};
+  std::vector<int> left = {owner.x - kToolWindowGap - size.x};
+  for (const wxRect& r : taken) {
+    if (r.x >= right.front()) right.push_back(r.GetRight() + 1 + kToolWindowGap);
+    if (r.GetRight() < owner.x) left.push_back(r.x - kToolWindowGap - size.x);
   }
-  if (leftFits) {
-    if (auto spot = freeSpotInColumn(leftX, top, size, taken, screen)) return *spot;
+  std::sort(right.begin(), right.end());
+  std::sort(left.begin(), left.end(), std::greater<>());
+  const auto fits = [&](int x) { return x >= screen.x && x + size.x <= screen.GetRight() + 1; };
+  for (const auto* columns : {&right, &left}) {
+    for (const int x : *columns) {
+      if (!fits(x)) continue;
+      if (auto spot = freeSpotInColumn(x, top, size, taken, screen)) return *spot;
+    }
   }
-  const int x = rightFits ? rightX : leftFits ? leftX : screen.GetRight() + 1 - size.x;
+  const int x = fits(right.front()) ? right.front() : fits(left.front()) ? left.front() : screen.GetRight() + 1 - size.x;
   const int steps = static_cast<int>(taken.size());
   const int room = std::max(1, (screen.GetBottom() + 1 - size.y - top) / kToolWindowCascadeStep + 1);
   const int y = top + (steps % room) * kToolWindowCascadeStep;

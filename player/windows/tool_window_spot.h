@@ -13,11 +13,12 @@ inline constexpr int kToolWindowGap = 4;
 // Step between the windows of a cascade, where no column has room.
 inline constexpr int kToolWindowCascadeStep = 24;
 
-// The top-left corner for a window of `size`: the highest free spot of the
-// column right of `owner`, else of the column left of it, top down from the
-// owner's top; where neither has room, a cascade over the column that fits
-// the screen, one step on for each window already `taken`. Rectangles are
-// outer ones, `screen` is the usable part of the owner's display.
+// The top-left corner for a window of `size`: the highest free spot, top
+// down from the owner's top, of the column right of `owner`, else of the
+// next column out beside a taken window, else the same leftwards; where no
+// column has room, a cascade over the first column that fits the screen,
+// one step on for each window already `taken`. Rectangles are outer ones,
+// `screen` is the usable part of the owner's display.
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen);
 

@@ -1,6 +1,7 @@
 // The board appearance commands: the cycles of the toolbar buttons, the
 // check marks of the menus, and what each command changes on the board.
 #include "player/commands/appearance_commands.h"
+#include "player/frame/board_size_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,12 @@ TEST_F(AppearanceCommands, EachChoiceTicksOnlyItself) {
       s.boardSize = static_cast<std::int32_t>(boardSize);
       for (const auto& [other, otherValue] : family.commands) {
         EXPECT_EQ(menuCommandChecked(*frame, other), other == command) << command << " / " << other;
-        EXPECT_TRUE(menuCommandEnabled(*frame, other));
+        // Board sizes are offered as far as they fit the display.
+        const bool offered = family.value != &boardSize || boardSizeFitsDisplay(*frame, static_cast<int>(
+                                                                   std::find_if(family.commands.begin(), family.commands.end(),
+                                                                                [&](const auto& c) { return c.first == other; })
+                                                                       ->second));
+        EXPECT_EQ(menuCommandEnabled(*frame, other), offered);
       }
     }
   }
@@ -133,7 +139,13 @@ TEST_F(AppearanceCommands, PiecesAreDrawnAtTheSizeOfTheirSetAndBoard) {
       {40236, 4, 68}, {40147, 6, 65}, {40149, 8, 65}, {40240, 8, 95}, {40142, 1, 100},
   };
   for (const Case& c : cases) {
-    send(c.command);
+    if ((c.command == 40236 || c.command == 40240) && !menuCommandEnabled(*frame, c.command)) {
+      // A size the test display cannot hold is not offered: the board gets it directly.
+      frame->settings().boardSize = c.command == 40236 ? 4 : 5;
+      relayoutBoard(*frame);
+    } else {
+      send(c.command);
+    }
     const CgdipSprite sheet(pieceSheetResourceOf(c.set), 7, 2);
     EXPECT_NEAR(frame->boardCanvas()->painter().pieceWidth(), sheet.frameWidth() * c.percent / 100, 1)
         << "set " << c.set << " at " << c.percent;

@@ -341,6 +341,46 @@ TEST_F(BoardPainting, SetupLabelOutsideChineseAndThePlayersLine) {
   EXPECT_TRUE(wxRect(0, 0, 11 * s, 2 * s / 3).Contains(line));
 }
 
+// The setup label is drawn in the river: the river's own text is left out
+// there, so the two never run over each other.
+TEST_F(BoardPainting, TheSetupLabelNeverRunsOverTheRiverText) {
+  const Rgb plain = plainBoardColour(0);
+  for (const int size : {1, 3, 5}) {
+    BoardStyle style = plainStyle(size);
+    BoardPictureInputs in;
+    in.boardType = 0;
+    in.boardCoordinate = 3;
+    in.language = kSimplifiedChinese;  // no label
+    in.geometry = boardGeometry(style);
+    const wxImage playing = buildBoardPicture(in).bitmap.ConvertToImage();
+    style.setupMode = true;
+    in.geometry = boardGeometry(style);
+    in.language = kGerman;  // the longest label
+    const wxImage setup = buildBoardPicture(in).bitmap.ConvertToImage();
+    const int s = in.geometry.cell;
+    // The river band between the fifth and sixth ranks, clear of the lines
+    // and their shadows.
+    const wxRect river(s + s / 4, 5 * s + s / 4, 8 * s - s / 2, s / 2);
+    // Pixels of the area that are not the board's plain colour, as a box.
+    const auto marks = [&](const wxImage& image, const wxRect& area) {
+      wxRect box;
+      for (int y = area.y; y <= area.GetBottom(); ++y) {
+        for (int x = area.x; x <= area.GetRight(); ++x) {
+          if (image.GetRed(x, y) != plain.r || image.GetGreen(x, y) != plain.g || image.GetBlue(x, y) != plain.b)
+            box.Union(wxRect(x, y, 1, 1));
+        }
+      }
+      return box;
+    };
+    EXPECT_FALSE(marks(playing, river).IsEmpty()) << "size " << size << ": the river text while playing";
+    const wxRect label = marks(setup, river);
+    ASSERT_FALSE(label.IsEmpty()) << size;
+    // Only the label, in its box left of the board's middle, and nothing else.
+    EXPECT_TRUE(wxRect(0, 0, 4 * s, 11 * s).Contains(label)) << size;
+    EXPECT_TRUE(marks(setup, wxRect(4 * s, river.y, river.GetRight() - 4 * s + 1, river.height)).IsEmpty()) << size;
+  }
+}
+
 TEST_F(BoardPainting, IronPawnMarkerOnlyOverThePawnOnItsSquare) {
   BoardPainter painter;
   painter.relayout(plainStyle(), 1, PlayersLine{});

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -29,6 +30,10 @@
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -177,10 +182,83 @@ bool boardWhole(const CMainWindow* frame) {
   return wxRect(frame->GetClientSize()).Contains(board) && board.GetSize() == frame->boardCanvas()->boardSize();
 }
 
+// A window as the X server and the window manager have it, read without
+// the toolkit: the client window of the title in the manager's client list,
+// its frame's outer top-left corner (the client's origin less the frame
+// extents the manager publishes) and the client window's size.
+struct RealFrame {
+  bool found = false;
+  wxPoint outer;
+  wxSize client;
+};
+
+std::vector<unsigned long> cardinals(Display* display, Window window, const char* name, long count) {
+  std::vector<unsigned long> out;
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, count, False, AnyPropertyType, &type, &format, &items,
+                         &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    out.assign(values, values + items);
+  }
+  if (data != nullptr) XFree(data);
+  return out;
+}
+
+RealFrame realFrameOf(const wxTopLevelWindow* window) {
+  RealFrame frame;
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Window root = DefaultRootWindow(display);
+  const std::string title = window->GetTitle().utf8_string();
+  for (const unsigned long client : cardinals(display, root, "_NET_CLIENT_LIST", 1024)) {
+    char* name = nullptr;
+    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
+    if (name != nullptr) XFree(name);
+    if (!same) continue;
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = None;
+    if (XGetWindowAttributes(display, client, &attributes) == 0 ||
+        !XTranslateCoordinates(display, client, root, 0, 0, &x, &y, &child)) {
+      return frame;
+    }
+    const auto extents = cardinals(display, client, "_NET_FRAME_EXTENTS", 4);
+    if (extents.size() != 4) return frame;  // left, right, top, bottom
+    frame.found = true;
+    frame.outer = wxPoint(x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]));
+    frame.client = wxSize(attributes.width, attributes.height);
+    return frame;
+  }
+  return frame;
+}
+
 struct Spot {
   wxTopLevelWindow* window;
   wxPoint position;
 };
+
+// The board is whole and the X server's client window (the menu bar and
+// the client area) has the frame's size: the last fit has reached the server.
+bool mainFrameSettled(const CMainWindow* frame) {
+  const wxSize real = realFrameOf(frame).client;
+  const wxSize client = frame->GetClientSize();
+  const int menuBar = frame->GetMenuBar() != nullptr ? frame->GetMenuBar()->GetSize().y : 0;
+  return boardWhole(frame) && real.x == client.x && real.y == client.y + menuBar;
+}
+
+// Every window stands at its spot for the X server and for the toolkit.
+bool allAt(const std::vector<Spot>& spots) {
+  for (const Spot& s : spots) {
+    const RealFrame real = realFrameOf(s.window);
+    if (!real.found || real.outer != s.position || s.window->GetPosition() != s.position) return false;
+  }
+  return true;
+}
 
 TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   if (std::getenv(kChildVariable) == nullptr) GTEST_SKIP() << "runs in the child of StoredPlacements...";
@@ -203,7 +281,18 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
     if (isToolWindowOpen(names.window)) open.push_back(names.window);
   }
   ASSERT_GE(open.size(), 3u);
-  EXPECT_TRUE(waitFor([&] { return frame->GetPosition() == wxPoint(0, 0) && boardWhole(frame); }))
+  // A user can move a window only once the manager has shown it where it
+  // asked to be.
+  std::vector<wxTopLevelWindow*> windows = {frame};
+  for (const ToolWindow w : open) windows.push_back(openToolWindow(w));
+  ASSERT_TRUE(waitFor([&] {
+    for (const wxTopLevelWindow* w : windows) {
+      const RealFrame real = realFrameOf(w);
+      if (awaitingWindowManager(w) || !real.found || real.outer != w->GetPosition()) return false;
+    }
+    return true;
+  }));
+  EXPECT_TRUE(waitFor([&] { return frame->GetPosition() == wxPoint(0, 0) && mainFrameSettled(frame); }))
       << "main window at " << frame->GetPosition().x << "," << frame->GetPosition().y;
   for (std::size_t i = 0; i < open.size(); ++i) {
     const wxRect r = openToolWindow(open[i])->GetRect();
@@ -220,15 +309,9 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
     spots.push_back({openToolWindow(open[i]), wxPoint(900 + 40 * static_cast<int>(i), 100 + 150 * static_cast<int>(i))});
   }
   for (const Spot& s : spots) s.window->Move(s.position);
-  ASSERT_TRUE(waitFor([&] {
-    for (const Spot& s : spots) {
-      if (s.window->GetPosition() != s.position) return false;
-    }
-    return true;
-  }));
+  ASSERT_TRUE(waitFor([&] { return allAt(spots) && mainFrameSettled(frame); }));
   std::vector<wxSize> sizes;
-  // Client sizes: what the user sees of a window whatever its frame.
-  for (const ToolWindow w : open) sizes.push_back(openToolWindow(w)->GetClientSize());
+  for (const Spot& s : spots) sizes.push_back(realFrameOf(s.window).client);
   const wxSize mainSize = frame->GetClientSize();
   closeProgram();
 
@@ -239,19 +322,20 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   spots[0].window = frame;
   for (std::size_t i = 0; i < open.size(); ++i) spots[i + 1].window = openToolWindow(open[i]);
   const bool placed = waitFor([&] {
-    for (const Spot& s : spots) {
-      if (s.window->GetPosition() != s.position) return false;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+      if (realFrameOf(spots[i].window).client != sizes[i]) return false;
     }
-    return boardWhole(frame);
+    return allAt(spots) && mainFrameSettled(frame);
   });
   EXPECT_TRUE(placed);
   EXPECT_TRUE(boardWhole(frame)) << "client " << frame->GetClientSize().y << " high";
   EXPECT_EQ(frame->GetClientSize(), mainSize);
   for (std::size_t i = 0; i < spots.size(); ++i) {
-    EXPECT_EQ(spots[i].window->GetPosition(), spots[i].position) << spots[i].window->GetTitle().utf8_string();
-  }
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    EXPECT_EQ(openToolWindow(open[i])->GetClientSize(), sizes[i]) << toolWindowNames(open[i]).placement;
+    const RealFrame real = realFrameOf(spots[i].window);
+    const std::string title = spots[i].window->GetTitle().utf8_string();
+    EXPECT_EQ(real.outer, spots[i].position) << title;
+    EXPECT_EQ(real.client, sizes[i]) << title;
+    EXPECT_EQ(spots[i].window->GetPosition(), spots[i].position) << title;
   }
   closeProgram();
 }

@@ -1,0 +1,41 @@
+#include "player/frame/board_size_fit.h"
+
+#include <algorithm>
+
+#include <wx/display.h>
+
+#include "player/board/board_canvas.h"
+#include "player/main_window.h"
+
+namespace zm {
+
+PixelSize frameSizeAt(BoardStyle style, int boardSize, PixelSize frameExtra) {
+  style.boardSize = boardSize;
+  const PixelSize client = clientAreaOf(boardGeometry(clamped(style)));
+  return {client.width + frameExtra.width, client.height + frameExtra.height};
+}
+
+bool boardSizeFits(const BoardStyle& style, int boardSize, PixelSize frameExtra, PixelSize screen) {
+  if (boardSize <= kSmallestBoardSize) return true;
+  const PixelSize needed = frameSizeAt(style, boardSize, frameExtra);
+  return needed.width <= screen.width && needed.height <= screen.height;
+}
+
+bool boardSizeFitsDisplay(const CMainWindow& frame, int boardSize) {
+  const BoardCanvas* canvas = frame.boardCanvas();
+  if (canvas == nullptr) return true;
+  const int display = wxDisplay::GetFromWindow(&frame);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const wxSize extra = frame.GetSize() - frame.GetClientSize();
+  return boardSizeFits(canvas->style(), boardSize, {std::max(0, extra.x), std::max(0, extra.y)},
+                       {area.width, area.height});
+}
+
+int nextFittingBoardSize(const CMainWindow& frame, int size) {
+  for (int next = size + 1; next <= kLargestBoardSize; ++next) {
+    if (next >= kSmallestBoardSize && boardSizeFitsDisplay(frame, next)) return next;
+  }
+  return kSmallestBoardSize;
+}
+
+}  // namespace zm

@@ -1,0 +1,56 @@
+#include "player/frame/board_size_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/display.h>
+
+#include "player/commands/appearance_commands.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "tests/player/commands/frame_fixture.h"
+
+namespace zm {
+namespace {
+
+constexpr int kSizeCommands[] = {40021, 40022, 40203, 40236, 40240};
+
+TEST(BoardSizeFit, OnA1600By1200ScreenTheTwoLargestSizesAreNotOffered) {
+  const BoardStyle style;  // both toolbars shown
+  const PixelSize frame{2, 50};  // borders, title bar and menu bar
+  const PixelSize screen{1600, 1200};
+  const bool fits[] = {true, true, true, false, false};
+  for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
+    EXPECT_EQ(boardSizeFits(style, size, frame, screen), fits[size - 1]) << size;
+  }
+  // Size 3 needs 830 x (11 cells + toolbars) plus the frame's own.
+  const PixelSize three = frameSizeAt(style, 3, frame);
+  EXPECT_EQ(three.width, 832);
+  EXPECT_EQ(three.height, 11 * 83 + 2 * 39 + 50);
+  EXPECT_FALSE(boardSizeFits(style, 3, frame, {three.width, three.height - 1}));
+  EXPECT_TRUE(boardSizeFits(style, 3, frame, three));
+  // The smallest is always offered, whatever the screen.
+  EXPECT_TRUE(boardSizeFits(style, 1, frame, {100, 100}));
+}
+
+class BoardSizeMenu : public test::FrameTest {};
+
+TEST_F(BoardSizeMenu, OnlyTheSizesThatFitTheDisplayAreEnabledAndTheButtonSkipsTheOthers) {
+  buildFrame();
+  const wxRect area = wxDisplay(0u).GetClientArea();
+  ASSERT_LT(area.width, 1700) << "the test display holds even the largest board";
+  EXPECT_TRUE(menuCommandEnabled(*frame, 40021));
+  EXPECT_FALSE(menuCommandEnabled(*frame, 40240));  // 1700 pixels wide
+  for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
+    EXPECT_EQ(menuCommandEnabled(*frame, kSizeCommands[size - 1]), boardSizeFitsDisplay(*frame, size)) << size;
+  }
+  // The cycling button walks the offered sizes only.
+  int largest = kSmallestBoardSize;
+  while (largest < kLargestBoardSize && boardSizeFitsDisplay(*frame, largest + 1)) ++largest;
+  frame->settings().boardSize = largest;
+  send(kCommandNextBoardSize);
+  EXPECT_EQ(frame->settings().boardSize, kSmallestBoardSize);
+  frame->settings().boardSize = kSmallestBoardSize;
+}
+
+}  // namespace
+}  // namespace zm
