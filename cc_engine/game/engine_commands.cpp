@@ -10,7 +10,17 @@ namespace cc {
 
 void stopSearch() { abortFlag = 1; }
 
+void stopSearch(std::uint32_t reason) {
+  stopReason = reason;
+  abortFlag = 1;
+}
+
 void clearStop() { abortFlag = 0; }
+
+void cancelStop() {
+  stopReason = StopNone;
+  abortFlag = 0;
+}
 
 void resetSearchPly() { searchPly = 0; }
 

@@ -8,9 +8,13 @@
 namespace cc {
 
 // Every search node returns at once until clearStop; nothing the stopped
-// search found is stored.
+// search found is stored. With a reason (a StopReason), the step after the
+// search reads why it was stopped.
 void stopSearch();
+void stopSearch(std::uint32_t reason);
 void clearStop();
+// The stop and its reason are both dropped.
+void cancelStop();
 
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.

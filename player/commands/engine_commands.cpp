@@ -16,6 +16,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
@@ -100,8 +101,8 @@ void playNow(CMainWindow& frame) {
 
 void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
-  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopReason = cc::StopNone;
-  cc::abortFlag = 1;
+  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
+  else cc::stopSearch();
   if (cc::programState > cc::kHintState) cc::programState = cc::kIdle;
 }
 
@@ -130,8 +131,7 @@ void showHint(CMainWindow& frame) {
     if (cc::stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.
-      cc::stopReason = cc::StopNone;
-      cc::abortFlag = 0;
+      cc::cancelStop();
       beginNewGame(frame);
       return;
     }
@@ -164,8 +164,8 @@ void togglePermanentAnalysis(CMainWindow& frame) {
       startComputerMove(cc::ThinkPermanentAnalysis, 0);
     }
   } else if (cc::programState == cc::ThinkPermanentAnalysis) {
-    if (!stopPending()) cc::stopReason = cc::StopNone;
-    cc::abortFlag = 1;
+    if (!stopPending()) cc::stopSearch(cc::StopNone);
+    else cc::stopSearch();
   }
 }
 

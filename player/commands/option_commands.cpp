@@ -8,6 +8,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/commands/command_table.h"
 #include "player/input/board_events.h"
 #include "player/main_window.h"
@@ -74,8 +75,7 @@ void setPondering(bool on) {
     cc::permanentAnalysis = 0;
     if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
   } else if (cc::programState == cc::ThinkPonder) {
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 1;
+    cc::stopSearch(cc::StopNone);
   }
 }
 

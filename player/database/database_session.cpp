@@ -7,6 +7,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
 #include "platform/folder_scan.h"
@@ -136,8 +137,7 @@ OpenResult openDatabaseGame(std::int32_t number) {
     // once it has unwound. A game analysis ends the same way.
     cc::database.currentGame = number;
     pendingOpen = true;
-    cc::stopReason = cc::StopLoadDatabaseGame;
-    cc::abortFlag = 1;
+    cc::stopSearch(cc::StopLoadDatabaseGame);
     return OpenResult::AfterStop;
   }
   cancelPendingDatabaseOpen();
