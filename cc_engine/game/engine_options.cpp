@@ -90,4 +90,24 @@ void restartGameClock(THorloge::Mode mode) {
   gameClock.reset();
 }
 
+void setFixedDepth(std::int32_t level) {
+  timeControlMode = FixedDepth;
+  searchLevel = level;
+}
+
+void setTimePerMove(std::uint32_t milliseconds) {
+  msPerMove = milliseconds;
+  timeControlMode = TimePerMove;
+  restartGameClock(THorloge::CountUp);
+}
+
+void setPeriods(const std::array<std::uint32_t, 9>& periods) {
+  std::uint32_t* fields[9] = {&gameClock.period1Moves, &gameClock.period1Seconds, &gameClock.period1Flag,
+                              &gameClock.period2Moves, &gameClock.period2Seconds, &gameClock.period2Flag,
+                              &gameClock.period3Moves, &gameClock.period3Seconds, &gameClock.period3Flag};
+  for (std::size_t i = 0; i < periods.size(); ++i) *fields[i] = periods[i];
+  restartGameClock(THorloge::Periods);
+  timeControlMode = MovesPerPeriod;
+}
+
 }  // namespace cc

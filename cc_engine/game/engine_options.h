@@ -57,4 +57,13 @@ void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
 // The game clock restarts in `mode`; no side runs.
 void restartGameClock(THorloge::Mode mode);
 
+// The time controls. A fixed depth of `level` plies (127 without a limit);
+// the clock is left as it is.
+void setFixedDepth(std::int32_t level);
+// `milliseconds` for each move; the clock counts up again from 0.
+void setTimePerMove(std::uint32_t milliseconds);
+// Tournament periods: the moves, seconds and started flag of the first, the
+// second and every later period; the clock starts again in the first.
+void setPeriods(const std::array<std::uint32_t, 9>& periods);
+
 }  // namespace cc

@@ -105,14 +105,53 @@ TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
   EXPECT_EQ(cc::gameClock.runningSide, -1);
 }
 
+TEST_F(EngineDoor, TimeControlsSetTheModeAndTheClock) {
+  cc::gameClock.runningSide = 1;
+  cc::setTimePerMove(2500);
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::TimePerMove));
+  EXPECT_EQ(cc::msPerMove, 2500u);
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::CountUp);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+
+  cc::gameClock.runningSide = 0;
+  cc::setFixedDepth(7);
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::FixedDepth));
+  EXPECT_EQ(cc::searchLevel, 7);
+  EXPECT_EQ(cc::gameClock.runningSide, 0) << "a fixed depth leaves the clock alone";
+
+  cc::setPeriods({40, 3600, 0, 20, 1200, 0, 10, 600, 0});
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::MovesPerPeriod));
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::Periods);
+  EXPECT_EQ(cc::gameClock.period1Moves, 40u);
+  EXPECT_EQ(cc::gameClock.period2Seconds, 1200u);
+  EXPECT_EQ(cc::gameClock.period3Moves, 10u);
+  EXPECT_EQ(cc::gameClock.period3Seconds, 600u);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+}
+
 TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::stopSearch();
   EXPECT_NE(cc::abortFlag, 0u);
   cc::clearStop();
   EXPECT_EQ(cc::abortFlag, 0u);
+  cc::stopSearch(cc::StopNewGame);
+  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNewGame));
+  EXPECT_NE(cc::abortFlag, 0u);
+  cc::cancelStop();
+  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNone));
+  EXPECT_EQ(cc::abortFlag, 0u);
   cc::searchPly = 5;
   cc::resetSearchPly();
   EXPECT_EQ(cc::searchPly, 0);
+
+  const std::int32_t length = cc::gameLength;
+  cc::searchPly = 3;
+  cc::plyRecordBase = cc::gameRecord;
+  cc::restoreGameAfterSearch(length + 2);
+  EXPECT_EQ(cc::gameLength, length + 2);
+  EXPECT_EQ(cc::searchPly, 0);
+  EXPECT_EQ(cc::plyRecordBase, cc::gameRecord + cc::gamePly);
+  cc::restoreGameAfterSearch(length);
 }
 
 }  // namespace
