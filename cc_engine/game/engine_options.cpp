@@ -20,6 +20,8 @@ EngineOptions engineOptions() {
   o.ponder = ponderEnabled;
   o.saveOnEachMove = saveOnEachMove;
   o.permanentAnalysis = permanentAnalysis;
+  o.computerPlaysRed = computerPlaysRed;
+  o.computerPlaysBlack = computerPlaysBlack;
   o.periodMoves = {gameClock.period1Moves, gameClock.period2Moves, gameClock.period3Moves};
   o.periodSeconds = {gameClock.period1Seconds, gameClock.period2Seconds, gameClock.period3Seconds};
   o.exactTime = exactTime;
@@ -48,6 +50,8 @@ void setEngineOptions(const EngineOptions& o) {
   ponderEnabled = o.ponder;
   saveOnEachMove = o.saveOnEachMove;
   permanentAnalysis = o.permanentAnalysis;
+  computerPlaysRed = o.computerPlaysRed;
+  computerPlaysBlack = o.computerPlaysBlack;
   gameClock.period1Moves = o.periodMoves[0];
   gameClock.period2Moves = o.periodMoves[1];
   gameClock.period3Moves = o.periodMoves[2];

@@ -19,6 +19,8 @@ struct EngineOptions {
   std::uint32_t ponder = 0;             // use the opponent's time
   std::uint32_t saveOnEachMove = 0;     // autosave after each engine move
   std::uint32_t permanentAnalysis = 0;  // analyse after every move
+  std::uint32_t computerPlaysRed = 0;
+  std::uint32_t computerPlaysBlack = 0;
   // The game clock's tournament periods: moves and seconds of each.
   std::array<std::uint32_t, 3> periodMoves{};
   std::array<std::uint32_t, 3> periodSeconds{};
@@ -48,6 +50,14 @@ EngineOptions engineOptions();
 // Every value of `options` into the engine. Nothing is rebuilt here: the
 // evaluator, the hash and learning tables are built by their own calls.
 void setEngineOptions(const EngineOptions& options);
+
+// `change` edits the engine's options as they stand; the rest stay as they are.
+template <class Change>
+void changeEngineOptions(Change change) {
+  EngineOptions options = engineOptions();
+  change(options);
+  setEngineOptions(options);
+}
 
 // Sudden death with an increment on `clock`: each side gets the base time, no
 // side runs, and the engine plays under game time.

@@ -17,6 +17,7 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
@@ -148,15 +149,17 @@ void showHint(CMainWindow& frame) {
 
 void toggleNoComputer() {
   const bool computerPlays = cc::computerPlaysRed || cc::computerPlaysBlack;
-  cc::computerPlaysRed = cc::computerPlaysBlack = computerPlays ? 0 : 1;
+  cc::changeEngineOptions([computerPlays](cc::EngineOptions& o) {
+    o.computerPlaysRed = o.computerPlaysBlack = computerPlays ? 0 : 1;
+  });
 }
 
 void togglePermanentAnalysis(CMainWindow& frame) {
-  cc::permanentAnalysis = cc::permanentAnalysis ? 0 : 1;
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = o.permanentAnalysis ? 0 : 1; });
   frame.settings().permanentAnalysis = cc::permanentAnalysis;
   if (cc::permanentAnalysis) {
     // Both would search on the user's time: pondering gives way.
-    cc::ponderEnabled = 0;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
     frame.settings().ponder = 0;
     if (cc::programState == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);

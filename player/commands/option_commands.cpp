@@ -9,6 +9,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
 #include "player/input/board_events.h"
 #include "player/main_window.h"
@@ -68,11 +69,11 @@ constexpr std::array kRows = {
 }  // namespace
 
 void setPondering(bool on) {
-  cc::ponderEnabled = on ? 1 : 0;
+  cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
   if (mainWindow != nullptr) mainWindow->settings().ponder = cc::ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
-    cc::permanentAnalysis = 0;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
     if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
   } else if (cc::programState == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);

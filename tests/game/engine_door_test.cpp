@@ -22,6 +22,8 @@ cc::EngineOptions changedFrom(cc::EngineOptions o) {
   o.ponder ^= 1;
   o.saveOnEachMove ^= 1;
   o.permanentAnalysis ^= 1;
+  o.computerPlaysRed ^= 1;
+  o.computerPlaysBlack += 2;
   for (auto& m : o.periodMoves) m += 3;
   for (auto& s : o.periodSeconds) s += 7;
   o.exactTime ^= 1;
@@ -48,7 +50,8 @@ cc::EngineOptions changedFrom(cc::EngineOptions o) {
 
 bool same(const cc::EngineOptions& a, const cc::EngineOptions& b) {
   return a.handicap == b.handicap && a.ponder == b.ponder && a.saveOnEachMove == b.saveOnEachMove &&
-         a.permanentAnalysis == b.permanentAnalysis && a.periodMoves == b.periodMoves &&
+         a.permanentAnalysis == b.permanentAnalysis && a.computerPlaysRed == b.computerPlaysRed &&
+         a.computerPlaysBlack == b.computerPlaysBlack && a.periodMoves == b.periodMoves &&
          a.periodSeconds == b.periodSeconds && a.exactTime == b.exactTime &&
          a.contemptRed == b.contemptRed && a.contemptBlack == b.contemptBlack &&
          a.selectiveSearch == b.selectiveSearch && a.bookModes == b.bookModes &&
