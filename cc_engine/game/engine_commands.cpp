@@ -1,5 +1,6 @@
 #include "cc_engine/game/engine_commands.h"
 
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
@@ -21,6 +22,14 @@ void cancelStop() {
   stopReason = StopNone;
   abortFlag = 0;
 }
+
+void setNodePollStep(std::uint32_t nodes) { nodePollStep = nodes; }
+
+void forgetPonderMove() { ponderMove = 0; }
+
+void handUserMove(Move move) { userMove = move; }
+
+void markIterationLogShown() { iterationLogChanged = 0; }
 
 void resetSearchPly() { searchPly = 0; }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "cc_engine/position/types.h"
+
 namespace cc {
 
 // Every search node returns at once until clearStop; nothing the stopped
@@ -15,6 +17,20 @@ void stopSearch(std::uint32_t reason);
 void clearStop();
 // The stop and its reason are both dropped.
 void cancelStop();
+
+// Nodes between two polls of the clock and the host's events: the board
+// input polls more often while the user holds a piece.
+void setNodePollStep(std::uint32_t nodes);
+
+// The move the engine ponders on is dropped: the game changed under it.
+void forgetPonderMove();
+
+// The user's move, made while a ponder search or the permanent analysis
+// runs; the step after the search plays it.
+void handUserMove(Move move);
+
+// The search log has been shown as it stands.
+void markIterationLogShown();
 
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.

@@ -4,9 +4,11 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/root_search.h"
@@ -77,6 +79,14 @@ void setEngineOptions(const EngineOptions& o) {
   hashSizeSetting = o.hashSize;
   endgameLibraryDepth = o.libraryDepth;
   useEndgameLibrary = o.useLibrary;
+}
+
+void setEngineFolders(const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& startFolder) {
+  bookFolder = dataFolder;
+  learningFolder = dataFolder;
+  gameDataFolder = dataFolder;
+  evaluationOptions.startFolder = startFolder;
 }
 
 void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,

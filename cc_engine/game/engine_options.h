@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
@@ -58,6 +59,11 @@ void changeEngineOptions(Change change) {
   change(options);
   setEngineOptions(options);
 }
+
+// The folder of the engine's data files (books, learning, the autosave and
+// the game database's defaults) and the folder the program started in.
+void setEngineFolders(const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& startFolder);
 
 // Sudden death with an increment on `clock`: each side gets the base time, no
 // side runs, and the engine plays under game time.

@@ -22,6 +22,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
 #include "player/database/database_browser.h"
@@ -100,19 +102,19 @@ bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
     // Another request already waits: no new game comes, so the handicap stays.
     if (!requestStop(cc::StopNewGame)) return false;
     // The step after the search sets up the new game from this value.
-    if (handicap) cc::handicap = *handicap;
+    if (handicap) cc::changeEngineOptions([&handicap](cc::EngineOptions& o) { o.handicap = *handicap; });
     return true;
   }
-  if (handicap) cc::handicap = *handicap;
+  if (handicap) cc::changeEngineOptions([&handicap](cc::EngineOptions& o) { o.handicap = *handicap; });
   beginNewGame(frame);
   return true;
 }
 
 void beginNewGame(CMainWindow& frame) {
   if (engineBusy()) return;
-  cc::nodePollStep = cc::kDefaultNodePollStep;
+  cc::setNodePollStep(cc::kDefaultNodePollStep);
   cc::requestNewGame();
-  cc::searchPly = 0;
+  cc::resetSearchPly();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::GameStatus);
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
@@ -289,7 +291,7 @@ void onSaveGame(CMainWindow& frame) {
 
 void takeBackOne(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::gamePly <= 0) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBack);
     return;
@@ -303,7 +305,7 @@ void takeBackOne(CMainWindow& frame) {
 
 void takeBackAllMoves(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBackAll);
     return;
@@ -314,7 +316,7 @@ void takeBackAllMoves(CMainWindow& frame) {
 
 void replayOne(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::gamePly >= cc::gameLength) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplay);
     return;
@@ -328,7 +330,7 @@ void replayOne(CMainWindow& frame) {
 
 void replayAllMoves(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplayAll);
     return;

@@ -7,11 +7,15 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/root_search.h"
 
 namespace {
 
@@ -155,6 +159,40 @@ TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   EXPECT_EQ(cc::searchPly, 0);
   EXPECT_EQ(cc::plyRecordBase, cc::gameRecord + cc::gamePly);
   cc::restoreGameAfterSearch(length);
+}
+
+TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
+  const std::uint32_t pollStep = cc::nodePollStep;
+  cc::setNodePollStep(1000);
+  EXPECT_EQ(cc::nodePollStep, 1000u);
+  cc::setNodePollStep(pollStep);
+
+  const cc::Move pondered = cc::ponderMove, user = cc::userMove;
+  cc::ponderMove = 0x1234;
+  cc::forgetPonderMove();
+  EXPECT_EQ(cc::ponderMove, 0u);
+  cc::handUserMove(0x0456);
+  EXPECT_EQ(cc::userMove, 0x0456u);
+  cc::ponderMove = pondered;
+  cc::userMove = user;
+
+  cc::iterationLogChanged = 1;
+  cc::markIterationLogShown();
+  EXPECT_EQ(cc::iterationLogChanged, 0u);
+}
+
+TEST(EngineDoorCommands, FoldersReachEveryFileKind) {
+  const auto books = cc::bookFolder, learning = cc::learningFolder, games = cc::gameDataFolder,
+             start = cc::evaluationOptions.startFolder;
+  cc::setEngineFolders("/data/zm", "/start/zm");
+  EXPECT_EQ(cc::bookFolder, "/data/zm");
+  EXPECT_EQ(cc::learningFolder, "/data/zm");
+  EXPECT_EQ(cc::gameDataFolder, "/data/zm");
+  EXPECT_EQ(cc::evaluationOptions.startFolder, "/start/zm");
+  cc::bookFolder = books;
+  cc::learningFolder = learning;
+  cc::gameDataFolder = games;
+  cc::evaluationOptions.startFolder = start;
 }
 
 }  // namespace
