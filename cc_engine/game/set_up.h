@@ -6,6 +6,15 @@
 
 namespace cc {
 
+// Piece `p` leaves the board; its square is emptied if it still holds it.
+void takePieceOff(PieceIndex p);
+// Piece `p` stands on `s`, and the square it stood on is emptied.
+void setPieceOn(PieceIndex p, Square s);
+
+// The board check of a position read from text, as if `side` were to move;
+// the side to move is left as it is.
+bool boardSoundFor(Side side);
+
 // The game record starts at the position on the board: its plies are
 // dropped, the search's records start at its first, and the ponder move is
 // forgotten.
