@@ -24,6 +24,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
 #include "player/database/database_browser.h"
@@ -409,7 +410,7 @@ void runStoppedCommand(std::uint32_t reason) {
     case cc::StopSaveGame:
       // The step after the search took the game back a move; the user's
       // moves are all still stored and come back before the save.
-      if (visiblePly > cc::gameLength && visiblePly <= cc::kGamePlies) cc::gameLength = visiblePly;
+      cc::extendGameTo(visiblePly);
       while (cc::gamePly < visiblePly && cc::replayMove()) {
       }
       visiblePly = -1;

@@ -9,6 +9,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "player/input/stop_request.h"
 
 namespace zm {
@@ -28,7 +29,7 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   if (!road.playMove(move)) return refuse(road);
   cc::freeMoveComments(cc::gamePly);
   // Replaying the stored continuation keeps the rest of the game.
-  if (!sameAsStored || cc::gameLength < cc::gamePly) cc::gameLength = cc::gamePly;
+  if (!sameAsStored || cc::gameLength < cc::gamePly) cc::endGameAtCurrentPly();
 
   road.repaint();
   road.playSound(cc::inCheck(cc::sideToMove) ? cc::Sound::Check : cc::Sound::Move);
