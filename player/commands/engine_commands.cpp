@@ -104,7 +104,7 @@ void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
   if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
   else cc::stopSearch();
-  if (cc::programState > cc::kHintState) cc::programState = cc::kIdle;
+  cc::dropUnknownState();
 }
 
 void nextBestMove(CMainWindow& frame) {
