@@ -33,7 +33,7 @@ void toggleSaveOnEachMove(CMainWindow& frame) {
   if (cc::programState == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
-  cc::saveOnEachMove = cc::saveOnEachMove == 0 ? 1 : 0;
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
   frame.settings().saveOnEachMove = cc::saveOnEachMove;
 }
 bool saveOnEachMoveChecked(const CMainWindow&) { return cc::saveOnEachMove != 0; }
