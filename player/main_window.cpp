@@ -19,6 +19,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/principal_variation.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
@@ -169,8 +170,7 @@ void CMainWindow::offerNewGame() {
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
   if (cc::programState != cc::kIdle) {
-    cc::stopReason = cc::StopNewGame;
-    cc::abortFlag = 1;
+    cc::stopSearch(cc::StopNewGame);
     return;
   }
   cc::newGame(1);
@@ -286,8 +286,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
   if (cc::programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine
     // saves the game and asks the program to close once it has unwound.
-    cc::stopReason = cc::StopExit;
-    cc::abortFlag = 1;
+    cc::stopSearch(cc::StopExit);
     event.Veto();
     return;
   }

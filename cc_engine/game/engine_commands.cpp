@@ -1,7 +1,9 @@
 #include "cc_engine/game/engine_commands.h"
 
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/game_database.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
@@ -10,7 +12,36 @@ namespace cc {
 
 void stopSearch() { abortFlag = 1; }
 
+void stopSearch(std::uint32_t reason) {
+  stopReason = reason;
+  abortFlag = 1;
+}
+
 void clearStop() { abortFlag = 0; }
+
+void cancelStop() {
+  stopReason = StopNone;
+  abortFlag = 0;
+}
+
+void setNodePollStep(std::uint32_t nodes) { nodePollStep = nodes; }
+
+void forgetPonderMove() { ponderMove = 0; }
+
+void handUserMove(Move move) { userMove = move; }
+
+void markIterationLogShown() { iterationLogChanged = 0; }
+
+void dropUnknownState() {
+  if (programState > kHintState) programState = kIdle;
+}
+
+void useDatabaseFile(const std::filesystem::path& path) {
+  newDatabasePath = path;
+  database.setDatabasePath(path);
+}
+
+void chooseDatabaseGame(std::int32_t number) { database.currentGame = number; }
 
 void resetSearchPly() { searchPly = 0; }
 

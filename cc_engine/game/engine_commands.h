@@ -4,13 +4,44 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+
+#include "cc_engine/position/types.h"
 
 namespace cc {
 
 // Every search node returns at once until clearStop; nothing the stopped
-// search found is stored.
+// search found is stored. With a reason (a StopReason), the step after the
+// search reads why it was stopped.
 void stopSearch();
+void stopSearch(std::uint32_t reason);
 void clearStop();
+// The stop and its reason are both dropped.
+void cancelStop();
+
+// Nodes between two polls of the clock and the host's events: the board
+// input polls more often while the user holds a piece.
+void setNodePollStep(std::uint32_t nodes);
+
+// The move the engine ponders on is dropped: the game changed under it.
+void forgetPonderMove();
+
+// The user's move, made while a ponder search or the permanent analysis
+// runs; the step after the search plays it.
+void handUserMove(Move move);
+
+// The search log has been shown as it stands.
+void markIterationLogShown();
+
+// A program state no search of the engine runs in (above the hint state)
+// falls back to idle.
+void dropUnknownState();
+
+// The game database the program reads and appends to; an empty path for none.
+void useDatabaseFile(const std::filesystem::path& path);
+// The database game the game flow loads once the running search has
+// unwound; -1 for none.
+void chooseDatabaseGame(std::int32_t number);
 
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.

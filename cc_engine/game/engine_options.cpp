@@ -4,9 +4,11 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/root_search.h"
@@ -20,6 +22,8 @@ EngineOptions engineOptions() {
   o.ponder = ponderEnabled;
   o.saveOnEachMove = saveOnEachMove;
   o.permanentAnalysis = permanentAnalysis;
+  o.computerPlaysRed = computerPlaysRed;
+  o.computerPlaysBlack = computerPlaysBlack;
   o.periodMoves = {gameClock.period1Moves, gameClock.period2Moves, gameClock.period3Moves};
   o.periodSeconds = {gameClock.period1Seconds, gameClock.period2Seconds, gameClock.period3Seconds};
   o.exactTime = exactTime;
@@ -48,6 +52,8 @@ void setEngineOptions(const EngineOptions& o) {
   ponderEnabled = o.ponder;
   saveOnEachMove = o.saveOnEachMove;
   permanentAnalysis = o.permanentAnalysis;
+  computerPlaysRed = o.computerPlaysRed;
+  computerPlaysBlack = o.computerPlaysBlack;
   gameClock.period1Moves = o.periodMoves[0];
   gameClock.period2Moves = o.periodMoves[1];
   gameClock.period3Moves = o.periodMoves[2];
@@ -75,6 +81,14 @@ void setEngineOptions(const EngineOptions& o) {
   useEndgameLibrary = o.useLibrary;
 }
 
+void setEngineFolders(const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& startFolder) {
+  bookFolder = dataFolder;
+  learningFolder = dataFolder;
+  gameDataFolder = dataFolder;
+  evaluationOptions.startFolder = startFolder;
+}
+
 void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
                  std::uint32_t increment) {
   clock.baseMinutes = minutes;
@@ -88,6 +102,26 @@ void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
 void restartGameClock(THorloge::Mode mode) {
   gameClock.mode = mode;
   gameClock.reset();
+}
+
+void setFixedDepth(std::int32_t level) {
+  timeControlMode = FixedDepth;
+  searchLevel = level;
+}
+
+void setTimePerMove(std::uint32_t milliseconds) {
+  msPerMove = milliseconds;
+  timeControlMode = TimePerMove;
+  restartGameClock(THorloge::CountUp);
+}
+
+void setPeriods(const std::array<std::uint32_t, 9>& periods) {
+  std::uint32_t* fields[9] = {&gameClock.period1Moves, &gameClock.period1Seconds, &gameClock.period1Flag,
+                              &gameClock.period2Moves, &gameClock.period2Seconds, &gameClock.period2Flag,
+                              &gameClock.period3Moves, &gameClock.period3Seconds, &gameClock.period3Flag};
+  for (std::size_t i = 0; i < periods.size(); ++i) *fields[i] = periods[i];
+  restartGameClock(THorloge::Periods);
+  timeControlMode = MovesPerPeriod;
 }
 
 }  // namespace cc

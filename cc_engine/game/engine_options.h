@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
@@ -19,6 +20,8 @@ struct EngineOptions {
   std::uint32_t ponder = 0;             // use the opponent's time
   std::uint32_t saveOnEachMove = 0;     // autosave after each engine move
   std::uint32_t permanentAnalysis = 0;  // analyse after every move
+  std::uint32_t computerPlaysRed = 0;
+  std::uint32_t computerPlaysBlack = 0;
   // The game clock's tournament periods: moves and seconds of each.
   std::array<std::uint32_t, 3> periodMoves{};
   std::array<std::uint32_t, 3> periodSeconds{};
@@ -49,6 +52,19 @@ EngineOptions engineOptions();
 // evaluator, the hash and learning tables are built by their own calls.
 void setEngineOptions(const EngineOptions& options);
 
+// `change` edits the engine's options as they stand; the rest stay as they are.
+template <class Change>
+void changeEngineOptions(Change change) {
+  EngineOptions options = engineOptions();
+  change(options);
+  setEngineOptions(options);
+}
+
+// The folder of the engine's data files (books, learning, the autosave and
+// the game database's defaults) and the folder the program started in.
+void setEngineFolders(const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& startFolder);
+
 // Sudden death with an increment on `clock`: each side gets the base time, no
 // side runs, and the engine plays under game time.
 void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
@@ -56,5 +72,14 @@ void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
 
 // The game clock restarts in `mode`; no side runs.
 void restartGameClock(THorloge::Mode mode);
+
+// The time controls. A fixed depth of `level` plies (127 without a limit);
+// the clock is left as it is.
+void setFixedDepth(std::int32_t level);
+// `milliseconds` for each move; the clock counts up again from 0.
+void setTimePerMove(std::uint32_t milliseconds);
+// Tournament periods: the moves, seconds and started flag of the first, the
+// second and every later period; the clock starts again in the first.
+void setPeriods(const std::array<std::uint32_t, 9>& periods);
 
 }  // namespace cc

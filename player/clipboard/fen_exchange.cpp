@@ -9,6 +9,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/read_move.h"
+#include "cc_engine/game/game_record_commands.h"
 
 namespace zm {
 
@@ -119,12 +120,12 @@ FenPasteResult pasteFenText(std::string_view text) {
   const cc::GameHeader header = cc::gameHeader;
   // The reader wants a terminated text and stops at the board's first blank.
   cc::readFen(std::string(text.substr(start)).c_str(), 1);
-  cc::gameStartSide = cc::sideToMove;
+  cc::markGameStart();
   if (!cc::checkFenBoard()) {
     kept.restore();
     return FenPasteResult::BadPosition;
   }
-  cc::gameHeader = header;
+  cc::setGameHeader(header);
   if (const std::size_t moves = text.find("moves ", end); moves != std::string_view::npos)
     playPastedMoves(text.substr(moves + 6));
   cc::refreshGameBoard();

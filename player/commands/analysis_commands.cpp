@@ -10,6 +10,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/dialogs/game_analysis_dialog.h"
@@ -44,7 +45,7 @@ void analyzeGame(CMainWindow& frame) {
   CAnalyseDialog dialog(&frame, request, cc::gameLength);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::uint32_t ponder = cc::ponderEnabled;
-  cc::ponderEnabled = 0;
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
   stopAnalysis = 0;
   cc::analyzeGameReport(request, &stopAnalysis, analysisLabels());
   givePonderingBack(ponder);

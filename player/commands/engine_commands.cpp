@@ -16,6 +16,8 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
@@ -100,9 +102,9 @@ void playNow(CMainWindow& frame) {
 
 void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
-  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopReason = cc::StopNone;
-  cc::abortFlag = 1;
-  if (cc::programState > cc::kHintState) cc::programState = cc::kIdle;
+  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
+  else cc::stopSearch();
+  cc::dropUnknownState();
 }
 
 void nextBestMove(CMainWindow& frame) {
@@ -130,8 +132,7 @@ void showHint(CMainWindow& frame) {
     if (cc::stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.
-      cc::stopReason = cc::StopNone;
-      cc::abortFlag = 0;
+      cc::cancelStop();
       beginNewGame(frame);
       return;
     }
@@ -148,15 +149,17 @@ void showHint(CMainWindow& frame) {
 
 void toggleNoComputer() {
   const bool computerPlays = cc::computerPlaysRed || cc::computerPlaysBlack;
-  cc::computerPlaysRed = cc::computerPlaysBlack = computerPlays ? 0 : 1;
+  cc::changeEngineOptions([computerPlays](cc::EngineOptions& o) {
+    o.computerPlaysRed = o.computerPlaysBlack = computerPlays ? 0 : 1;
+  });
 }
 
 void togglePermanentAnalysis(CMainWindow& frame) {
-  cc::permanentAnalysis = cc::permanentAnalysis ? 0 : 1;
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = o.permanentAnalysis ? 0 : 1; });
   frame.settings().permanentAnalysis = cc::permanentAnalysis;
   if (cc::permanentAnalysis) {
     // Both would search on the user's time: pondering gives way.
-    cc::ponderEnabled = 0;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
     frame.settings().ponder = 0;
     if (cc::programState == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);
@@ -164,8 +167,8 @@ void togglePermanentAnalysis(CMainWindow& frame) {
       startComputerMove(cc::ThinkPermanentAnalysis, 0);
     }
   } else if (cc::programState == cc::ThinkPermanentAnalysis) {
-    if (!stopPending()) cc::stopReason = cc::StopNone;
-    cc::abortFlag = 1;
+    if (!stopPending()) cc::stopSearch(cc::StopNone);
+    else cc::stopSearch();
   }
 }
 

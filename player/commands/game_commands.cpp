@@ -23,6 +23,9 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "platform/replace_file.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
 #include "player/database/database_browser.h"
@@ -126,19 +129,19 @@ bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
     // Another request already waits: no new game comes, so the handicap stays.
     if (!requestStop(cc::StopNewGame)) return false;
     // The step after the search sets up the new game from this value.
-    if (handicap) cc::handicap = *handicap;
+    if (handicap) cc::changeEngineOptions([&handicap](cc::EngineOptions& o) { o.handicap = *handicap; });
     return true;
   }
-  if (handicap) cc::handicap = *handicap;
+  if (handicap) cc::changeEngineOptions([&handicap](cc::EngineOptions& o) { o.handicap = *handicap; });
   beginNewGame(frame);
   return true;
 }
 
 void beginNewGame(CMainWindow& frame) {
   if (engineBusy()) return;
-  cc::nodePollStep = cc::kDefaultNodePollStep;
+  cc::setNodePollStep(cc::kDefaultNodePollStep);
   cc::requestNewGame();
-  cc::searchPly = 0;
+  cc::resetSearchPly();
   // The last game's search lines do not belong to the new one.
   if (thinkWindow != nullptr) thinkWindow->clearOutput();
   refreshMoveWindows();
@@ -321,7 +324,7 @@ void onSaveGame(CMainWindow& frame) {
 
 void takeBackOne(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::gamePly <= 0) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBack);
     return;
@@ -335,7 +338,7 @@ void takeBackOne(CMainWindow& frame) {
 
 void takeBackAllMoves(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBackAll);
     return;
@@ -346,7 +349,7 @@ void takeBackAllMoves(CMainWindow& frame) {
 
 void replayOne(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::gamePly >= cc::gameLength) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplay);
     return;
@@ -360,7 +363,7 @@ void replayOne(CMainWindow& frame) {
 
 void replayAllMoves(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplayAll);
     return;
@@ -439,7 +442,7 @@ void runStoppedCommand(std::uint32_t reason) {
     case cc::StopSaveGame:
       // The step after the search took the game back a move; the user's
       // moves are all still stored and come back before the save.
-      if (visiblePly > cc::gameLength && visiblePly <= cc::kGamePlies) cc::gameLength = visiblePly;
+      cc::extendGameTo(visiblePly);
       while (cc::gamePly < visiblePly && cc::replayMove()) {
       }
       visiblePly = -1;

@@ -5,6 +5,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/root_search.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
 #include "player/frame/engine_options.h"
 #include "player/main_window.h"
@@ -49,8 +50,7 @@ bool enabled(const CMainWindow&) { return levelCommandsEnabled(); }
 template <std::size_t I>
 void chooseLevel(CMainWindow& frame) {
   if (!levelCommandsEnabled()) return;
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = kLevels[I].level;
+  cc::setFixedDepth(kLevels[I].level);
   if constexpr (kLevels[I].command == kCommandInfinite) {
     // No depth limit: both clocks start again from their base.
     cc::gameClock.reset();
@@ -124,24 +124,20 @@ constexpr auto kRows = joined(levelRows(std::make_index_sequence<std::size(kLeve
 
 bool levelCommandsEnabled() { return cc::programState != cc::ThinkGameAnalysis; }
 
-void setTimePerMoveMode(std::uint32_t milliseconds) {
-  cc::msPerMove = milliseconds;
-  cc::timeControlMode = cc::TimePerMove;
-  cc::gameClock.mode = cc::THorloge::CountUp;
-  cc::gameClock.reset();
-}
+void setTimePerMoveMode(std::uint32_t milliseconds) { cc::setTimePerMove(milliseconds); }
 
 void applyLevelDialog(const TimingPageData* data) {
   // The sheet refuses such values; a caller that did not ask it gets the same.
   if (data == nullptr || timingRangeFault(*data)) return;
-  cc::exactTime = static_cast<std::uint32_t>(data->exact);
+  cc::EngineOptions options = cc::engineOptions();
+  options.exactTime = static_cast<std::uint32_t>(data->exact);
+  cc::setEngineOptions(options);
   switch (data->mode) {
     case cc::TimePerMove:
       setTimePerMoveMode(static_cast<std::uint32_t>(data->secondsPerMove) * 1000);
       break;
     case cc::FixedDepth:
-      cc::timeControlMode = cc::FixedDepth;
-      cc::searchLevel = data->fixedDepth;
+      cc::setFixedDepth(data->fixedDepth);
       break;
     case cc::GameTime:
       applyGameTimeControl(cc::gameClock, static_cast<std::uint32_t>(data->gameMinutes),
@@ -150,15 +146,10 @@ void applyLevelDialog(const TimingPageData* data) {
       refreshTarget(RefreshTarget::Clocks);
       break;
     case cc::MovesPerPeriod: {
-      cc::THorloge& clock = cc::gameClock;
-      const auto& p = data->periods;
-      std::uint32_t* fields[9] = {&clock.period1Moves, &clock.period1Seconds, &clock.period1Flag,
-                                  &clock.period2Moves, &clock.period2Seconds, &clock.period2Flag,
-                                  &clock.period3Moves, &clock.period3Seconds, &clock.period3Flag};
-      for (std::size_t i = 0; i < p.size(); ++i) *fields[i] = static_cast<std::uint32_t>(p[i]);
-      clock.mode = cc::THorloge::Periods;
-      clock.reset();
-      cc::timeControlMode = cc::MovesPerPeriod;
+      std::array<std::uint32_t, 9> periods{};
+      for (std::size_t i = 0; i < data->periods.size(); ++i)
+        periods[i] = static_cast<std::uint32_t>(data->periods[i]);
+      cc::setPeriods(periods);
       refreshTarget(RefreshTarget::Clocks);
       break;
     }

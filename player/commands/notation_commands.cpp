@@ -8,6 +8,7 @@
 #include <wx/toolbar.h>
 
 #include "cc_engine/records/move_notation.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
@@ -20,7 +21,7 @@ namespace zm {
 std::uint32_t namesInPinyin = 1;
 
 void applyNotation(std::uint32_t notation) {
-  cc::notationType = notation;
+  cc::changeEngineOptions([notation](cc::EngineOptions& o) { o.notationType = notation; });
   refreshTarget(RefreshTarget::MoveList);
   refreshTarget(RefreshTarget::Comments);
   if (thinkWindow != nullptr) {

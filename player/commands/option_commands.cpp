@@ -8,6 +8,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
 #include "player/input/board_events.h"
 #include "player/main_window.h"
@@ -31,7 +33,7 @@ void toggleSaveOnEachMove(CMainWindow& frame) {
   if (cc::programState == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
-  cc::saveOnEachMove = cc::saveOnEachMove == 0 ? 1 : 0;
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
   frame.settings().saveOnEachMove = cc::saveOnEachMove;
 }
 bool saveOnEachMoveChecked(const CMainWindow&) { return cc::saveOnEachMove != 0; }
@@ -67,15 +69,14 @@ constexpr std::array kRows = {
 }  // namespace
 
 void setPondering(bool on) {
-  cc::ponderEnabled = on ? 1 : 0;
+  cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
   if (mainWindow != nullptr) mainWindow->settings().ponder = cc::ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
-    cc::permanentAnalysis = 0;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
     if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
   } else if (cc::programState == cc::ThinkPonder) {
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 1;
+    cc::stopSearch(cc::StopNone);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
 #include "platform/folder_scan.h"
@@ -77,14 +78,12 @@ bool acceptableDatabaseFile(const fs::path& path) {
 bool openDatabaseFile(const fs::path& path) {
   cancelPendingDatabaseOpen();
   if (!acceptableDatabaseFile(path)) {
-    cc::newDatabasePath.clear();
-    cc::database.setDatabasePath(fs::path());
+    cc::useDatabaseFile(fs::path());
     cc::database.index.clear();
     fileOpen = false;
     return false;
   }
-  cc::newDatabasePath = path;
-  cc::database.setDatabasePath(path);
+  cc::useDatabaseFile(path);
   cc::database.scanDatabase();
   fileOpen = true;
   return true;
@@ -145,17 +144,16 @@ OpenResult openDatabaseGame(std::int32_t number) {
   if (cc::programState != cc::kIdle) {
     // The search stands on the game: it stops first, and the game comes
     // once it has unwound. A game analysis ends the same way.
-    cc::database.currentGame = number;
+    cc::chooseDatabaseGame(number);
     pendingOpen = true;
-    cc::stopReason = cc::StopLoadDatabaseGame;
-    cc::abortFlag = 1;
+    cc::stopSearch(cc::StopLoadDatabaseGame);
     return OpenResult::AfterStop;
   }
   cancelPendingDatabaseOpen();
   cc::GameHeader header{};
   std::uint32_t moves = 0;
   if (cc::database.loadDatabaseGame(number, header, moves, 1) == 0) return OpenResult::Failed;
-  cc::database.currentGame = number;
+  cc::chooseDatabaseGame(number);
   refreshAfterGameLoaded();
   return OpenResult::Loaded;
 }
@@ -176,7 +174,7 @@ void cancelPendingDatabaseOpen() {
   if (!pendingOpen) return;
   pendingOpen = false;
   // The stop may still be on its way: the engine then finds no such game.
-  cc::database.currentGame = -1;
+  cc::chooseDatabaseGame(-1);
 }
 
 bool setGameDeleted(GameRowRecord& record, bool deleted) {

@@ -6,6 +6,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/opening_book.h"
+#include "cc_engine/game/engine_options.h"
 #include "platform/settings/config_folder.h"
 
 namespace zm {
@@ -45,10 +46,7 @@ std::filesystem::path programFolder() {
 
 void handEngineFolders(const std::filesystem::path& dataFolder,
                        const std::filesystem::path& startFolder) {
-  cc::bookFolder = dataFolder;
-  cc::learningFolder = dataFolder;
-  cc::gameDataFolder = dataFolder;
-  cc::evaluationOptions.startFolder = startFolder;
+  cc::setEngineFolders(dataFolder, startFolder);
 }
 
 }  // namespace zm

@@ -3,6 +3,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_commands.h"
 
 namespace zm {
 
@@ -31,7 +32,7 @@ bool BoardInput::press(std::optional<BoardSquare> square, PixelPoint spriteCorne
     return false;
   }
   if (boardIgnoresPresses(cc::programState)) return false;
-  cc::nodePollStep = kHeldPollStep;
+  cc::setNodePollStep(kHeldPollStep);
   pressSquare_ = square;
   if (!square) return false;
   const int piece = cc::gameBoard[squareOf(*square)];
@@ -97,7 +98,7 @@ void BoardInput::release(std::optional<BoardSquare> square) {
     ignoreNextRelease_ = false;
     return;
   }
-  cc::nodePollStep = cc::kDefaultNodePollStep;
+  cc::setNodePollStep(cc::kDefaultNodePollStep);
   if (ignoreNextRelease_) {
     ignoreNextRelease_ = false;
     return;

@@ -8,6 +8,8 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "player/input/stop_request.h"
 
 namespace zm {
@@ -27,13 +29,13 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   if (!road.playMove(move)) return refuse(road);
   cc::freeMoveComments(cc::gamePly);
   // Replaying the stored continuation keeps the rest of the game.
-  if (!sameAsStored || cc::gameLength < cc::gamePly) cc::gameLength = cc::gamePly;
+  if (!sameAsStored || cc::gameLength < cc::gamePly) cc::endGameAtCurrentPly();
 
   road.repaint();
   road.playSound(cc::inCheck(cc::sideToMove) ? cc::Sound::Check : cc::Sound::Move);
   road.refreshMoveWindows();
   road.recogniseOpening();
-  cc::ponderMove = 0;
+  cc::forgetPonderMove();
   road.switchClock(cc::gameSideToMove);
 
   const bool computerAnswers = cc::gameSideToMove == 0 ? cc::computerPlaysRed : cc::computerPlaysBlack;
@@ -49,7 +51,7 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
 // has unwound.
 MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
   if (!requestStop(reason)) return MoveOutcome::Ignored;
-  cc::userMove = move;
+  cc::handUserMove(move);
   road.switchClock(cc::gameSideToMove ^ 1);
   road.repaint();
   return MoveOutcome::HandedToSearch;

@@ -1,6 +1,7 @@
 #include "player/input/stop_request.h"
 
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/engine_commands.h"
 
 namespace zm {
 
@@ -10,8 +11,7 @@ bool engineBusy() { return cc::programState != cc::kIdle; }
 
 bool requestStop(std::uint32_t reason) {
   if (stopPending()) return false;
-  cc::stopReason = reason;
-  cc::abortFlag = 1;
+  cc::stopSearch(reason);
   return true;
 }
 

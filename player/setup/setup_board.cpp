@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "cc_engine/game/set_up.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/fixed_tables.h"
@@ -62,15 +63,10 @@ bool isPiece(long long p) { return p >= 1 && p < cc::kPieceSlots; }
 
 void takeOff(cc::PieceIndex p) {
   if (!isPiece(p) || isKing(p)) return;
-  if (cc::isPlayingSquare(cc::posPiece[p]) && cc::board[cc::posPiece[p]] == p) cc::board[cc::posPiece[p]] = 0;
-  cc::posPiece[p] = 0;
+  cc::takePieceOff(p);
 }
 
-void place(cc::PieceIndex p, cc::Square s) {
-  if (cc::isPlayingSquare(cc::posPiece[p]) && cc::board[cc::posPiece[p]] == p) cc::board[cc::posPiece[p]] = 0;
-  cc::board[s] = static_cast<std::int8_t>(p);
-  cc::posPiece[p] = s;
-}
+void place(cc::PieceIndex p, cc::Square s) { cc::setPieceOn(p, s); }
 
 }  // namespace
 
@@ -146,11 +142,7 @@ SetupVerdict judgeSetupPosition(cc::Side side) {
       side == cc::Red ? cc::blackKingCheckedBy() : cc::redKingCheckedBy();
   if (waitingChecked != 0) return SetupVerdict::WaitingSideInCheck;
   // The board check judges the side to move's opponent too.
-  const std::uint32_t composedSide = cc::sideToMove;
-  cc::sideToMove = side;
-  const bool sound = cc::checkFenBoard() != 0;
-  cc::sideToMove = composedSide;
-  return sound ? SetupVerdict::Playable : SetupVerdict::BadBoard;
+  return cc::boardSoundFor(side) ? SetupVerdict::Playable : SetupVerdict::BadBoard;
 }
 
 void afterSetupEdit() {

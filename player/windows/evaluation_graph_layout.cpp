@@ -5,6 +5,7 @@
 
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/windows/move_list_text.h"
 
 namespace zm {
@@ -110,7 +111,7 @@ GraphJump jumpGameToGraphX(const GraphArea& area, int x, bool setupMode, bool& s
     // the mouse. A stop a command asked for first keeps its reason.
     if (stopRequested) return GraphJump::Nothing;
     stopRequested = true;
-    cc::abortFlag = 1;
+    cc::stopSearch();
     return GraphJump::StopRequested;
   }
   const int target = graphPlyAtX(area, x, std::clamp(cc::gameLength, 0, cc::kGamePlies));

@@ -11,6 +11,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -67,7 +68,7 @@ CGameStatusWindow::CGameStatusWindow(wxWindow* owner)
   result_ = new wxChoice(panel, kStatusResultId);
   for (const char* choice : kResultChoices) result_->Append(wxString::FromUTF8(choice));
   result_->Bind(wxEVT_CHOICE,
-                [this](wxCommandEvent&) { cc::gameHeader.result = resultOfChoice(result_->GetSelection()); });
+                [this](wxCommandEvent&) { cc::setGameResult(resultOfChoice(result_->GetSelection())); });
   comment_ = new wxTextCtrl(panel, kStatusCommentId, wxEmptyString, wxDefaultPosition, wxSize(-1, 40),
                             wxTE_MULTILINE | wxVSCROLL);
   comment_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {

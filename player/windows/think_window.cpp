@@ -10,6 +10,7 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
+#include "cc_engine/game/engine_commands.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -126,7 +127,7 @@ void CThinkWindow::refresh() {
 void CThinkWindow::showSearchLog() {
   if (!logChanged_ && cc::iterationLogChanged == 0) return;
   logChanged_ = false;
-  cc::iterationLogChanged = 0;
+  cc::markIterationLogShown();
   wxTextCtrl* target = log(searchLogOf(cc::programState));
   wxWindowUpdateLocker noRedraw(target);
   target->ChangeValue(engineText(searchLogText()));

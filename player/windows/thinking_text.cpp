@@ -13,6 +13,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/search_line_text.h"
+#include "cc_engine/game/game_record_commands.h"
 
 namespace zm {
 
@@ -74,15 +75,7 @@ std::string openingFieldText(std::uint32_t opening) {
   return std::string(" ") + name;
 }
 
-void recogniseGameOpening() {
-  // The recognition reads the side to move from the working position; a
-  // running search has moved that on, so the game's is lent for the call.
-  const std::uint32_t searching = cc::sideToMove;
-  cc::sideToMove = cc::gameSideToMove & 1;
-  const std::uint16_t opening = cc::identifyOpening(cc::gameBoard);
-  cc::sideToMove = searching;
-  if (opening != 0) cc::currentOpening = opening;
-}
+void recogniseGameOpening() { cc::recogniseGameOpening(); }
 
 cc::ThinkingLog searchLogOf(std::uint32_t state) {
   return state == cc::ThinkComputerMove || state == cc::ThinkGameAnalysis ||

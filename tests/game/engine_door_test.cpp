@@ -7,11 +7,15 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/root_search.h"
 
 namespace {
 
@@ -22,6 +26,8 @@ cc::EngineOptions changedFrom(cc::EngineOptions o) {
   o.ponder ^= 1;
   o.saveOnEachMove ^= 1;
   o.permanentAnalysis ^= 1;
+  o.computerPlaysRed ^= 1;
+  o.computerPlaysBlack += 2;
   for (auto& m : o.periodMoves) m += 3;
   for (auto& s : o.periodSeconds) s += 7;
   o.exactTime ^= 1;
@@ -48,7 +54,8 @@ cc::EngineOptions changedFrom(cc::EngineOptions o) {
 
 bool same(const cc::EngineOptions& a, const cc::EngineOptions& b) {
   return a.handicap == b.handicap && a.ponder == b.ponder && a.saveOnEachMove == b.saveOnEachMove &&
-         a.permanentAnalysis == b.permanentAnalysis && a.periodMoves == b.periodMoves &&
+         a.permanentAnalysis == b.permanentAnalysis && a.computerPlaysRed == b.computerPlaysRed &&
+         a.computerPlaysBlack == b.computerPlaysBlack && a.periodMoves == b.periodMoves &&
          a.periodSeconds == b.periodSeconds && a.exactTime == b.exactTime &&
          a.contemptRed == b.contemptRed && a.contemptBlack == b.contemptBlack &&
          a.selectiveSearch == b.selectiveSearch && a.bookModes == b.bookModes &&
@@ -105,14 +112,87 @@ TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
   EXPECT_EQ(cc::gameClock.runningSide, -1);
 }
 
+TEST_F(EngineDoor, TimeControlsSetTheModeAndTheClock) {
+  cc::gameClock.runningSide = 1;
+  cc::setTimePerMove(2500);
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::TimePerMove));
+  EXPECT_EQ(cc::msPerMove, 2500u);
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::CountUp);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+
+  cc::gameClock.runningSide = 0;
+  cc::setFixedDepth(7);
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::FixedDepth));
+  EXPECT_EQ(cc::searchLevel, 7);
+  EXPECT_EQ(cc::gameClock.runningSide, 0) << "a fixed depth leaves the clock alone";
+
+  cc::setPeriods({40, 3600, 0, 20, 1200, 0, 10, 600, 0});
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::MovesPerPeriod));
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::Periods);
+  EXPECT_EQ(cc::gameClock.period1Moves, 40u);
+  EXPECT_EQ(cc::gameClock.period2Seconds, 1200u);
+  EXPECT_EQ(cc::gameClock.period3Moves, 10u);
+  EXPECT_EQ(cc::gameClock.period3Seconds, 600u);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+}
+
 TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::stopSearch();
   EXPECT_NE(cc::abortFlag, 0u);
   cc::clearStop();
   EXPECT_EQ(cc::abortFlag, 0u);
+  cc::stopSearch(cc::StopNewGame);
+  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNewGame));
+  EXPECT_NE(cc::abortFlag, 0u);
+  cc::cancelStop();
+  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNone));
+  EXPECT_EQ(cc::abortFlag, 0u);
   cc::searchPly = 5;
   cc::resetSearchPly();
   EXPECT_EQ(cc::searchPly, 0);
+
+  const std::int32_t length = cc::gameLength;
+  cc::searchPly = 3;
+  cc::plyRecordBase = cc::gameRecord;
+  cc::restoreGameAfterSearch(length + 2);
+  EXPECT_EQ(cc::gameLength, length + 2);
+  EXPECT_EQ(cc::searchPly, 0);
+  EXPECT_EQ(cc::plyRecordBase, cc::gameRecord + cc::gamePly);
+  cc::restoreGameAfterSearch(length);
+}
+
+TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
+  const std::uint32_t pollStep = cc::nodePollStep;
+  cc::setNodePollStep(1000);
+  EXPECT_EQ(cc::nodePollStep, 1000u);
+  cc::setNodePollStep(pollStep);
+
+  const cc::Move pondered = cc::ponderMove, user = cc::userMove;
+  cc::ponderMove = 0x1234;
+  cc::forgetPonderMove();
+  EXPECT_EQ(cc::ponderMove, 0u);
+  cc::handUserMove(0x0456);
+  EXPECT_EQ(cc::userMove, 0x0456u);
+  cc::ponderMove = pondered;
+  cc::userMove = user;
+
+  cc::iterationLogChanged = 1;
+  cc::markIterationLogShown();
+  EXPECT_EQ(cc::iterationLogChanged, 0u);
+}
+
+TEST(EngineDoorCommands, FoldersReachEveryFileKind) {
+  const auto books = cc::bookFolder, learning = cc::learningFolder, games = cc::gameDataFolder,
+             start = cc::evaluationOptions.startFolder;
+  cc::setEngineFolders("/data/zm", "/start/zm");
+  EXPECT_EQ(cc::bookFolder, "/data/zm");
+  EXPECT_EQ(cc::learningFolder, "/data/zm");
+  EXPECT_EQ(cc::gameDataFolder, "/data/zm");
+  EXPECT_EQ(cc::evaluationOptions.startFolder, "/start/zm");
+  cc::bookFolder = books;
+  cc::learningFolder = learning;
+  cc::gameDataFolder = games;
+  cc::evaluationOptions.startFolder = start;
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "cc_engine/game/game_record_commands.h"
+
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/openings.h"
+
+namespace cc {
+
+void endGameAtCurrentPly() { gameLength = gamePly; }
+
+void extendGameTo(std::int32_t ply) {
+  if (ply > gameLength && ply <= kGamePlies) gameLength = ply;
+}
+
+void markGameStart() { gameStartSide = sideToMove; }
+
+void setGameHeader(const GameHeader& header) { gameHeader = header; }
+
+void setGameResult(std::uint8_t result) { gameHeader.result = result; }
+
+void recogniseGameOpening() {
+  const std::uint32_t searching = sideToMove;
+  sideToMove = gameSideToMove & 1;
+  const std::uint16_t opening = identifyOpening(gameBoard);
+  sideToMove = searching;
+  if (opening != 0) currentOpening = opening;
+}
+
+}  // namespace cc

@@ -1,0 +1,30 @@
+// Commands on the game record that the programs give between searches: where
+// the stored game ends, where it starts, its header and its opening.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/records/game_info/game_header.h"
+
+namespace cc {
+
+// The stored game ends at the game's ply: the moves after it are dropped.
+void endGameAtCurrentPly();
+
+// The stored game reaches `ply` again when its moves are still stored (a ply
+// past the game's length but within the record); otherwise nothing changes.
+void extendGameTo(std::int32_t ply);
+
+// The game starts with the side to move of the working position.
+void markGameStart();
+
+void setGameHeader(const GameHeader& header);
+// 0 unknown, 1 red won, 2 black won, 3 draw.
+void setGameResult(std::uint8_t result);
+
+// The opening of the game's position, when it is one, becomes the current
+// opening. The working position's side to move may be a search's: the game's
+// side is lent for the recognition.
+void recogniseGameOpening();
+
+}  // namespace cc

@@ -1,0 +1,56 @@
+#include "cc_engine/game/set_up.h"
+
+#include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/position/position_key.h"
+#include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/search/game_clock.h"
+
+namespace cc {
+
+void takePieceOff(PieceIndex p) {
+  if (isPlayingSquare(posPiece[p]) && board[posPiece[p]] == p) board[posPiece[p]] = 0;
+  posPiece[p] = 0;
+}
+
+void setPieceOn(PieceIndex p, Square s) {
+  if (isPlayingSquare(posPiece[p]) && board[posPiece[p]] == p) board[posPiece[p]] = 0;
+  board[s] = static_cast<std::int8_t>(p);
+  posPiece[p] = s;
+}
+
+bool boardSoundFor(Side side) {
+  const std::uint32_t composedSide = sideToMove;
+  sideToMove = side;
+  const bool sound = checkFenBoard() != 0;
+  sideToMove = composedSide;
+  return sound;
+}
+
+void detachPositionFromGame() {
+  gamePly = gameLength = 0;
+  searchPly = 0;
+  plyRecordBase = gameRecord;
+  gameStartSide = sideToMove;
+  ponderMove = 0;
+}
+
+void startGameFromBoard(Side side) {
+  gameStartSide = sideToMove = gameSideToMove = side;
+  detachPositionFromGame();
+  quietMoveCount = 0;
+  recountPieces();
+  computePositionKey();
+  pieceSquareScore = computePieceSquareScore();
+  refreshGameBoard();
+  // Nothing of the game that was replaced belongs to the new one.
+  initMoveComments();
+  currentOpening = 0;
+  gameClock.reset();
+}
+
+}  // namespace cc
