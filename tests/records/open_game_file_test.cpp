@@ -306,7 +306,10 @@ TEST_F(OpenGameFile, FullWidthMoveTextsRead) {
   write("utf8.pgn", utf8);
   write("gbk.pgn", test::gbk(utf8));
   write("gbk.wxf", test::gbk("START{\n １． Ｃ２．５ ｈ８＋７\n ２． Ｈ２＋３\n}END\n"));
-  for (const char* name : {"utf8.pgn", "gbk.pgn", "gbk.wxf"}) {
+  write("utf8.xml", "<game><movelist><main><move>ｈ２ｅ２</move><move>ｈ９ｇ７</move>"
+                    "<move> ｈ０ｇ２ </move></main></movelist></game>");
+  write("utf8.txt", "ｈ２ｅ２\nｈ９ｇ７\nｈ０ｇ２\n");
+  for (const char* name : {"utf8.pgn", "gbk.pgn", "gbk.wxf", "utf8.xml", "utf8.txt"}) {
     SCOPED_TRACE(name);
     newGame(1);
     EXPECT_EQ(openGameFile(file(name), 1), OpenGameLoaded);
