@@ -32,20 +32,11 @@ using cc::fuzz::fail;
 // The section and value names the file holds, as wxFileConfig parses them;
 // the store is then asked for each by name, as the program asks.
 std::vector<std::pair<std::string, std::string>> valueNames(const std::uint8_t* data, std::size_t size) {
-  // Lines with no name before their "=" stop the parser on a failed check;
-  // the store drops them too.
-  std::string text;
-  const std::string raw(reinterpret_cast<const char*>(data), size);
-  for (std::size_t start = 0; start < raw.size();) {
-    std::size_t end = raw.find('\n', start);
-    end = end == std::string::npos ? raw.size() : end + 1;
-    const std::size_t first = raw.find_first_not_of(" \t", start);
-    if (first >= end || raw[first] != '=') text.append(raw, start, end - start);
-    start = end;
-  }
   wxLogNull quiet;
-  const wxAssertHandler_t kept = wxSetAssertHandler(nullptr);  // as the store reads
-  wxMemoryInputStream in(text.data(), text.size());
+  // As the store reads: a damaged shape is read as far as it goes. Names the
+  // parser gives up on are simply not asked for.
+  const wxAssertHandler_t kept = wxSetAssertHandler(nullptr);
+  wxMemoryInputStream in(data, size);
   wxFileConfig config(in, wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA));
   std::vector<std::pair<std::string, std::string>> names;
   long g = 0;

@@ -35,7 +35,14 @@ FileReplacement::FileReplacement(const std::filesystem::path& target) : target_(
     fail("no file name", EINVAL);
     return;
   }
-  std::string name = target.string() + ".XXXXXX";
+  // A file kept elsewhere behind a link (settings kept with the user's other
+  // dotfiles) is replaced where it lives; the link stays a link.
+  std::error_code ec;
+  if (std::filesystem::is_symlink(target, ec)) {
+    const std::filesystem::path resolved = std::filesystem::canonical(target, ec);
+    if (!ec) target_ = resolved;
+  }
+  std::string name = target_.string() + ".XXXXXX";
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
   const int fd = ::mkstemp(buffer.data());
@@ -44,7 +51,7 @@ FileReplacement::FileReplacement(const std::filesystem::path& target) : target_(
     return;
   }
   temporary_ = buffer.data();
-  copyPermissions(fd, target);
+  copyPermissions(fd, target_);
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
     const int error = errno;

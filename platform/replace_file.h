@@ -1,7 +1,8 @@
 // Every file the programs write goes through here: the new bytes go to a
 // fresh file in the target's folder, are flushed to the disk, and only then
 // renamed over the target. Whatever fails on the way, the old file stays as
-// it was, byte for byte, and the caller learns why.
+// it was, byte for byte, and the caller learns why. A target that is a link
+// is replaced where the link points, and the link stays.
 #pragma once
 
 #include <cstddef>

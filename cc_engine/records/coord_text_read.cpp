@@ -7,6 +7,7 @@
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
+#include "cc_engine/records/text_file.h"
 #include "cc_engine/records/wxf_game.h"
 
 namespace cc {
@@ -29,8 +30,11 @@ TextReadResult parseCoordText(std::string_view text) {
   for (std::size_t at = 0; at < text.size() && result == TextReadOk;) {
     std::size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = trimmed(text.substr(at, end - at));
+    std::string_view line = trimmed(text.substr(at, end - at));
     at = end + 1;
+    // Full-width letters and digits, as a Chinese keyboard types them.
+    std::string ascii;
+    if (!isPlainAscii(line)) line = ascii = chineseMoveToAscii(line);
     if (line.empty()) continue;
     // Exactly two squares: a shorter text would have the parser read past it.
     const Move move = line.size() == 4 ? parseMxqMove(line) : 0;

@@ -1,5 +1,6 @@
 #include "cc_engine/records/open_game_file.h"
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/mxq_game.h"
 #include "cc_engine/records/pgn_game.h"
 #include "cc_engine/records/wxf_game.h"
@@ -96,9 +100,26 @@ OpenGameResult readGame(Format format, const std::filesystem::path& path, std::u
 // file holds one; the binary reader keeps the game aside itself.
 bool emptiesTheGameFirst(Format format) { return format != Format::Binary; }
 
+constexpr const char* kStartFen = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w";
+
 bool isEmptyFile(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+// What a text reader leaves when the file held nothing it knows: no moves, the
+// empty header, no game comment and the start position. A file the program
+// writes always leaves more (a game of no moves and no names is no game to
+// load either).
+bool readNothing() {
+  if (gameLength != 0) return false;
+  GameHeader header = gameHeader;
+  header.hasInfo = 0;
+  if (std::memcmp(&header, &defaultGameHeader, sizeof header) != 0) return false;
+  if (moveComments[0].text && *moveComments[0].text) return false;
+  char fen[kFenTextSize];
+  writeFen(board, fen, 0, FenLetters);
+  return std::strcmp(fen, kStartFen) == 0;
 }
 
 }  // namespace
@@ -113,6 +134,7 @@ const char* openGameFailureReason(OpenGameResult result) {
     case OpenGameNoReader: return "no reader takes files of this kind";
     case OpenGameEmptyFile: return "the file is empty";
     case OpenGameRefusedFirstMove: return "its first move cannot be played";
+    case OpenGameNoGame: return "it holds no game";
   }
   return "the file cannot be read";
 }
@@ -132,7 +154,8 @@ OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t ful
     if (emptiesTheGameFirst(reader->format)) kept.emplace();
     result = readGame(reader->format, name, full);
   }
-  if (result == OpenGameRefusedFirstMove) {
+  if (result == OpenGameLoaded && kept && readNothing()) result = OpenGameNoGame;
+  if (result == OpenGameRefusedFirstMove || result == OpenGameNoGame) {
     kept->restore();
     return result;
   }

@@ -1,12 +1,14 @@
 #include <tinyxml2.h>
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
+#include "cc_engine/records/text_file.h"
 #include "cc_engine/records/xml_game.h"
 
 namespace cc {
@@ -32,7 +34,10 @@ std::string_view trimmed(const char* text) {
 }
 
 bool playXmlMove(const tinyxml2::XMLElement& element) {
-  const std::string_view text = trimmed(element.GetText());
+  std::string_view text = trimmed(element.GetText());
+  // Full-width letters and digits, as a Chinese keyboard types them.
+  std::string gbk, ascii;
+  if (!isPlainAscii(text) && convertUtf8To("GBK", text, gbk)) text = ascii = chineseMoveToAscii(gbk);
   // Exactly two squares: a shorter text would have the parser read past it.
   const Move move = text.size() == 4 ? parseMxqMove(text) : 0;
   if (playReadMove(move)) return true;

@@ -108,7 +108,8 @@ TEST_F(FullDiskGameWriters, TheAutosaveSaysItOnce) {
 }
 
 // The helper itself: pieces written then abandoned, a folder that does not
-// exist, and a replacement that keeps the old file's permissions.
+// exist, a target behind a link, and a replacement that keeps the old file's
+// permissions.
 TEST(ReplaceFile, AbandonedFailedAndKeptPermissions) {
   const fs::path folder = test::tempFilePath("replace-file");
   fs::remove_all(folder);
@@ -126,6 +127,14 @@ TEST(ReplaceFile, AbandonedFailedAndKeptPermissions) {
   EXPECT_FALSE(zm::platform::replaceFile(folder / "missing" / "file.bin", "x", &why));
   EXPECT_EQ(why, "No such file or directory");
   EXPECT_EQ(zm::platform::lastReplaceError(), why);
+
+  // Through a link: the file it points at is replaced, the link stays.
+  const fs::path link = folder / "link.bin";
+  fs::create_symlink(target, link);
+  ASSERT_TRUE(zm::platform::replaceFile(link, "through the link"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fileBytes(target), "through the link");
+  fs::remove(link);
 
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(zm::platform::replaceFile(target, "new"));

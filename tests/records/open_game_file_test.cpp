@@ -216,8 +216,9 @@ TEST_F(OpenGameFile, FilesThatCannotBeReadLeaveTheGame) {
   }
 }
 
-// A file of no bytes, and one whose first move is refused, hold no game: the
-// game in progress stays and the result says why, in every format.
+// A file of no bytes, one whose first move is refused, and one with nothing
+// of a game in it hold no game: the game in progress stays and the result
+// says why, in every format.
 TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
   const std::string mxq = fileBytes(fixture("game.mxq"));
   std::string refusedMxq = mxq;
@@ -241,6 +242,13 @@ TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
       {"mxq", refusedMxq, OpenGameRefusedFirstMove},
       {"txt", "a0a9\nh9g7\n", OpenGameRefusedFirstMove},
       {"txt", "hello\n", OpenGameRefusedFirstMove},
+      // Nothing of a game at all: no header, no position, no move.
+      {"wxf", "hello world\n", OpenGameNoGame},
+      {"wxf", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), OpenGameNoGame},
+      {"htm", "<html><body>no game here</body></html>", OpenGameNoGame},
+      {"xml", "<a/>", OpenGameNoGame},
+      {"pgn", "just some words? no.\n", OpenGameRefusedFirstMove},
+      {"txt", "\r\n\r\n", OpenGameNoGame},
   };
   cases.insert(cases.end(), std::begin(refused), std::end(refused));
   for (const Case& c : cases) {
@@ -253,6 +261,20 @@ TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
     expectSameGame(before, GameState::take());
     EXPECT_EQ(lastGamePath, kept);
     EXPECT_STRNE(openGameFailureReason(c.result), "");
+  }
+}
+
+// A game of no moves is still a game when the file says anything of it.
+TEST_F(OpenGameFile, AGameOfNoMovesLoadsWhenItHasAHeaderOrAPosition) {
+  copyHeaderText(gameHeader.redPlayer, "Ann");
+  ASSERT_EQ(writeWxfGame(file("named.wxf"), gameHeader, 0), 0);
+  write("header.pgn", "[Event \"Club\"]\n");
+  write("position.wxf", "FEN  \t\t4k4/9/9/9/9/9/9/9/4A4/4K4 w\nSTART{\n}END\n");
+  for (const char* name : {"named.wxf", "header.pgn", "position.wxf"}) {
+    SCOPED_TRACE(name);
+    loadGameInProgress();
+    EXPECT_EQ(openGameFile(file(name), 1), OpenGameLoaded);
+    EXPECT_EQ(gameLength, 0);
   }
 }
 
@@ -284,7 +306,10 @@ TEST_F(OpenGameFile, FullWidthMoveTextsRead) {
   write("utf8.pgn", utf8);
   write("gbk.pgn", test::gbk(utf8));
   write("gbk.wxf", test::gbk("START{\n １． Ｃ２．５ ｈ８＋７\n ２． Ｈ２＋３\n}END\n"));
-  for (const char* name : {"utf8.pgn", "gbk.pgn", "gbk.wxf"}) {
+  write("utf8.xml", "<game><movelist><main><move>ｈ２ｅ２</move><move>ｈ９ｇ７</move>"
+                    "<move> ｈ０ｇ２ </move></main></movelist></game>");
+  write("utf8.txt", "ｈ２ｅ２\nｈ９ｇ７\nｈ０ｇ２\n");
+  for (const char* name : {"utf8.pgn", "gbk.pgn", "gbk.wxf", "utf8.xml", "utf8.txt"}) {
     SCOPED_TRACE(name);
     newGame(1);
     EXPECT_EQ(openGameFile(file(name), 1), OpenGameLoaded);
