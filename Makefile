@@ -33,6 +33,7 @@ run: build
 # a server that resets after its last client goes refuses the next one, hence
 # -noreset.
 test: build
+	python3 tools/check-floors
 	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 

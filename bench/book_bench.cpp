@@ -1,8 +1,6 @@
 #include "bench/book_bench.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/processor_clock.h"
 #include "book_builder/book_build.h"
 #include "book_builder/book_table.h"
 #include "book_builder/build_counters.h"
@@ -24,6 +23,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/hash_memory.h"
+#include "platform/replace_file.h"
 
 namespace cc::bench {
 
@@ -70,10 +70,6 @@ void playRandomGame(Random& random, int plies) {
   }
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 int usage() {
   std::fprintf(stderr, "usage: zm-bench book [--games N]\n");
   return 2;
@@ -104,7 +100,7 @@ int benchBook(int argc, char** argv) {
   // Writing the corpus is not timed: only the build is.
   sizeHashTables(1);
   Random random{12345};
-  const auto writeStart = std::chrono::steady_clock::now();
+  const ProcessorClock writeClock;
   for (const bb::BookCategory& c : bb::kCategories) fs::create_directories(folder / c.folder);
   for (int g = 0; g < games; ++g) {
     const bb::BookCategory& c = bb::kCategories[g % 8];
@@ -112,22 +108,20 @@ int benchBook(int argc, char** argv) {
     char name[32];
     std::snprintf(name, sizeof name, "game%06d.egf", g);
     if (writeBinaryGame(folder / c.folder / name, defaultGameHeader, 7) != 0) {
-      std::fprintf(stderr, "book: cannot write the corpus in %s\n", folder.c_str());
+      std::fprintf(stderr, "book: cannot write the corpus in %s (%s)\n", folder.c_str(),
+                   zm::platform::lastReplaceError().c_str());
       return 1;
     }
   }
-  std::printf("corpus: %d games written in %.0f ms\n", games, msSince(writeStart));
+  std::printf("corpus: %d games written in %.0f ms\n", games, writeClock.milliseconds());
 
   bb::buildHooks = {};
   bb::BuildRequest request;
   request.workDir = folder;
   request.workFile = "BENCHBOOK";
-  const auto start = std::chrono::steady_clock::now();
-  // Processor time too: the figure stays meaningful on a busy machine.
-  const std::clock_t cpuStart = std::clock();
+  const ProcessorClock clock;
   const bb::BuildOutcome outcome = bb::runBookBuild(request);
-  const double ms = msSince(start);
-  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double ms = clock.milliseconds();
 
   std::error_code ignored;
   fs::remove_all(folder, ignored);
@@ -135,9 +129,9 @@ int benchBook(int argc, char** argv) {
     std::fprintf(stderr, "book: the build did not complete\n");
     return 1;
   }
-  const double rate = cpuMs > 0 ? bb::nbFilesDone * 1000.0 / cpuMs : 0;
-  std::printf("book games %d new %d positions %d ms %.0f cpu-ms %.0f games/sec %.0f\n",
-              bb::nbFilesDone, bb::nbNewGames, bb::nbPositionsWritten, ms, cpuMs, rate);
+  const double rate = ms > 0 ? bb::nbFilesDone * 1000.0 / ms : 0;
+  std::printf("book games %d new %d positions %d ms %.0f games/sec %.0f\n", bb::nbFilesDone,
+              bb::nbNewGames, bb::nbPositionsWritten, ms, rate);
   return 0;
 }
 

@@ -121,16 +121,22 @@ int benchDatabase(int argc, char** argv) {
   const int stored = games;
   const std::uintmax_t bytes = fs::file_size(newDatabasePath, ec);
 
+  // The list as the engine hands it over, let go before the browser's rows
+  // are read: the two are separate uses, each measured on its own.
   const auto listStart = std::chrono::steady_clock::now();
   const std::clock_t listClock = std::clock();
   database.scanDatabase();
-  const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+  std::size_t listed = 0;
+  int readable = 0;
+  {
+    const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+    listed = rows.size();
+    for (const DatabaseListEntry& row : rows) readable += row.readable ? 1 : 0;
+  }
   const double listMs = millisecondsSince(listStart);
   // The processor's time too: on a busy machine the clock on the wall says
   // more about the other programs.
   const double listCpuMs = 1000.0 * static_cast<double>(std::clock() - listClock) / CLOCKS_PER_SEC;
-  int readable = 0;
-  for (const DatabaseListEntry& row : rows) readable += row.readable ? 1 : 0;
 
   // What the browser's games list reads: the headers one at a time, of
   // each only the texts a row shows.
@@ -145,14 +151,13 @@ int benchDatabase(int argc, char** argv) {
   std::vector<BrowserRow> browserRows;
   browserRows.reserve(static_cast<std::size_t>(database.count()));
   database.visitDatabaseGames([&browserRows](std::int32_t, const DatabaseListEntry& e) {
-    browserRows.push_back({e.header.redPlayer, e.header.blackPlayer, e.header.date, e.header.event, e.header.round,
-                           e.moveCount, e.header.result});
+    browserRows.push_back({e.redPlayer, e.blackPlayer, e.date, e.event, e.round, e.moveCount, e.result});
   });
   const double browseMs = millisecondsSince(browseStart);
   const double browseCpuMs = 1000.0 * static_cast<double>(std::clock() - browseClock) / CLOCKS_PER_SEC;
 
   std::printf("db: built %d games (%d stored one by one) in %.0f ms\n", stored, distinct, buildMs);
-  std::printf("db: %d of %zu games listed\n", readable, rows.size());
+  std::printf("db: %d of %zu games listed\n", readable, listed);
   std::printf("db games %d bytes %ju list ms %.1f cpu ms %.1f\n", database.count(), bytes, listMs, listCpuMs);
   std::printf("db browse rows %zu ms %.1f cpu ms %.1f\n", browserRows.size(), browseMs, browseCpuMs);
   newDatabasePath.clear();

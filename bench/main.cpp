@@ -8,7 +8,6 @@
 //   zm-bench play [--fen FEN] [--ms T | --depth D] --plies N [--save FILE]
 //                                     the engine plays both sides
 //   zm-bench db [--games N]           list a database of N games (50000)
-#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -19,26 +18,23 @@
 #include "bench/eval_bench.h"
 #include "bench/perft/perft.h"
 #include "bench/play_bench.h"
+#include "bench/processor_clock.h"
 #include "bench/search_bench.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/position_key.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 
 namespace {
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 int benchBoardTables() {
   constexpr int kRounds = 20;
   cc::placeStartPieces();
-  const auto start = std::chrono::steady_clock::now();
+  const cc::bench::ProcessorClock clock;
   for (int i = 0; i < kRounds; ++i) cc::initBoardTables();
-  const double ms = millisecondsSince(start);
+  const double ms = clock.milliseconds();
   std::printf("board tables: %d builds in %.1f ms, %.2f ms per build\n", kRounds, ms, ms / kRounds);
   return 0;
 }
@@ -94,9 +90,9 @@ int benchPerft(int argc, char** argv) {
     std::printf("perft from the start position\n");
   }
 
-  const auto start = std::chrono::steady_clock::now();
+  const cc::bench::ProcessorClock clock;
   const std::uint64_t nodes = cc::perft(static_cast<int>(depth));
-  const double ms = millisecondsSince(start);
+  const double ms = clock.milliseconds();
   const auto nps = static_cast<std::uint64_t>(ms > 0 ? nodes * 1000.0 / ms : 0);
   std::printf("perft depth %ld nodes %" PRIu64 " ms %.0f nps %" PRIu64 "\n", depth, nodes, ms, nps);
   return 0;

@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "bench/processor_clock.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/headless_play.h"
+#include "cc_engine/game/headless_play.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/hash_memory.h"
+#include "platform/replace_file.h"
 
 namespace cc::bench {
 
@@ -72,6 +74,7 @@ int benchPlay(int argc, char** argv) {
   evaluator = evaluateFull;
   sizeHashTables(kHashMegabytes);
   notationType = NotationCoord0;
+  const ProcessorClock clock;
   const HeadlessPlayResult r = playHeadless(o, [](int ply, const PlyRecord& record) {
     char coord[kMoveTextSize];
     moveToCoordText(record.move, record.captured != 0, coord);
@@ -84,9 +87,10 @@ int benchPlay(int argc, char** argv) {
     std::fprintf(stderr, "play: the FEN text gives no playable position\n");
     return 2;
   }
-  std::printf("play plies %d result %s nodes %" PRIu64 " ms %.0f\n", r.plies, r.result.c_str(), r.nodes, r.ms);
+  std::printf("play plies %d result %s nodes %" PRIu64 " ms %.0f\n", r.plies, r.result.c_str(), r.nodes,
+              clock.milliseconds());
   if (save && writeBinaryGame(save, gameHeader, kNewestBinaryVersion) != 0) {
-    std::fprintf(stderr, "play: cannot write %s\n", save);
+    std::fprintf(stderr, "play: cannot write %s (%s)\n", save, zm::platform::lastReplaceError().c_str());
     return 1;
   }
   return 0;

@@ -8,15 +8,12 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/game_keys.h"
-#include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
+#include "cc_engine/position/keys/zobrist.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/zobrist.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/library_probes.h"
-#include "cc_engine/search/think.h"
-#include "cc_engine/search/tree_search.h"
 
 namespace bb {
 
@@ -44,15 +41,17 @@ void setUpEngineForBuild() {
   cc::sizeHashTables(1);
   cc::initZobrist();
   cc::allocLearningTable(1);
-  cc::useLearning = 0;
-  cc::learningEnabled = 0;
-  cc::searchPly = 0;
-  cc::selectiveSearch = 1;
-  cc::evaluationOptions.evalLevel = 5;
+  cc::EngineOptions options = cc::engineOptions();
+  options.useLearning = 0;
+  options.learnMoves = 0;
+  options.selectiveSearch = 1;
+  options.evalLevel = 5;
+  options.libraryDepth = 16;
+  options.useLibrary = 0;
+  options.ponder = 0;
+  cc::setEngineOptions(options);
+  cc::resetSearchPly();
   cc::selectEvaluator();
-  cc::endgameLibraryDepth = 16;
-  cc::useEndgameLibrary = 0;
-  cc::ponderEnabled = 0;
 }
 
 BuildOutcome runBookBuild(const BuildRequest& request) {

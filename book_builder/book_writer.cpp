@@ -1,20 +1,16 @@
 #include "book_builder/book_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "book_builder/book_table.h"
 #include "book_builder/build_counters.h"
 #include "book_builder/build_hooks.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
+#include "platform/replace_file.h"
 
 namespace bb {
 
@@ -53,60 +49,9 @@ void appendRecord(std::vector<std::uint8_t>& out, BookSlot& slot) {
   }
 }
 
-// A file in the target's folder that only we write to; renamed over the book
-// when it is complete.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& target) {
-    std::string name = target.string() + ".XXXXXX";
-    std::vector<char> buffer(name.begin(), name.end());
-    buffer.push_back('\0');
-    const int fd = mkstemp(buffer.data());
-    if (fd < 0) return;
-    path_ = buffer.data();
-    // mkstemp makes the file private; a book is an ordinary file of the user.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    file_ = fdopen(fd, "wb");
-    if (!file_) close(fd);
-  }
-  ~TemporaryFile() {
-    if (file_) std::fclose(file_);
-    if (!path_.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove(path_, ignored);
-    }
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool isOpen() const { return file_ != nullptr; }
-  bool write(const std::vector<std::uint8_t>& bytes) {
-    return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-  }
-  // Closes and renames over `target`; the temporary name is gone either way.
-  bool commit(const std::filesystem::path& target) {
-    const bool flushed = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!flushed || !closed) return false;
-    std::error_code ec;
-    std::filesystem::rename(path_, target, ec);
-    if (ec) return false;
-    path_.clear();
-    return true;
-  }
-
- private:
-  std::filesystem::path path_;
-  std::FILE* file_ = nullptr;
-};
-
-void logWriteError(const std::filesystem::path& path) {
-  const int error = errno;
+void logWriteError(const std::filesystem::path& path, const std::string& why) {
   logLine(formatText("ERROR : the book could not be written => %s (%s)", path.string().c_str(),
-                     error ? std::strerror(error) : "write failed"));
+                     why.empty() ? "write failed" : why.c_str()));
 }
 
 }  // namespace
@@ -130,10 +75,9 @@ std::string formatText(const char* format, ...) {
 
 bool saveBook(const std::filesystem::path& path) {
   nbPositionsWritten = 0;
-  errno = 0;
-  TemporaryFile file(path);
-  if (!file.isOpen()) {
-    logWriteError(path);
+  zm::platform::FileReplacement file(path);
+  if (!file.ok()) {
+    logWriteError(path, file.error());
     return false;
   }
   logLine(kStarLine);
@@ -151,15 +95,15 @@ bool saveBook(const std::filesystem::path& path) {
     appendRecord(chunk, slot);
     ++written;
     if (chunk.size() >= kWriteChunk) {
-      if (!file.write(chunk)) {
-        logWriteError(path);
+      if (!file.write(chunk.data(), chunk.size())) {
+        logWriteError(path, file.error());
         return false;
       }
       chunk.clear();
     }
   }
-  if (!file.write(chunk) || !file.commit(path)) {
-    logWriteError(path);
+  if (!file.write(chunk.data(), chunk.size()) || !file.commit()) {
+    logWriteError(path, file.error());
     return false;
   }
   nbPositionsWritten = written;

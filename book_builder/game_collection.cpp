@@ -11,15 +11,14 @@
 #include "book_builder/game_keys.h"
 #include "book_builder/game_moves.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/open_game_file.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/search/tree_search.h"
-#include "player/services/folder_scan.h"
+#include "platform/folder_scan.h"
 
 namespace bb {
 
@@ -49,7 +48,7 @@ GameLoader gameLoader = openAtItsEnd;
 
 void requestStop() {
   stopRequested = 1;
-  if (searching) cc::abortFlag = 1;
+  if (searching) cc::stopSearch();
 }
 
 std::int32_t countFiles(const std::filesystem::path& folder) {
@@ -78,9 +77,9 @@ void checkGameScore(const std::filesystem::path& path, const BookCategory& categ
   cc::clearHashTables();
   cc::prepareSearch(0);
   // Only Stop ends these searches, never a clock.
-  cc::moveTimeLimit = UINT32_MAX;
+  cc::setMoveTimeLimit(UINT32_MAX);
   searching = true;
-  if (stopRequested) cc::abortFlag = 1;
+  if (stopRequested) cc::stopSearch();
 
   const bool checkedToMove = cc::sideToMove == static_cast<std::uint32_t>(category.side);
   std::int32_t score = 0;
@@ -88,24 +87,18 @@ void checkGameScore(const std::filesystem::path& path, const BookCategory& categ
     return checkedToMove ? score < -kSuspiciousMargin : score > kSuspiciousMargin;
   };
   auto searchTo = [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t d = first; d <= last && !cc::abortFlag; ++d) {
-      cc::iterationDepth = d;
-      cc::searchPly = 0;
-      score = cc::alphaBeta(-cc::MATE_SCORE, cc::MATE_SCORE, d * cc::kOnePly, 0);
-    }
+    for (std::int32_t d = first; d <= last && !cc::abortFlag; ++d) score = cc::searchIteration(d);
   };
   searchTo(1, 4);
   if (worse()) searchTo(5, 7);
   if (worse()) searchTo(8, 11);
   const bool stopped = cc::abortFlag != 0;
   searching = false;
-  cc::abortFlag = 0;
+  cc::clearStop();
 
   std::copy_n(savedPlies, std::size(savedPlies), cc::gameRecord + cc::gamePly);
-  cc::gameLength = savedLength;
-  cc::searchPly = 0;
-  cc::plyRecordBase = cc::gameRecord + cc::gamePly;
-  cc::moveTimeLimit = savedMoveTimeLimit;
+  cc::restoreGameAfterSearch(savedLength);
+  cc::setMoveTimeLimit(savedMoveTimeLimit);
 
   if (!stopped && worse())
     logLine(formatText("WARNING : Suspicious eval score for %s = %d=> %s",

@@ -1,10 +1,16 @@
 // A game database may be any file the user picks in the browser. Whatever it
 // holds, the index stays inside the file, every record is listed, previewed
 // and loaded without harm, a record that loads stands on a sound position and
-// stores back as the same game, and one that does not leaves a sound game.
+// stores back as the same game, and one that does not leaves a sound game. A
+// file the walk does not read to its end is never written: neither a store
+// nor a purge changes a byte of it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
 
 #include "cc_engine/position/game_record.h"
@@ -40,6 +46,33 @@ void checkIndex(const CDatabase& db, std::uintmax_t size) {
     next += e.length;
   }
   if (next > size && !db.index.empty()) fuzz::fail("the index runs past the end of the file");
+}
+
+bool sameBytes(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return now.size() == size && std::equal(now.begin(), now.end(), reinterpret_cast<const char*>(data));
+}
+
+void checkNothingWrittenBehindDamage(CDatabase& db, const std::filesystem::path& file, const std::uint8_t* data,
+                                     std::size_t size) {
+  switch (db.condition()) {
+    case DatabaseCondition::Whole:
+      if (db.damageOffset() != size) fuzz::fail("a whole file's walk ends before the end");
+      return;
+    case DatabaseCondition::Missing:
+    case DatabaseCondition::Empty: return;
+    case DatabaseCondition::Damaged:
+      if (db.damageOffset() >= size) fuzz::fail("damage at or past the end of the file");
+      break;
+    default: break;
+  }
+  if (db.purgeDatabase() != 0) fuzz::fail("a file the walk could not finish was purged");
+  newDatabasePath = file;
+  const int stored = db.appendGameToDatabase(gameHeader);
+  newDatabasePath.clear();
+  if (stored == kStored) fuzz::fail("a game was stored into a file the walk could not finish");
+  if (!sameBytes(file, data, size)) fuzz::fail("a file the walk could not finish was changed");
 }
 
 }  // namespace
@@ -89,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           again.game.moves[i].score != stored.game.moves[i].score)
         fuzz::fail("a stored game reads back with other moves");
   }
+  checkNothingWrittenBehindDamage(db, file, data, size);
   return 0;
 }

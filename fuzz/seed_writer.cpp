@@ -1,8 +1,11 @@
 // fuzz_seed_writer DIR: writes the seed inputs of the fuzz targets into
 // DIR/<target>/ with the program's own writers, so that the seeds are files
 // the program itself produces. Run it again after a format changes.
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include <wx/init.h>
+
+#include "book_builder/dialog/tomesmith_settings.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
@@ -28,9 +34,11 @@
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "fuzz/fuzz_setup.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 
 using namespace cc;
 namespace fs = std::filesystem;
@@ -352,6 +360,58 @@ void writeBookSeeds(const fs::path& dir) {
   });
 }
 
+// The settings as the program writes them: placements of the windows, a
+// list's column layout (as hex text), numbers and texts, written through the
+// program's own store in a configuration folder of the seed writer's own.
+void writeSettingsSeeds(const fs::path& dir, const fs::path& tomesmithDir) {
+  const fs::path home = fs::temp_directory_path() / ("zm-seed-settings-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  {
+    zm::CProfileStore store;
+    store.open(zm::kPlayerProgramKey);
+    store.writeInt("Options", "Hash", 64);
+    store.writeInt("Options", "Language", 2);
+    store.writeString("Options", "LastGame", "/home/user/games/\xC6\xE5.egf");
+    zm::WindowPlacement main;
+    main.left = 10, main.top = 20, main.right = 700, main.bottom = 620;
+    store.writeString(zm::kPlacementSection, "Main", zm::formatPlacement(main).c_str());
+    zm::WindowPlacement tool = main;
+    tool.flags = zm::kPlacementRestoreToMaximised, tool.showCommand = zm::kShowMinimised;
+    store.writeString(zm::kPlacementSection, "Thinking", zm::formatPlacement(tool).c_str());
+    // Three columns, sorted down by the second, the first hidden, the last two swapped.
+    std::vector<std::uint8_t> layout;
+    putU32(layout, 3);
+    putU32(layout, static_cast<std::uint32_t>(-2));
+    const int widths[] = {80, 120, 60}, orders[] = {0, 2, 1};
+    for (int c = 0; c < 3; ++c) {
+      putU8(layout, c != 0);
+      putU32(layout, static_cast<std::uint32_t>(widths[c]));
+      putU32(layout, static_cast<std::uint32_t>(orders[c]));
+    }
+    std::string hex;
+    for (std::uint8_t b : layout) {
+      char two[3];
+      std::snprintf(two, sizeof two, "%02X", b);
+      hex += two;
+    }
+    store.writeString("Settings", "Overview", hex.c_str());
+    store.close();
+  }
+  writeFile(dir / "settings.ini", readFile(zm::settingsFilePath(zm::kPlayerProgramKey)));
+  bb::writeSettings({"/home/user/tomesmith", "USERZVBOOK", 40});
+  writeFile(tomesmithDir / "settings.ini", readFile(zm::settingsFilePath(bb::kTomesmithProgramKey)));
+  bb::writeSettings({"C:\\Games\\\xC6\xE5", "MYBOOK", 1230});
+  writeFile(tomesmithDir / "settings-2.ini", readFile(zm::settingsFilePath(bb::kTomesmithProgramKey)));
+  fs::remove_all(home);
+}
+
+// Names of endgame files as a folder holds them, one a line.
+void writeEndgameSeeds(const fs::path& dir) {
+  writeFile(dir / "names", "KRKN.endgame\n/games/endgames/KRPKN.endgame\n.KCPKA.endgame\nkrkn.ENDGAME\n"
+                           "KRKN.endgam\nKPPPPPKBBEE.endgame\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,10 +420,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   fuzz::setUpEngineOnce();
+  const wxInitializer toolkit;  // the settings store's texts and streams
   const fs::path root = argv[1];
   for (const char* target : {"fen_fuzzer", "learning_fuzzer", "binary_game_fuzzer", "text_game_fuzzer",
                              "move_text_fuzzer", "pgn_game_fuzzer", "xqn_game_fuzzer", "xml_game_fuzzer",
-                             "mxq_game_fuzzer", "gzip_fuzzer", "opening_book_fuzzer", "database_fuzzer"})
+                             "mxq_game_fuzzer", "gzip_fuzzer", "opening_book_fuzzer", "database_fuzzer",
+                             "settings_fuzzer", "tomesmith_settings_fuzzer", "endgame_files_fuzzer"})
     fs::create_directories(root / target);
   writeFenSeeds(root / "fen_fuzzer");
   writeLearningSeeds(root / "learning_fuzzer");
@@ -377,5 +439,7 @@ int main(int argc, char** argv) {
   writeGzipSeeds(root / "gzip_fuzzer");
   writeBookSeeds(root / "opening_book_fuzzer");
   writeDatabaseSeeds(root / "database_fuzzer");
+  writeSettingsSeeds(root / "settings_fuzzer", root / "tomesmith_settings_fuzzer");
+  writeEndgameSeeds(root / "endgame_files_fuzzer");
   return 0;
 }

@@ -16,21 +16,22 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/principal_variation.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
 #include "player/commands/notation_commands.h"
+#include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/input/board_events.h"
 #include "player/services/window_refresh.h"
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "player/setup/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/windows/digital_clock_window.h"
@@ -121,11 +122,12 @@ CMainWindow::CMainWindow()
   installBoardInput(*this);
   column->Add(boardCanvas_);
   SetSizer(column);
-  SetBackgroundColour(wxColour(0xF0, 0xE0, 0xB8));
   if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
   setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
   relayout();
-  if (!loadWindowPlacement(store, kMainWindowPlacementName, this)) Move(0, 0);
+  // The board decides the frame's size: only its position is restored.
+  if (!loadWindowPosition(store, kMainWindowPlacementName, this)) showWindowAt(this, wxPoint(0, 0));
+  fitAgainWhenPainted(this, boardCanvas_);
   setTitleAndMenu();
   Fit();  // a stored size never crops the board
   store.close();
@@ -165,7 +167,7 @@ void CMainWindow::offerNewGame() {
   // The New game command asks and starts the game itself.
   if (runMenuCommand(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
-  if (wxMessageBox("New Game ?", "Zorvan", wxYES_NO | wxICON_QUESTION, this) != wxYES) return;
+  if (!askYesNo(this, "New Game ?", "Zorvan")) return;
   if (cc::programState != cc::kIdle) {
     cc::stopReason = cc::StopNewGame;
     cc::abortFlag = 1;

@@ -65,7 +65,7 @@ def emit(path, guard_comment, names, grids, value_type):
         "",
         "#include <cstdint>",
         "",
-        '#include "cc_engine/evaluation/tables/square_grid.h"',
+        '#include "cc_engine/position/tables/square_grid.h"',
         "",
         "namespace cc {",
     ]

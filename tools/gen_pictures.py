@@ -11,6 +11,7 @@ fixed random seeds, so a run gives the same files again. Written files:
                 elephant, adviser, pawn; red on the first row, black below)
   png/253..268  the board textures of board types 6 to 21 (tiled)
   png/250       the river ornament; png/276 the iron-pawn marker
+  png/277, 278  the side-to-move markers, red and black
   bitmap/...    toolbar strips (normal and hot, large and small), the five
                 language flags, the palette picture, the database preview
                 pieces (a 7 x 2 sheet whose top-left pixel is transparent)
@@ -284,6 +285,23 @@ def iron_pawn_marker():
     return img.resize((FRAME, FRAME), Image.Resampling.LANCZOS)
 
 
+def turn_marker(side):
+    """A side's token beside the board: its general on a disc of its colour.
+
+    Scaled like the river ornament, it and its 3-pixel shadow fit the half
+    cell between the last file and the window's edge at every board size."""
+    size = 68
+    s = size * OVER
+    img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    face, ink = [((190, 30, 25, 255), (255, 238, 215, 255)), ((35, 35, 40, 255), (235, 235, 240, 255))][side]
+    m = s * 0.04
+    d.ellipse((m, m, s - m, s - m), fill=face, outline=(250, 245, 235, 255), width=int(s * 0.045))
+    d.ellipse((m * 3.2, m * 3.2, s - m * 3.2, s - m * 3.2), outline=ink, width=int(s * 0.015))
+    centred_text(d, (0, 0, s, s), TRADITIONAL[side][0], font(int(s * 0.55)), ink)
+    return img.resize((size, size), Image.Resampling.LANCZOS)
+
+
 def river_ornament():
     w, h = 1000, 150
     img = Image.new("RGBA", (w * 2, h * 2), (0, 0, 0, 0))
@@ -501,6 +519,8 @@ def main():
         save_png(draw(TEXTURE_SIZE), root / "png" / f"{resource}-board-type-{board_type}.png", 128)
     save_png(river_ornament(), root / "png" / "250-river.png", 64)
     save_png(iron_pawn_marker(), root / "png" / "276-iron-pawn.png", 128)
+    save_png(turn_marker(0), root / "png" / "277-turn-red.png", 128)
+    save_png(turn_marker(1), root / "png" / "278-turn-black.png", 128)
     game, design, _ = icon_drawings()
     strips = [  # resource, drawings, button size, hot
         (229, game, 32, 32, False), (230, game, 32, 32, True),

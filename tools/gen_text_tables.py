@@ -80,7 +80,7 @@ def read_menus(path):
             if len(fields) != 1 or depth == 0:
                 fail(path, number, "unmatched end")
             depth -= 1
-            entries.append(("End", 0, 0x3F, False, False, None))
+            entries.append(("End", 0, 0x3F, False, False, None, False))
             continue
         absent = fields[2] if len(fields) > 2 else ""
         mask = 0x3F
@@ -90,16 +90,16 @@ def read_menus(path):
                     fail(path, number, f"unknown language letter {letter!r}")
                 mask &= ~(1 << ABSENT_LETTERS.index(letter))
         if kind == "sep":
-            entries.append(("Separator", 0, mask, False, False, None))
+            entries.append(("Separator", 0, mask, False, False, None, False))
             continue
-        if kind not in ("popup", "item", "check", "gbk-check") or len(fields) != 9:
-            fail(path, number, "expected popup, item, check, gbk-check, sep or end with 9 fields")
+        if kind not in ("popup", "item", "check", "gbk-check", "radio", "gbk-radio") or len(fields) != 9:
+            fail(path, number, "expected popup, item, check, gbk-check, radio, gbk-radio, sep or end with 9 fields")
         command = 0 if kind == "popup" else int(fields[1])
-        gbk = kind == "gbk-check"
+        gbk = kind.startswith("gbk-")
         codecs = ["gbk"] * 6 if gbk else CODECS
         cells = encode_cells(path, number, fields[3:], codecs)
         entries.append(("Popup" if kind == "popup" else "Item", command, mask,
-                        kind in ("check", "gbk-check"), gbk, cells))
+                        kind not in ("popup", "item"), gbk, cells, kind.endswith("radio")))
         if kind == "popup":
             depth += 1
     if depth != 0:
@@ -136,10 +136,12 @@ def write_menus(out_dir, entries):
     c = [HEADER_NOTE, "#include \"player/text/language_menus.h\"\n\n#include <array>\n\nnamespace zm {\n\n",
          "namespace {\n\n",
          f"constexpr std::array<MenuEntry, {len(entries)}> kEntries = {{{{\n"]
-    for kind, command, mask, checkable, gbk, cells in entries:
+    for kind, command, mask, checkable, gbk, cells, radio in entries:
         text = cells_literal(cells, 10) if cells else "{}"
         flags = f"{'true' if checkable else 'false'}, {'true' if gbk else 'false'}"
-        c.append(f"    {{MenuEntryKind::{kind}, {command}, 0x{mask:02X}, {flags}, {text}}},\n")
+        # The round mark is the exception: the others leave it out.
+        last = ", true" if radio else ""
+        c.append(f"    {{MenuEntryKind::{kind}, {command}, 0x{mask:02X}, {flags}, {text}{last}}},\n")
     c.append("}};\n\n}  // namespace\n\nstd::span<const MenuEntry> menuEntries() { return kEntries; }\n\n}  // namespace zm\n")
     (out_dir / "menu_entries.cpp").write_text("".join(c), encoding="ascii")
 

@@ -5,6 +5,7 @@
 #include "book_builder/dialog/tomesmith_dialog.h"
 #include "book_builder/dialog/tomesmith_host.h"
 #include "cc_engine/engine_host.h"
+#include "platform/settings/profile_store.h"
 
 namespace bb {
 
@@ -12,6 +13,7 @@ class CTomesmithApp : public wxApp {
  public:
   bool OnInit() override {
     SetAppName("Tomesmith");
+    zm::reportSettingsFailuresInMessageBoxes("Simple Tomesmith");
     cc::installHost(&host_);
     return true;
   }

@@ -1,5 +1,6 @@
 #include "book_builder/dialog/tomesmith_dialog.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <wx/button.h>
@@ -16,6 +17,7 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/dialog/get_folder_dialog.h"
+#include "platform/replace_file.h"
 
 namespace bb {
 
@@ -40,6 +42,10 @@ wxString logText(std::string_view line) {
 }
 
 }  // namespace
+
+wxString fittedLogText(std::size_t held, const wxString& text, std::size_t limit) {
+  return held >= limit ? wxString() : text.Left(limit - held);
+}
 
 wxString bytesToWx(std::string_view bytes) {
   return wxString(bytes.data(), byteConv(), bytes.size());
@@ -150,8 +156,11 @@ void CTomesmithDlg::setBusy(bool busy) {
 }
 
 void CTomesmithDlg::appendLog(std::string_view line) {
+  const auto held = static_cast<std::size_t>(std::max(log_->GetLastPosition(), wxTextPos{0}));
+  const wxString text = fittedLogText(held, logText(line));
+  if (text.empty()) return;
   log_->SetInsertionPointEnd();
-  log_->AppendText(logText(line));
+  log_->AppendText(text);
 }
 
 void CTomesmithDlg::onCreateBook(wxCommandEvent&) {
@@ -179,9 +188,16 @@ void CTomesmithDlg::onCreateBook(wxCommandEvent&) {
   building_ = true;
   setBusy(true);
   lastOutcome_ = runBookBuild(r);
+  const std::string why = zm::platform::lastReplaceError();
   building_ = false;
   buildHooks = {};
   setBusy(false);
+  if (lastOutcome_ == BuildOutcome::Failed) {
+    wxMessageBox(bytesToWx("The book could not be written to " + bookPath(r).string() + " (" +
+                           (why.empty() ? std::string("write failed") : why) +
+                           ").\nAn older book of that name was left as it was."),
+                 "Simple Tomesmith", wxOK | wxICON_ERROR, this);
+  }
   if (closeAfterBuild_) finishClose();
 }
 

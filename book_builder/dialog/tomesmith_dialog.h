@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <string>
 
 #include <wx/dialog.h>
@@ -38,6 +39,12 @@ enum TomesmithControl : int {
   kAboutButton = 1014,
 };
 
+// The log holds at most this many characters, as an edit with a text limit
+// does: what would go beyond it is dropped.
+inline constexpr std::size_t kLogCharacterLimit = 1000000;
+// The part of `text` that still fits after `held` characters.
+wxString fittedLogText(std::size_t held, const wxString& text, std::size_t limit = kLogCharacterLimit);
+
 // Path bytes to a window text and back; bytes that are not UTF-8 survive the
 // round trip.
 wxString bytesToWx(std::string_view bytes);
@@ -58,6 +65,9 @@ class CTomesmithDlg : public wxDialog {
   bool isClosed() const { return closed_; }
   BuildOutcome lastOutcome() const { return lastOutcome_; }
 
+  // One line at the end of the log, within its limit.
+  void appendLog(std::string_view line);
+
  private:
   void onCreateBook(wxCommandEvent& event);
   void onStop(wxCommandEvent& event);
@@ -65,7 +75,6 @@ class CTomesmithDlg : public wxDialog {
   void onAbout(wxCommandEvent& event);
   void onClose(wxCloseEvent& event);
 
-  void appendLog(std::string_view line);
   // During a build only Stop can be used; otherwise everything but Stop.
   void setBusy(bool busy);
   void finishClose();

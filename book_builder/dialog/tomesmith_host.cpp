@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "player/services/message_pump.h"
+#include "platform/message_pump/message_pump.h"
 
 namespace bb {
 

@@ -6,7 +6,7 @@
 
 #include "book_builder/game_collection.h"
 #include "cc_engine/position/game_record.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace bb {
 

@@ -3,7 +3,7 @@
 #include "cc_engine/evaluation/line_geometry.h"
 #include "cc_engine/evaluation/probe_moves.h"
 #include "cc_engine/evaluation/side_pieces.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/evaluation/threat_award.h"
 #include "cc_engine/evaluation/threat_geometry.h"
 #include "cc_engine/position/attack_detectors.h"

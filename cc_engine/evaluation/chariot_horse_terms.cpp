@@ -6,7 +6,7 @@
 #include "cc_engine/evaluation/pinned_pieces.h"
 #include "cc_engine/evaluation/side_pieces.h"
 #include "cc_engine/evaluation/static_exchange.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/line_tests.h"
 
@@ -147,12 +147,15 @@ template <Side S>
 void pinnedEnemyPieces(FullEvalState& e) {
   constexpr Side O = opponent(S);
   const SideMaterial& enemy = e.mat<O>();
+  // The pins are found once for all six pieces; mostly there are none.
+  const PinList pins = findPins(O);
+  if (pins.count == 0) return;
   if (enemy.horses > 0)
-    for (PieceIndex p : pairOf<O>(piece::RedHorse1)) e.sum<S>() += evalPinnedPiece<O>(p);
+    for (PieceIndex p : pairOf<O>(piece::RedHorse1)) e.sum<S>() += evalPinnedPiece<O>(p, pins);
   if (enemy.cannons > 0)
-    for (PieceIndex p : pairOf<O>(piece::RedCannon1)) e.sum<S>() += evalPinnedPiece<O>(p);
+    for (PieceIndex p : pairOf<O>(piece::RedCannon1)) e.sum<S>() += evalPinnedPiece<O>(p, pins);
   if (enemy.chariots > 0)
-    for (PieceIndex p : pairOf<O>(piece::RedChariot1)) e.sum<S>() += evalPinnedPiece<O>(p);
+    for (PieceIndex p : pairOf<O>(piece::RedChariot1)) e.sum<S>() += evalPinnedPiece<O>(p, pins);
 }
 
 // An enemy horse on the edge, by what stands one step inward from it.

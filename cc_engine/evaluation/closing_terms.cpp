@@ -2,7 +2,7 @@
 
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/evaluation/side_pieces.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_grids.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/pinner.h"

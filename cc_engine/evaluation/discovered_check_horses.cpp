@@ -1,6 +1,6 @@
 #include "cc_engine/evaluation/material_patterns.h"
 #include "cc_engine/evaluation/side_pieces.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 
 namespace cc {
 

@@ -2,7 +2,7 @@
 // board, which fills an EndgameResult and leaves the position unchanged.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 
 namespace cc {
 

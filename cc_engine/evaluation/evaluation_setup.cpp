@@ -15,15 +15,15 @@
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/pst_edits.h"
 #include "cc_engine/evaluation/root_pst_adjustments.h"
-#include "cc_engine/evaluation/tables/base_tables.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
-#include "cc_engine/evaluation/tables/symmetry_self_test.h"
+#include "cc_engine/position/tables/base_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
+#include "cc_engine/position/tables/symmetry_self_test.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/occupancy.h"
-#include "cc_engine/search/keys/history_tables.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/history_tables.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

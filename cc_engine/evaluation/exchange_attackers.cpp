@@ -1,8 +1,9 @@
 // The attacker stages of the exchange evaluation, least valuable first.
+#include <bit>
 #include <iterator>
 
 #include "cc_engine/evaluation/static_exchange.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/movement_rules.h"
 
@@ -94,8 +95,9 @@ Square kingAttacker(Square to) {
   return (d == 1 || d == -1 || d == 16 || d == -16) ? from : 0;
 }
 
+// Inlined into the stage loop, whose every pass would otherwise pay a call.
 template <Side S>
-Square probe(Probe which, Square to) {
+[[gnu::always_inline]] inline Square probe(Probe which, Square to) {
   const PieceIndex base = pieceBase(S);
   // One rank toward the side's own back rank: a red pawn steps to sq - 1, a
   // black one to sq + 1.
@@ -138,6 +140,53 @@ Square probe(Probe which, Square to) {
   return 0;
 }
 
+constexpr std::uint32_t bit(Probe p) { return 1u << static_cast<int>(p); }
+
+// The full list runs in probe order, so a stage is its probe's number.
+constexpr bool stagesInProbeOrder() {
+  for (std::size_t k = 0; k < std::size(kAllStages); ++k)
+    if (static_cast<std::size_t>(kAllStages[k]) != k) return false;
+  return true;
+}
+static_assert(stagesInProbeOrder());
+
+// The probes that can find anything on `to` at all: the side still has the
+// kind, and the kind may stand on the square. Every other probe gives 0.
+template <Side S>
+std::uint32_t possibleProbes(Square to) {
+  std::uint32_t m = 0;
+  if (hasKind<S>(kind::RedPawn)) {
+    m |= bit(Probe::PawnBehind);
+    if (acrossRiver<S>(to)) m |= bit(Probe::PawnSideA) | bit(Probe::PawnSideI);
+  }
+  const bool inPalace = palaceOf<S>()[to];
+  if (inPalace && hasKind<S>(kind::RedAdvisor))
+    m |= bit(Probe::AdvisorABehind) | bit(Probe::AdvisorAFront) | bit(Probe::AdvisorIBehind) |
+         bit(Probe::AdvisorIFront);
+  if (elephantSquares<S>()[to] && hasKind<S>(kind::RedElephant)) m |= bit(Probe::Elephant1) | bit(Probe::Elephant2);
+  if (hasKind<S>(kind::RedHorse)) m |= bit(Probe::Horse1) | bit(Probe::Horse2);
+  if (hasKind<S>(kind::RedCannon)) m |= bit(Probe::Cannon1) | bit(Probe::Cannon2);
+  if (hasKind<S>(kind::RedChariot)) m |= bit(Probe::Chariot1) | bit(Probe::Chariot2);
+  if (inPalace) m |= bit(Probe::King);
+  return m;
+}
+
+// The full list, stepping over the probes that cannot find anything.
+template <Side S>
+Square nextOfAllStages(Square square, int& stage) {
+  if (stage >= 0 && static_cast<std::size_t>(stage) < std::size(kAllStages)) {
+    std::uint32_t live = possibleProbes<S>(square) & (~0u << stage);
+    while (live != 0) {
+      const int k = std::countr_zero(live);
+      live &= live - 1;
+      stage = k + 1;
+      if (const Square from = probe<S>(static_cast<Probe>(k), square)) return from;
+    }
+  }
+  stage = kSeeNoAttacker;
+  return 0;
+}
+
 template <Side S, std::size_t N>
 Square nextAttacker(const Probe (&stages)[N], Square square, int& stage) {
   while (stage >= 0 && static_cast<std::size_t>(stage) < N) {
@@ -161,7 +210,11 @@ Square nextAttackerOf(Side side, const Probe (&stages)[N], Square square, int& s
 }  // namespace
 
 Square seeNextAttacker(Side side, Square square, int& stage) {
-  return nextAttackerOf(side, kAllStages, square, stage);
+  if (!isPlayingSquare(square)) {
+    stage = kSeeNoAttacker;
+    return 0;
+  }
+  return side == Red ? nextOfAllStages<Red>(square, stage) : nextOfAllStages<Black>(square, stage);
 }
 
 Square seeNextAttackerPawnRook(Side side, Square square, int& stage) {

@@ -11,7 +11,7 @@
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_grids.h"
 
 namespace cc {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cc_engine/evaluation/endgame_selector.h"
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 
 namespace cc {
 

@@ -9,7 +9,7 @@
 
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/evaluation/pawn_counters.h"
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/evaluation/threat_award.h"
 
 namespace cc {

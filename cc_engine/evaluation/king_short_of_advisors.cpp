@@ -8,7 +8,7 @@
 #include "cc_engine/evaluation/pawn_finders.h"
 #include "cc_engine/evaluation/side_pieces.h"
 #include "cc_engine/evaluation/static_exchange.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/king_neighbours.h"

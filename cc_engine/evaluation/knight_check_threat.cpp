@@ -1,7 +1,7 @@
 #include "cc_engine/evaluation/chariot_check_threats.h"
 #include "cc_engine/evaluation/probe_moves.h"
 #include "cc_engine/evaluation/side_pieces.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/evaluation/threat_award.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/movement_rules.h"

@@ -6,7 +6,7 @@
 #include "cc_engine/evaluation/pawn_finders.h"
 #include "cc_engine/evaluation/pawn_side.h"
 #include "cc_engine/evaluation/piece_counters.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/line_tests.h"
 

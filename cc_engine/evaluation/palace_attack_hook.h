@@ -3,7 +3,7 @@
 // does not depend on how that table is kept.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {

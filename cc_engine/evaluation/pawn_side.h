@@ -2,7 +2,7 @@
 // for both colours.
 #pragma once
 
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/types.h"
 

@@ -1,5 +1,5 @@
 #include "cc_engine/evaluation/evaluator.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 
 namespace cc {

@@ -3,7 +3,7 @@
 #include "cc_engine/evaluation/probe_moves.h"
 #include "cc_engine/evaluation/side_pieces.h"
 #include "cc_engine/evaluation/static_exchange.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/movement_rules.h"
 #include "cc_engine/position/pieces_between.h"
@@ -77,15 +77,14 @@ std::int32_t pinnedCannon(PieceIndex cannon, PieceIndex pinner) {
   return score + (seeSquare(sq, O) >= 200 ? 200 : 50);
 }
 
-}  // namespace
-
-template <Side S>
-std::int32_t evalPinnedPiece(PieceIndex p) {
+// `findPinnerOf` is asked only about a piece that stands where a pin counts.
+template <Side S, typename FindPinner>
+std::int32_t pinnedPieceValue(PieceIndex p, FindPinner findPinnerOf) {
   if (!belongsTo(p, S)) return 0;
   const Square sq = posPiece[p];
   const auto& pinnable = pinnableSquares<S>();
   if (sq == 0 || !pinnable[sq]) return 0;
-  const PieceIndex pinner = findPinner(p);
+  const PieceIndex pinner = findPinnerOf(p);
   if (pinner == 0) return 0;
   switch (pieceType[p]) {
     case ptype::Chariot: return pinnedChariot<S>(p, pinner);
@@ -95,7 +94,21 @@ std::int32_t evalPinnedPiece(PieceIndex p) {
   }
 }
 
+}  // namespace
+
+template <Side S>
+std::int32_t evalPinnedPiece(PieceIndex p) {
+  return pinnedPieceValue<S>(p, findPinner);
+}
+
+template <Side S>
+std::int32_t evalPinnedPiece(PieceIndex p, const PinList& pins) {
+  return pinnedPieceValue<S>(p, [&pins](PieceIndex q) { return pins.pinnerOf(q); });
+}
+
 template std::int32_t evalPinnedPiece<Red>(PieceIndex);
 template std::int32_t evalPinnedPiece<Black>(PieceIndex);
+template std::int32_t evalPinnedPiece<Red>(PieceIndex, const PinList&);
+template std::int32_t evalPinnedPiece<Black>(PieceIndex, const PinList&);
 
 }  // namespace cc

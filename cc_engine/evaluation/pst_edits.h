@@ -3,7 +3,7 @@
 // index of the side, whether or not that horse is still on the board.
 #pragma once
 
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/types.h"
 

@@ -2,7 +2,7 @@
 // king, and the side-indexed access to the threat fields of a score record.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {

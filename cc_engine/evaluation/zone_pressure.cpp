@@ -3,8 +3,8 @@
 #include "cc_engine/evaluation/chariot_check_threats.h"
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 
 namespace cc {
 
@@ -48,9 +48,9 @@ class Section {
   static constexpr Side O = opponent(S);
 
  public:
-  Section(const ZoneCounts& own, const ZoneCounts& enemy, bool pawnArgument)
-      : own_(own), enemy_(enemy), m_(materialOf<S>()), e_(materialOf<O>()),
-        king_(kingSquareOf<O>()), pawnArgument_(pawnArgument) {}
+  Section(const ZoneCounts& own, const ZoneCounts& enemy, const SideMaterial& m, const SideMaterial& e,
+          bool pawnArgument)
+      : own_(own), enemy_(enemy), m_(m), e_(e), king_(kingSquareOf<O>()), pawnArgument_(pawnArgument) {}
 
   std::int32_t score() const;
 
@@ -96,7 +96,7 @@ class Section {
 
   const ZoneCounts& own_;
   const ZoneCounts& enemy_;
-  SideMaterial m_, e_;
+  const SideMaterial &m_, &e_;
   Square king_;
   bool pawnArgument_;  // the caller's pawns-in-zone count is nonzero
 };
@@ -225,6 +225,13 @@ std::int32_t Section<S, W>::outnumbered(int status, bool f) const {
 template <Side S, Wing W>
 std::int32_t Section<S, W>::score() const {
   const int rz1 = own_.pieces[zone(1)], bz1 = enemy_.pieces[zone(1)];
+  const Square c1 = posPiece[pieceOf<S>(piece::RedCannon1)];
+  const Square c2 = posPiece[pieceOf<S>(piece::RedCannon2)];
+  // With no attacker in the wing or next to it every term below is 0, but for
+  // the two that ask for both cannons on the wing.
+  if (rz1 == 0 && own_.pieces[zone(2)] == 0 && !(cornerZone[c1] == zone(1) && cornerZone[c2] == zone(1)) &&
+      !(boardZone[c1] == zone(1) && boardZone[c2] == zone(1)))
+    return 0;
   const int chariots = chariotsInZone1();
   std::int32_t v = 0;
   if (rz1 > 2 || (rz1 > 1 && own_.pawns[zone(1)] > 0)) v += chariots > 0 ? 50 : 25;
@@ -238,8 +245,6 @@ std::int32_t Section<S, W>::score() const {
   v += doubleCannon();
   if ((m_.majors >= 3 || m_.chariots > 0) && pawnArgument_ && own_.pawns[zone(1)] > 0 && rz1 > 1)
     v += 100 * rz1 / 3;
-  const Square c1 = posPiece[pieceOf<S>(piece::RedCannon1)];
-  const Square c2 = posPiece[pieceOf<S>(piece::RedCannon2)];
   if (m_.cannons == 2 && boardZone[c1] == zone(1) && boardZone[c2] == zone(1) && shareFile(c1, c2))
     v -= 50;  // cannons stacked on one file of the wing
   const bool f = concentrated();
@@ -253,9 +258,7 @@ std::int32_t Section<S, W>::score() const {
 // the enemy's third rank of a wing it holds alone, stuck behind a piece; and a
 // wing held by a single piece that is not a horse.
 template <Side S>
-std::int32_t lonelyAttackers(const ZoneCounts& own) {
-  constexpr Side O = opponent(S);
-  const SideMaterial m = materialOf<S>(), e = materialOf<O>();
+std::int32_t lonelyAttackers(const ZoneCounts& own, const SideMaterial& m, const SideMaterial& e) {
   constexpr int base = S == Red ? 0 : 3;  // zone codes 1..3 of red, 4..6 of black
   std::int32_t v = 0;
   if (e.majors > 1 && m.chariots > 0) {
@@ -283,8 +286,7 @@ std::int32_t lonelyAttackers(const ZoneCounts& own) {
 // Enemy guards already gone are worth more when three attackers stand on two
 // neighbouring zones of the enemy half.
 template <Side S>
-std::int32_t missingGuards(const ZoneCounts& own) {
-  const SideMaterial e = materialOf<opponent(S)>();
+std::int32_t missingGuards(const ZoneCounts& own, const SideMaterial& e) {
   constexpr int base = S == Red ? 0 : 3;
   if (own.pieces[1 + base] + own.pieces[2 + base] <= 2 &&
       own.pieces[2 + base] + own.pieces[3 + base] <= 2)
@@ -304,14 +306,15 @@ void evalZonePressure(std::int32_t& redResult, std::int32_t& blackResult, int re
   if (redPawnArgument != 0 && (rz.pieces[1] > 1 || rz.pieces[3] > 1)) countPawnZones<Red>(rz);
   if (blackPawnArgument != 0 && (bz.pieces[4] > 1 || bz.pieces[6] > 1)) countPawnZones<Black>(bz);
   const bool redArg = redPawnArgument != 0, blackArg = blackPawnArgument != 0;
-  redResult += Section<Red, Wing::Left>(rz, bz, redArg).score();
-  redResult += Section<Red, Wing::Right>(rz, bz, redArg).score();
-  blackResult += Section<Black, Wing::Left>(bz, rz, blackArg).score();
-  blackResult += Section<Black, Wing::Right>(bz, rz, blackArg).score();
-  blackResult += missingGuards<Black>(bz);
-  redResult += missingGuards<Red>(rz);
-  redResult += lonelyAttackers<Red>(rz);
-  blackResult += lonelyAttackers<Black>(bz);
+  // The material is read once here and shared by every section and term.
+  redResult += Section<Red, Wing::Left>(rz, bz, red, black, redArg).score();
+  redResult += Section<Red, Wing::Right>(rz, bz, red, black, redArg).score();
+  blackResult += Section<Black, Wing::Left>(bz, rz, black, red, blackArg).score();
+  blackResult += Section<Black, Wing::Right>(bz, rz, black, red, blackArg).score();
+  blackResult += missingGuards<Black>(bz, red);
+  redResult += missingGuards<Red>(rz, black);
+  redResult += lonelyAttackers<Red>(rz, red, black);
+  blackResult += lonelyAttackers<Black>(bz, black, red);
 }
 
 }  // namespace cc

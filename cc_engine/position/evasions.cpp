@@ -3,7 +3,7 @@
 #include <array>
 #include <cassert>
 
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/line_tests.h"
@@ -11,7 +11,7 @@
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/position/move_selection.h"
 #include "cc_engine/position/quiet_steps.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

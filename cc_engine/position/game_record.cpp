@@ -16,6 +16,8 @@ std::uint32_t gameSideToMove;
 std::int8_t startBoard[kSquareTableSize];
 std::uint32_t gameStartSide;
 std::uint32_t handicap;
+PlyRecord gameRecordBackup[kGamePlies];
+PlyRecord savedGameRecord[kGamePlies];
 
 void refreshGameBoard() {
   std::memcpy(gameBoard, board, sizeof gameBoard);

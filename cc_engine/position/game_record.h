@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/types.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 
 namespace cc {
 
@@ -54,6 +54,12 @@ extern std::uint32_t gameSideToMove;
 extern std::int8_t startBoard[kSquareTableSize];
 extern std::uint32_t gameStartSide;
 extern std::uint32_t handicap;
+
+// The game's records as they stood when the search started; the finish steps
+// compare and restore from it.
+extern PlyRecord gameRecordBackup[kGamePlies];
+// The hint search keeps the game's records here while it runs.
+extern PlyRecord savedGameRecord[kGamePlies];
 
 // Copies board and sideToMove into the snapshot that the user interface reads.
 void refreshGameBoard();

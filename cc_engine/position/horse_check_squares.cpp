@@ -1,6 +1,6 @@
 #include "cc_engine/position/horse_check_squares.h"
 
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/line_tests.h"
 
 namespace cc {

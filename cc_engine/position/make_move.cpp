@@ -1,11 +1,11 @@
 #include "cc_engine/position/make_move.h"
 
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy_bits.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 
 namespace cc {
 

@@ -9,7 +9,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/types.h"
-#include "cc_engine/search/keys/history_tables.h"
+#include "cc_engine/position/keys/history_tables.h"
 
 namespace cc {
 

@@ -2,7 +2,7 @@
 // working position. None looks at who owns the target: the callers do.
 #pragma once
 
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/advisor_elephant_squares.h"
 #include "cc_engine/position/line_tests.h"
 

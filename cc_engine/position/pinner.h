@@ -14,4 +14,26 @@ namespace cc {
 // and for an index outside 1..32.
 PieceIndex findPinner(PieceIndex piece);
 
+// The pieces of one side that an enemy piece holds in place, each with the
+// pinner findPinner names for it.
+struct PinList {
+  // Two screens for each cannon, one for each chariot, the king and each horse.
+  static constexpr int kCapacity = 9;
+  int count = 0;
+  // Only the first `count` entries are written.
+  PieceIndex pieces[kCapacity];
+  PieceIndex pinners[kCapacity];
+
+  // 0 for a piece that is not held.
+  PieceIndex pinnerOf(PieceIndex piece) const {
+    for (int i = 0; i < count; ++i)
+      if (pieces[i] == piece) return pinners[i];
+    return 0;
+  }
+};
+
+// All the pins on `side`'s pieces at once, found from its king outward: for an
+// evaluation that asks about many pieces of the same board.
+PinList findPins(Side side);
+
 }  // namespace cc

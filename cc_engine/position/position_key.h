@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 
 namespace cc {
 

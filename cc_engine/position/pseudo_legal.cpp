@@ -1,4 +1,4 @@
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/line_tests.h"

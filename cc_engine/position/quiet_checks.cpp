@@ -2,14 +2,14 @@
 
 #include <cassert>
 
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/line_tests.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/position/pawn_check_zones.h"
 #include "cc_engine/position/pieces_between.h"
 #include "cc_engine/position/quiet_steps.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

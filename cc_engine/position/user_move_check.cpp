@@ -1,5 +1,5 @@
 #include "cc_engine/engine_host.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/advisor_elephant_squares.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"

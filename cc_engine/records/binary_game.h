@@ -57,7 +57,9 @@ extern std::filesystem::path gameDataFolder;
 std::filesystem::path autosavePath();
 
 // The current game in version 7 despite the name's extension; lastGamePath is
-// kept, since the user never chose that file. 1 without a data folder.
+// kept, since the user never chose that file. 1 without a data folder. A
+// failed save leaves the old autosave whole and logs why, once until a save
+// succeeds again.
 int autosaveGame();
 
 // 0 when the autosaved game was read and is now the current game.

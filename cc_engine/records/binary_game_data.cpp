@@ -8,7 +8,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 
 namespace cc {
 
@@ -215,7 +215,8 @@ DecodeResult decodeBinaryGame(std::span<const std::uint8_t> bytes, BinaryGame& g
   if (version >= 4 && !readHeader(in, game)) return DecodeResult::Damaged;
 
   std::uint8_t hasBoard;
-  if (!in.u8(hasBoard)) return DecodeResult::Damaged;
+  // The writers only ever wrote 0 or 1: any other byte here is no game.
+  if (!in.u8(hasBoard) || hasBoard > 1) return DecodeResult::Damaged;
   game.hasBoard = hasBoard != 0;
   if (game.hasBoard && !readGamePosition(in, game)) return DecodeResult::Damaged;
 

@@ -16,7 +16,8 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
@@ -37,28 +38,6 @@ bool readWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
   bytes.resize(static_cast<std::size_t>(size));
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return in.gcount() == static_cast<std::streamsize>(bytes.size());
-}
-
-// Written beside the target and renamed over it, so that the old file stays
-// whole until the new one is.
-bool writeWholeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-  return !ec;
 }
 
 void replayTo(int ply) {
@@ -147,7 +126,8 @@ int installBinaryGame(const BinaryGame& game, std::uint32_t full) {
 int writeBinaryGame(const std::filesystem::path& path, const GameHeader& header, int version) {
   if (version < 1 || version > kNewestBinaryVersion) return 1;
   const std::vector<std::uint8_t> bytes = encodeBinaryGame(captureCurrentGame(header), version);
-  if (!writeWholeFile(path, bytes)) return 1;
+  if (!zm::platform::replaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    return 1;
   lastGamePath = path;
   return 0;
 }
@@ -200,6 +180,14 @@ int autosaveGame() {
   const std::filesystem::path kept = lastGamePath;
   const int result = writeBinaryGame(path, gameHeader, kNewestBinaryVersion);
   lastGamePath = kept;
+  // Said in the log once, not at every move, until a save succeeds again.
+  static std::string lastFailure;
+  if (result == 0) {
+    lastFailure.clear();
+  } else if (const std::string why = zm::platform::lastReplaceError(); why != lastFailure) {
+    lastFailure = why;
+    appendLogLine("The game could not be autosaved to " + path.string() + " (" + why + ")\r\n");
+  }
   return result;
 }
 

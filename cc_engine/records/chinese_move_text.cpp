@@ -27,15 +27,25 @@ constexpr Glyph kGlyphs[] = {
     {0xBDF8, '+'}, {0xCDCB, '-'}, {0xC6BD, '.'},                                // 进 退 平
     {0xC7B0, '+'}, {0xBAF3, '-'}, {0xD6D0, 'M'},                                // 前 后 中
     {0xA1A1, ' '},                                                              // full-width blank
+    // The two full-width forms (U+FF04, U+FF5E) that GBK keeps outside its
+    // row of full-width ASCII.
+    {0xA1E7, '$'}, {0xA1AB, '~'},
 };
+
+// GBK's row of full-width ASCII, U+FF01..U+FF5E in order, but for the two
+// codes that hold other signs (U+FFE5 and U+FFE3).
+constexpr std::uint16_t kFullWidthFirst = 0xA3A1, kFullWidthLast = 0xA3FE;
+constexpr bool isFullWidthAscii(std::uint16_t glyph) {
+  return glyph >= kFullWidthFirst && glyph <= kFullWidthLast && glyph != 0xA3A4 && glyph != 0xA3FE;
+}
 
 }  // namespace
 
 void chineseGlyphToAscii(std::uint16_t glyph, std::span<char> out) {
   if (out.empty()) return;
   char c = '?';
-  if (glyph >= 0xA3B0 && glyph <= 0xA3B9) {
-    c = static_cast<char>('0' + (glyph - 0xA3B0));  // full-width digits
+  if (isFullWidthAscii(glyph)) {
+    c = static_cast<char>('!' + (glyph - kFullWidthFirst));  // digits, letters and signs
   } else {
     for (const Glyph& g : kGlyphs)
       if (g.code == glyph) c = g.ascii;

@@ -4,7 +4,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 
 namespace cc {
 

@@ -7,8 +7,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/openings.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/little_endian.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/little_endian.h"
 
 namespace cc {
 

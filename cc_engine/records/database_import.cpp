@@ -7,21 +7,32 @@ namespace cc {
 ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress) {
   ImportResult result;
   result.filesFound = static_cast<int>(files.size());
+  // One open file for every game: the index follows each one stored, so the
+  // file is neither reopened nor walked again per game.
+  database.holdOpenForAppends();
   for (const std::filesystem::path& file : files) {
     // Each game is read as the load command reads it, so that the game just
     // read is the current game and stored as it stands.
     if (openGameFile(file, 0) == OpenGameLoaded) {
       const GameHeader header = gameHeader;
       const int stored = database.appendGameToDatabase(header);
-      if (stored == 0)
+      if (stored == kStored) {
         ++result.gamesStored;
-      else if (result.storeFailure == 0)
-        result.storeFailure = stored;
+      } else {
+        if (result.storeFailure == 0) result.storeFailure = stored;
+        // Only a game too long for a record is this game's fault; any other
+        // refusal would refuse every game after it.
+        if (stored != kStoreTooLong) {
+          ++result.filesDone;
+          if (progress) progress(result.filesDone, result.filesFound);
+          break;
+        }
+      }
     }
     ++result.filesDone;
-    if (progress) progress(result.filesDone, result.filesFound);
+    if (progress && !progress(result.filesDone, result.filesFound)) break;
   }
-  database.scanDatabase();
+  database.releaseAppends();
   return result;
 }
 

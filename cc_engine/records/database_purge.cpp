@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -35,23 +37,37 @@ bool writeKeptRecords(std::istream& in, std::ostream& out, const std::vector<Dat
 }  // namespace
 
 int CDatabase::purgeDatabase() {
+  failureReason_.clear();
+  appendFile_.reset();
+  // The flags and the end as the file stands now: a record appended since
+  // the last scan is kept like any other, and bytes the walk cannot read are
+  // never dropped.
+  scanDatabase();
+  if (condition_ != DatabaseCondition::Whole) return 0;
   if (std::none_of(index.begin(), index.end(), isDeleted)) return 1;
   // The kept games go to a new file first: until it is whole and renamed over
   // the database, a failure at any point loses nothing.
   fs::path compacted = databasePath;
   compacted += ".purge";
+  errno = 0;
   bool written;
   {
     std::ifstream in(databasePath, std::ios::binary);
-    if (!in) return 0;
+    if (!in) {
+      failureReason_ = std::strerror(errno ? errno : EIO);
+      return 0;
+    }
     std::ofstream out(compacted, std::ios::binary | std::ios::trunc);
-    if (!out) return 0;
-    written = writeKeptRecords(in, out, index);
-    out.close();
+    written = static_cast<bool>(out) && writeKeptRecords(in, out, index);
+    if (written) out.close();
     written = written && static_cast<bool>(out);
+    if (!written) failureReason_ = errno != 0 ? std::strerror(errno) : "the new file could not be written";
   }
   std::error_code ec;
-  if (written) fs::rename(compacted, databasePath, ec);
+  if (written) {
+    fs::rename(compacted, databasePath, ec);
+    if (ec) failureReason_ = ec.message();
+  }
   if (!written || ec) {
     fs::remove(compacted, ec);
     return 0;

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
+#include <fstream>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -69,11 +70,39 @@ struct DatabaseIndexEntry {
   std::uint32_t offset;  // of the record head
 };
 
-// One row of the games list.
+// One row of the games list: of the header only what a row shows and sorts
+// by, as the record's bytes. A list of half a million games holding whole
+// headers would take most of a gigabyte.
 struct DatabaseListEntry {
-  GameHeader header;
-  std::uint32_t moveCount;
-  bool readable;  // false: the record is damaged or of an unknown version
+  std::string event, round, date, redPlayer, blackPlayer;
+  std::uint16_t opening = 0;
+  std::uint8_t result = 0;
+  std::uint32_t moveCount = 0;
+  bool readable = false;  // false: the record is damaged or of an unknown version
+};
+
+// What the last scan found the file to be. Only a whole file is written to:
+// behind damage a new record would be out of the walk's reach, and a purge
+// would drop what the walk could not read.
+enum class DatabaseCondition : std::uint8_t {
+  Missing,         // no file yet: the first stored game creates it
+  Empty,           // 0 bytes: the first stored game writes the file header first
+  Whole,           // the walk reached the end of the file
+  Damaged,         // the walk stopped before the end, at damageOffset
+  NotADatabase,    // some other kind of file
+  UnknownVersion,  // a database of a version this program cannot read
+  Unreadable,      // the file cannot be opened or read
+};
+
+// Codes of appendGameToDatabase.
+enum DatabaseStoreCode : int {
+  kStored = 0,
+  kStoreCannotCreate = 1,
+  kStoreNotADatabase = 2,
+  kStoreCannotAppend = 3,
+  kStoreTooLong = 4,
+  kStoreDamaged = 5,
+  kStoreUnknownVersion = 6,
 };
 
 class CDatabase {
@@ -85,21 +114,37 @@ class CDatabase {
 
   std::int32_t count() const { return static_cast<std::int32_t>(index.size()); }
 
-  void setDatabasePath(const std::filesystem::path& path) { databasePath = path; }
+  // What a scan found goes with the old path; the index stays until the
+  // next scan.
+  void setDatabasePath(const std::filesystem::path& path);
 
   // An empty database (the file header alone) at databasePath. 1 done, 0 when
   // the file cannot be written.
   int createDatabase();
 
-  // Rebuilds the index from the file; empty when it cannot be opened. The walk
+  // Rebuilds the index from the file and sets condition(); empty when the
+  // file cannot be opened, is no database or of another version. The walk
   // ends at a record head shorter than itself or a record running past the
-  // end of the file.
+  // end of the file: the file is then Damaged there.
   void scanDatabase();
+  DatabaseCondition condition() const { return condition_; }
+  // Where the walk stopped: the end of the last record it could read.
+  std::uint64_t damageOffset() const { return scannedEnd_; }
+  std::uint32_t fileVersion() const { return fileVersion_; }
 
-  // 0 stored, 1 the file cannot be created, 2 it is not a database, 3 it cannot
-  // be appended to, 4 the game does not fit a record. The file is newDatabasePath
-  // (the data folder's "Default.zvd" when empty), which becomes databasePath.
+  // A DatabaseStoreCode: 0 stored; 1 the file cannot be created; 2 it is not
+  // a database; 3 it cannot be appended to (the record was not written whole
+  // or did not read back as written; the file is then cut back to where it
+  // ended); 4 the game does not fit a record; 5 the file is damaged; 6 it is
+  // of another version. The file is newDatabasePath (the data folder's
+  // "Default.zvd" when empty), which becomes databasePath. The file is
+  // scanned again when it is not the one indexed or has changed size.
   int appendGameToDatabase(const GameHeader& header);
+
+  // Between these two the file stays open for appends and is not probed
+  // again per game: for an import of many games.
+  void holdOpenForAppends();
+  void releaseAppends();
 
   // 1 read, 0 when `n` is no record, the file cannot be read or the record is
   // damaged or of an unknown version. `load` 1 makes it the current game, and
@@ -120,10 +165,14 @@ class CDatabase {
   int deleteDatabaseGame(std::int32_t n) { return setDeleted(n, true); }
   int undeleteDatabaseGame(std::int32_t n) { return setDeleted(n, false); }
 
-  // Writes the records that are not deleted to a new file beside the database
-  // and renames it over the old one, then rescans. 1 done (or nothing to
-  // purge), 0 when it failed, and the old file is then left whole.
+  // Scans the file afresh, writes the records that are not deleted to a new
+  // file beside the database and renames it over the old one, then rescans.
+  // 1 done (or nothing to purge), 0 when it failed or the file is not Whole,
+  // and the old file is then left as it was (failureReason() says why).
   int purgeDatabase();
+
+  // Why the last append or purge failed to write, as the system said it.
+  const std::string& failureReason() const { return failureReason_; }
 
   std::int32_t currentGame = 0;  // the game the game flow loads after a search
   std::vector<DatabaseIndexEntry> index;
@@ -131,6 +180,17 @@ class CDatabase {
 
  private:
   int setDeleted(std::int32_t n, bool deleted);
+  // Brings the file at `path` to a state that takes a record; a store code.
+  int prepareAppend(const std::filesystem::path& path);
+  // Writes one record at the end of the walk and reads it back.
+  int appendRecord(const std::uint8_t* data, std::size_t size);
+
+  DatabaseCondition condition_ = DatabaseCondition::Missing;
+  std::uint64_t scannedEnd_ = 0;
+  std::uint32_t fileVersion_ = 0;
+  std::string failureReason_;
+  bool holdAppends_ = false;
+  std::unique_ptr<std::fstream> appendFile_;
   // The compressed bytes of record `n`; `position` follows the stream, so that
   // reading the records in order never seeks.
   bool readRecord(std::istream& in, std::uintmax_t& position, std::int32_t n, std::vector<std::uint8_t>& bytes) const;
@@ -146,11 +206,14 @@ struct ImportResult {
   int gamesStored = 0;
   int storeFailure = 0;  // the first code appendGameToDatabase refused with, 0 for none
 };
-using ImportProgress = std::function<void(int filesDone, int filesFound)>;
+// Hears (done, found) after every file; false stops the import there.
+using ImportProgress = std::function<bool(int filesDone, int filesFound)>;
 
 // Opens each file as a game file, in the order given, and stores every game
-// read; a file that holds no game is counted and passed over. The current
-// game is then the last game read, and the index is read again.
+// read; a file that holds no game is counted and passed over. The database
+// stays open across the games; the index follows every game stored. A store
+// the file refuses for any game (all but kStoreTooLong) ends the import. The
+// current game is then the last game read.
 ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress);
 // The file the user chose in the browser; empty for the default one.
 extern std::filesystem::path newDatabasePath;
@@ -158,6 +221,14 @@ extern std::filesystem::path newDatabasePath;
 // How purge writes its new file; tests put one here that fails part-way.
 using DatabaseWriteFunction = std::function<bool(std::ostream&, const void*, std::size_t)>;
 extern DatabaseWriteFunction purgeWrite;
+
+// What the file's condition means for the user; empty for a file that is
+// whole, missing or empty.
+std::string databaseConditionText(const CDatabase& db);
+// Why a game was not stored (a code of appendGameToDatabase); empty for 0.
+std::string databaseStoreFailureText(int code, const CDatabase& db);
+// Why a purge did not happen.
+std::string databasePurgeFailureText(const CDatabase& db);
 
 // Inflates a record's compressed bytes; false when they do not inflate cleanly
 // to at most kDatabaseRecordSize bytes.

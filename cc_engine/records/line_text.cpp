@@ -10,7 +10,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

@@ -15,7 +15,8 @@ enum MxqReadResult : int {
   MxqReadBadRecord = 2,    // a record that names no move and is not "End"
   MxqReadNotMxq = 3,       // the first byte is text, not the format's marker
   MxqReadCannotOpen = 4,
-  MxqReadCutShort = 5,     // a field or record runs past the end of the data
+  MxqReadCutShort = 5,     // a field or record runs past the end of the data,
+                           // or there is no move list
   MxqReadBadEncoding = 6,
 };
 

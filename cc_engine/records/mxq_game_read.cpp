@@ -105,7 +105,13 @@ void logFailure(const char* what) {
 
 MxqReadResult readMoves(std::string_view data) {
   const std::size_t word = data.find("Moves");
-  if (word == std::string_view::npos) return MxqReadOk;
+  // Every game the format holds has its move list, even an empty one: bytes
+  // without it (a file cut in its header, or no MXQ file at all that merely
+  // starts with a control byte) are no game.
+  if (word == std::string_view::npos) {
+    logFailure("the move list is missing");
+    return MxqReadCutShort;
+  }
   for (std::size_t at = word + kMxqRecordBytes;; at += kMxqRecordBytes) {
     if (at + 3 <= data.size() && data.substr(at, 3) == "End") return MxqReadOk;
     if (at + 4 > data.size()) {

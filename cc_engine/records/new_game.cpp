@@ -16,8 +16,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/history_tables.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/history_tables.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/mxq_game.h"
@@ -18,7 +20,7 @@ namespace cc {
 
 namespace {
 
-enum class Format { Binary, Text, Pgn, Xml, Xqn, Mxq };
+enum class Format { Binary, Text, Pgn, Xml, Xqn, Mxq, Coord };
 
 struct Extension {
   std::string_view name;
@@ -30,6 +32,7 @@ constexpr Extension kExtensions[] = {
     {"wxf", Format::Text},   {"ccf", Format::Text},   {"axf", Format::Text},
     {"htm", Format::Text},   {"html", Format::Text},  {"pgn", Format::Pgn},
     {"xml", Format::Xml},    {"xqn", Format::Xqn},    {"mxq", Format::Mxq},
+    {"txt", Format::Coord},
 };
 
 const Extension* readerOf(std::string_view extension) {
@@ -48,11 +51,14 @@ const Extension* readerOf(std::string_view extension) {
 
 // A WXF, PGN or XML game cut short by a refused move is still a game: the
 // moves before it are worth keeping. XQN files count the refusal as a failure.
+// A refusal of the very first move leaves no game of the file at all.
 OpenGameResult fromTextReader(TextReadResult r, bool refusalFails) {
   switch (r) {
     case TextReadOk:
     case TextReadCutShort: return OpenGameLoaded;
-    case TextReadRefusedMove: return refusalFails ? OpenGameNotRead : OpenGameLoaded;
+    case TextReadRefusedMove:
+      if (gameLength == 0) return OpenGameRefusedFirstMove;
+      return refusalFails ? OpenGameNotRead : OpenGameLoaded;
     case TextReadBadPosition: return OpenGameInvalidBoard;
     case TextReadCannotOpen:
     case TextReadBadEncoding: break;
@@ -66,7 +72,7 @@ OpenGameResult fromMxqReader(MxqReadResult r) {
     case MxqReadBadRecord:
     case MxqReadCutShort: return OpenGameBadRecord;
     case MxqReadNotMxq: return OpenGameNotMxq;
-    case MxqReadRefusedMove:
+    case MxqReadRefusedMove: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameNotRead;
     case MxqReadCannotOpen:
     case MxqReadBadEncoding: break;
   }
@@ -81,16 +87,35 @@ OpenGameResult readGame(Format format, const std::filesystem::path& path, std::u
     case Format::Xml: return fromTextReader(loadXmlGame(path, full), false);
     case Format::Xqn: return fromTextReader(readXqnGame(path, full), true);
     case Format::Mxq: return fromMxqReader(readMxqGame(path, full));
+    case Format::Coord: return fromTextReader(readCoordText(path, full), false);
   }
   return OpenGameNoReader;
 }
 
-// Only these formats carry a set-up position, which may turn out unplayable
-// after the reader has already emptied the game; the binary reader keeps the
-// game aside itself, and the others always start from the start position.
-bool setsUpPositions(Format format) { return format == Format::Text || format == Format::Pgn; }
+// The readers of text forms empty the game before they find out whether the
+// file holds one; the binary reader keeps the game aside itself.
+bool emptiesTheGameFirst(Format format) { return format != Format::Binary; }
+
+bool isEmptyFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec;
+}
 
 }  // namespace
+
+const char* openGameFailureReason(OpenGameResult result) {
+  switch (result) {
+    case OpenGameLoaded: return "";
+    case OpenGameNotRead: return "the file cannot be read or holds no game this program reads";
+    case OpenGameBadRecord: return "the file is damaged or cut short";
+    case OpenGameNotMxq: return "the file is no MXQ game";
+    case OpenGameInvalidBoard: return "the file's position cannot be played on";
+    case OpenGameNoReader: return "no reader takes files of this kind";
+    case OpenGameEmptyFile: return "the file is empty";
+    case OpenGameRefusedFirstMove: return "its first move cannot be played";
+  }
+  return "the file cannot be read";
+}
 
 OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full) {
   std::string name = path.string();
@@ -102,8 +127,14 @@ OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t ful
   OpenGameResult result = OpenGameNoReader;
   std::optional<KeptGame> kept;
   if (const Extension* reader = readerOf(std::string_view(name).substr(dot + 1))) {
-    if (setsUpPositions(reader->format)) kept.emplace();
+    // Nothing to read: the game in progress is not even touched.
+    if (isEmptyFile(name)) return OpenGameEmptyFile;
+    if (emptiesTheGameFirst(reader->format)) kept.emplace();
     result = readGame(reader->format, name, full);
+  }
+  if (result == OpenGameRefusedFirstMove) {
+    kept->restore();
+    return result;
   }
   // Whatever the reader did, nothing may think on a position that is not sound.
   rebuildBoardPiece();

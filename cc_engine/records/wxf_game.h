@@ -30,10 +30,18 @@ TextReadResult parseTextGame(std::string_view text);
 
 // Writes the current game as WXF (axf 0) or AXF (axf 1); 0 when written,
 // 1 when the file cannot be created or written. The game is left at its ply.
+// Like every writer here it replaces the file whole (platform/replace_file.h):
+// a failure leaves the old file as it was, and lastReplaceError() says why.
 int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, int axf);
 
 // Writes one line per move of the game ("h2e2"), nothing else; 0 when
 // written, 1 when the file cannot be created or written.
 int writeCoordText(const std::filesystem::path& path, const GameHeader& header);
+
+// Reads what writeCoordText writes: one move a line from the start position
+// (blank lines and blanks around a move are let pass). A line that is no move
+// the position takes ends the game before it (TextReadRefusedMove, logged).
+TextReadResult readCoordText(const std::filesystem::path& path, std::uint32_t full);
+TextReadResult parseCoordText(std::string_view text);
 
 }  // namespace cc

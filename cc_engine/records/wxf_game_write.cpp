@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "cc_engine/position/board.h"
@@ -14,6 +13,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/wxf_game.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
@@ -69,9 +69,6 @@ class GameRewind {
 }  // namespace
 
 int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, int axf) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return 1;
-
   std::string out = axf ? "FORMAT  \tAXF\n" : "FORMAT  \tWXF\n";
   out += "GAME    \n";
   out += playerLine("RED     \t", header.redPlayer, header.redElo,
@@ -132,15 +129,11 @@ int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, in
     }
   }
   out += "}END\n";
-  file << out;
-  file.close();
-  return file ? 0 : 1;
+  return zm::platform::replaceFile(path, out) ? 0 : 1;
 }
 
 int writeCoordText(const std::filesystem::path& path, const GameHeader&) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return 1;
-  lastGamePath = path;
+  std::string out;
   for (int i = 0; i < gameLength; ++i) {
     const Move m = gameRecord[i].move;
     if (!isPlayingMove(m)) break;
@@ -148,10 +141,11 @@ int writeCoordText(const std::filesystem::path& path, const GameHeader&) {
     char text[8];
     std::snprintf(text, sizeof text, "%c%d%c%d\n", 'a' + fileOf(from), rankOf(from),
                   'a' + fileOf(to), rankOf(to));
-    file << text;
+    out += text;
   }
-  file.close();
-  return file ? 0 : 1;
+  if (!zm::platform::replaceFile(path, out)) return 1;
+  lastGamePath = path;
+  return 0;
 }
 
 }  // namespace cc

@@ -7,13 +7,14 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/history_tables.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/history_tables.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/move_pickers.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/table_prefetch.h"
 #include "cc_engine/search/time_poll.h"
 #include "cc_engine/search/transposition_table.h"
 #include "cc_engine/search/tree_search.h"
@@ -75,6 +76,7 @@ void rewardCutoff(MovePicker& picker, Move move, bool inCheck) {
 }  // namespace
 
 std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth16, int nullAllowed) {
+  const PieceIndex handed = takeHandedChecker();
   countNode();
   if (abortFlag) return beta;
   const int ply = searchPly;
@@ -89,7 +91,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
   const std::uint32_t us = sideToMove;
   const std::uint32_t them = us ^ 1;
 
-  const PieceIndex checker = checkerOfSideToMove();
+  const PieceIndex checker = handed >= 0 ? handed : checkerOfSideToMove();
   const bool inCheck = checker != 0;
   picker.checker = static_cast<std::uint32_t>(checker);
 
@@ -191,6 +193,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
       if (nullAllowedHere) {
         const std::int32_t reduction = staticEval - beta > 200 ? d / 3 + 2 * kOnePly : 4 * kOnePly;
         const std::uint32_t savedFollow = followPv;
+        prefetchTables(positionKey.lock(), them);
         makeNullMove();
         const std::int32_t nd = d - reduction;
         std::int32_t v;
@@ -286,7 +289,14 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
     }
     if (!makeMove(move, checker)) continue;
 
-    const bool givesCheck = inCheck || picker.stage == stage::NextQuietCheck || checkerOfSideToMove() != 0;
+    // The checker of the position made, when worked out here, goes down to
+    // the child instead of being found again there.
+    PieceIndex childChecker = -1;
+    bool givesCheck = inCheck || picker.stage == stage::NextQuietCheck;
+    if (!givesCheck) {
+      childChecker = checkerOfSideToMove();
+      givesCheck = childChecker != 0;
+    }
     const bool threat = isThreatMove(move) != 0;
     const std::int32_t x0 = extension;
     const bool lateStage = picker.stage >= stage::NextQuietMove;
@@ -322,18 +332,27 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
       continue;
     }
 
+    // Only now, with the move past the pruning above: a prefetch that misses
+    // the address cache waits for its page walk, too dear to spend on a move
+    // that is taken back unsearched.
+    prefetchTables(positionKey.lock(), sideToMove);
     const std::int32_t full = depth16 - kOnePly + x0 + (x0 == 0 && dangerous ? kOnePly : 0);
+    auto child = [&](std::int32_t a, std::int32_t b, std::int32_t d16) {
+      handCheckerToChild(childChecker);
+      return -alphaBeta(a, b, d16, 1);
+    };
     std::int32_t v;
     if (nd < 2 * kOnePly) {
       quiescenceStartPly = searchPly;
+      handCheckerToChild(childChecker);
       v = -quiesce(-beta, -alpha);
-      if (v > alpha && (reduction > 0 || dangerous) && v < kMateBound) v = -alphaBeta(-beta, -alpha, full, 1);
+      if (v > alpha && (reduction > 0 || dangerous) && v < kMateBound) v = child(-beta, -alpha, full);
     } else if (survivors >= 1 && alphaRaised && alpha > -kMateBound && beta < kMateBound) {
-      v = -alphaBeta(-alpha - 1, -alpha, nd - kOnePly, 1);
-      if (v > alpha && v < kMateBound) v = -alphaBeta(-beta, -alpha, full, 1);
+      v = child(-alpha - 1, -alpha, nd - kOnePly);
+      if (v > alpha && v < kMateBound) v = child(-beta, -alpha, full);
     } else {
-      v = -alphaBeta(-beta, -alpha, nd - kOnePly, 1);
-      if (v > alpha && selectiveSearch && reduction > 0) v = -alphaBeta(-beta, -alpha, full, 1);
+      v = child(-beta, -alpha, nd - kOnePly);
+      if (v > alpha && selectiveSearch && reduction > 0) v = child(-beta, -alpha, full);
     }
     unmakeMove();
     searched = std::min(searched + 1, 3);

@@ -39,6 +39,11 @@ enum ThinkMode : std::uint32_t {
 constexpr std::uint32_t kIdle = 0;
 extern std::uint32_t programState;
 
+// programState while the hint search runs. It is a state of its own so that
+// the board input, which refuses moves in every state but the ponder and
+// analysis states it handles, never takes a move that the hint would drop.
+constexpr std::uint32_t kHintState = 6;
+
 // Why a running search was asked to stop; read by the finish steps once the
 // search has unwound.
 enum StopReason : std::uint32_t {

@@ -2,7 +2,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 
 namespace cc {
 

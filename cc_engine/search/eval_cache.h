@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 
 namespace cc {
 

@@ -44,7 +44,8 @@ HashTableSizes hashTableSizes(std::int32_t megabytes);
 std::int32_t automaticHashSize();
 
 // Sizes all four tables; a negative size asks for the automatic one. Sizing to
-// the current size keeps the tables and their contents. New tables are zeroed.
+// the current size keeps the tables and their contents. New tables are zeroed
+// without being written.
 // When the memory is not there, the tables fall back to half the size, and so
 // on down to 1 MB.
 void sizeHashTables(std::int32_t megabytes);
@@ -63,9 +64,25 @@ void clearEvalCaches();
 // comes back. At the current size the tables are only zeroed.
 bool replaceHashTables(std::int32_t megabytes);
 
-// Allocates `count` zeroed objects of `size` bytes, in memory that std::free
-// releases, or returns null; calloc unless a test puts its own in.
+// Allocates `count` zeroed objects of `size` bytes, in memory that
+// releaseTable gives back, or returns null; mapZeroedTable unless a test puts
+// its own in (memory that std::free releases, such as calloc's, is fine too).
 using TableAllocator = void* (*)(std::size_t count, std::size_t size);
 extern TableAllocator tableAllocator;
+
+// A private anonymous mapping: its pages come from the kernel already zeroed,
+// and only when first written, so a table nobody has used costs no memory and
+// no time. Tables of some size ask for huge pages, where the system has them.
+void* mapZeroedTable(std::size_t count, std::size_t size);
+
+// Gives back a table from mapZeroedTable, or from std::malloc and its kin;
+// null is left alone.
+void releaseTable(void* table);
+
+// Zeroes the `bytes` at the start of a table. A mapped table that is mostly
+// unused hands its pages back to the kernel instead, which costs in
+// proportion to the pages written since the last time: a table never written
+// is not touched at all. One mostly in use is written over, keeping its pages.
+void zeroTable(void* table, std::size_t bytes);
 
 }  // namespace cc

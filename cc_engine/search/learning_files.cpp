@@ -2,7 +2,12 @@
 
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <system_error>
+
+#include "cc_engine/engine_host.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
@@ -81,27 +86,47 @@ int loadLearning() {
   return 1;
 }
 
-void ensureLearningFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > 0) return;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  unsigned char header[kLearningHeaderBytes];
-  put32(header, kLearningFileVersion);
-  out.write(reinterpret_cast<const char*>(header), sizeof header);
+namespace {
+
+std::string learningFileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes.empty()) {
+    unsigned char header[kLearningHeaderBytes];
+    put32(header, kLearningFileVersion);
+    bytes.assign(reinterpret_cast<const char*>(header), sizeof header);
+  }
+  return bytes;
 }
 
-void appendLearningRecord(int fileIndex, const LearningRecord& record) {
-  if (fileIndex < 0 || fileIndex >= kLearningFileCount) return;
+bool replaceLearningFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::string why;
+  if (zm::platform::replaceFile(path, bytes, &why)) return true;
+  appendLogLine("The learning file " + path.string() + " could not be written (" + why + ")\r\n");
+  return false;
+}
+
+}  // namespace
+
+bool ensureLearningFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > 0) return true;
+  return replaceLearningFile(path, learningFileBytes(path));
+}
+
+bool appendLearningRecord(int fileIndex, const LearningRecord& record) {
+  if (fileIndex < 0 || fileIndex >= kLearningFileCount) return false;
   const std::filesystem::path path = learningFilePath(kLearningFileNames[fileIndex]);
-  if (path.empty()) return;
-  ensureLearningFile(path);
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) return;
-  unsigned char bytes[kLearningRecordBytes];
-  encodeLearningRecord(record, bytes);
-  out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-  out.flush();
+  if (path.empty()) return false;
+  // The whole file is written anew, so that a full disk never leaves a
+  // record cut in half at its end.
+  std::string bytes = learningFileBytes(path);
+  unsigned char encoded[kLearningRecordBytes];
+  encodeLearningRecord(record, encoded);
+  bytes.append(reinterpret_cast<const char*>(encoded), sizeof encoded);
+  return replaceLearningFile(path, bytes);
 }
 
 void deleteLearningFiles() {

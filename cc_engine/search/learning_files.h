@@ -35,11 +35,14 @@ std::filesystem::path learningFilePath(const char* name);
 int loadLearning();
 
 // Appends one record to file `fileIndex` (0..2), creating the file with its
-// header first. A file that cannot be written loses the record silently.
-void appendLearningRecord(int fileIndex, const LearningRecord& record);
+// header first. The file is replaced whole (platform/replace_file.h): a file
+// that cannot be written stays as it was, the record is lost, and a log line
+// says why. False then.
+bool appendLearningRecord(int fileIndex, const LearningRecord& record);
 
-// Makes sure the file exists and holds at least its header.
-void ensureLearningFile(const std::filesystem::path& path);
+// Makes sure the file exists and holds at least its header; false, with a log
+// line, when it cannot be written.
+bool ensureLearningFile(const std::filesystem::path& path);
 
 // Deletes the learning files, current and old; the table stays as it is.
 void deleteLearningFiles();

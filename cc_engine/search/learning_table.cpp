@@ -50,7 +50,7 @@ bool replaceLearningTable(std::int32_t megabytes) {
   const std::uint64_t records = learningRecordsFor(megabytes);
   auto* table = static_cast<LearningRecord*>(tableAllocator(static_cast<std::size_t>(records), sizeof(LearningRecord)));
   if (!table) return false;
-  std::free(learningTable);
+  releaseTable(learningTable);
   learningTable = table;
   learningTableSize = records;
   return true;
@@ -58,7 +58,7 @@ bool replaceLearningTable(std::int32_t megabytes) {
 
 void allocLearningTable(std::int32_t megabytes) {
   std::uint64_t records = learningRecordsFor(megabytes);
-  std::free(learningTable);
+  releaseTable(learningTable);
   learningTable = nullptr;
   learningTableSize = 0;
   for (;;) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 
 namespace cc {
 

@@ -6,7 +6,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/eval_cache.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/repetition.h"
@@ -32,6 +32,18 @@ bool sameKeyAsNow(const PlyRecord& r) {
 
 PieceIndex checkerOfSideToMove() {
   return sideToMove == Red ? redKingAttackedBy() : blackKingAttackedBy();
+}
+
+namespace {
+PieceIndex handedChecker = -1;
+}  // namespace
+
+void handCheckerToChild(PieceIndex checker) { handedChecker = checker; }
+
+PieceIndex takeHandedChecker() {
+  const PieceIndex checker = handedChecker;
+  handedChecker = -1;
+  return checker;
 }
 
 int repetitionEndsNode(PieceIndex checker, std::int32_t& score) {

@@ -5,13 +5,19 @@
 
 #include <cstdint>
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {
 
 // The piece attacking the side to move's king, 0 when none.
 PieceIndex checkerOfSideToMove();
+
+// A node that already found the checker of the position it just made hands it
+// to the child it calls next; every node takes what was handed (-1 for
+// nothing) as its very first act, so no value outlives its position.
+void handCheckerToChild(PieceIndex checker);
+PieceIndex takeHandedChecker();
 
 // 1 with `score` when the position ends the node by a repetition rule, or by
 // a perpetual check of the opponent, whose checking piece is `checker`.

@@ -11,7 +11,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/position_key.h"
 #include "cc_engine/search/engine_random.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 
 namespace cc {
 

@@ -6,12 +6,13 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/move_pickers.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/table_prefetch.h"
 #include "cc_engine/search/time_poll.h"
 #include "cc_engine/search/transposition_table.h"
 #include "cc_engine/search/tree_search.h"
@@ -20,6 +21,7 @@
 namespace cc {
 
 std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
+  const PieceIndex handed = takeHandedChecker();
   countNode();
   const int ply = searchPly;
   pvLength[ply] = ply;
@@ -34,7 +36,7 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
   if (nearestMate < beta) beta = nearestMate;
   if (nearestMate <= alpha) return nearestMate;
 
-  const PieceIndex checker = checkerOfSideToMove();
+  const PieceIndex checker = handed >= 0 ? handed : checkerOfSideToMove();
   plyRecordBase[ply + 1].eval.total = kNoEvaluation;
   MovePicker& picker = movePicker[ply];
   picker.checker = static_cast<std::uint32_t>(checker);
@@ -96,6 +98,7 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
       const PieceIndex mover = board[moveFrom(move)];
       if (pieceOrderValue[victim] <= pieceOrderValue[mover] && seeMove(move) < 0) continue;
     }
+    prefetchTablesAfter(move);
     if (!makeMove(move, checker)) continue;
     const std::int32_t v = -quiesce(-beta, -alpha);
     unmakeMove();

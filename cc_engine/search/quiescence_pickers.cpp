@@ -4,7 +4,7 @@
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_selection.h"
 #include "cc_engine/position/quiet_checks.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/move_pickers.h"
 
 namespace cc {

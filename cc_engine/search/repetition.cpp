@@ -14,7 +14,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/pinner.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 
 namespace cc {
 

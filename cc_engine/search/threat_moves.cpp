@@ -1,5 +1,5 @@
-#include "cc_engine/evaluation/tables/pattern_grids.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/pattern_grids.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/horse_check_squares.h"

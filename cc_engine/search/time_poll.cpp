@@ -2,7 +2,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

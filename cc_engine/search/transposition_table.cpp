@@ -6,8 +6,8 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/position_key.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
 

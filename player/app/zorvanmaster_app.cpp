@@ -9,6 +9,7 @@
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/program_start.h"
 #include "player/services/program_host.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 
@@ -17,6 +18,7 @@ class CMyApp : public wxApp {
   bool OnInit() override {
     wxInitAllImageHandlers();
     SetAppName("ZorvanMaster");
+    reportSettingsFailuresInMessageBoxes("ZorvanMaster");
     // Before anything logs: the lines wait for the log window.
     startEngineServices();
     FirstGameRequest request;

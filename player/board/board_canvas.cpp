@@ -40,6 +40,20 @@ BoardCanvas::~BoardCanvas() {
   setRefreshHandler(RefreshTarget::Board, {});
 }
 
+wxColour averageColourOf(const wxImage& image) {
+  const long long pixels = static_cast<long long>(image.GetWidth()) * image.GetHeight();
+  if (pixels <= 0) return wxColour();
+  long long sum[3] = {0, 0, 0};
+  const unsigned char* p = image.GetData();
+  for (long long i = 0; i < pixels; ++i, p += 3) {
+    sum[0] += p[0];
+    sum[1] += p[1];
+    sum[2] += p[2];
+  }
+  return wxColour(static_cast<unsigned char>(sum[0] / pixels), static_cast<unsigned char>(sum[1] / pixels),
+                  static_cast<unsigned char>(sum[2] / pixels));
+}
+
 void BoardCanvas::setStyle(const BoardStyle& style) {
   pendingStyle_ = clamped(style);
   relayout();
@@ -57,6 +71,12 @@ void BoardCanvas::relayout() {
   SetMinSize(size);
   SetMaxSize(size);
   SetSize(size);
+  // Where the toolbars make the frame wider than the board, the strip beside
+  // it takes the board's colour.
+  if (wxWindow* parent = GetParent(); parent != nullptr && painter_.picture().IsOk()) {
+    parent->SetBackgroundColour(averageColourOf(painter_.picture().ConvertToImage()));
+    parent->Refresh(false);
+  }
   fitFrame();
   Refresh(false);
 }

@@ -17,6 +17,9 @@
 
 namespace zm {
 
+// The mean colour of a picture's pixels.
+wxColour averageColourOf(const wxImage& image);
+
 class BoardCanvas : public wxWindow {
  public:
   explicit BoardCanvas(wxWindow* parent, const BoardStyle& style = BoardStyle());

@@ -18,6 +18,8 @@ namespace zm {
 namespace {
 
 constexpr int kIronPawnMarker = 276;
+constexpr int kRedTurnMarker = 277;
+constexpr int kBlackTurnMarker = 278;
 const wxColour kMarkColour(20, 20, 240);
 const wxColour kMoveNumberColour(10, 0, 0);
 
@@ -73,6 +75,11 @@ void BoardPainter::relayout(const BoardStyle& raw, std::uint32_t language, const
   ironPawn_ = marker.load(kIronPawnMarker)
                   ? wxBitmap(scaledImage(marker.image(), ornamentScaleOf(style_.boardSize)))
                   : wxBitmap();
+  if (!redMarker_.IsOk() || !blackMarker_.IsOk()) {
+    // The program's own markers, unless others were given.
+    CGdiPlusBitmapResource red, black;
+    if (red.load(kRedTurnMarker) && black.load(kBlackTurnMarker)) setTurnMarkers(red.image(), black.image());
+  }
 }
 
 void BoardPainter::setTurnMarkers(const wxImage& red, const wxImage& black) {
@@ -176,15 +183,6 @@ bool BoardPainter::eraseSquare(wxDC& dc, int file, int rank) const {
   source.SelectObjectAsSource(picture_.bitmap);
   dc.Blit(box.x, box.y, box.width, box.height, &source, box.x, box.y);
   return true;
-}
-
-void BoardPainter::redrawSquare(wxDC& dc, const BoardScene& scene, int file, int rank) const {
-  eraseSquare(dc, file, rank);
-  if (const int piece = scene.pieceAt(file, rank); piece != 0) {
-    drawPiece(dc, scene, piece, file, rank);
-  } else if (isLastMoveOrigin(scene, file, rank)) {
-    drawMoveMark(dc, file, rank, 0);
-  }
 }
 
 void BoardPainter::drawTurnIndicator(wxDC& dc, const BoardScene& scene) const {

@@ -48,7 +48,6 @@ class BoardPainter {
   // Puts back the picture under one square (its box grown by 2 pixels), cut
   // to the picture; false when nothing of it lies on the picture.
   bool eraseSquare(wxDC& dc, int file, int rank) const;
-  void redrawSquare(wxDC& dc, const BoardScene& scene, int file, int rank) const;
   void drawTurnIndicator(wxDC& dc, const BoardScene& scene) const;
   // An arrow from the centre of the from-square to the centre of the
   // to-square; nothing for no move or an empty from-square.

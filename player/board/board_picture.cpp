@@ -58,7 +58,10 @@ void fillBackground(wxImage& picture, int boardType, int textureId, bool& textur
 void drawRiverOrnament(wxImage& picture, const BoardGeometry& g) {
   CGdiPlusBitmapResource river;
   if (!river.load(kRiverOrnament)) return;
-  wxImage ornament = scaled(river.image(), ornamentScaleOf(g.boardSize));
+  // Drawn in proportion to the cell: a board smaller than its size's own
+  // (the database's preview) gets a smaller text, whole between its banks.
+  const int scale = ornamentScaleOf(g.boardSize) * g.cell / cellSizeOf(g.boardSize);
+  wxImage ornament = scaled(river.image(), std::max(scale, 1));
   if (!ornament.HasAlpha()) ornament.InitAlpha();
   const int s = g.cell;
   picture.Paste(ornament, 5 * s - ornament.GetWidth() / 2,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 
 namespace zm {
 

@@ -6,10 +6,10 @@
 #include <wx/defs.h>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_analysis.h"
+#include "cc_engine/game/game_analysis.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/dialogs/game_analysis_dialog.h"

@@ -3,8 +3,8 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_commands.h"

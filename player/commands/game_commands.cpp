@@ -13,21 +13,23 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/open_game_file.h"
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "platform/replace_file.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
+#include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/input/board_animation.h"
 #include "player/input/stop_request.h"
@@ -36,7 +38,9 @@
 #include "player/services/window_refresh.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/code_page.h"
+#include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {
@@ -74,7 +78,7 @@ FileQuestion& fileQuestion() {
 
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
-  wxFileDialog dialog(&frame, wxEmptyString, wxEmptyString,
+  wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString,
                       forSaving ? wxString::FromUTF8(proposedSaveName()) : wxString(),
                       forSaving ? kSaveGameFilter : kLoadGameFilter,
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -86,12 +90,34 @@ std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
 
 void clearReplay(CMainWindow& frame) { frame.autoReplay().stop(); }
 
+// File names are bytes; shown as UTF-8 where they are, else byte by byte, so
+// that a message never loses the name.
+wxString fileNameText(const std::filesystem::path& path) {
+  const std::string name = path.string();
+  const wxString utf8 = wxString::FromUTF8(name);
+  return !utf8.empty() || name.empty() ? utf8 : wxString(name.data(), wxConvISO8859_1, name.size());
+}
+
+void showFileError(CMainWindow& frame, const wxString& message) {
+  wxMessageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
+}
+
 }  // namespace
+
+wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result) {
+  return fileNameText(path) + "\ncould not be loaded: " + cc::openGameFailureReason(result) +
+         ".\nThe game in progress was kept.";
+}
+
+wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason) {
+  return fileNameText(path) + "\ncould not be saved: " + wxString(reason.empty() ? "write failed" : reason) +
+         ".\nAn older file of that name was left as it was.";
+}
 
 // ---- new game --------------------------------------------------------------
 
 bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
-  if (wxMessageBox(kNewGameQuestion, kNewGameCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
+  if (!askYesNo(&frame, kNewGameQuestion, kNewGameCaption)) return false;
   if (cc::dllForthEntry == nullptr) {
     // Only looked up again: it is started and its files registered at start-up.
     if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibrary(folder);
@@ -113,6 +139,8 @@ void beginNewGame(CMainWindow& frame) {
   cc::nodePollStep = cc::kDefaultNodePollStep;
   cc::requestNewGame();
   cc::searchPly = 0;
+  // The last game's search lines do not belong to the new one.
+  if (thinkWindow != nullptr) thinkWindow->clearOutput();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::GameStatus);
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
@@ -175,12 +203,14 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     return false;
   }
   const cc::KeptGame kept;
-  const cc::OpenGameResult result = cc::openGameFile(path, 1);
-  const bool loaded = result == cc::OpenGameLoaded && cc::checkBoard() != 0;
+  cc::OpenGameResult result = cc::openGameFile(path, 1);
+  if (result == cc::OpenGameLoaded && cc::checkBoard() == 0) result = cc::OpenGameInvalidBoard;
+  const bool loaded = result == cc::OpenGameLoaded;
   // A file that fails halfway would leave half a game, or none.
   if (!loaded) kept.restore();
   afterGameLoaded(frame);
   clearReplay(frame);
+  if (!loaded) showFileError(frame, loadFailureMessage(path, result));
   return loaded;
 }
 
@@ -260,10 +290,12 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     case GameWriter::Axf: failed = cc::writeWxfGame(path, header, 1); break;
     case GameWriter::Coordinates: failed = cc::writeCoordText(path, header); break;
   }
+  const std::string reason = zm::platform::lastReplaceError();
   refreshBoard();
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason));
   return failed == 0;
 }
 

@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include <wx/string.h>
+
+#include "cc_engine/records/open_game_file.h"
+
 namespace zm {
 
 class CMainWindow;
@@ -51,11 +55,15 @@ bool hasExtension(const std::filesystem::path& path, std::string_view extension)
 
 // Replaces the current game by the file's, or by a database's browser for a
 // ".zvd" file. A file that cannot be read, or whose position cannot be
-// played on, leaves the game in progress as it was. True when a game was
-// loaded.
+// played on, leaves the game in progress as it was and a message box says
+// which file and why. True when a game was loaded.
 bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path);
 // The open dialog, then loadGameFile.
 void onLoadGame(CMainWindow& frame);
+
+// The messages of a failed load and a failed save.
+wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result);
+wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason);
 
 // The writer the save command uses for a file name.
 enum class GameWriter { Extended, Binary, OldBinary, Wxf, Axf, Coordinates };
@@ -69,7 +77,8 @@ std::filesystem::path withSaveExtension(const std::filesystem::path& path, int f
 std::string proposedSaveName();
 // Writes the current game with the file's writer (after the header editor
 // where it applies; its Cancel writes nothing). An existing file is replaced
-// only once the user has said so. True when the file was written.
+// only once the user has said so. True when the file was written; a file
+// that could not be written is left as it was and a message box says why.
 bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path);
 void onSaveGame(CMainWindow& frame);
 

@@ -49,9 +49,13 @@ bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay(
 // Shift asks for the delay first.
 void automaticReplay(CMainWindow& frame) { toggleAutoReplay(frame, wxGetKeyState(WXK_SHIFT)); }
 
-void saveGameToDatabase(CMainWindow&) {
-  if (saveCurrentGameToDatabase() != 0) cc::appendLogLine("The game cannot be stored in the database");
+void saveGameToDatabase(CMainWindow& frame) {
+  const int code = saveCurrentGameToDatabase();
   refreshDatabaseBrowser();
+  if (code == 0) return;
+  const std::string text = storeFailureText(code);
+  cc::appendLogLine(text + "\r\n");
+  showDatabaseProblem(&frame, text);
 }
 
 constexpr std::array kRows = {

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/input/board_events.h"
 #include "player/main_window.h"

@@ -113,12 +113,6 @@ void CGdipButton::setToolTipText(const wxString& text) {
   wxToolTip::Enable(true);
 }
 
-void CGdipButton::setToggled(bool toggled) {
-  if (state_.toggled == toggled) return;
-  state_.toggled = toggled;
-  Refresh(false);
-}
-
 bool CGdipButton::Enable(bool enable) {
   if (!wxControl::Enable(enable)) return false;
   Refresh(false);

@@ -55,7 +55,6 @@ class CGdipButton : public wxControl {
   void setToolTipText(const wxString& text);
 
   bool toggled() const { return state_.toggled; }
-  void setToggled(bool toggled);
   bool hover() const { return state_.hover; }
   ButtonLook currentLook() const;
   // The picture of a look; the looks are made on first use.

@@ -41,6 +41,11 @@ std::optional<ColumnLayout> parseColumnLayout(std::span<const std::uint8_t> byte
     if (order >= static_cast<std::uint32_t>(columnCount) || width > 0xFFFF) return std::nullopt;
     layout.columns.push_back({bytes[at] != 0, static_cast<int>(width), static_cast<int>(order)});
   }
+  // Places shared by two columns would be refused only after the widths and
+  // visibility were applied.
+  std::vector<int> orders;
+  for (const ColumnLayout::Column& c : layout.columns) orders.push_back(c.order);
+  if (!isPermutation(orders)) return std::nullopt;
   return layout;
 }
 

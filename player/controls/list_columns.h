@@ -43,7 +43,8 @@ struct ColumnLayout {
 
 // The layout bytes: u32 column count, i32 sort column, then per column u8
 // visible, u32 width, u32 order (little-endian). None when the size or the
-// column count does not match or a value is out of range.
+// column count does not match, a value is out of range, or the orders are no
+// permutation of the places.
 std::optional<ColumnLayout> parseColumnLayout(std::span<const std::uint8_t> bytes, int columnCount);
 
 class CListBase {

@@ -5,7 +5,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 
@@ -222,13 +222,6 @@ int CListCtrlEx::findItemData(std::uintptr_t data, int start, bool wrap) const {
   return -1;
 }
 
-bool CListCtrlEx::deleteItem(int item) {
-  if (item < 0 || item >= itemCount()) return false;
-  items_.erase(items_.begin() + item);
-  if (batch_ == 0) model_->RowDeleted(static_cast<unsigned int>(item));
-  return true;
-}
-
 int CListCtrlEx::deleteItemsWhere(const std::function<bool(std::uintptr_t data)>& remove) {
   const std::size_t before = items_.size();
   std::erase_if(items_, [&remove](const ItemRecord& item) { return remove(item.userData); });
@@ -240,10 +233,6 @@ int CListCtrlEx::deleteItemsWhere(const std::function<bool(std::uintptr_t data)>
 void CListCtrlEx::deleteAllItems() {
   items_.clear();
   if (batch_ == 0) notifyReset();
-}
-
-void CListCtrlEx::redrawItem(int item) {
-  if (item >= 0 && item < itemCount() && batch_ == 0) model_->RowChanged(static_cast<unsigned int>(item));
 }
 
 void CListCtrlEx::beginBatch() {

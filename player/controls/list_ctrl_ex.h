@@ -54,14 +54,11 @@ class CListCtrlEx : public wxDataViewCtrl {
   // The next item after `start` holding `data`; with `wrap` the search goes
   // on from the top up to `start`. -1 when none.
   int findItemData(std::uintptr_t data, int start = -1, bool wrap = false) const;
-  bool deleteItem(int item);
   // Deletes every item whose data `remove` picks, in one pass; the number
   // deleted.
   int deleteItemsWhere(const std::function<bool(std::uintptr_t data)>& remove);
   void deleteAllItems();
   int itemCount() const { return static_cast<int>(items_.size()); }
-  // Redraws one row after its cells changed.
-  void redrawItem(int item);
 
   // Many inserts in a row: the view hears of them once, at the end.
   void beginBatch();

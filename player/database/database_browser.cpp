@@ -1,6 +1,7 @@
 #include "player/database/database_browser.h"
 
 #include <wx/button.h>
+#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -162,8 +163,9 @@ void CDatabaseDialog::markSelectedGame(bool deleted) {
 
 void CDatabaseDialog::purgeDatabase() {
   if (!databaseFileOpen()) return;
-  purgeOpenDatabase();
+  const bool purged = purgeOpenDatabase();
   afterFileChanged();
+  if (!purged) showDatabaseProblem(this, purgeFailureText());
 }
 
 void CDatabaseDialog::afterFileChanged() {
@@ -198,15 +200,28 @@ void CDatabaseDialog::onClose(wxCloseEvent&) {
 }
 
 void openDatabaseBrowser(wxWindow* parent) {
-  if (databaseDialog == nullptr) {
+  const bool built = databaseDialog == nullptr;
+  if (built) {
     databaseDialog = new CDatabaseDialog(parent);
   }
   databaseDialog->Show();
   databaseDialog->Raise();
+  // A file that opened damaged says so once, when the browser shows it.
+  if (built) showDatabaseProblem(databaseDialog, openDatabaseNotice());
 }
 
 void refreshDatabaseBrowser() {
   if (databaseGamesPage != nullptr) databaseGamesPage->fillGameList();
+}
+
+wxString shownDatabaseText(const std::string& text) {
+  const wxString shown = wxString::FromUTF8(text.c_str());
+  return shown.empty() && !text.empty() ? wxString(text.c_str(), wxConvISO8859_1) : shown;
+}
+
+void showDatabaseProblem(wxWindow* parent, const std::string& text) {
+  if (text.empty()) return;
+  wxMessageBox(shownDatabaseText(text), kDatabaseBoxCaption, wxOK | wxICON_EXCLAMATION, parent);
 }
 
 }  // namespace zm

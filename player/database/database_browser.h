@@ -6,6 +6,8 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <string>
+
 class wxNotebook;
 class wxTextCtrl;
 
@@ -94,5 +96,12 @@ void openDatabaseBrowser(wxWindow* parent);
 // After a game was stored from the main window: the open browser's games
 // list is read again.
 void refreshDatabaseBrowser();
+
+// A text of the database for a window: UTF-8, or byte for byte when a file
+// name in it is not.
+wxString shownDatabaseText(const std::string& text);
+// A failure of the database in the database's message box; nothing for an
+// empty text.
+void showDatabaseProblem(wxWindow* parent, const std::string& text);
 
 }  // namespace zm

@@ -9,9 +9,9 @@
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
-#include "player/services/folder_scan.h"
+#include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 namespace zm {
 
@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 bool fileOpen = false;
 // A game to load once the running search has stopped.
 bool pendingOpen = false;
-
-// Games imported between two readings of the index: few enough that a
-// cancel takes effect soon, many enough that the index is not read per file.
-constexpr std::size_t kImportBatch = 32;
 
 }  // namespace
 
@@ -68,11 +64,14 @@ bool acceptableDatabaseFile(const fs::path& path) {
   if (status.type() == fs::file_type::not_found) return true;
   if (ec || !fs::is_regular_file(status)) return false;
   std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  // An empty file takes the header with the first game; one cut inside the
+  // magic is a damaged database, opened so that the damage is shown.
   unsigned char magic[4] = {};
-  if (!in.read(reinterpret_cast<char*>(magic), sizeof magic)) return false;
-  const std::uint32_t value = static_cast<std::uint32_t>(magic[0]) | static_cast<std::uint32_t>(magic[1]) << 8 |
-                              static_cast<std::uint32_t>(magic[2]) << 16 | static_cast<std::uint32_t>(magic[3]) << 24;
-  return value == cc::kDatabaseMagic;
+  const auto got = static_cast<std::size_t>(in.read(reinterpret_cast<char*>(magic), sizeof magic).gcount());
+  for (std::size_t i = 0; i < got; ++i)
+    if (magic[i] != static_cast<unsigned char>(cc::kDatabaseMagic >> (8 * i))) return false;
+  return true;
 }
 
 bool openDatabaseFile(const fs::path& path) {
@@ -91,14 +90,27 @@ bool openDatabaseFile(const fs::path& path) {
   return true;
 }
 
+std::string openDatabaseNotice() {
+  return databaseFileOpen() ? cc::databaseConditionText(cc::database) : std::string();
+}
+
+std::string storeFailureText(int code) { return cc::databaseStoreFailureText(code, cc::database); }
+
+std::string purgeFailureText() { return cc::databasePurgeFailureText(cc::database); }
+
+std::string resetFailureText() {
+  const std::string& reason = cc::database.failureReason();
+  return "The database was not emptied, and the file is as it was" + (reason.empty() ? "" : ": " + reason);
+}
+
 bool databaseFileOpen() { return fileOpen && !cc::database.databasePath.empty(); }
 
 int saveCurrentGameToDatabase() {
   if (!databaseFileOpen()) openDatabaseFile(storedDatabasePath());
   // A copy: the header is encoded while the game may go on changing.
   const cc::GameHeader header = cc::gameHeader;
+  // The index follows the stored record: the file is not walked again.
   const int code = cc::database.appendGameToDatabase(header);
-  cc::database.scanDatabase();
   fileOpen = !cc::database.databasePath.empty();
   return code;
 }
@@ -111,8 +123,7 @@ std::shared_ptr<GameRowBlock> listGameRows() {
   cc::database.visitDatabaseGames([&rows](std::int32_t n, const cc::DatabaseListEntry& entry) {
     const auto at = static_cast<std::size_t>(n);
     const bool deleted = at < cc::database.index.size() && (cc::database.index[at].flags & cc::kDeletedFlag) != 0;
-    rows->push_back(gameRowRecordOf(entry.header, n, static_cast<std::int32_t>(std::min<std::uint32_t>(entry.moveCount, 0x7FFFFFFF)),
-                                    deleted));
+    rows->push_back(gameRowRecordOf(entry, n, deleted));
   });
   return rows;
 }
@@ -199,16 +210,15 @@ ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
   cancelPendingDatabaseOpen();
   ImportOutcome outcome;
   outcome.filesFound = static_cast<int>(files.size());
-  for (std::size_t start = 0; start < files.size() && !outcome.cancelled; start += kImportBatch) {
-    const std::size_t count = std::min(kImportBatch, files.size() - start);
-    const int doneBefore = outcome.filesDone;
-    const cc::ImportResult batch = cc::importGameFiles(
-        std::span<const fs::path>(files.data() + start, count), [&](int done, int) {
-          outcome.filesDone = doneBefore + done;
-          if (progress && !progress(outcome.filesDone, outcome.filesFound)) outcome.cancelled = true;
-        });
-    outcome.gamesStored += batch.gamesStored;
-  }
+  const cc::ImportResult result = cc::importGameFiles(files, [&](int done, int found) {
+    outcome.filesDone = done;
+    if (!progress || progress(done, found)) return true;
+    outcome.cancelled = true;
+    return false;
+  });
+  outcome.gamesStored = result.gamesStored;
+  outcome.storeFailure = result.storeFailure;
+  if (result.storeFailure != 0) outcome.failureText = storeFailureText(result.storeFailure);
   // A stored game may have created the file or switched to the chosen one.
   fileOpen = !cc::database.databasePath.empty();
   return outcome;

@@ -27,7 +27,8 @@ std::string storedImportFolder();
 void storeImportFolder(const std::string& folder);
 
 // Whether `path` may be opened as a database: a file that does not exist yet
-// (the first stored game creates it) or one that starts with the magic.
+// (the first stored game creates it), an empty one, or one that starts with
+// the magic (or with as much of it as the file holds).
 bool acceptableDatabaseFile(const std::filesystem::path& path);
 
 // Makes `path` the browser's database and reads its index; false, with no
@@ -37,6 +38,17 @@ bool acceptableDatabaseFile(const std::filesystem::path& path);
 bool openDatabaseFile(const std::filesystem::path& path);
 // True while a database passed that check and nothing closed it since.
 bool databaseFileOpen();
+// What the user must know of the open file as its scan found it ("N games
+// could be read; the file is damaged after byte B", another version...);
+// empty for a sound file or when none is open.
+std::string openDatabaseNotice();
+// Why a game was not stored: the text of a code of saveCurrentGameToDatabase
+// or of an import's first failure; empty for 0.
+std::string storeFailureText(int code);
+// Why the last purgeOpenDatabase failed.
+std::string purgeFailureText();
+// Why the last resetOpenDatabase failed.
+std::string resetFailureText();
 
 // Appends the current game to the open database (the stored one, else the
 // default file, when none is open) and reads its index again; the code of
@@ -66,7 +78,8 @@ void refreshAfterGameLoaded();
 
 // Sets or clears the game's deleted flag in the file; the record follows.
 bool setGameDeleted(GameRowRecord& record, bool deleted);
-// Compacts the file (the kept games keep their order). Cancels a waiting open.
+// Compacts the file (the kept games keep their order). Cancels a waiting
+// open. Refused, with the file untouched, when its scan stops before its end.
 bool purgeOpenDatabase();
 // Empties the file. Cancels a waiting open.
 bool resetOpenDatabase();
@@ -78,10 +91,13 @@ struct ImportOutcome {
   int filesDone = 0;
   int gamesStored = 0;
   bool cancelled = false;
+  int storeFailure = 0;     // the first store refused, 0 for none
+  std::string failureText;  // its text for the user
 };
 // Reads each file as a game file and appends every game read. `progress`
 // hears (done, found) after every file and returns false to stop. The
-// current game is then the last game read. Cancels a waiting open.
+// current game is then the last game read. Cancels a waiting open. A store
+// the file refuses (damaged, not a database, full disk) ends the import.
 ImportOutcome importIntoDatabase(const std::vector<std::filesystem::path>& files,
                                  const std::function<bool(int done, int found)>& progress);
 

@@ -69,6 +69,21 @@ GameRowRecord gameRowRecordOf(const cc::GameHeader& header, std::int32_t number,
   return r;
 }
 
+GameRowRecord gameRowRecordOf(const cc::DatabaseListEntry& entry, std::int32_t number, bool deleted) {
+  GameRowRecord r;
+  r.redPlayer = entry.redPlayer;
+  r.blackPlayer = entry.blackPlayer;
+  r.date = entry.date;
+  r.event = entry.event;
+  r.round = entry.round;
+  r.result = entry.result;
+  r.gameNumber = number;
+  r.plyCount = static_cast<std::int32_t>(std::min<std::uint32_t>(entry.moveCount, 0x7FFFFFFF));
+  r.openingIndex = entry.opening;
+  r.deleted = deleted;
+  return r;
+}
+
 int compareDatabaseGames(const GameRowRecord& a, const GameRowRecord& b, int s) {
   int result = 0;
   switch (s < 0 ? -s : s) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 
 namespace zm {
@@ -28,6 +29,8 @@ struct GameRowRecord {
 // The record of game `number` with this header and ply count.
 GameRowRecord gameRowRecordOf(const cc::GameHeader& header, std::int32_t number, std::int32_t plyCount,
                               bool deleted);
+// The same from a row of the database's list.
+GameRowRecord gameRowRecordOf(const cc::DatabaseListEntry& entry, std::int32_t number, bool deleted);
 
 // The logical columns of both lists.
 enum GameColumn : int {

@@ -72,6 +72,9 @@ CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browse
   databaseGamesPage = this;
   list_ = new CListCtrlEx(this, kGamesList, wxDV_SINGLE | wxDV_ROW_LINES);
   list_->SetMinSize(wxSize(420, 300));
+  // Until the sizer lays the page out after the first show, the list keeps
+  // this size: never less than the toolkit needs for its scroll bars.
+  list_->SetSize(list_->GetMinSize());
   setUpGameList(*list_, GameList::Games);
 
   path_ = new wxStaticText(this, kGamesPath, "No database", wxDefaultPosition, wxDefaultSize,
@@ -88,10 +91,14 @@ CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browse
   totalRow->Add(total_, 1, wxALIGN_CENTER_VERTICAL);
   totalRow->Add(new wxButton(this, kGamesReset, displayText(txtResetDatabase)), 0);
 
+  notice_ = new wxStaticText(this, kGamesNotice, wxEmptyString);
+  notice_->SetForegroundColour(*wxRED);
+
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(list_, 1, wxEXPAND | wxALL, 4);
   column->Add(pathRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 4);
   column->Add(totalRow, 0, wxEXPAND | wxALL, 4);
+  column->Add(notice_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
   SetSizer(column);
 
   Bind(wxEVT_BUTTON, &CDatabaseGamesPage::onChooseFile, this, kGamesChooseFile);
@@ -130,6 +137,8 @@ void CDatabaseGamesPage::fillGameList() {
   sortGameList(*list_);
   list_->endBatch();
   total_->SetLabel(wxString::Format("%d", static_cast<int>(rows_->size())));
+  notice_->SetLabel(shownDatabaseText(openDatabaseNotice()));
+  Layout();
   if (databaseSearchPage != nullptr) databaseSearchPage->fillSearchCombos();
 }
 
@@ -139,6 +148,7 @@ bool CDatabaseGamesPage::chooseDatabaseFile(std::filesystem::path path) {
   if (opened) storeDatabasePath(path);
   showDatabasePath();
   browser_.afterFileChanged();
+  showDatabaseProblem(this, openDatabaseNotice());
   return opened;
 }
 
@@ -148,11 +158,12 @@ bool CDatabaseGamesPage::resetDatabase() {
   if (wxMessageBox(question, kDatabaseBoxCaption, wxYES_NO | wxICON_QUESTION, this) != wxYES) return false;
   const bool done = resetOpenDatabase();
   browser_.afterFileChanged();
+  if (!done) showDatabaseProblem(this, resetFailureText());
   return done;
 }
 
 void CDatabaseGamesPage::onChooseFile(wxCommandEvent&) {
-  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
+  wxFileDialog dialog(this, displayText(txtDatabaseFile), wxEmptyString, wxEmptyString,
                       "(*.zvd) Zorvan database format (*.zvd)|*.zvd", wxFD_SAVE);
   if (dialog.ShowModal() != wxID_OK) return;
   chooseDatabaseFile(std::filesystem::path(std::string(dialog.GetPath().fn_str())));

@@ -28,6 +28,7 @@ enum DatabaseGamesControl : int {
   kGamesTotalLabel = 1100,
   kGamesTotal = 1101,
   kGamesReset = 1119,
+  kGamesNotice = 1124,
 };
 
 // The shown headings and widths of the ten columns (UTF-8 headings).
@@ -59,11 +60,13 @@ class CDatabaseGamesPage : public wxPanel {
   const std::shared_ptr<std::vector<GameRowRecord>>& rowBlock() const { return rows_; }
 
   // A file chosen with "...": the same check as at start; false when the
-  // file is no database (no database is then shown).
+  // file is no database (no database is then shown). A file found damaged
+  // says so in a message box.
   bool chooseDatabaseFile(std::filesystem::path path);
   // Asks first; true when the file was emptied.
   bool resetDatabase();
   void showDatabasePath();
+  wxStaticText& notice() const { return *notice_; }
 
  private:
   void onChooseFile(wxCommandEvent& event);
@@ -76,6 +79,7 @@ class CDatabaseGamesPage : public wxPanel {
   CListCtrlEx* list_ = nullptr;
   wxStaticText* path_ = nullptr;
   wxStaticText* total_ = nullptr;
+  wxStaticText* notice_ = nullptr;  // what the scan found wrong with the file
   std::shared_ptr<std::vector<GameRowRecord>> rows_;
 };
 

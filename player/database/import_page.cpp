@@ -68,10 +68,11 @@ bool CDatabaseImportPage::runImport() {
   filesFound_ = static_cast<int>(files.size());
   filesDone_ = 0;
   showProgress();
+  ImportOutcome outcome;
   {
     wxProgressDialog dialog(displayText(txtImport), wxString::Format("0/%d", filesFound_), std::max(filesFound_, 1),
                             this, wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-    importIntoDatabase(files, [this, &dialog](int done, int found) {
+    outcome = importIntoDatabase(files, [this, &dialog](int done, int found) {
       filesDone_ = done;
       showProgress();
       return dialog.Update(std::min(done, std::max(found, 1)), wxString::Format("%d/%d", done, found));
@@ -81,6 +82,7 @@ bool CDatabaseImportPage::runImport() {
   browser_.afterFileChanged();
   // The last game read is the current game now.
   refreshAfterGameLoaded();
+  showDatabaseProblem(this, outcome.failureText);
   return true;
 }
 

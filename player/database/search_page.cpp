@@ -10,7 +10,7 @@
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -115,11 +115,6 @@ void CDatabaseSearchPage::fillSearchCombos() {
 void CDatabaseSearchPage::clearResults() {
   list_->deleteAllItems();
   resultRows_.reset();
-}
-
-void CDatabaseSearchPage::clearDatabaseSearchPage() {
-  clearResults();
-  for (const int control : {kSearchRed, kSearchBlack, kSearchEvent, kSearchOpening}) combo(control)->Clear();
 }
 
 SearchFilter CDatabaseSearchPage::currentFilter() const {

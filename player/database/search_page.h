@@ -46,8 +46,6 @@ class CDatabaseSearchPage : public wxPanel {
 
   // The boxes' values from the games list as it stands.
   void fillSearchCombos();
-  // No results and empty boxes.
-  void clearDatabaseSearchPage();
   // Only the results go (after the file changed).
   void clearResults();
 

@@ -5,6 +5,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "resources/embedded_resources.h"
 
 namespace zm {
@@ -39,6 +40,7 @@ CAboutDialog::CAboutDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, "About
   column->Add(top, 1, wxEXPAND);
   column->Add(CreateStdDialogButtonSizer(wxOK), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(column);
+  fitDialog(*this);
   CentreOnParent();
 }
 

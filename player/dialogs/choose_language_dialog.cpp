@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "player/imaging/pictures.h"
 #include "player/text/translated_text.h"
 
@@ -43,6 +44,7 @@ CChooseLanguageDialog::CChooseLanguageDialog(wxWindow* parent)
     rows->Add(row, 0, wxEXPAND | wxALL, 6);
   }
   SetSizerAndFit(rows);
+  fitDialog(*this);
   CentreOnScreen();
 }
 

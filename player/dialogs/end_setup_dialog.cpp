@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -23,6 +24,7 @@ CEndSetupDlg::CEndSetupDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, wxStri
   column->Add(black, 0, wxLEFT | wxRIGHT | wxTOP, 16);
   column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(column);
+  fitDialog(*this);
   CentreOnParent();
 }
 

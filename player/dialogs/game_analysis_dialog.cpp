@@ -9,7 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "player/settings/profile_store.h"
+#include "player/dialogs/dialog_fit.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -90,6 +91,7 @@ CAnalyseDialog::CAnalyseDialog(wxWindow* parent, cc::AnalysisRequest& request, i
   loadSettings();
   setLabels();
   SetSizerAndFit(column);
+  fitDialog(*this);
   CentreOnParent();
 
   // The findings always go to the comment window: the box cannot be cleared.

@@ -8,7 +8,7 @@
 
 #include <wx/dialog.h>
 
-#include "cc_engine/records/game_analysis.h"
+#include "cc_engine/game/game_analysis.h"
 
 class wxCheckBox;
 class wxTextCtrl;

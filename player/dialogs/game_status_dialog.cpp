@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -49,6 +50,7 @@ CGameStatusDialog::CGameStatusDialog(wxWindow* parent, cc::GameHeader& header)
   column->Add(comment_, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
   column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(column);
+  fitDialog(*this);
   Bind(wxEVT_BUTTON, &CGameStatusDialog::onOk, this, wxID_OK);
   CentreOnParent();
 }

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "player/text/cut_text.h"
 #include "player/text/display_text.h"
 
@@ -36,8 +37,12 @@ int CInputDialog::ShowModal() {
   SetTitle(displayText(caption, page));
   FindWindow(kInputPromptControl)->SetLabel(displayText(prompt, page));
   edit_->ChangeValue(displayText(value, page));
-  GetSizer()->Fit(this);
+  fitDialog(*this);
   CentreOnParent();
+  // Typing answers at once: the field has the focus, its text selected, and
+  // Enter is the default button's.
+  edit_->SetFocus();
+  edit_->SelectAll();
   return wxDialog::ShowModal();
 }
 

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "cc_engine/engine_host.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/clock_setting.h"
@@ -27,6 +28,7 @@ CSetTimeDialog::CSetTimeDialog(wxWindow* parent, cc::THorloge& clock)
   column->Add(grid, 0, wxALL, 10);
   column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(column);
+  fitDialog(*this);
   Bind(wxEVT_BUTTON, &CSetTimeDialog::onOk, this, wxID_OK);
   CentreOnParent();
 }

@@ -6,7 +6,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/search/endgame_files.h"
 #include "cc_engine/search/endgame_library.h"
-#include "player/services/folder_scan.h"
+#include "platform/folder_scan.h"
 
 namespace zm {
 

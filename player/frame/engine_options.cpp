@@ -2,55 +2,43 @@
 
 #include <algorithm>
 
-#include "cc_engine/evaluation/contempt.h"
-#include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/game/engine_options.h"
+#include "cc_engine/position/keys/zobrist.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/zobrist.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/library_probes.h"
-#include "cc_engine/search/opening_book.h"
-#include "cc_engine/search/root_search.h"
-#include "cc_engine/search/think.h"
-#include "cc_engine/search/tree_search.h"
 #include "player/sound_playback.h"
 
 namespace zm {
 
 void handEngineOptions(const FrameSettings& s) {
-  cc::handicap = s.handicap;
-  cc::ponderEnabled = s.ponder;
-  cc::saveOnEachMove = s.saveOnEachMove;
-  cc::gameClock.period1Moves = s.periodMoves[0];
-  cc::gameClock.period2Moves = s.periodMoves[1];
-  cc::gameClock.period3Moves = s.periodMoves[2];
-  cc::gameClock.period1Seconds = s.periodSeconds[0];
-  cc::gameClock.period2Seconds = s.periodSeconds[1];
-  cc::gameClock.period3Seconds = s.periodSeconds[2];
-  cc::exactTime = s.exactTime;
-  cc::contemptBlack = s.contemptBlack;
-  cc::contemptRed = s.contemptRed;
-  cc::selectiveSearch = s.selectiveSearch;
+  cc::EngineOptions o = cc::engineOptions();
+  o.handicap = s.handicap;
+  o.ponder = s.ponder;
+  o.saveOnEachMove = s.saveOnEachMove;
+  o.periodMoves = s.periodMoves;
+  o.periodSeconds = s.periodSeconds;
+  o.exactTime = s.exactTime;
+  o.contemptBlack = s.contemptBlack;
+  o.contemptRed = s.contemptRed;
+  o.selectiveSearch = s.selectiveSearch;
+  o.bookModes = s.bookModes;
+  o.book1 = s.book1;
+  o.book2 = s.book2;
+  o.notationType = s.notationType;
+  o.timeControlMode = s.timeControlMode;
+  o.useLearning = s.useLearning;
+  o.learnMoves = s.learnMoves;
+  o.evalLevel = s.evalLevel;
+  o.pieceValues = s.pieceValues;
+  o.hashSize = s.hashSize;
+  o.libraryDepth = s.libraryDepth;
+  o.useLibrary = s.useLibrary;
+  cc::setEngineOptions(o);
   soundOn = s.sound;
-  cc::bookMode[0] = s.bookModes[0];
-  cc::bookMode[1] = s.bookModes[1];
-  cc::book1Name = s.book1;
-  cc::book2Name = s.book2;
-  cc::notationType = s.notationType;
-  cc::timeControlMode = s.timeControlMode;
-  cc::useLearning = s.useLearning;
-  cc::learningEnabled = s.learnMoves;
-  cc::evaluationOptions.evalLevel = s.evalLevel;
-  cc::evaluationOptions.pieceValues = s.pieceValues;
-  cc::hashSizeSetting = s.hashSize;
-  cc::endgameLibraryDepth = s.libraryDepth;
-  cc::useEndgameLibrary = s.useLibrary;
 }
 
 void buildEngineTables(const FrameSettings& s) {
@@ -69,30 +57,26 @@ void buildEngineTables(const FrameSettings& s) {
 
 void applyGameTimeControl(cc::THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
                           std::uint32_t increment) {
-  clock.baseMinutes = minutes;
-  clock.baseSeconds = seconds;
-  clock.incrementSeconds = increment;
-  clock.mode = cc::THorloge::SuddenDeath;
-  clock.reset();
-  cc::timeControlMode = cc::GameTime;
+  cc::setGameTime(clock, minutes, seconds, increment);
 }
 
 void applyStoredTimeControl(const FrameSettings& s) {
+  cc::EngineOptions o = cc::engineOptions();
   switch (s.timeControlMode) {
     case cc::TimePerMove:
-      cc::msPerMove = s.msPerMove;
-      cc::gameClock.mode = cc::THorloge::CountUp;
-      cc::gameClock.reset();
+      o.msPerMove = s.msPerMove;
+      cc::setEngineOptions(o);
+      cc::restartGameClock(cc::THorloge::CountUp);
       break;
     case cc::FixedDepth:
-      cc::searchLevel = s.searchLevel;
+      o.searchLevel = s.searchLevel;
+      cc::setEngineOptions(o);
       break;
     case cc::GameTime:
       applyGameTimeControl(cc::gameClock, s.gameMinutes, s.gameSeconds, s.incrementSeconds);
       break;
     case cc::MovesPerPeriod:
-      cc::gameClock.mode = cc::THorloge::Periods;
-      cc::gameClock.reset();
+      cc::restartGameClock(cc::THorloge::Periods);
       break;
     default:
       break;
@@ -100,36 +84,36 @@ void applyStoredTimeControl(const FrameSettings& s) {
 }
 
 void takeEngineOptions(FrameSettings& s) {
-  s.handicap = cc::handicap;
-  s.ponder = cc::ponderEnabled;
-  s.saveOnEachMove = cc::saveOnEachMove;
-  s.permanentAnalysis = cc::permanentAnalysis;
-  s.periodMoves = {cc::gameClock.period1Moves, cc::gameClock.period2Moves, cc::gameClock.period3Moves};
-  s.periodSeconds = {cc::gameClock.period1Seconds, cc::gameClock.period2Seconds,
-                     cc::gameClock.period3Seconds};
-  s.exactTime = cc::exactTime;
-  s.contemptBlack = cc::contemptBlack;
-  s.contemptRed = cc::contemptRed;
-  s.selectiveSearch = cc::selectiveSearch;
+  const cc::EngineOptions o = cc::engineOptions();
+  s.handicap = o.handicap;
+  s.ponder = o.ponder;
+  s.saveOnEachMove = o.saveOnEachMove;
+  s.permanentAnalysis = o.permanentAnalysis;
+  s.periodMoves = o.periodMoves;
+  s.periodSeconds = o.periodSeconds;
+  s.exactTime = o.exactTime;
+  s.contemptBlack = o.contemptBlack;
+  s.contemptRed = o.contemptRed;
+  s.selectiveSearch = o.selectiveSearch;
   s.sound = soundOn;
-  s.bookModes = {cc::bookMode[0], cc::bookMode[1]};
-  s.book1 = cc::book1Name;
-  s.book2 = cc::book2Name;
-  s.notationType = cc::notationType;
-  s.timeControlMode = cc::timeControlMode;
-  s.useLearning = cc::useLearning;
-  s.learnMoves = cc::learningEnabled;
-  s.evalLevel = cc::evaluationOptions.evalLevel;
-  s.pieceValues = cc::evaluationOptions.pieceValues;
-  s.hashSize = cc::hashSizeSetting;
+  s.bookModes = o.bookModes;
+  s.book1 = o.book1;
+  s.book2 = o.book2;
+  s.notationType = o.notationType;
+  s.timeControlMode = o.timeControlMode;
+  s.useLearning = o.useLearning;
+  s.learnMoves = o.learnMoves;
+  s.evalLevel = o.evalLevel;
+  s.pieceValues = o.pieceValues;
+  s.hashSize = o.hashSize;
   s.learningSize = cc::learningMegabytes(cc::learningTableSize);
-  s.msPerMove = cc::msPerMove;
-  s.searchLevel = cc::searchLevel;
+  s.msPerMove = o.msPerMove;
+  s.searchLevel = o.searchLevel;
   s.gameMinutes = cc::gameClock.baseMinutes;
   s.gameSeconds = cc::gameClock.baseSeconds;
   s.incrementSeconds = cc::gameClock.incrementSeconds;
-  s.libraryDepth = cc::endgameLibraryDepth;
-  s.useLibrary = cc::useEndgameLibrary;
+  s.libraryDepth = o.libraryDepth;
+  s.useLibrary = o.useLibrary;
 }
 
 }  // namespace zm

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "player/frame/tool_windows.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 
 namespace zm {

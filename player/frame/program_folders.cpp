@@ -6,7 +6,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/opening_book.h"
-#include "player/settings/config_folder.h"
+#include "platform/settings/config_folder.h"
 
 namespace zm {
 

@@ -4,7 +4,7 @@
 
 #include "player/frame/program_folders.h"
 #include "player/main_window.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 
 namespace zm {

@@ -5,7 +5,7 @@
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/frame_settings.h"
 #include "player/frame/tool_windows.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 
 namespace zm {

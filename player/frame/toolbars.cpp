@@ -124,8 +124,6 @@ std::size_t fillMenu(wxMenu& menu, std::span<const DropDownEntry> entries, std::
 
 }  // namespace
 
-const ToolbarShape& toolbarShape(ToolbarKind kind) { return kToolbarShapes[static_cast<std::size_t>(kind)]; }
-
 bool toolbarVisible(ToolbarKind kind, int boardSize, bool gameShown, bool designShown) {
   if (isLarge(kind) != (boardSize >= kLargeToolbarBoardSize)) return false;
   return isGame(kind) ? gameShown : designShown;
@@ -185,9 +183,10 @@ bool FrameToolbars::create(wxWindow* frame, wxSizer& column, std::uint32_t langu
       bar->AddTool(toWxId(command), tip, images[picture++], wxNullBitmap, kind, tip);
     }
     bar->Realize();
-    // The board decides the frame's width; buttons that do not fit go behind
-    // the toolbar's overflow arrow.
-    bar->SetMinSize(wxSize(0, bar->GetBestSize().y));
+    // Every button stays in sight: the frame is as wide as the widest shown
+    // toolbar, never narrower than its buttons, so nothing goes behind an
+    // overflow arrow.
+    bar->SetMinSize(bar->GetBestSize());
     bar->Hide();
     column.Add(bar, 0, wxEXPAND);
     column.Hide(bar);

@@ -48,8 +48,6 @@ inline constexpr std::array<ToolbarShape, kToolbarCount> kToolbarShapes = {{
     {ToolbarKind::SmallDesign, 207, 16, 15, kDesignToolbarButtons},
 }};
 
-const ToolbarShape& toolbarShape(ToolbarKind kind);
-
 // The board size from which the large pair is shown.
 inline constexpr int kLargeToolbarBoardSize = 2;
 

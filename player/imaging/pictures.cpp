@@ -5,7 +5,6 @@
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/imaglist.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/settings.h>
@@ -211,14 +210,6 @@ void CDIBitmap::draw(wxDC& dc, int x, int y, int width, int height, int sourceX,
   dc.Blit(x, y, width, height, &mem, sourceX, sourceY);
 }
 
-void CDIBitmap::stretchDraw(int x, int y, int width, int height, int sourceX, int sourceY,
-                            int sourceWidth, int sourceHeight, wxDC& dc) const {
-  if (!isLoaded() || sourceWidth <= 0 || sourceHeight <= 0) return;
-  wxBitmap bitmap(image_);
-  wxMemoryDC mem(bitmap);
-  dc.StretchBlit(x, y, width, height, &mem, sourceX, sourceY, sourceWidth, sourceHeight);
-}
-
 CSprite::CSprite(int bitmapResource, int columns, int rows) : CDIBitmap(bitmapResource) {
   buildMask(columns, rows);
 }
@@ -246,8 +237,6 @@ void CSprite::drawTransparent(int frame, wxDC& dc, int x, int y) const {
 }
 
 // ---- helpers
-
-int deviceColorDepth() { return wxDisplayDepth(); }
 
 void drawArrowLine(wxGraphicsContext& gc, const wxColour& colour, double width, double x1,
                    double y1, double x2, double y2) {
@@ -281,14 +270,6 @@ std::vector<wxBitmap> loadToolbarImages(int bitmapResource, int width, int heigh
     out.emplace_back(button);
   }
   return out;
-}
-
-wxImageList* loadToolbarImageList(int bitmapResource, int width, int height, int count) {
-  const auto images = loadToolbarImages(bitmapResource, width, height, count);
-  if (images.empty()) return nullptr;
-  auto* list = new wxImageList(width, height, false, static_cast<int>(images.size()));
-  for (const wxBitmap& b : images) list->Add(b);
-  return list;
 }
 
 }  // namespace zm

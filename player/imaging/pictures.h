@@ -12,7 +12,6 @@
 
 class wxDC;
 class wxGraphicsContext;
-class wxImageList;
 
 namespace zm {
 
@@ -111,8 +110,6 @@ class CDIBitmap {
   int height() const { return image_.IsOk() ? image_.GetHeight() : 0; }
   const wxImage& image() const { return image_; }
   void draw(wxDC& dc, int x, int y, int width, int height, int sourceX, int sourceY) const;
-  void stretchDraw(int x, int y, int width, int height, int sourceX, int sourceY, int sourceWidth,
-                   int sourceHeight, wxDC& dc) const;
 
  protected:
   wxImage image_;
@@ -134,9 +131,6 @@ class CSprite : public CDIBitmap {
   bool vertical_ = false;
 };
 
-// Bits per pixel of the display.
-int deviceColorDepth();
-
 // A line of the given width and opaque colour with a round start and an arrow
 // head at its end.
 void drawArrowLine(wxGraphicsContext& gc, const wxColour& colour, double width, double x1,
@@ -145,8 +139,4 @@ void drawArrowLine(wxGraphicsContext& gc, const wxColour& colour, double width, 
 // The `count` button pictures of a toolbar strip, each width x height, with
 // the strip's grey background turned into the system's button face.
 std::vector<wxBitmap> loadToolbarImages(int bitmapResource, int width, int height, int count);
-// The same pictures in an image list (the caller owns it); null when the
-// strip is missing.
-wxImageList* loadToolbarImageList(int bitmapResource, int width, int height, int count);
-
 }  // namespace zm

@@ -8,7 +8,7 @@
 
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"

@@ -2,7 +2,7 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 
 namespace zm {
 

@@ -7,7 +7,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/ponder.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_commands.h"
 #include "player/input/move_road.h"

@@ -5,9 +5,9 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/think.h"
 #include "player/input/stop_request.h"
 
 namespace zm {

@@ -7,7 +7,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/position/game_record.h"
 #include "player/commands/game_commands.h"
@@ -15,7 +15,7 @@
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/log_lines.h"
-#include "player/services/message_pump.h"
+#include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
 #include "player/sound_playback.h"
 

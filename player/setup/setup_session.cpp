@@ -7,7 +7,7 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 
 namespace zm {
 

@@ -18,6 +18,14 @@ namespace {
 
 constexpr std::int32_t kDefaultLibraryDepth = 8;
 
+// Without the outside library its version is unknown: the "?" says so under
+// the same caption, rather than alone on the page.
+wxString libraryVersionText() {
+  return cc::dllForthEntry != nullptr
+             ? wxString::Format("DLL version : %d", cc::sendLibraryCommand(cc::LibraryVersion, 0, 0, nullptr))
+             : wxString("DLL version : ?");
+}
+
 }  // namespace
 
 // The library's own texts: this page is not translated.
@@ -32,7 +40,7 @@ CEGPage::CEGPage(wxWindow* book) : SheetPage(book) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(grid, 0, wxEXPAND | wxALL, 12);
   column->Add(new wxCheckBox(this, kUseLibraryBox, "Use endgame Table base"), 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
-  column->Add(new wxStaticText(this, kLibraryVersionText, wxString()), 0, wxLEFT | wxRIGHT, 12);
+  column->Add(new wxStaticText(this, kLibraryVersionText, libraryVersionText()), 0, wxLEFT | wxRIGHT, 12);
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, "Default"), 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizer(column);
@@ -44,11 +52,7 @@ void CEGPage::initPage() {
   setFieldNumber(*this, kLibraryDepthField, v.depth);
   setFieldText(*this, kInstallFolderField, wxString::FromUTF8(programDataFolder().string()));
   setChecked(*this, kUseLibraryBox, v.useLibrary);
-  const wxString version =
-      cc::dllForthEntry != nullptr
-          ? wxString::Format("DLL version : %d", cc::sendLibraryCommand(cc::LibraryVersion, 0, 0, nullptr))
-          : wxString("?");
-  setLabel(*this, kLibraryVersionText, version);
+  setLabel(*this, kLibraryVersionText, libraryVersionText());
   Layout();
 }
 

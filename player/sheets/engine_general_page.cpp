@@ -40,6 +40,8 @@ CMemoryAllocPage::CMemoryAllocPage(wxWindow* book) : SheetPage(book) {
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizer(column);
+  // Labelled from the start, so that the sheet is sized for its texts.
+  setLabels();
 
   Bind(wxEVT_BUTTON, &CMemoryAllocPage::onDefault, this, kPageDefaultButton);
   Bind(wxEVT_SLIDER, &CMemoryAllocPage::onSlider, this, kKnowledgeSlider);
@@ -47,8 +49,18 @@ CMemoryAllocPage::CMemoryAllocPage(wxWindow* book) : SheetPage(book) {
 
 void CMemoryAllocPage::initPage() {
   showValues(currentGeneralValues(), true);
-  setLabel(*this, kPageDefaultButton, txtDefault);
   Layout();
+}
+
+void CMemoryAllocPage::setLabels() {
+  setLabel(*this, kContemptRedLabel, txtContemptRed);
+  setLabel(*this, kContemptBlackLabel, txtContemptBlack);
+  setLabel(*this, kHashSizeLabel, txtHashTableSize);
+  setLabel(*this, kKnowledgeMinLabel, txtMin);
+  setLabel(*this, kKnowledgeMaxLabel, txtMax);
+  setLabel(*this, kSelectiveSearchBox, txtSelectiveSearch);
+  setLabel(*this, kPageDefaultButton, txtDefault);
+  showKnowledgeLabel();
 }
 
 void CMemoryAllocPage::showValues(const GeneralPageValues& v, bool withSelective) {
@@ -57,13 +69,7 @@ void CMemoryAllocPage::showValues(const GeneralPageValues& v, bool withSelective
   setFieldNumber(*this, kHashSizeField, v.hashMegabytes);
   knowledge_->SetRange(0, kHighestEvalLevel);
   knowledge_->SetValue(v.evalLevel);
-  setLabel(*this, kContemptRedLabel, txtContemptRed);
-  setLabel(*this, kContemptBlackLabel, txtContemptBlack);
-  setLabel(*this, kHashSizeLabel, txtHashTableSize);
-  setLabel(*this, kKnowledgeMinLabel, txtMin);
-  setLabel(*this, kKnowledgeMaxLabel, txtMax);
-  setLabel(*this, kSelectiveSearchBox, txtSelectiveSearch);
-  showKnowledgeLabel();
+  setLabels();
   if (withSelective) setChecked(*this, kSelectiveSearchBox, v.selectiveSearch);
 }
 

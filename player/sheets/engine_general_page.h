@@ -41,6 +41,7 @@ class CMemoryAllocPage : public SheetPage {
   bool checkAndApply();
 
  private:
+  void setLabels();
   void showKnowledgeLabel();
   void onDefault(wxCommandEvent& event);
   void onSlider(wxCommandEvent& event);

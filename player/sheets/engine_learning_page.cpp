@@ -40,6 +40,8 @@ CLearningAllocPage::CLearningAllocPage(wxWindow* book) : SheetPage(book) {
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizer(column);
+  // Labelled from the start, so that the sheet is sized for its texts.
+  setLabels();
 
   Bind(wxEVT_CHECKBOX, &CLearningAllocPage::onSwitch, this, kUseLearningBox);
   Bind(wxEVT_CHECKBOX, &CLearningAllocPage::onSwitch, this, kLearnMovesBox);

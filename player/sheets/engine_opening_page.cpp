@@ -11,6 +11,7 @@
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_page_values.h"
+#include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
 namespace zm {
@@ -23,6 +24,9 @@ wxString nameText(const std::string& name) {
   return text.empty() && !name.empty() ? wxString(name.c_str(), wxConvISO8859_1) : text;
 }
 
+// The mode buttons' texts, in the order of the buttons.
+const TranslatedText* const kModeRows[] = {&txtNormal, &txtTournament, &txtBlitz};
+
 }  // namespace
 
 COpeningBookPage::COpeningBookPage(wxWindow* book) : SheetPage(book) {
@@ -30,14 +34,14 @@ COpeningBookPage::COpeningBookPage(wxWindow* book) : SheetPage(book) {
   for (const BookControls& c : kBookControls) {
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->Add(new wxCheckBox(this, c.useBox, wxString()), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    nameRow->Add(new wxStaticText(this, c.label, wxString()), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    nameRow->Add(new wxStaticText(this, c.label, displayText(txtOpening)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     auto* name = new wxTextCtrl(this, c.nameField, wxString(), wxDefaultPosition, wxSize(220, -1));
     name->SetMaxLength(kBookNameChars);
     nameRow->Add(name, 1, wxEXPAND);
     auto* modeRow = new wxBoxSizer(wxHORIZONTAL);
     for (std::size_t i = 0; i < c.modeButtons.size(); ++i)
-      modeRow->Add(new wxRadioButton(this, c.modeButtons[i], wxString(), wxDefaultPosition, wxDefaultSize,
-                                     i == 0 ? wxRB_GROUP : 0),
+      modeRow->Add(new wxRadioButton(this, c.modeButtons[i], displayText(*kModeRows[i]), wxDefaultPosition,
+                                     wxDefaultSize, i == 0 ? wxRB_GROUP : 0),
                    0, wxRIGHT, 12);
     auto* none = new wxRadioButton(this, wxID_ANY, wxString());
     none->Hide();
@@ -50,13 +54,22 @@ COpeningBookPage::COpeningBookPage(wxWindow* book) : SheetPage(book) {
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizer(column);
+  // Labelled from the start, so that the sheet is sized for its texts.
+  setLabels();
   Bind(wxEVT_BUTTON, &COpeningBookPage::onDefault, this, kPageDefaultButton);
 }
 
 void COpeningBookPage::initPage() {
   showValues(currentBookValues());
-  setLabel(*this, kPageDefaultButton, txtDefault);
   Layout();
+}
+
+void COpeningBookPage::setLabels() {
+  for (const BookControls& c : kBookControls) {
+    setLabel(*this, c.label, txtOpening);
+    for (std::size_t i = 0; i < c.modeButtons.size(); ++i) setLabel(*this, c.modeButtons[i], *kModeRows[i]);
+  }
+  setLabel(*this, kPageDefaultButton, txtDefault);
 }
 
 void COpeningBookPage::showValues(const BookPageValues& v) {
@@ -67,11 +80,8 @@ void COpeningBookPage::showValues(const BookPageValues& v) {
     setChecked(*this, c.useBox, mode != cc::BookUnused);
     enableBook(b, mode != cc::BookUnused);
     if (mode != cc::BookUnused) showMode(b, mode);
-    setLabel(*this, c.label, txtOpening);
-    setLabel(*this, c.modeButtons[0], txtNormal);
-    setLabel(*this, c.modeButtons[1], txtTournament);
-    setLabel(*this, c.modeButtons[2], txtBlitz);
   }
+  setLabels();
 }
 
 BookPageValues COpeningBookPage::pageValues() const {

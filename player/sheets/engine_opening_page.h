@@ -36,6 +36,7 @@ class COpeningBookPage : public SheetPage {
   BookPageValues pageValues() const;
 
  private:
+  void setLabels();
   void enableBook(int book, bool used);
   // Checks the button of `mode` in the book's group; none for a mode without one.
   void showMode(int book, int mode);

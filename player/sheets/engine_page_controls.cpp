@@ -49,7 +49,17 @@ void enableControl(wxWindow& page, int id, bool enabled) {
 }
 
 void setLabel(wxWindow& page, int id, const wxString& label) {
-  if (wxWindow* control = page.FindWindow(id)) control->SetLabel(label);
+  wxWindow* control = page.FindWindow(id);
+  if (control == nullptr || control->GetLabel() == label) return;
+  control->SetLabel(label);
+  // Not every control forgets the size of its old text by itself (radio
+  // buttons keep it), nor grows for the new one until its page is laid out
+  // again: a control smaller than its text is cut, and GTK complains about it
+  // on stderr.
+  control->InvalidateBestSize();
+  wxSize size = control->GetSize();
+  size.IncTo(control->GetBestSize());
+  control->SetSize(size);
 }
 
 void setLabel(wxWindow& page, int id, const TranslatedText& row) { setLabel(page, id, displayText(row)); }

@@ -5,6 +5,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
@@ -32,17 +33,21 @@ GeneralPageValues defaultGeneralValues(std::uint64_t physicalBytes, bool selecti
 }
 
 void applyGeneralValues(const GeneralPageValues& v) {
-  cc::contemptRed = typedContempt(v.contemptRed);
-  cc::contemptBlack = typedContempt(v.contemptBlack);
-  cc::selectiveSearch = v.selectiveSearch ? 1 : 0;
-  cc::evaluationOptions.evalLevel = std::clamp(v.evalLevel, 0, kHighestEvalLevel);
-  const std::int32_t previousSize = cc::hashSizeSetting;
-  cc::hashSizeSetting = v.hashMegabytes;
+  cc::EngineOptions o = cc::engineOptions();
+  o.contemptRed = typedContempt(v.contemptRed);
+  o.contemptBlack = typedContempt(v.contemptBlack);
+  o.selectiveSearch = v.selectiveSearch ? 1 : 0;
+  o.evalLevel = std::clamp(v.evalLevel, 0, kHighestEvalLevel);
+  const std::int32_t previousSize = o.hashSize;
+  o.hashSize = v.hashMegabytes;
+  cc::setEngineOptions(o);
   const std::int32_t megabytes = v.hashMegabytes;
   afterSearchUnwound([megabytes, previousSize] {
     cc::selectEvaluator();
     if (!cc::replaceHashTables(megabytes)) {
-      cc::hashSizeSetting = previousSize;
+      cc::EngineOptions kept = cc::engineOptions();
+      kept.hashSize = previousSize;
+      cc::setEngineOptions(kept);
       cc::appendLogLine("Not enough memory for the new hash tables: the old ones are kept");
     }
   });
@@ -53,8 +58,9 @@ BookPageValues currentBookValues() {
 }
 
 void setDefaultBookModes() {
-  cc::bookMode[0] = cc::BookUnused;
-  cc::bookMode[1] = cc::BookNormal;
+  cc::EngineOptions o = cc::engineOptions();
+  o.bookModes = {cc::BookUnused, cc::BookNormal};
+  cc::setEngineOptions(o);
 }
 
 BookPageValues defaultBookValues() {
@@ -63,10 +69,11 @@ BookPageValues defaultBookValues() {
 
 void applyBookValues(const BookPageValues& v) {
   afterSearchUnwound([v] {
-    cc::bookMode[0] = v.modes[0];
-    cc::bookMode[1] = v.modes[1];
-    cc::book1Name = v.names[0];
-    cc::book2Name = v.names[1];
+    cc::EngineOptions o = cc::engineOptions();
+    o.bookModes = {v.modes[0], v.modes[1]};
+    o.book1 = v.names[0];
+    o.book2 = v.names[1];
+    cc::setEngineOptions(o);
     cc::freeBooks();
     cc::loadBooks();
   });
@@ -77,8 +84,10 @@ LearningPageValues currentLearningValues() {
 }
 
 void applyLearningValues(const LearningPageValues& v) {
-  cc::useLearning = v.useLearning ? 1 : 0;
-  cc::learningEnabled = v.learnMoves ? 1 : 0;
+  cc::EngineOptions o = cc::engineOptions();
+  o.useLearning = v.useLearning ? 1 : 0;
+  o.learnMoves = v.learnMoves ? 1 : 0;
+  cc::setEngineOptions(o);
   const std::int32_t megabytes = v.megabytes;
   afterSearchUnwound([megabytes] {
     if (!cc::replaceLearningTable(megabytes))
@@ -93,8 +102,10 @@ void setPieceValues(const PieceValues& values) {
   for (cc::SidePieceValues& side : kept) {
     for (std::int32_t& value : side) value = std::clamp(value, 0, kPieceValueLimit);
   }
-  if (kept == cc::evaluationOptions.pieceValues) return;
-  cc::evaluationOptions.pieceValues = kept;
+  cc::EngineOptions o = cc::engineOptions();
+  if (kept == o.pieceValues) return;
+  o.pieceValues = kept;
+  cc::setEngineOptions(o);
   afterSearchUnwound([] { cc::clearEvalCaches(); });
 }
 
@@ -106,8 +117,10 @@ void applyPieceValues(const PieceValues& values, CProfileStore& store) {
 EndgamePageValues currentEndgameValues() { return {cc::endgameLibraryDepth, cc::useEndgameLibrary != 0}; }
 
 void applyEndgameValues(const EndgamePageValues& v) {
-  cc::endgameLibraryDepth = std::clamp(v.depth, 1, kHighestLibraryDepth);
-  cc::useEndgameLibrary = v.useLibrary ? 1 : 0;
+  cc::EngineOptions o = cc::engineOptions();
+  o.libraryDepth = std::clamp(v.depth, 1, kHighestLibraryDepth);
+  o.useLibrary = v.useLibrary ? 1 : 0;
+  cc::setEngineOptions(o);
 }
 
 }  // namespace zm

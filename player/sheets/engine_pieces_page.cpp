@@ -8,9 +8,10 @@
 
 #include "player/frame/frame_settings.h"
 #include "player/imaging/pictures.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
+#include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
 namespace zm {
@@ -48,7 +49,7 @@ CPiecesValuePage::CPiecesValuePage(wxWindow* book)
   auto* page = new wxBoxSizer(wxVERTICAL);
   page->Add(columns, 0, wxALL, 12);
   page->AddStretchSpacer();
-  page->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
+  page->Add(new wxButton(this, kPageDefaultButton, displayText(txtDefault)), 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizer(page);
   Bind(wxEVT_PAINT, &CPiecesValuePage::onPaint, this);
   Bind(wxEVT_BUTTON, &CPiecesValuePage::onDefault, this, kPageDefaultButton);
@@ -58,7 +59,6 @@ CPiecesValuePage::~CPiecesValuePage() = default;
 
 void CPiecesValuePage::initPage() {
   showValues();
-  setLabel(*this, kPageDefaultButton, txtDefault);
   Layout();
 }
 

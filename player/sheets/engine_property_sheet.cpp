@@ -12,16 +12,8 @@
 
 namespace zm {
 
-namespace {
-
-// Wide enough for the five tabs side by side and the folder's path.
-const wxSize kPageArea(640, 330);
-
-}  // namespace
-
-CEnginePropertySheet::CEnginePropertySheet(wxWindow* parent) : PropertySheet(parent, "Properties") {
+CEnginePropertySheet::CEnginePropertySheet(wxWindow* parent) : PropertySheet(parent, displayText(txtProperties)) {
   wxWindow* book = GetBookCtrl();
-  book->SetMinSize(kPageArea);
   general_ = new CMemoryAllocPage(book);
   opening_ = new COpeningBookPage(book);
   learning_ = new CLearningAllocPage(book);

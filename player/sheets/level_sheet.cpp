@@ -10,6 +10,7 @@
 #include <wx/valtext.h>
 
 #include "player/services/game_over.h"
+#include "player/sheets/property_sheet.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -17,7 +18,6 @@ namespace zm {
 
 namespace {
 
-constexpr const char* kSheetCaption = "Properties";
 constexpr const char* kPageTitle = "Timing";
 
 // The radio buttons in the order of the modes they stand for.
@@ -172,10 +172,11 @@ void CTimePergamePage::onText(wxCommandEvent& event) {
 
 CLevelPropertySheet::CLevelPropertySheet(wxWindow* parent, const TimingPageData& data,
                                          std::function<void(const TimingPageData&)> apply)
-    : wxPropertySheetDialog(parent, wxID_ANY, kSheetCaption), data_(data), apply_(std::move(apply)) {
+    : wxPropertySheetDialog(parent, wxID_ANY, displayText(txtProperties)), data_(data), apply_(std::move(apply)) {
   CreateButtons(wxOK | wxCANCEL | wxAPPLY);
   page_ = new CTimePergamePage(GetBookCtrl(), data_);
   GetBookCtrl()->AddPage(page_, kPageTitle, true);
+  fitSheetToLanguage(*this);
   LayoutDialog();
   if (wxWindow* apply = FindWindow(wxID_APPLY)) apply->Disable();
   page_->onChangedState = [this](bool changed) {

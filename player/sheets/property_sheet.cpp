@@ -1,9 +1,35 @@
 #include "player/sheets/property_sheet.h"
 
+#include <algorithm>
+
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
+#include "player/dialogs/dialog_fit.h"
+
 namespace zm {
+
+namespace {
+
+// Room a tab takes beyond its text (padding and borders), and the strip's
+// own margins: generous, as the theme decides them.
+constexpr int kTabPadding = 40;
+constexpr int kStripMargin = 24;
+
+}  // namespace
+
+void fitSheetToLanguage(wxPropertySheetDialog& sheet) {
+  labelStockButtons(sheet);
+  wxBookCtrlBase* book = sheet.GetBookCtrl();
+  int tabs = kStripMargin;
+  for (std::size_t i = 0; i < book->GetPageCount(); ++i)
+    tabs += book->GetTextExtent(book->GetPageText(i)).x + kTabPadding;
+  // A minimum set on a window replaces its best size, never adds to it: the
+  // pages' own width counts too.
+  wxSize least = book->GetMinSize();
+  least.x = std::max({least.x, book->GetBestSize().x, tabs});
+  book->SetMinSize(least);
+}
 
 PropertySheet::PropertySheet(wxWindow* parent, const wxString& caption) {
   Create(parent, wxID_ANY, caption);
@@ -18,6 +44,7 @@ void PropertySheet::addPage(SheetPage* page, const wxString& title) {
 
 void PropertySheet::finishSheet() {
   CreateButtons(wxOK | wxCANCEL);
+  fitSheetToLanguage(*this);
   finished_ = true;
   markShown(GetBookCtrl()->GetSelection());
   LayoutDialog();

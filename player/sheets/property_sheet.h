@@ -31,6 +31,11 @@ class SheetPage : public wxPanel {
   bool shown_ = false;
 };
 
+// Labels a sheet's OK, Cancel and Apply buttons in the interface's language
+// (the toolkit's own are English whatever the language), and widens its book
+// until every tab fits beside the others, with no scroll arrows.
+void fitSheetToLanguage(wxPropertySheetDialog& sheet);
+
 class PropertySheet : public wxPropertySheetDialog {
  public:
   PropertySheet(wxWindow* parent, const wxString& caption);

@@ -4,6 +4,7 @@
 
 #include <wx/menu.h>
 
+#include "player/controls/menu_item_look.h"
 #include "player/text/display_text.h"
 
 namespace zm {
@@ -66,8 +67,9 @@ std::size_t fillMenu(wxMenu& menu, std::span<const MenuEntry> entries, std::size
       case MenuEntryKind::Item:
         if (e.inLanguage(language)) {
           beforeEntry();
-          menu.Append(toWxId(e.command), menuLabel(e, language), wxString(),
-                      e.checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+          wxMenuItem* item = menu.Append(toWxId(e.command), menuLabel(e, language), wxString(),
+                                         e.checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+          if (e.radioLike) drawAsRadio(*item);
         }
         break;
       case MenuEntryKind::Popup: {

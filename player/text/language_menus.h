@@ -23,6 +23,7 @@ struct MenuEntry {
   bool checkable;             // the item can show a check mark
   bool chineseScriptLabel;    // every cell is GBK (a language named in its own script)
   TranslatedText label;       // popups and items
+  bool radioLike = false;     // one of a group of exclusive choices: a round mark
 
   bool inLanguage(std::uint32_t language) const {
     return isLanguage(language) && (languages >> language & 1) != 0;

@@ -240,7 +240,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Erste Schritte 1",
           "\xC8\xEB\xC3\xC5 1",
           "\xA4J\xAA\xF9 1",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40109, 0x3F, true, false, {{
           "Premiers pas 2",
           "First steps 2",
@@ -248,7 +248,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Erste Schritte 2",
           "\xC8\xEB\xC3\xC5 2",
           "\xA4J\xAA\xF9 2",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40117, 0x3F, true, false, {{
           "Premiers pas 3",
           "First steps 3",
@@ -256,7 +256,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Erste Schritte 3",
           "\xC8\xEB\xC3\xC5 3",
           "\xA4J\xAA\xF9 3",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40205, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1350 )",
@@ -265,7 +265,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Anf\xE4nger ( ELO 1350 )",
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1350 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1350 )",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40223, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1400 )",
           "Beginner ( ELO 1400 )",
@@ -273,7 +273,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Anf\xE4nger ( ELO 1400 )",
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1400 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1400 )",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40224, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1450 )",
           "Beginner ( ELO 1450 )",
@@ -281,7 +281,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Anf\xE4nger ( ELO 1450 )",
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1450 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1450 )",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40222, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1500 )",
           "Beginner ( ELO 1500 )",
@@ -289,7 +289,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Anf\xE4nger ( ELO 1500 )",
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1500 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1500 )",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40208, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1550 )",
           "Beginner ( ELO 1550 )",
@@ -297,7 +297,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Anf\xE4nger ( ELO 1550 )",
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1550 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1550 )",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40220, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1600 )",
           "Beginner ( ELO 1600 )",
@@ -305,7 +305,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Anf\xE4nger ( ELO 1600 )",
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1600 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1600 )",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40028, 0x3F, true, false, {{
           "Joueur moyen",
@@ -314,7 +314,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Mittlerer Spieler",
           "\xD6\xD0\xBC\xB6\xC6\xE5\xCA\xD6",
           "\xA4\xA4\xAF\xC5\xB4\xD1\xA4\xE2",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40029, 0x3F, true, false, {{
           "Joueur confirm\xE9",
           "Confirmed player",
@@ -322,7 +322,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Erfahrener Spieler",
           "\xCA\xEC\xC1\xB7\xC6\xE5\xCA\xD6",
           "\xBC\xF4\xBDm\xB4\xD1\xA4\xE2",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40030, 0x3F, true, false, {{
           "Joueur avanc\xE9",
           "Advanced player",
@@ -330,7 +330,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Fortgeschrittener Spieler",
           "\xB8\xDF\xBC\xB6\xC6\xE5\xCA\xD6",
           "\xB0\xAA\xAF\xC5\xB4\xD1\xA4\xE2",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40031, 0x3F, true, false, {{
           "1 seconde / coup",
@@ -339,7 +339,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Sekunde / Zug",
           "1 \xC3\xEB/\xB2\xBD",
           "1 \xAC\xED/\xA8" "B",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40032, 0x3F, true, false, {{
           "2 secondes / coup",
           "2 seconds / move",
@@ -347,7 +347,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "2 Sekunden / Zug",
           "2 \xC3\xEB/\xB2\xBD",
           "2 \xAC\xED/\xA8" "B",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40033, 0x3F, true, false, {{
           "5 secondes / coup",
           "5 seconds / move",
@@ -355,7 +355,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "5 Sekunden / Zug",
           "5 \xC3\xEB/\xB2\xBD",
           "5 \xAC\xED/\xA8" "B",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40102, 0x3F, true, false, {{
           "10 secondes / coup",
           "10 seconds / move",
@@ -363,7 +363,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "10 Sekunden / Zug",
           "10 \xC3\xEB/\xB2\xBD",
           "10 \xAC\xED/\xA8" "B",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40034, 0x3F, true, false, {{
           "20 secondes / coup",
           "20 seconds / move",
@@ -371,7 +371,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "20 Sekunden / Zug",
           "20 \xC3\xEB/\xB2\xBD",
           "20 \xAC\xED/\xA8" "B",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40035, 0x3F, true, false, {{
           "2 min / partie",
@@ -380,7 +380,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "2 Min. / Partie",
           "2 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "2 \xA4\xC0\xC4\xC1/\xA7\xBD",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40036, 0x3F, true, false, {{
           "5 min / partie",
           "5 min / game",
@@ -388,7 +388,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "5 Min. / Partie",
           "5 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "5 \xA4\xC0\xC4\xC1/\xA7\xBD",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40037, 0x3F, true, false, {{
           "10 min / partie",
           "10 min / game",
@@ -396,7 +396,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "10 Min. / Partie",
           "10 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "10 \xA4\xC0\xC4\xC1/\xA7\xBD",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40038, 0x3F, true, false, {{
           "20 min / partie",
           "20 min / game",
@@ -404,7 +404,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "20 Min. / Partie",
           "20 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "20 \xA4\xC0\xC4\xC1/\xA7\xBD",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40039, 0x3F, true, false, {{
           "30 min / partie",
           "30 min / game",
@@ -412,7 +412,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "30 Min. / Partie",
           "30 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "30 \xA4\xC0\xC4\xC1/\xA7\xBD",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40040, 0x3F, true, false, {{
           "1 heure / partie",
           "1 hour / game",
@@ -420,7 +420,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Stunde / Partie",
           "1 \xD0\xA1\xCA\xB1/\xBE\xD6",
           "1 \xA4p\xAE\xC9/\xA7\xBD",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40057, 0x3F, true, false, {{
           "Infini",
@@ -429,7 +429,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Unbegrenzt",
           "\xCE\xDE\xCF\xDE",
           "\xB5L\xAD\xAD",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 110, 0x3F, true, false, {{
           "Personnalis\xE9...",
           "Custom...",
@@ -437,7 +437,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Benutzerdefiniert...",
           "\xD7\xD4\xB6\xA8\xD2\xE5...",
           "\xA6\xDB\xADq...",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "Handicap",
@@ -454,7 +454,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Keine",
           "\xB2\xBB\xC8\xC3\xD7\xD3",
           "\xA4\xA3\xC5\xFD\xA4l",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40042, 0x3F, true, false, {{
           "2 pions",
           "2 pawns",
@@ -462,7 +462,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "2 Bauern",
           "\xC8\xC3\xCB\xAB\xB1\xF8",
           "\xC5\xFD\xC2\xF9\xA7L",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40043, 0x3F, true, false, {{
           "1 cheval",
           "1 knight",
@@ -470,7 +470,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Pferd",
           "\xC8\xC3\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xB0\xA8",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40044, 0x3F, true, false, {{
           "1 canon",
           "1 cannon",
@@ -478,7 +478,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Kanone",
           "\xC8\xC3\xD2\xBB\xC5\xDA",
           "\xC5\xFD\xA4@\xAC\xB6",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40045, 0x3F, true, false, {{
           "2 chevaux",
           "2 knights",
@@ -486,7 +486,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "2 Pferde",
           "\xC8\xC3\xCB\xAB\xC2\xED",
           "\xC5\xFD\xC2\xF9\xB0\xA8",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40046, 0x3F, true, false, {{
           "1 canon et 1 cheval",
           "1 cannon and 1 knight",
@@ -494,7 +494,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Kanone und 1 Pferd",
           "\xC8\xC3\xD2\xBB\xC5\xDA\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xAC\xB6\xA4@\xB0\xA8",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40047, 0x3F, true, false, {{
           "1 char",
           "1 chariot",
@@ -502,7 +502,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Wagen",
           "\xC8\xC3\xD2\xBB\xB3\xB5",
           "\xC5\xFD\xA4@\xA8\xAE",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40048, 0x3F, true, false, {{
           "1 char et 1 cheval",
           "1 chariot and 1 knight",
@@ -510,7 +510,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Wagen und 1 Pferd",
           "\xC8\xC3\xD2\xBB\xB3\xB5\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xA8\xAE\xA4@\xB0\xA8",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40049, 0x3F, true, false, {{
           "1 char et 1 canon",
           "1 chariot and 1 cannon",
@@ -518,7 +518,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Wagen und 1 Kanone",
           "\xC8\xC3\xD2\xBB\xB3\xB5\xD2\xBB\xC5\xDA",
           "\xC5\xFD\xA4@\xA8\xAE\xA4@\xAC\xB6",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40050, 0x3F, true, false, {{
           "1 char, 1 canon et 1 cheval",
           "1 chariot, 1 cannon and 1 knight",
@@ -526,7 +526,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 Wagen, 1 Kanone und 1 Pferd",
           "\xC8\xC3\xD2\xBB\xB3\xB5\xD2\xBB\xC5\xDA\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xA8\xAE\xA4@\xAC\xB6\xA4@\xB0\xA8",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40189, 0x2F, true, false, {{
           "Pion de fer noir",
@@ -782,7 +782,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Klein",
           "\xD0\xA1",
           "\xA4p",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40021, 0x3F, true, false, {{
           "Moyen",
           "Medium",
@@ -790,7 +790,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Mittel",
           "\xD6\xD0",
           "\xA4\xA4",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40022, 0x3F, true, false, {{
           "Grand",
           "Big",
@@ -798,7 +798,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Gro\xDF",
           "\xB4\xF3",
           "\xA4j",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "S\xE9lection des coups",
@@ -815,7 +815,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Ziehen und ablegen",
           "\xCD\xCF\xB7\xC5",
           "\xA9\xEC\xA9\xF1",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40061, 0x3F, true, false, {{
           "Clic et clic",
           "Click and click",
@@ -823,7 +823,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Klicken und klicken",
           "\xB5\xE3\xBB\xF7\xC1\xBD\xB4\xCE",
           "\xC2I\xC0\xBB\xA8\xE2\xA6\xB8",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "Animation",
@@ -840,7 +840,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Keine",
           "\xCE\xDE",
           "\xB5L",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40081, 0x3F, true, false, {{
           "Animation rapide",
           "Fast animation",
@@ -848,7 +848,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Schnelle Animation",
           "\xBF\xEC\xCB\xD9\xB6\xAF\xBB\xAD",
           "\xA7\xD6\xB3t\xB0\xCA\xB5" "e",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40082, 0x3F, true, false, {{
           "Animation lente",
           "Slow animation",
@@ -856,7 +856,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Langsame Animation",
           "\xC2\xFD\xCB\xD9\xB6\xAF\xBB\xAD",
           "\xBA" "C\xB3t\xB0\xCA\xB5" "e",
-      }}},
+      }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Item, 40118, 0x3F, true, false, {{
           "Utiliser la transparence",
@@ -882,7 +882,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Koordinaten 0",
           "\xD7\xF8\xB1\xEA 0",
           "\xAEy\xBC\xD0 0",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40064, 0x3F, true, false, {{
           "Coordonn\xE9" "es 1",
           "Coordinate 1",
@@ -890,7 +890,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Koordinaten 1",
           "\xD7\xF8\xB1\xEA 1",
           "\xAEy\xBC\xD0 1",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40128, 0x3F, true, false, {{
           "Coordonn\xE9" "es CXQ",
           "Coordinate CXQ",
@@ -898,7 +898,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Koordinaten CXQ",
           "\xD7\xF8\xB1\xEA CXQ",
           "\xAEy\xBC\xD0 CXQ",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40065, 0x3F, true, false, {{
           "WXF",
           "WXF",
@@ -906,7 +906,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "WXF",
           "WXF",
           "WXF",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40066, 0x3F, true, false, {{
           "AXF",
           "AXF",
@@ -914,7 +914,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "AXF",
           "AXF",
           "AXF",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40179, 0x3F, true, false, {{
           "Chinoise",
           "Chinese",
@@ -922,7 +922,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Chinesisch",
           "\xD6\xD0\xCE\xC4",
           "\xA4\xA4\xA4\xE5",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "Coordonn\xE9" "es du plateau",
@@ -939,7 +939,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Keine",
           "\xCE\xDE",
           "\xB5L",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40074, 0x3F, true, false, {{
           "Coordonn\xE9" "es 0",
           "Coordinates 0",
@@ -947,7 +947,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Koordinaten 0",
           "\xD7\xF8\xB1\xEA 0",
           "\xAEy\xBC\xD0 0",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40075, 0x3F, true, false, {{
           "Coordonn\xE9" "es 1",
           "Coordinates 1",
@@ -955,7 +955,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Koordinaten 1",
           "\xD7\xF8\xB1\xEA 1",
           "\xAEy\xBC\xD0 1",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40129, 0x3F, true, false, {{
           "Coordonn\xE9" "es CXQ",
           "Coordinates CXQ",
@@ -963,7 +963,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Koordinaten CXQ",
           "\xD7\xF8\xB1\xEA CXQ",
           "\xAEy\xBC\xD0 CXQ",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40076, 0x3F, true, false, {{
           "Chinoises",
           "Chinese",
@@ -971,7 +971,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Chinesisch",
           "\xD6\xD0\xCE\xC4",
           "\xA4\xA4\xA4\xE5",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "Langue",
@@ -997,7 +997,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Fran\xE7" "ais",
           "Francais",
           "Francais",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40068, 0x3F, true, false, {{
           "English",
           "English",
@@ -1005,7 +1005,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "English",
           "English",
           "English",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40120, 0x3F, true, false, {{
           "Espa\xF1ol",
           "Espa\xF1ol",
@@ -1013,7 +1013,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Espa\xF1ol",
           "Espanol",
           "Espanol",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40121, 0x3F, true, false, {{
           "Deutsch",
           "Deutsch",
@@ -1021,7 +1021,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Deutsch",
           "Deutsch",
           "Deutsch",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40168, 0x3F, true, true, {{
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
@@ -1029,7 +1029,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
           "\xD6\xD0\xCE\xC4",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "Sons",
@@ -1046,7 +1046,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Keine",
           "\xCE\xDE",
           "\xB5L",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40111, 0x3F, true, false, {{
           "Carte son",
           "Sound Card",
@@ -1054,7 +1054,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Soundkarte",
           "\xC9\xF9\xBF\xA8",
           "\xAD\xB5\xAE\xC4\xA5" "d",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{
           "Priorit\xE9 du processus",
@@ -1071,7 +1071,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Normal",
           "\xC6\xD5\xCD\xA8",
           "\xB4\xB6\xB3q",
-      }}},
+      }}, true},
     {MenuEntryKind::Item, 40195, 0x0A, true, false, {{
           "Basse",
           "Low",
@@ -1079,7 +1079,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Niedrig",
           "\xB5\xCD",
           "\xA7" "C",
-      }}},
+      }}, true},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Popup, 0, 0x3F, false, false, {{

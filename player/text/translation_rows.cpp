@@ -847,9 +847,49 @@ const TranslatedText txtSearchFromResults = {{
     "\xD4\xDA\xBD\xE1\xB9\xFB\xD6\xD0\xCB\xD1\xCB\xF7",
     "\xA6" "b\xB5\xB2\xAAG\xA4\xA4\xB7j\xB4M",
 }};
+const TranslatedText txtProperties = {{
+    "Propri\xE9t\xE9s",
+    "Properties",
+    "Propiedades",
+    "Eigenschaften",
+    "\xCA\xF4\xD0\xD4",
+    "\xC4\xDD\xA9\xCA",
+}};
+const TranslatedText txtApply = {{
+    "Appliquer",
+    "Apply",
+    "Aplicar",
+    "\xDC" "bernehmen",
+    "\xD3\xA6\xD3\xC3",
+    "\xAEM\xA5\xCE",
+}};
+const TranslatedText txtLoadAGame = {{
+    "Charger une partie",
+    "Load a game",
+    "Cargar una partida",
+    "Partie laden",
+    "\xB4\xF2\xBF\xAA\xC6\xE5\xBE\xD6",
+    "\xA5\xB4\xB6}\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtSaveTheGame = {{
+    "Enregistrer la partie",
+    "Save the game",
+    "Guardar la partida",
+    "Partie speichern",
+    "\xB1\xA3\xB4\xE6\xC6\xE5\xBE\xD6",
+    "\xC0x\xA6s\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtDatabaseFile = {{
+    "Fichier de la base",
+    "Database file",
+    "Archivo de la base de datos",
+    "Datenbankdatei",
+    "\xC6\xE5\xBF\xE2\xCE\xC4\xBC\xFE",
+    "\xB4\xD1\xAEw\xC0\xC9\xAE\xD7",
+}};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 105> rows = {
+  static constexpr std::array<const TranslatedText*, 110> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -955,6 +995,11 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtResetDatabase,
       &txtSearchInDatabase,
       &txtSearchFromResults,
+      &txtProperties,
+      &txtApply,
+      &txtLoadAGame,
+      &txtSaveTheGame,
+      &txtDatabaseFile,
   };
   return rows;
 }

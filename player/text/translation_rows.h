@@ -110,7 +110,12 @@ extern const TranslatedText txtUndelete;
 extern const TranslatedText txtResetDatabase;
 extern const TranslatedText txtSearchInDatabase;
 extern const TranslatedText txtSearchFromResults;
+extern const TranslatedText txtProperties;
+extern const TranslatedText txtApply;
+extern const TranslatedText txtLoadAGame;
+extern const TranslatedText txtSaveTheGame;
+extern const TranslatedText txtDatabaseFile;
 
-inline constexpr std::size_t kTranslatedRowCount = 105;
+inline constexpr std::size_t kTranslatedRowCount = 110;
 
 }  // namespace zm

@@ -4,18 +4,30 @@
 #include <wx/window.h>
 
 #include "cc_engine/search/game_clock.h"
+#include "player/dialogs/set_time_dialog.h"
+#include "player/input/stop_request.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
 
 namespace zm {
 
-SetTimeDialogRunner setTimeDialogRunner = nullptr;
+SetTimeDialogRunner setTimeDialogRunner = runSetTimeDialog;
+
+void runSetTimeDialog(wxWindow* parent) {
+  CSetTimeDialog dialog(parent, cc::gameClock);
+  dialog.ShowModal();
+}
+
+std::unique_ptr<wxMenu> clockMenu() {
+  auto menu = std::make_unique<wxMenu>();
+  menu->AppendCheckItem(kClockPauseCommand, "Pause")->Check(cc::gameClock.paused != 0);
+  menu->Append(kClockSetTimeCommand, "Set time")->Enable(setTimeDialogRunner != nullptr && !engineBusy());
+  return menu;
+}
 
 void showClockMenu(wxWindow* window) {
-  wxMenu menu;
-  menu.AppendCheckItem(kClockPauseCommand, "Pause")->Check(cc::gameClock.paused != 0);
-  menu.Append(kClockSetTimeCommand, "Set time")->Enable(setTimeDialogRunner != nullptr);
-  window->PopupMenu(&menu);
+  const std::unique_ptr<wxMenu> menu = clockMenu();
+  window->PopupMenu(menu.get());
 }
 
 bool runClockCommand(int command, wxWindow* parent, bool rotation) {
@@ -28,7 +40,7 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation) {
     return true;
   }
   if (command == kClockSetTimeCommand) {
-    if (setTimeDialogRunner != nullptr) setTimeDialogRunner(parent);
+    if (setTimeDialogRunner != nullptr && !engineBusy()) setTimeDialogRunner(parent);
     refreshClockWindows(rotation);
     return true;
   }

@@ -2,6 +2,9 @@
 // setting its times, and the refresh of both windows that follows.
 #pragma once
 
+#include <memory>
+
+class wxMenu;
 class wxWindow;
 
 namespace zm {
@@ -9,10 +12,16 @@ namespace zm {
 inline constexpr int kClockSetTimeCommand = 100;
 inline constexpr int kClockPauseCommand = 101;
 
-// The set-time dialog, run modally over `parent`; while none is installed the
+// The set-time dialog, run modally over `parent`: the program's own dialog on
+// the game clock unless a test installs another; while none is installed the
 // "Set time" item is disabled.
 using SetTimeDialogRunner = void (*)(wxWindow* parent);
 extern SetTimeDialogRunner setTimeDialogRunner;
+void runSetTimeDialog(wxWindow* parent);
+
+// The popup's items, checked and enabled as they stand now. "Set time" waits
+// for the search to end: its dialog's loop must never nest in the search's.
+std::unique_ptr<wxMenu> clockMenu();
 
 // Shows the popup at the mouse; the chosen command comes back to `window` as
 // a menu event.

@@ -101,8 +101,6 @@ unsigned litSegments(int value) {
   return value >= 0 && value < static_cast<int>(kDigitSegments.size()) ? kDigitSegments[value] : 0;
 }
 
-const SegmentShape& segmentShape(int segment) { return kSegmentShapes.at(segment); }
-
 wxPoint digitOrigin(int position, int row, int w, int h) {
   return {kDigitColumns.at(position - 1) * w / 311, (row == 1 ? 19 : 103) * h / 180};
 }

@@ -28,7 +28,6 @@ struct SegmentShape {
   int count;
   std::array<wxPoint, 6> points;
 };
-const SegmentShape& segmentShape(int segment);
 
 // Where digit `position` (1..6: hours, minutes, seconds, tens first) of `row`
 // (1 top, 2 bottom) starts on a face of w x h pixels.

@@ -24,7 +24,6 @@ CCommentWindow* commentWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 0};
 const wxSize kTemplateClientSize{118, 57};  // dialog units
 // The fields keep the template's margins on the left and top, and ten
 // pixels to the right and below whatever the window's size.
@@ -120,7 +119,7 @@ void CCommentWindow::onRightDown(wxMouseEvent& event) {
 
 CCommentWindow* openCommentWindow(wxWindow* owner) {
   const bool opening = commentWindow == nullptr;
-  showToolWindow(commentWindow, ToolWindow::Comment, owner, kDefaultPosition);
+  showToolWindow(commentWindow, ToolWindow::Comment, owner);
   if (opening) commentWindow->refresh();
   return commentWindow;
 }

@@ -12,7 +12,6 @@ namespace zm {
 CDigitalClock* digitalClockWindow = nullptr;
 
 namespace {
-const wxPoint kDefaultPosition{390, 343};
 const wxSize kMinimumSize{160, 100};
 }  // namespace
 
@@ -44,7 +43,7 @@ wxBitmap CDigitalClock::face() const {
 void CDigitalClock::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_); }
 
 CDigitalClock* openDigitalClock(wxWindow* owner) {
-  return showToolWindow(digitalClockWindow, ToolWindow::Clock, owner, kDefaultPosition);
+  return showToolWindow(digitalClockWindow, ToolWindow::Clock, owner);
 }
 
 void closeDigitalClock() { closeToolWindow(digitalClockWindow); }

@@ -1,7 +1,7 @@
 #include "player/windows/evaluation_graph_window.h"
 
-
 #include "player/board/board_canvas.h"
+#include "player/input/board_events.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
@@ -15,7 +15,6 @@ CBarGraph* barGraphWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 400};
 const wxSize kMinimumSize{150, 110};
 
 bool inSetupMode() {
@@ -81,19 +80,14 @@ void CBarGraph::leftUp(int x) {
 }
 
 void CBarGraph::onKey(wxKeyEvent& event) {
-  // The game's keys work while the graph has the focus: the board takes them.
-  if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
-    wxKeyEvent copy(event);
-    copy.SetEventObject(mainWindow->boardCanvas());
-    copy.SetId(mainWindow->boardCanvas()->GetId());
-    mainWindow->boardCanvas()->GetEventHandler()->ProcessEvent(copy);
-    return;
-  }
+  // The game's keys work while the graph has the focus: the frame's own key
+  // handling takes them, as if they had been pressed on the board.
   event.Skip();
+  if (mainWindow != nullptr && handleBoardKey(*mainWindow, event.GetKeyCode())) event.Skip(false);
 }
 
 CBarGraph* openEvaluationGraph(wxWindow* owner) {
-  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner, kDefaultPosition);
+  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner);
 }
 
 void closeEvaluationGraph() { closeToolWindow(barGraphWindow); }

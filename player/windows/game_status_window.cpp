@@ -22,7 +22,6 @@ CGameStatusWindow* gameStatusWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 0};
 constexpr int kGap = 4;
 constexpr int kMargin = 10;
 
@@ -140,7 +139,7 @@ void CGameStatusWindow::disconnect() { setRefreshHandler(RefreshTarget::GameStat
 
 CGameStatusWindow* openGameStatusWindow(wxWindow* owner) {
   const bool opening = gameStatusWindow == nullptr;
-  showToolWindow(gameStatusWindow, ToolWindow::GameStatus, owner, kDefaultPosition);
+  showToolWindow(gameStatusWindow, ToolWindow::GameStatus, owner);
   if (opening) gameStatusWindow->refresh();
   return gameStatusWindow;
 }

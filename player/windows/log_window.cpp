@@ -15,7 +15,6 @@ CLogsWindow* logsWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 0};
 const wxSize kTemplateClientSize{160, 57};  // dialog units
 // Edit margins: the template's on the left and top, pixels on the right and
 // below, as the log has always kept them when resized.
@@ -62,7 +61,7 @@ void CLogsWindow::disconnect() { attachLogSink(nullptr); }
 void CLogsWindow::setLabels() { SetTitle(displayText(txtLogs)); }
 
 CLogsWindow* openLogsWindow(wxWindow* owner) {
-  return showToolWindow(logsWindow, ToolWindow::Log, owner, kDefaultPosition);
+  return showToolWindow(logsWindow, ToolWindow::Log, owner);
 }
 
 void closeLogsWindow() { closeToolWindow(logsWindow); }

@@ -16,7 +16,6 @@ CMiniClockDialog* miniClockWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 0};
 const wxSize kTemplateClientSize{210, 34};  // dialog units
 
 struct Field {
@@ -89,7 +88,7 @@ wxString CMiniClockDialog::text(int id) const {
 void CMiniClockDialog::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_); }
 
 CMiniClockDialog* openMiniClock(wxWindow* owner) {
-  return showToolWindow(miniClockWindow, ToolWindow::MiniClock, owner, kDefaultPosition);
+  return showToolWindow(miniClockWindow, ToolWindow::MiniClock, owner);
 }
 
 void closeMiniClock() { closeToolWindow(miniClockWindow); }

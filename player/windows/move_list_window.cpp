@@ -16,7 +16,6 @@ CListeWindow* moveListWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 244};
 const wxSize kInitialSize{160, 100};
 const wxSize kMinimumSize{195, 100};
 constexpr int kMaximumWidth = 260;
@@ -78,7 +77,7 @@ void CListeWindow::setLabels() { SetTitle(displayText(txtGameList)); }
 
 CListeWindow* openMoveListWindow(wxWindow* owner) {
   const bool opening = moveListWindow == nullptr;
-  showToolWindow(moveListWindow, ToolWindow::MoveList, owner, kDefaultPosition);
+  showToolWindow(moveListWindow, ToolWindow::MoveList, owner);
   if (opening) moveListWindow->refresh();
   return moveListWindow;
 }

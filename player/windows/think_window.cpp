@@ -22,7 +22,6 @@ CThinkWindow* thinkWindow = nullptr;
 
 namespace {
 
-const wxPoint kDefaultPosition{390, 0};
 const wxSize kTemplateClientSize{315, 155};  // dialog units
 constexpr int kMargin = 7;                        // dialog units, left and top
 constexpr int kLogGap = 10;                       // pixels between and around the logs
@@ -181,7 +180,7 @@ void CThinkWindow::clearOutput() {
 void CThinkWindow::clearLog(cc::ThinkingLog which) { log(which)->Clear(); }
 
 CThinkWindow* openThinkWindow(wxWindow* owner) {
-  return showToolWindow(thinkWindow, ToolWindow::Thinking, owner, kDefaultPosition);
+  return showToolWindow(thinkWindow, ToolWindow::Thinking, owner);
 }
 
 void closeThinkWindow() { closeToolWindow(thinkWindow); }

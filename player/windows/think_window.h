@@ -44,7 +44,7 @@ class CThinkWindow : public wxFrame {
   // Refreshed and its logs emptied on the engine's requests while open.
   void connect();
   void disconnect();
-  // Empties both logs (a game was loaded).
+  // Empties both logs (a game was loaded or a new one begun).
   void clearOutput();
   void clearLog(cc::ThinkingLog which);
   // The log is written again on the next refresh (the notation changed).

@@ -10,7 +10,7 @@
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/openings.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/search_line_text.h"
 

@@ -1,22 +1,50 @@
 #include "player/windows/tool_window.h"
 
 #include <utility>
+#include <vector>
 
 #include <wx/dcclient.h>
+#include <wx/display.h>
 
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "player/text/display_text.h"
+#include "player/windows/tool_window_spot.h"
 
 namespace zm {
 
-void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name, wxPoint fallback) {
+namespace {
+
+// Before the window manager has framed a window, the toolkit reports its
+// outer size as the client size; the frame's title bar and borders are
+// counted then with a room that covers the usual ones.
+const wxSize kUnframedAllowance{4, 32};
+
+wxRect outerRectOf(const wxTopLevelWindow* window) {
+  wxRect r = window->GetRect();
+  if (r.GetSize() == window->GetClientSize()) r.SetSize(r.GetSize() + kUnframedAllowance);
+  return r;
+}
+
+}  // namespace
+
+wxPoint firstSpotOf(const wxTopLevelWindow* window) {
+  const wxWindow* owner = window->GetParent();
+  const wxRect ownerRect = owner != nullptr ? owner->GetRect() : wxRect();
+  const int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : window);
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  std::vector<wxRect> taken;
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* other = openToolWindow(static_cast<ToolWindow>(i));
+    if (other != nullptr && other != window && other->IsShown()) taken.push_back(outerRectOf(other));
+  }
+  return freeSpotBeside(ownerRect, outerRectOf(window).GetSize(), taken, screen);
+}
+
+void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  if (!loadWindowPlacement(store, name, window)) {
-    window->Move(fallback);
-    window->Show();
-  }
+  if (!loadWindowPlacement(store, name, window)) showWindowAt(window, firstSpotOf(window));
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {

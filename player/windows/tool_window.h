@@ -20,8 +20,10 @@ inline constexpr long kToolWindowStyle =
     wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR;
 
 // Puts the window where it was last closed; a window never placed before goes
-// to `fallback` with the size it has. Shows it either way.
-void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name, wxPoint fallback);
+// with the size it has to the first free spot beside its owner. Shows it
+// either way.
+void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name);
+wxPoint firstSpotOf(const wxTopLevelWindow* window);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 
 // A tool window that shows one picture, made whole at the client size on each
@@ -35,7 +37,7 @@ void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitm
 // (and the window disconnected) from the close request on, as the toolkit
 // frees the window later, and when the window goes with its owner.
 template <class W>
-W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner, wxPoint fallback) {
+W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner) {
   if (pointer != nullptr) {
     pointer->Show();
     pointer->Raise();
@@ -64,7 +66,7 @@ W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner, wxPoint fallbac
     }
     event.Skip();
   });
-  restoreToolWindowPlacement(window, name, fallback);
+  restoreToolWindowPlacement(window, name);
   return window;
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/small_disk.h"
 
 namespace bb {
 namespace {
@@ -183,6 +184,26 @@ TEST_F(BookWriter, FailureLeavesTheOldBookAndSaysSo) {
   for (const auto& e : fs::directory_iterator(folder_)) entries += e.path().filename() != "";
   EXPECT_EQ(entries, 2);  // "kept" and "taken"
   EXPECT_EQ(fileBytes(book), "old book");
+}
+
+TEST_F(BookWriter, AFullDiskLeavesTheOldBookAndSaysWhy) {
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  const fs::path book = disk.folder() / "book.dat";
+  loadGame({"h2e2"});
+  addGameMoves(100, cc::Red, 100);
+  ASSERT_TRUE(saveBook(book));
+  const std::string before = fileBytes(book);
+  loadGame({"b2e2"});
+  addGameMoves(100, cc::Red, 100);
+  disk.fill();
+  log_.clear();
+  EXPECT_FALSE(saveBook(book));
+  EXPECT_TRUE(logHas("No space left on device"));
+  EXPECT_EQ(fileBytes(book), before);
+  int entries = 0;
+  for (const auto& e : fs::directory_iterator(disk.folder())) entries += e.path().filename() != ".filler";
+  EXPECT_EQ(entries, 1);
 }
 
 TEST_F(BookWriter, MorePositionsThanTheReaderIndexesAreWrittenWithAWarning) {

@@ -27,8 +27,12 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
+#include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
+#include "platform/settings/profile_store.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
+#include "tests/support/small_disk.h"
 
 namespace bb {
 namespace {
@@ -114,6 +118,27 @@ TEST_F(TomesmithDialogTest, OpensWithTheStoredSettingsAndMakesTheCategoryFolders
   EXPECT_TRUE(control<wxCheckBox>(kCheckScoreBox)->IsEnabled());
 }
 
+TEST(TomesmithLog, KeepsWhatFitsUnderItsLimit) {
+  struct Case {
+    std::size_t held;
+    const char* text;
+    const char* kept;
+  };
+  const Case cases[] = {{0, "abc", "abc"}, {7, "abc", "abc"}, {8, "abc", "ab"}, {10, "abc", ""}, {12, "abc", ""}};
+  for (const Case& c : cases) EXPECT_EQ(fittedLogText(c.held, c.text, 10), c.kept) << c.held;
+}
+
+TEST_F(TomesmithDialogTest, TheLogStopsGrowingAtAMillionCharacters) {
+  open();
+  const std::string nearlyFull(kLogCharacterLimit - 10, 'x');
+  dialog_->appendLog(nearlyFull);
+  dialog_->appendLog("abcdefghijklmnop");
+  dialog_->appendLog("more");
+  const std::string log = logText();
+  EXPECT_EQ(log.size(), kLogCharacterLimit);
+  EXPECT_EQ(log.substr(log.size() - 10), "\nabcdefghi");
+}
+
 TEST_F(TomesmithDialogTest, BuildsToTheEndWithOnlyStopUsableMeanwhile) {
   writeGames(6);
   open();
@@ -178,6 +203,25 @@ TEST_F(TomesmithDialogTest, ClosingDuringABuildStopsWritesTheBookAndSettingsThen
   EXPECT_EQ(stored.bookDepth, 12);
 }
 
+// A book that cannot be written on a full disk: the old one stays, and a
+// message box says where and why.
+TEST_F(TomesmithDialogTest, AFullDiskKeepsTheOldBookAndSaysWhy) {
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  createCategoryFolders(disk.folder().string());
+  const fs::path book = disk.folder() / "MYBOOK";
+  std::ofstream(book, std::ios::binary) << "old book";
+  disk.fill();
+  open();
+  control<wxTextCtrl>(kWorkDirEdit)->ChangeValue(disk.folder().string());
+  wxString message;
+  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxYES), zm::test::ExpectMessage(&message));
+  EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Failed);
+  EXPECT_EQ(cc::test::fileBytes(book), "old book");
+  EXPECT_TRUE(message.Contains(book.string())) << message;
+  EXPECT_TRUE(message.Contains("No space left on device")) << message;
+}
+
 TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {
   writeGames(1);
   std::ofstream(work_ / "MYBOOK", std::ios::binary) << "old";
@@ -189,6 +233,28 @@ TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {
   std::ifstream in(work_ / "MYBOOK", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, "old");
+}
+
+// Tomesmith's settings on a full disk: the file stays, the program is told.
+TEST(TomesmithSettings, AFullDiskKeepsTheFileAndSaysWhy) {
+  zm::test::TemporaryConfigHome home;
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  fs::create_directory_symlink(disk.folder(), home.path() / "Zorvan");
+  std::vector<std::string> told;
+  zm::setSettingsFailureReporter([&told](const std::string& message) { told.push_back(message); });
+  ASSERT_TRUE(writeSettings({"/my/games", "MYBOOK", 30}));
+  const fs::path file = zm::settingsFilePath(kTomesmithProgramKey);
+  const std::string before = cc::test::fileBytes(file);
+  disk.fill();
+  EXPECT_FALSE(writeSettings({"/other/games", "OTHER", 12}));
+  EXPECT_EQ(cc::test::fileBytes(file), before);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+  disk.makeRoom();
+  EXPECT_EQ(readSettings("/start", false).workFile, "MYBOOK");
+  zm::setSettingsFailureReporter(nullptr);
+  fs::remove(home.path() / "Zorvan");
 }
 
 // Settings and the depth field, without a window.

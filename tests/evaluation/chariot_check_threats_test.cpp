@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cc_engine/evaluation/chariot_check_threats.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "cc_engine/evaluation/pinned_pieces.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/position_snapshot.h"

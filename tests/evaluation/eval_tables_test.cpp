@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "cc_engine/evaluation/tables/base_tables.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
-#include "cc_engine/evaluation/tables/symmetry_self_test.h"
+#include "cc_engine/position/tables/base_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
+#include "cc_engine/position/tables/symmetry_self_test.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"

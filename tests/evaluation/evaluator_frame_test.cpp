@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cc_engine/evaluation/evaluator.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/positions.h"
 

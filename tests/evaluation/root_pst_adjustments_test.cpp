@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cc_engine/evaluation/root_pst_adjustments.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "tests/support/colour_mirror.h"

@@ -14,7 +14,7 @@
 #include "cc_engine/evaluation/king_flight_squares.h"
 #include "cc_engine/evaluation/pinned_pieces.h"
 #include "cc_engine/evaluation/side_pieces.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/evaluation/threat_award.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"

@@ -118,6 +118,29 @@ TEST_F(BoardPainting, PictureHasThePlainColourOrTheTextureAndAMissingTextureFall
   EXPECT_EQ(fallback.GetBlue(x, y), c.b);
 }
 
+TEST_F(BoardPainting, TheRiverTextKeepsToTheRiverOfABoardSmallerThanItsSize) {
+  // The database's preview: size 1 drawn at 18 pixels a cell.
+  BoardPictureInputs in;
+  in.geometry.boardSize = 1;
+  in.geometry.cell = 18;
+  in.boardType = 2;
+  in.boardCoordinate = static_cast<int>(CoordinateStyle::None);
+  const wxImage image = buildBoardPicture(in).bitmap.ConvertToImage();
+  const Rgb plain = plainBoardColour(2);
+  const auto isPlain = [&](int x, int y) {
+    return image.GetRed(x, y) == plain.r && image.GetGreen(x, y) == plain.g && image.GetBlue(x, y) == plain.b;
+  };
+  // Level with the river, outside the board's frame, nothing is drawn.
+  const int s = 18, top = 5 * s + 3, bottom = 6 * s - 3;
+  int inked = 0;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < s / 2 - 1; ++x) EXPECT_TRUE(isPlain(x, y)) << x << "," << y;
+    for (int x = 9 * s + s / 2 + 4; x < 11 * s; ++x) EXPECT_TRUE(isPlain(x, y)) << x << "," << y;
+    for (int x = s + 3; x < 9 * s - 3; ++x) inked += isPlain(x, y) ? 0 : 1;
+  }
+  EXPECT_GT(inked, 50);  // and the text is there
+}
+
 TEST_F(BoardPainting, ChineseLabelsMoveTheGridDown) {
   BoardPictureInputs in;
   in.geometry = boardGeometry(plainStyle());
@@ -363,6 +386,38 @@ TEST_F(BoardPainting, TurnMarkersShowTheSideToMoveAndTheMoveNumber) {
   EXPECT_LT(blackTurn.GetGreen(b.x, b.y), 70);
   // The move number changes with the ply.
   EXPECT_FALSE(differences(drawn(cc::Red, 2), drawn(cc::Red, 4)).IsEmpty());
+}
+
+TEST_F(BoardPainting, TheProgramsOwnTurnMarkersAreDrawnBesideTheBoard) {
+  for (const int size : {1, 2, 3, 4, 5}) {
+    BoardStyle style = plainStyle();
+    style.boardSize = size;
+    BoardPainter painter;
+    painter.relayout(style, 1, PlayersLine{});
+    const auto drawn = [&](std::uint32_t side) {
+      BoardScene scene;
+      scene.sideToMove = side;
+      wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);
+      {
+        wxMemoryDC dc(target);
+        painter.drawScene(dc, scene);
+      }
+      return target.ConvertToImage();
+    };
+    // Only the markers change with the side to move; each stays on the picture.
+    const wxRect changed = differences(drawn(cc::Red), drawn(cc::Black));
+    ASSERT_FALSE(changed.IsEmpty()) << size;
+    const TurnMarkerPlaces places = turnMarkerPlaces(painter.geometry());
+    const int s = painter.geometry().cell;
+    EXPECT_TRUE(wxRect(places.red.x, places.red.y, s * 2, s * 2).Intersects(changed)) << size;
+    EXPECT_TRUE(wxRect(places.black.x, places.black.y, s * 2, s * 2).Intersects(changed)) << size;
+    EXPECT_TRUE(wxRect(0, 0, painter.picture().GetWidth(), painter.picture().GetHeight()).Contains(changed)) << size;
+    // Beside the board, right of the last file's pieces, and within the
+    // window's board area.
+    EXPECT_GE(changed.GetLeft(), 9 * s + s / 2) << size;
+    const PixelSize shown = shownAreaOf(painter.geometry());
+    EXPECT_TRUE(wxRect(0, 0, shown.width, shown.height).Contains(changed)) << size;
+  }
 }
 
 TEST_F(BoardPainting, SetupPaletteShowsKindsToAddAndGreysTheOthers) {

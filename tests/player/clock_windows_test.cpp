@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/menu.h>
+#include <wx/testing.h>
 
+#include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
+#include "player/dialogs/set_time_dialog.h"
 #include "player/windows/clock_commands.h"
 #include "player/windows/clock_face.h"
 #include "player/windows/clock_text.h"
@@ -141,7 +145,7 @@ class ClockWindows : public ::testing::Test {
     closeDigitalClock();
     closeMiniClock();
     test::flushGuiEvents();
-    setTimeDialogRunner = nullptr;
+    setTimeDialogRunner = runSetTimeDialog;
     cc::gameClock = saved;
   }
   test::TemporaryConfigHome home;
@@ -211,6 +215,21 @@ TEST_F(ClockWindows, SetTimeRefreshesBothWindowsWhateverTheDialogAnswers) {
   sendCommand(digitalClockWindow, kClockSetTimeCommand);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(mini->text(kMiniClockTopTime), "02:00:00");
+}
+
+TEST_F(ClockWindows, SetTimeIsOfferedOutsideASearchAndOpensTheProgramsDialog) {
+  CMiniClockDialog* mini = openMiniClock(nullptr);
+  EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand));
+  EXPECT_FALSE(clockMenu()->IsChecked(kClockPauseCommand));
+  // Its modal loop would nest in the search's pump.
+  cc::programState = cc::ThinkComputerMove;
+  EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
+  sendCommand(mini, kClockSetTimeCommand);  // an accelerator's way in: nothing opens
+  cc::programState = cc::kIdle;
+
+  cc::gameClock.timeMs[1] = hms(3, 0, 0);  // changed under the dialog, shown after it
+  wxTEST_DIALOG(sendCommand(mini, kClockSetTimeCommand), wxExpectDismissableModal<CSetTimeDialog>(wxID_CANCEL));
+  EXPECT_EQ(mini->text(kMiniClockTopTime), "03:00:00");
 }
 
 }  // namespace

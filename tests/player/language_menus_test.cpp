@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
+#include <wx/menu.h>
+
+#include "player/controls/menu_item_look.h"
 #include "player/text/code_page.h"
+#include "tests/player/gui_app.h"
 
 namespace zm {
 namespace {
@@ -107,6 +112,28 @@ TEST(LanguageMenus, LanguageCommandsAndTheirLabels) {
   EXPECT_EQ(label(40168, kTraditionalChinese), "中文");
   EXPECT_EQ(label(40181, kEnglish), "Translate names from chinese to  pinyin");
   EXPECT_EQ(label(40181, kFrench), "Trancrire les noms chinois en Pinyin");
+}
+
+TEST(LanguageMenus, ExclusiveChoicesShowARoundMarkAndCanShowNone) {
+  ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+  for (const std::uint32_t language : {kFrench, kSimplifiedChinese}) {
+    const std::unique_ptr<wxMenuBar> bar(buildMenuBar(language));
+    ASSERT_NE(bar, nullptr);
+    const auto item = [&](int command) { return bar->FindItem(toWxId(command)); };
+    // Board size, handicap, level, language (its Chinese item too), sounds.
+    for (const int command : {40021, 40022, 40041, 40050, 40107, 40057, 110, 40067, 40168, 40110}) {
+      ASSERT_NE(item(command), nullptr) << command;
+      EXPECT_TRUE(drawnAsRadio(*item(command))) << command;
+      EXPECT_EQ(item(command)->GetKind(), wxITEM_CHECK) << command;
+    }
+    // Switches keep their square mark.
+    for (const int command : {40056, 40004, 40118, 40005, 40008})
+      EXPECT_FALSE(drawnAsRadio(*item(command))) << command;
+    // A board size the menu does not list: none of its sizes is marked.
+    item(40021)->Check(true);
+    for (const int command : {40021, 40022}) item(command)->Check(false);
+    for (const int command : {40021, 40022}) EXPECT_FALSE(item(command)->IsChecked()) << command;
+  }
 }
 
 }  // namespace

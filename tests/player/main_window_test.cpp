@@ -6,7 +6,7 @@
 
 #include <wx/menu.h>
 
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"

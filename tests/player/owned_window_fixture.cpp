@@ -1,7 +1,7 @@
 #include "tests/player/owned_window_fixture.h"
 
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
 #include "tests/player/gui_app.h"
 

@@ -1,11 +1,17 @@
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
-#include "player/settings/config_folder.h"
+#include <wx/debug.h>
+
+#include "platform/settings/config_folder.h"
 #include "tests/player/config_home.h"
+#include "tests/support/small_disk.h"
 
 namespace zm {
 namespace {
@@ -165,6 +171,74 @@ TEST_F(ProfileStoreTest, DamagedFileIsReadAsFarAsItMakesSense) {
   ASSERT_TRUE(store.writeInt("Options", "Hash", 8));
   reopen();
   EXPECT_EQ(store.getInt("Options", "Hash", 64), 8);
+}
+
+// A full disk: the settings file stays byte for byte, close() says why, and
+// the program's reporter hears it once however many stores fail.
+TEST_F(ProfileStoreTest, AFullDiskKeepsTheFileAndSaysWhy) {
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  ASSERT_TRUE(store.close());
+  std::filesystem::remove_all(home.path() / "Zorvan");
+  std::filesystem::create_directory_symlink(disk.folder(), home.path() / "Zorvan");
+  std::vector<std::string> told;
+  setSettingsFailureReporter([&told](const std::string& message) { told.push_back(message); });
+
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 8));
+  ASSERT_TRUE(store.close());
+  EXPECT_TRUE(store.writeError().empty());
+  const auto file = settingsFilePath(kPlayerProgramKey);
+  std::ifstream in(file, std::ios::binary);
+  const std::string before((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(before.empty());
+
+  disk.fill();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(store.open(kPlayerProgramKey));
+    ASSERT_TRUE(store.writeInt("Options", "Hash", 16 + i));
+    EXPECT_FALSE(store.close());
+    EXPECT_EQ(store.writeError(), "No space left on device");
+  }
+  std::ifstream again(file, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), before);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find(file.string()), std::string::npos) << told[0];
+  EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+
+  disk.makeRoom();
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 32));
+  EXPECT_TRUE(store.close());
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Hash", 0), 32);
+  store.close();
+  setSettingsFailureReporter(nullptr);
+  std::filesystem::remove(home.path() / "Zorvan");
+}
+
+// A section named twice, or a group line after its subgroup's, makes the
+// toolkit's parser assert, which a program shows as a message box at start:
+// the store reads such a file quietly, as far as it makes sense.
+TEST_F(ProfileStoreTest, ASectionNamedTwiceReadsWithoutAnAssertion) {
+  ASSERT_TRUE(store.close());
+  {
+    std::ofstream out(settingsFilePath(kPlayerProgramKey), std::ios::binary);
+    out << "[Options]\nHash=8\n[Other]\nA=1\n[Options]\nLanguage=2\n[a/b]\nX=1\n[a]\nY=2\n";
+  }
+  static int assertions = 0;
+  assertions = 0;
+  const wxAssertHandler_t kept = wxSetAssertHandler(
+      [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++assertions; });
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Hash", 0), 8);
+  EXPECT_EQ(store.getInt("Other", "A", 0), 1);
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 16));
+  reopen();
+  EXPECT_EQ(store.getInt("Options", "Hash", 0), 16);
+  EXPECT_EQ(store.getInt("Other", "A", 0), 1);
+  wxSetAssertHandler(kept);
+  EXPECT_EQ(assertions, 0);
 }
 
 TEST(ProfileStoreKeys, EmptyKeyIsTheCompanyFolderAndPathsNeverEscapeIt) {

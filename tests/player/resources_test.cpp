@@ -44,7 +44,7 @@ TEST_F(ProgramResources, BoardTexturesOfTypesSixToTwentyOne) {
     ASSERT_TRUE(texture.IsOk()) << id;
     EXPECT_GE(texture.GetWidth(), 64) << id;
   }
-  for (int id : {250, 276}) EXPECT_TRUE(decode(ResourceKind::Png, id).IsOk()) << id;
+  for (int id : {250, 276, 277, 278}) EXPECT_TRUE(decode(ResourceKind::Png, id).IsOk()) << id;
 }
 
 TEST_F(ProgramResources, ToolbarStripsHoldTheirButtonsOnTheStripGrey) {

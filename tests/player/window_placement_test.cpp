@@ -1,4 +1,4 @@
-#include "player/settings/window_placement.h"
+#include "platform/settings/window_placement.h"
 
 #include <gtest/gtest.h>
 

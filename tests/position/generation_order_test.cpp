@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/evasions.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/position/quiet_checks.h"
-#include "cc_engine/search/keys/history_tables.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/history_tables.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "cc_engine/evaluation/evaluator.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <utility>
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/pinner.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_positions.h"
 
 namespace cc {
 namespace {
@@ -69,6 +71,34 @@ TEST(FindPinner, IndicesThatAreNoPieceGiveZero) {
   setPosition({{1, "e0"}, {17, "e9"}, {6, "e4"}}, Red);
   for (PieceIndex p : {0, 33, -1, 100, -100000}) EXPECT_EQ(findPinner(p), 0) << p;
   EXPECT_EQ(findPinner(7), 0);  // not on the board
+}
+
+// The one-pass list must name, piece by piece, what findPinner names: on
+// loose boards (either king may stand in check, pawns anywhere) and on legal
+// ones crowded around a king, where screens and pins are common.
+TEST(FindPins, AgreeWithFindPinnerOnRandomBoards) {
+  std::mt19937 rng(43);
+  int pinned = 0;
+  for (int n = 0; n < 1500; ++n) {
+    if (n % 2 == 0) {
+      test::placePieces(test::randomPlacement(rng), Red);
+    } else {
+      test::RandomPositionOptions options;
+      options.crowding = test::crowdingInTurn(n / 2);
+      options.toMove = n % 4 == 1 ? Red : Black;
+      test::setRandomPosition(rng, options);
+    }
+    for (Side side : {Red, Black}) {
+      const PinList pins = findPins(side);
+      ASSERT_LE(pins.count, PinList::kCapacity);
+      for (PieceIndex p = pieceBase(side) + 1; p <= pieceBase(side) + 16; ++p) {
+        const PieceIndex expected = findPinner(p);
+        pinned += expected != 0;
+        ASSERT_EQ(pins.pinnerOf(p), expected) << "board " << n << " piece " << p;
+      }
+    }
+  }
+  EXPECT_GT(pinned, 300);  // the boards do hold pins to compare
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/position_key.h"
-#include "cc_engine/search/keys/zobrist.h"
+#include "cc_engine/position/keys/zobrist.h"
 #include "tests/support/positions.h"
 
 namespace cc {

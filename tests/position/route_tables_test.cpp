@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/advisor_elephant_squares.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "tests/support/positions.h"

@@ -304,6 +304,53 @@ TEST_F(BinaryGameFiles, DamagedFilesLeaveTheGameAlone) {
   EXPECT_EQ(writeBinaryGame(file("no-folder/x.egf"), gameHeader, 7), 1);
 }
 
+// Limits of the older forms. Before version 3 the board is the only record of
+// the pieces, so a piece on two squares is caught there; from version 3 on a
+// captured piece's square may be 255 (older programs wrote it so); a move's
+// captured-piece entry is never trusted, 255 included; and the position flag
+// is a flag, not any byte.
+TEST_F(BinaryGameFiles, OlderFormsLimits) {
+  test::setPosition({{piece::RedKing, "e0"}, {piece::BlackKing, "d9"}, {piece::RedChariot1, "a0"},
+                     {piece::RedHorse1, "b0"}},
+                    Red);
+  gameRecord[0].move = makeMoveValue(test::sq("a0"), test::sq("a5"));
+  gameLength = 1;
+  ASSERT_EQ(replayMove(), 1);
+  const BinaryGame game = captureCurrentGame(defaultGameHeader);
+  constexpr std::size_t boardAt = 2;
+  for (int version = 1; version <= 2; ++version) {
+    SCOPED_TRACE(version);
+    Bytes bytes = encodeBinaryGame(game, version);
+    BinaryGame read;
+    ASSERT_EQ(decodeBinaryGame(bytes, read), DecodeResult::Ok);
+    bytes[boardAt + static_cast<std::size_t>(test::sq("i0"))] = piece::RedHorse1;
+    EXPECT_EQ(decodeBinaryGame(bytes, read), DecodeResult::Damaged);
+  }
+
+  const std::size_t piecesAt = boardAt + kSquareTableSize;
+  const std::size_t movesAt = piecesAt + 4 * kPieceSlots + 12;
+  Bytes bytes = encodeBinaryGame(game, 3);
+  for (PieceIndex p : {piece::RedChariot2, piece::BlackHorse1}) {
+    ASSERT_EQ(bytes[piecesAt + 4 * p], 0) << "off the board";
+    bytes[piecesAt + 4 * p] = 255;
+  }
+  bytes[movesAt + 4] = 255;  // the move's captured piece
+  writeFile(file("old.zbf"), bytes);
+  ASSERT_EQ(readBinaryGame(file("old.zbf"), 1), 0);
+  EXPECT_EQ(gameLength, 1);
+  EXPECT_EQ(posPiece[piece::RedChariot2], 0);
+  EXPECT_EQ(posPiece[piece::BlackHorse1], 0);
+  EXPECT_EQ(board[test::sq("a0")], 0);
+  EXPECT_EQ(gameRecord[0].captured, 0);
+  // 255 beside a piece that stands on the board: the board decides.
+  bytes[piecesAt + 4 * piece::RedHorse1] = 255;
+  BinaryGame read;
+  EXPECT_EQ(decodeBinaryGame(bytes, read), DecodeResult::Ok);
+  EXPECT_EQ(read.posPiece[piece::RedHorse1], test::sq("b0"));
+  bytes[1] = 2;
+  EXPECT_EQ(decodeBinaryGame(bytes, read), DecodeResult::Damaged);
+}
+
 // A position that passes every byte check but leaves the side that has just
 // moved in check: refused after the board check, and the game comes back.
 TEST_F(BinaryGameFiles, PositionFailingTheBoardCheckRestoresTheGame) {

@@ -14,7 +14,7 @@
 #include "cc_engine/records/board_transforms.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,25 @@ TEST(MxqGame, EndOfTheMoveList) {
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
+// Bytes that merely start with a control byte are no game, however their
+// header fields happen to split.
+TEST(MxqGame, RandomBytesAreNoGame) {
+  test::RecordingHost host;
+  std::mt19937 rng(38);
+  for (int i = 0; i < 200; ++i) {
+    std::string bytes(1 + rng() % 400, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    bytes.front() = '\x01';
+    EXPECT_NE(readMxqData(bytes, 0), MxqReadOk) << i;
+    EXPECT_EQ(gameLength, 0);
+  }
+  // A game of no moves keeps its move list: it still reads.
+  const std::string whole = fileBytes(fixture("game.mxq"));
+  const std::string empty = whole.substr(0, whole.find("Moves") + 6) + "End" + std::string(8, '\0');
+  EXPECT_EQ(readMxqData(empty, 0), MxqReadOk);
+  EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
+}
+
 TEST(MxqGame, CutShortAtEveryLength) {
   test::RecordingHost host;
   const std::string whole = fileBytes(fixture("game.mxq"));
@@ -176,8 +196,8 @@ TEST(MxqGame, CutShortAtEveryLength) {
       EXPECT_EQ(gameLength, 0) << n;
     }
     if (r == MxqReadOk) {
-      // A file without the move list is a header alone.
-      EXPECT_EQ(gameMoves().size(), part.find("Moves") == std::string::npos ? 0u : 3u) << n;
+      EXPECT_NE(part.find("Moves"), std::string::npos) << n << ": a header alone is no game";
+      EXPECT_EQ(gameMoves().size(), 3u) << n;
     } else {
       EXPECT_TRUE(r == MxqReadCutShort || r == MxqReadBadRecord) << n << " " << r;
     }

@@ -22,9 +22,9 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/little_endian.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/little_endian.h"
 #include "tests/records/opening_lines.h"
+#include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -33,18 +33,12 @@ namespace cc {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using test::Bytes;
+using test::readBytes;
+using test::writeBytes;
 
 constexpr std::int32_t kMateMoveScore = 3199990;
 
-Bytes readBytes(const fs::path& path) {
-  const std::string s = test::fileBytes(path);
-  return Bytes(s.begin(), s.end());
-}
-void writeBytes(const fs::path& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<std::int8_t> firstPosition() {
   const int ply = gamePly;
@@ -264,7 +258,7 @@ TEST_F(GameDatabase, StoredGamesReadBackAfterDeletesAndPurge) {
   for (int n = 0; n < kGames; ++n) {
     ASSERT_TRUE(rows[n].readable);
     EXPECT_EQ(rows[n].moveCount, stored[n].moves.size());
-    EXPECT_STREQ(rows[n].header.redPlayer, stored[n].headerTexts[4].c_str());
+    EXPECT_EQ(rows[n].redPlayer, stored[n].headerTexts[4]);
     EXPECT_EQ((database.index[n].flags & kDeletedFlag) != 0, deleted[n]);
   }
 
@@ -390,7 +384,7 @@ TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
     const std::vector<DatabaseListEntry> again = database.listDatabaseGames();
     for (std::size_t n = 0; n < again.size(); ++n) {
       EXPECT_TRUE(again[n].readable);
-      EXPECT_STREQ(again[n].header.event, listed[n].header.event);
+      EXPECT_EQ(again[n].event, listed[n].event);
     }
   }
   ASSERT_EQ(database.purgeDatabase(), 1);
@@ -615,7 +609,10 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
   std::vector<std::pair<int, int>> steps;
   newDatabasePath = file("imported.zvd");
   newGame(1);
-  const ImportResult result = importGameFiles(files, [&](int done, int found) { steps.emplace_back(done, found); });
+  const ImportResult result = importGameFiles(files, [&](int done, int found) {
+    steps.emplace_back(done, found);
+    return true;
+  });
   EXPECT_EQ(result.filesFound, 4);
   EXPECT_EQ(result.filesDone, 4);
   EXPECT_EQ(result.gamesStored, 2);
@@ -625,8 +622,8 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
 
   ASSERT_EQ(database.count(), 2);
   const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
-  EXPECT_STREQ(rows[0].header.event, "a.egf");
-  EXPECT_STREQ(rows[1].header.event, "b.wxf");
+  EXPECT_EQ(rows[0].event, "a.egf");
+  EXPECT_EQ(rows[1].event, "b.wxf");
   for (int n : {0, 1}) {
     std::uint32_t moveCount = 0;
     ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
@@ -644,6 +641,18 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
 
 class DamagedDatabase : public GameDatabase {
  protected:
+  // Where the ply of a record from the standard start is: behind the
+  // version, eight texts, opening, result, two texts and the position flag.
+  static std::size_t plyOffset(const Bytes& record) {
+    ByteCursor in(record);
+    std::uint8_t v = 0, n = 0;
+    in.u8(v);
+    for (int i = 0; i < 8; ++i) (in.u8(n), in.skip(n));
+    in.skip(3);
+    for (int i = 0; i < 2; ++i) (in.u8(n), in.skip(n));
+    in.skip(1);
+    return in.position();
+  }
   // The bytes of one stored game's record, uncompressed.
   Bytes encodedGame(std::uint32_t seed) {
     makeGame(seed);
@@ -696,17 +705,7 @@ TEST_F(DamagedDatabase, ScanStopsAtBrokenHeads) {
 // fails leaves the game in progress as it was.
 TEST_F(DamagedDatabase, DamagedRecordsLeaveTheGameAlone) {
   const Bytes good = encodedGame(2);
-  const std::size_t countAt = [&] {
-    // The standard start: version, eight texts, opening, result, two texts, flag, ply.
-    ByteCursor in(good);
-    std::uint8_t v = 0, n = 0;
-    in.u8(v);
-    for (int i = 0; i < 8; ++i) (in.u8(n), in.skip(n));
-    in.skip(3);
-    for (int i = 0; i < 2; ++i) (in.u8(n), in.skip(n));
-    in.skip(1 + 2);
-    return in.position();
-  }();
+  const std::size_t countAt = plyOffset(good) + 2;
 
   struct Case {
     const char* name;
@@ -759,6 +758,84 @@ TEST_F(DamagedDatabase, DamagedRecordsLeaveTheGameAlone) {
       EXPECT_FALSE(rows[1].readable);
       ASSERT_FALSE(host.log.empty());
       EXPECT_EQ(host.log.back(), "Error while loading zvd game : unknown version\r\n");
+    }
+  }
+}
+
+// The decoder's limits, each at its edge: the versions it refuses, a ply
+// below 0, comment entries up to and past the table's last ply, and the
+// move count's cap.
+TEST_F(DamagedDatabase, DecoderLimits) {
+  newGame(1);
+  test::playRandomGame(5, 3);
+  const Bytes good = encodeDatabaseGame(captureDatabaseGame(gameHeader));
+  const std::size_t plyAt = plyOffset(good);
+  ASSERT_EQ(good[plyAt + 2], 3);  // the move count follows the ply
+  const Bytes head(good.begin(), good.begin() + static_cast<long>(plyAt));
+  DatabaseGame stored;
+
+  for (int version = 0; version < 256; ++version) {
+    Bytes b = good;
+    b[0] = static_cast<std::uint8_t>(version);
+    EXPECT_EQ(decodeDatabaseGame(b, stored, false),
+              version >= 1 && version <= 127 ? DecodeResult::UnknownVersion : DecodeResult::Ok)
+        << version;
+  }
+
+  // A ply below 0 is the game's start.
+  for (const std::uint16_t ply : {0xFFFF, 0x8000, 0x8001}) {
+    Bytes b = good;
+    b[plyAt] = static_cast<std::uint8_t>(ply);
+    b[plyAt + 1] = static_cast<std::uint8_t>(ply >> 8);
+    ASSERT_EQ(decodeDatabaseGame(b, stored, false), DecodeResult::Ok) << ply;
+    EXPECT_EQ(stored.game.currentPly, 0u);
+    writeDatabase({b});
+    std::uint32_t moveCount = 0;
+    ASSERT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(gamePly, 0);
+    EXPECT_EQ(gameLength, 3);
+  }
+
+  // Comment entries up to ply n: the table keeps plies 1..1229, and entries
+  // for ply 1230 and beyond are read past, the record staying readable.
+  const auto withComments = [&](int n) {
+    Bytes b(good.begin(), good.begin() + static_cast<long>(plyAt) + 2 + 2 + 1 + 3 * 4);
+    b.push_back(static_cast<std::uint8_t>(n >> 8));
+    b.push_back(static_cast<std::uint8_t>(n));
+    for (int ply = 0; ply <= n; ++ply) {
+      const std::string text = ply >= kCommentPlies - 2 ? "ply " + std::to_string(ply) : "";
+      b.insert(b.end(), {static_cast<std::uint8_t>(ply % 6), 0, static_cast<std::uint8_t>(text.size())});
+      b.insert(b.end(), text.begin(), text.end());
+    }
+    return b;
+  };
+  ASSERT_EQ(decodeDatabaseGame(withComments(3), stored, false), DecodeResult::Ok);
+  ASSERT_EQ(stored.game.moves.size(), 3u);  // the cut-down record is sound
+  for (const int n : {kCommentPlies - 1, kCommentPlies, kCommentPlies + 1}) {
+    SCOPED_TRACE("comments up to ply " + std::to_string(n));
+    ASSERT_EQ(decodeDatabaseGame(withComments(n), stored, false), DecodeResult::Ok);
+    ASSERT_EQ(stored.game.comments.size(), static_cast<std::size_t>(kCommentPlies - 1));
+    EXPECT_EQ(stored.game.comments.back().text, "ply " + std::to_string(kCommentPlies - 1));
+    EXPECT_EQ(stored.game.comments.back().mark, (kCommentPlies - 1) % 6);
+    writeDatabase({withComments(n)});
+    std::uint32_t moveCount = 0;
+    EXPECT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(gameLength, 3);
+  }
+
+  // The move count's cap: as many plies as a game holds, and one more.
+  for (const int count : {kGamePlies, kGamePlies + 1}) {
+    SCOPED_TRACE("move count " + std::to_string(count));
+    Bytes b = head;
+    b.insert(b.end(), {0, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count >> 8), 0});
+    b.insert(b.end(), static_cast<std::size_t>(count) * 4, 0);
+    b.insert(b.end(), {0, 0, 0, 0, 0});  // no comments, an empty entry 0
+    ASSERT_EQ(decodeDatabaseGame(b, stored, true), DecodeResult::Ok);
+    EXPECT_EQ(stored.storedMoveCount, static_cast<std::uint32_t>(count));
+    EXPECT_EQ(decodeDatabaseGame(b, stored, false), count > kGamePlies ? DecodeResult::Damaged : DecodeResult::Ok);
+    // Moves that go nowhere end the game at its start.
+    if (count <= kGamePlies) {
+      EXPECT_TRUE(stored.game.moves.empty());
     }
   }
 }

@@ -6,7 +6,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/records/line_text.h"
 #include "cc_engine/records/move_notation.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 

@@ -13,7 +13,7 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/openings.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/records/opening_lines.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"

@@ -107,6 +107,39 @@ TEST(GzipReader, OptionalHeaderFields) {
   EXPECT_EQ(decompressed(reader), (Bytes{'a', 'b', 'c'}));
 }
 
+// An extra field is held to the bytes of the member: one that ends where the
+// deflate data starts reads, one that takes the deflate data or runs past
+// the member by a byte fails.
+TEST(GzipReader, ExtraFieldLengthAtItsEdges) {
+  const Bytes plainMember = compress("abcdef", 6);
+  const Bytes extra = {'x', 'y', 'z', 'w'};
+  const auto member = [&](std::size_t declared) {
+    Bytes m(plainMember.begin(), plainMember.begin() + 10);
+    m[3] = 0x04;
+    m.push_back(static_cast<std::uint8_t>(declared));
+    m.push_back(static_cast<std::uint8_t>(declared >> 8));
+    m.insert(m.end(), extra.begin(), extra.end());
+    m.insert(m.end(), plainMember.begin() + 10, plainMember.end());
+    return m;
+  };
+  const std::size_t rest = plainMember.size() - 10 + extra.size();  // behind the length
+  struct Case {
+    std::size_t declared;
+    bool reads;
+  };
+  for (const Case c : {Case{extra.size(), true}, Case{rest - 8, false}, Case{rest, false}, Case{rest + 1, false},
+                       Case{0xFFFF, false}}) {
+    SCOPED_TRACE("extra field of " + std::to_string(c.declared) + " bytes");
+    const Bytes m = member(c.declared);
+    CGzipReader reader(m.data(), static_cast<std::uint32_t>(m.size()));
+    EXPECT_EQ(reader.failed(), !c.reads);
+    if (c.reads) {
+      EXPECT_EQ(decompressed(reader), (Bytes{'a', 'b', 'c', 'd', 'e', 'f'}));
+    }
+    EXPECT_EQ(reader.data()[reader.size()], 0);
+  }
+}
+
 // Damaged members fail with an error and no more output than they hold;
 // nothing reads past the input (the sanitizer build checks that).
 TEST(GzipReader, DamagedMembersFailCleanly) {

@@ -70,6 +70,20 @@ TEST(WxfMoveParse, ChineseTextsReadAsWxf) {
   EXPECT_STREQ(one, " ");
 }
 
+// Files typed on a Chinese keyboard often carry the whole move in full-width
+// forms: every one of U+FF01..U+FF5E reads as its ASCII character.
+TEST(WxfMoveParse, FullWidthFormsReadAsAscii) {
+  for (char32_t u = 0xFF01; u <= 0xFF5E; ++u) {
+    const char utf8[] = {static_cast<char>(0xEF), static_cast<char>(0xBC + ((u - 0xFF00) >> 6)),
+                         static_cast<char>(0x80 | ((u - 0xFF00) & 0x3F)), 0};
+    const char ascii[] = {static_cast<char>(u - 0xFF01 + '!'), 0};
+    EXPECT_EQ(chineseMoveToAscii(test::gbk(utf8)), ascii) << std::hex << static_cast<int>(u);
+  }
+  startWith(Red);
+  EXPECT_EQ(parseWxfMove(chineseMoveToAscii(test::gbk("Ｃ２＝５"))), mv("h2", "e2"));
+  EXPECT_EQ(parseWxfMove(chineseMoveToAscii(test::gbk("ｃ２．５"))), mv("h2", "e2"));
+}
+
 TEST(WxfMoveParse, MarkedMajors) {
   // Two red chariots on file e (e3 and e6).
   test::setPosition({{1, "d0"}, {17, "f9"}, {8, "e3"}, {9, "e6"}}, Red);

@@ -5,7 +5,7 @@
 
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/full_evaluation.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/position_key.h"
@@ -17,8 +17,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/history_tables.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/history_tables.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 

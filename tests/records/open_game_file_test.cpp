@@ -21,6 +21,7 @@
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/records/wxf_game.h"
 #include "tests/records/record_files.h"
+#include "tests/records/text_encoding.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -167,7 +168,6 @@ TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
   loadGameInProgress();
   write("my.games/game", kPgn);
   write("game", kPgn);
-  ASSERT_EQ(writeCoordText(file("game.txt"), gameHeader), 0);
   write("Default.zvd", "");
   const GameState before = GameState::take();
   struct Case {
@@ -179,7 +179,6 @@ TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
       {"game", OpenGameNotRead},
       {".pgn", OpenGameNotRead},                        // a dot in first place is no extension
       {file("my.games/game").string(), OpenGameNoReader},  // the folder's dot counts
-      {file("game.txt").string(), OpenGameNoReader},    // written, never read
       {file("Default.zvd").string(), OpenGameNoReader},  // the database opens its own files
       {file("game.").string(), OpenGameNoReader},
       {file("game.pgnx").string(), OpenGameNoReader},
@@ -198,18 +197,14 @@ TEST_F(OpenGameFile, FilesThatCannotBeReadLeaveTheGame) {
   const std::string xml = fileBytes(fixture("opening.xml"));
   write("version9.egf", std::string("\x09\x00", 2));
   write("garbage.zgf", "not a game at all");
-  write("empty.zbf", "");
   write("half.xml", xml.substr(0, xml.size() / 2));
-  write("empty.xml", "");
-  write("empty.mxq", "");
   fs::create_directories(file("folder.pgn"));
   fs::create_directories(file("folder.egf"));
   const char* names[] = {
       "missing.egf", "missing.zgf", "missing.zbf", "missing.wxf", "missing.ccf",
       "missing.axf", "missing.htm", "missing.html", "missing.pgn", "missing.xml",
-      "missing.xqn", "missing.mxq", "version9.egf", "garbage.zgf", "empty.zbf",
-      "half.xml",    "empty.xml",
-      "empty.mxq",   "folder.pgn",  "folder.egf",
+      "missing.xqn", "missing.mxq", "version9.egf", "garbage.zgf",
+      "half.xml",    "folder.pgn",  "folder.egf",  "missing.txt",
   };
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -218,6 +213,82 @@ TEST_F(OpenGameFile, FilesThatCannotBeReadLeaveTheGame) {
     test::RecordingHost host;
     EXPECT_EQ(openGameFile(file(name), 1), OpenGameNotRead);
     expectSameGame(before, GameState::take());
+  }
+}
+
+// A file of no bytes, and one whose first move is refused, hold no game: the
+// game in progress stays and the result says why, in every format.
+TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
+  const std::string mxq = fileBytes(fixture("game.mxq"));
+  std::string refusedMxq = mxq;
+  const std::size_t first = refusedMxq.find("7C4C");
+  ASSERT_NE(first, std::string::npos) << "the fixture's first move";
+  refusedMxq.replace(first, 4, "0A0J");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    OpenGameResult result;
+  };
+  std::vector<Case> cases;
+  for (const char* ext : {"egf", "zgf", "zbf", "wxf", "ccf", "axf", "htm", "pgn", "xml", "xqn", "mxq", "txt"})
+    cases.push_back({ext, "", OpenGameEmptyFile});
+  const Case refused[] = {
+      {"wxf", "START{\n 1. R9+9 H8+7\n}END\n", OpenGameRefusedFirstMove},
+      {"pgn", "[Red \"Ann\"]\n\n1. R9+9 H8+7\n", OpenGameRefusedFirstMove},
+      {"pgn", "1. nonsense\n", OpenGameRefusedFirstMove},
+      {"xml", "<game><movelist><main><move>a0a9</move></main></movelist></game>", OpenGameRefusedFirstMove},
+      {"xqn", "1. a0-a9 h9-g7\n", OpenGameRefusedFirstMove},
+      {"mxq", refusedMxq, OpenGameRefusedFirstMove},
+      {"txt", "a0a9\nh9g7\n", OpenGameRefusedFirstMove},
+      {"txt", "hello\n", OpenGameRefusedFirstMove},
+  };
+  cases.insert(cases.end(), std::begin(refused), std::end(refused));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ": " + c.bytes.substr(0, 40));
+    loadGameInProgress();
+    const GameState before = GameState::take();
+    const fs::path kept = lastGamePath;
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(write(std::string("game.") + c.name, c.bytes), 1), c.result);
+    expectSameGame(before, GameState::take());
+    EXPECT_EQ(lastGamePath, kept);
+    EXPECT_STRNE(openGameFailureReason(c.result), "");
+  }
+}
+
+// The coordinate text the save command writes reads back as the same game.
+TEST_F(OpenGameFile, CoordinateTextReadsBack) {
+  test::playRandomGame(3, 40);
+  const std::vector<std::string> moves = gameMoves();
+  ASSERT_EQ(writeCoordText(file("game.txt"), gameHeader), 0);
+  write("windows.txt", "h2e2\r\n\r\n  h9g7 \r\nh0g2\r\n");
+  newGame(1);
+  EXPECT_EQ(openGameFile(file("game.txt"), 1), OpenGameLoaded);
+  EXPECT_EQ(gameMoves(), moves);
+  EXPECT_EQ(lastGamePath, file("game.txt"));
+  EXPECT_EQ(openGameFile(file("windows.txt"), 1), OpenGameLoaded);
+  EXPECT_EQ(gameMoves(), kOpening);
+  // A refused later move keeps what came before it, as other text forms do.
+  write("refused.txt", "h2e2\nh9g7\nh0g2\na0a9\n");
+  test::RecordingHost host;
+  EXPECT_EQ(openGameFile(file("refused.txt"), 1), OpenGameLoaded);
+  EXPECT_EQ(gameMoves(), kOpening);
+  EXPECT_EQ(std::count_if(host.log.begin(), host.log.end(),
+                          [](const std::string& line) { return line.find("\"a0a9\" is refused") != std::string::npos; }),
+            1);
+}
+
+// Full-width move texts, as Chinese keyboards type them, in UTF-8 and in GBK.
+TEST_F(OpenGameFile, FullWidthMoveTextsRead) {
+  const std::string utf8 = "[Red \"Ann\"]\n\n１．Ｃ２＝５ Ｈ８＋７ ２．Ｈ２＋３\n";
+  write("utf8.pgn", utf8);
+  write("gbk.pgn", test::gbk(utf8));
+  write("gbk.wxf", test::gbk("START{\n １． Ｃ２．５ ｈ８＋７\n ２． Ｈ２＋３\n}END\n"));
+  for (const char* name : {"utf8.pgn", "gbk.pgn", "gbk.wxf"}) {
+    SCOPED_TRACE(name);
+    newGame(1);
+    EXPECT_EQ(openGameFile(file(name), 1), OpenGameLoaded);
+    EXPECT_EQ(gameMoves(), kOpening);
   }
 }
 

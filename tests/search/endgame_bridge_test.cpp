@@ -16,7 +16,7 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "platform/shared_library.h"
 #include "tests/endgame_library/scripted_library.h"
 #include "tests/support/position_snapshot.h"

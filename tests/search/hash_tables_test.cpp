@@ -10,8 +10,8 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/position_key.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/transposition_table.h"
 #include "tests/support/recording_host.h"
 

@@ -13,6 +13,8 @@
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
 #include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/small_disk.h"
 
 namespace cc {
 namespace {
@@ -222,6 +224,30 @@ TEST_F(Learning, AppendingCreatesTheHeaderOnceAndKeepsForeignFiles) {
   appendLearningRecord(2, r);
   EXPECT_EQ(fileBytes(file(2)).size(), kLearningHeaderBytes + kLearningRecordBytes);
   EXPECT_EQ(fileBytes(file(2))[0], 7);
+}
+
+// A full disk: the file keeps every record it had, whole, and the log says why.
+TEST_F(Learning, AFullDiskKeepsTheFileAndSaysWhy) {
+  test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  learningFolder = disk.folder();
+  LearningRecord r{};
+  r.hashLo = 10;
+  ASSERT_TRUE(appendLearningRecord(0, r));
+  const fs::path path = disk.folder() / kLearningFileNames[0];
+  const std::vector<unsigned char> before = fileBytes(path);
+  disk.fill();
+  test::RecordingHost host;
+  EXPECT_FALSE(appendLearningRecord(0, r));
+  EXPECT_FALSE(ensureLearningFile(disk.folder() / kLearningFileNames[1]));
+  EXPECT_EQ(fileBytes(path), before);
+  EXPECT_FALSE(fs::exists(disk.folder() / kLearningFileNames[1]));
+  ASSERT_EQ(host.log.size(), 2u);
+  EXPECT_NE(host.log[0].find("No space left on device"), std::string::npos) << host.log[0];
+  EXPECT_NE(host.log[0].find(path.string()), std::string::npos) << host.log[0];
+  disk.makeRoom();
+  EXPECT_TRUE(appendLearningRecord(0, r));
+  EXPECT_EQ(fileBytes(path).size(), before.size() + kLearningRecordBytes);
 }
 
 TEST_F(Learning, DeletingRemovesEveryVersionButKeepsTheTable) {

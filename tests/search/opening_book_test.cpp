@@ -12,7 +12,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/position_key.h"
 #include "cc_engine/search/engine_random.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "tests/support/book_files.h"
 #include "tests/support/positions.h"

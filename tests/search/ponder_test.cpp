@@ -9,7 +9,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/ponder.h"
 #include "cc_engine/search/principal_variation.h"

@@ -17,7 +17,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/principal_variation.h"

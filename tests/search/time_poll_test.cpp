@@ -4,7 +4,7 @@
 
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/time_poll.h"
 #include "tests/support/recording_host.h"
 

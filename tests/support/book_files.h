@@ -8,7 +8,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/position_key.h"
-#include "cc_engine/search/little_endian.h"
+#include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "tests/support/positions.h"
 

@@ -9,7 +9,7 @@
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
-#include "cc_engine/evaluation/tables/piece_square_table.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 
 namespace cc::test {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cc_engine/evaluation/evaluator.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"

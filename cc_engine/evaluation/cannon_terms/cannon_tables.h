@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/evaluation/tables/square_grid.h"
+#include "cc_engine/position/tables/square_grid.h"
 
 namespace cc {
 

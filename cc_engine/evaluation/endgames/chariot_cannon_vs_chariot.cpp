@@ -5,7 +5,7 @@
 #include "cc_engine/evaluation/endgames/endgame_evaluators.h"
 #include "cc_engine/evaluation/fortress_tests.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_grids.h"
 
 namespace cc {
 namespace {

@@ -7,8 +7,8 @@
 #include "cc_engine/evaluation/pawn_counters.h"
 #include "cc_engine/evaluation/pawn_finders.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/king_neighbours.h"
 
 namespace cc {

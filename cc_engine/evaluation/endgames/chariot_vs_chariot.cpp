@@ -8,7 +8,7 @@
 #include "cc_engine/evaluation/line_geometry.h"
 #include "cc_engine/evaluation/pawn_finders.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/piece_reach.h"
 
 namespace cc {

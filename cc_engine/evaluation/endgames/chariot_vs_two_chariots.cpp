@@ -4,7 +4,7 @@
 #include "cc_engine/evaluation/endgame_setters.h"
 #include "cc_engine/evaluation/endgames/chariot_terms.h"
 #include "cc_engine/evaluation/endgames/endgame_evaluators.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/piece_reach.h"
 

@@ -3,7 +3,7 @@
 // the red-named one); the black-named twin reads the board across the river.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {

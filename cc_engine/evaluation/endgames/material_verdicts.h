@@ -3,7 +3,7 @@
 // selection saw.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 
 namespace cc {
 

@@ -11,7 +11,7 @@
 #include "cc_engine/evaluation/material_counts.h"
 #include "cc_engine/evaluation/pawn_counters.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/line_tests.h"
 
 namespace cc::pawn_ending {

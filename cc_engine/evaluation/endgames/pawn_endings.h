@@ -5,7 +5,7 @@
 // pattern is left to the static evaluation.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {

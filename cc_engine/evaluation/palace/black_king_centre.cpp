@@ -2,7 +2,7 @@
 // centre e8 and on the front centre e7.
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 
 namespace cc {
 

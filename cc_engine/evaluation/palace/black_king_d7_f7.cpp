@@ -3,8 +3,8 @@
 // differences marked where they fall.
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/capturers.h"
 
 namespace cc {

@@ -5,7 +5,7 @@
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/evaluation/line_geometry.h"
 #include "cc_engine/evaluation/pawn_side.h"
-#include "cc_engine/evaluation/tables/pattern_grids.h"
+#include "cc_engine/position/tables/pattern_grids.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/movers.h"

@@ -3,7 +3,7 @@
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/evaluation/line_geometry.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/movers.h"
 

@@ -4,7 +4,7 @@
 // leaves the position as it found it. Called through kingSquareEvaluators.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 
 namespace cc {
 

@@ -5,7 +5,7 @@
 #include "cc_engine/evaluation/line_geometry.h"
 #include "cc_engine/evaluation/palace/red_king_attack.h"
 #include "cc_engine/evaluation/probe_moves.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/horse_check_squares.h"

@@ -3,7 +3,7 @@
 // through the file mirror; where it differs, the difference is marked.
 #include "cc_engine/evaluation/chariot_check_threats.h"
 #include "cc_engine/evaluation/palace/red_king_attack.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/attack_detectors.h"
 #include "cc_engine/position/capturers.h"
 #include "cc_engine/position/line_tests.h"

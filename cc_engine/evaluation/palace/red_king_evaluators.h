@@ -5,7 +5,7 @@
 // kingSquareEvaluators.
 #pragma once
 
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 
 namespace cc {
 

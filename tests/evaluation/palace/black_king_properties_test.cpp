@@ -9,7 +9,7 @@
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
-#include "cc_engine/evaluation/tables/route_tables.h"
+#include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/palace/palace_table.h"
-#include "cc_engine/evaluation/score_record.h"
+#include "cc_engine/position/score_record.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 

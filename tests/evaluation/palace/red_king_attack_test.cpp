@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/palace/red_king_evaluators.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"

@@ -10,7 +10,7 @@
 #include <random>
 
 #include "cc_engine/evaluation/palace/palace_table.h"
-#include "cc_engine/evaluation/tables/pattern_tables.h"
+#include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "tests/support/position_snapshot.h"

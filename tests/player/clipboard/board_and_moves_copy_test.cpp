@@ -11,7 +11,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"
 #include "player/clipboard/saved_game.h"

@@ -10,8 +10,8 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/search/time_poll.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"

@@ -4,15 +4,17 @@
 
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "player/commands/engine_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/move_road.h"
+#include "player/windows/think_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
 
@@ -65,18 +67,28 @@ TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
 
 TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
   busy(cc::ThinkComputerMove);
-  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxNO));
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
   EXPECT_EQ(cc::stopReason, cc::StopNone);
-  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(cc::stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::abortFlag, 1u);
   EXPECT_EQ(cc::gamePly, 1);
 }
 
+TEST_F(BusyCommandsTest, ANewGameEmptiesTheThinkingWindowsLines) {
+  CThinkWindow* think = openThinkWindow(frame);
+  for (const cc::ThinkingLog which : {cc::ThinkingLog::Upper, cc::ThinkingLog::Lower})
+    think->log(which)->ChangeValue("8 +0.35 h2e2 h9g7");
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+  for (const cc::ThinkingLog which : {cc::ThinkingLog::Upper, cc::ThinkingLog::Lower})
+    EXPECT_TRUE(think->log(which)->IsEmpty());
+  closeThinkWindow();
+}
+
 TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump) {
   busy(cc::ThinkPonder);
   cc::ponderMove = mv("h0g2");
-  wxTEST_DIALOG(startNewGame(*frame), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("b9c7")), MoveOutcome::Ignored);
   takeBackOne(*frame);
   EXPECT_EQ(cc::stopReason, cc::StopNewGame);

@@ -13,16 +13,18 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/expect_message.h"
 #include "tests/support/positions.h"
+#include "tests/support/small_disk.h"
 
 // The header editor answered like a message box.
 template <>
@@ -42,6 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using cc::test::mv;
+using test::ExpectMessage;
 
 std::string contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -125,15 +128,61 @@ TEST_F(GameFilesTest, AFileThatCannotBeLoadedLeavesTheGameInProgress) {
       {"notmxq.mxq", "hello"},  // the reader starts a new game before it finds out
       {"missing.zgf", nullptr},
       {"noreader.doc", "text"},
+      {"empty.pgn", ""},
+      {"empty.wxf", ""},
+      {"refused.pgn", "1. R9+9 H8+7\n"},
+      {"refused.txt", "a0a9\n"},
   };
   for (const auto& [name, text] : files) {
     const fs::path file = folder() / name;
     if (text != nullptr) std::ofstream(file) << text;
-    EXPECT_FALSE(loadGameFile(*frame, file)) << name;
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, file)) << name, ExpectMessage(&message));
+    EXPECT_TRUE(message.Contains(file.string())) << name << ": " << message;
     EXPECT_EQ(cc::gamePly, 2) << name;
     EXPECT_EQ(cc::gameLength, 2) << name;
     EXPECT_EQ(cc::gameRecord[1].move, mv("h9g7")) << name;
     EXPECT_NE(cc::gameBoard[cc::test::sq("e2")], 0) << name;  // the cannon stays shown
+  }
+}
+
+TEST_F(GameFilesTest, LoadFailuresSayWhy) {
+  const std::pair<const char*, const char*> files[] = {
+      {"empty.pgn", "the file is empty"},
+      {"refused.pgn", "its first move cannot be played"},
+  };
+  std::ofstream(folder() / "empty.pgn").flush();
+  std::ofstream(folder() / "refused.pgn") << "1. R9+9\n";
+  for (const auto& [name, reason] : files) {
+    wxString message;
+    wxTEST_DIALOG(loadGameFile(*frame, folder() / name), ExpectMessage(&message));
+    EXPECT_TRUE(message.Contains(reason)) << message;
+  }
+}
+
+// A full disk: every writer the save command has leaves the old file and
+// says why in a message box.
+TEST_F(GameFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
+  cc::test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  playMoves({"h2e2", "h9g7"});
+  for (const char* name : {"game.egf", "game.zgf", "game.zbf", "game.ccf", "game.wxf", "game.axf", "game.txt"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = disk.folder() / name;
+    std::ofstream(file) << "the user's old game";
+    disk.fill();
+    wxString message;
+    if (editsHeaderFirst(writerFor(file))) {
+      wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+                    wxExpectModal<CGameStatusDialog>(wxID_OK), ExpectMessage(&message));
+    } else {
+      wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+                    ExpectMessage(&message));
+    }
+    EXPECT_EQ(contents(file), "the user's old game");
+    EXPECT_TRUE(message.Contains(file.string())) << message;
+    EXPECT_TRUE(message.Contains("No space left on device")) << message;
+    disk.makeRoom();
   }
 }
 
@@ -155,6 +204,28 @@ class ScriptedHost : public cc::EngineHost {
   std::function<void()> onPump;
   std::uint32_t ticks = 0;
 };
+
+// Cancels a file dialog after checking its title.
+class TitledFileDialog : public wxExpectModalBase<wxFileDialog, TitledFileDialog> {
+ public:
+  explicit TitledFileDialog(wxString title) : title_(std::move(title)) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    EXPECT_EQ(dialog->GetMessage(), title_);
+    return wxID_CANCEL;
+  }
+
+ private:
+  wxString title_;
+};
+
+TEST_F(GameFilesTest, TheOpenAndSaveDialogsSayWhatTheyAreForInTheLanguage) {
+  languageIndex = kFrench;
+  wxTEST_DIALOG(onLoadGame(*frame), TitledFileDialog("Charger une partie"));
+  wxTEST_DIALOG(onSaveGame(*frame), TitledFileDialog("Enregistrer la partie"));
+  EXPECT_EQ(cc::gameLength, 0);
+}
 
 TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) {
   ScriptedHost host;

@@ -9,18 +9,19 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/principal_variation.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_events.h"
+#include "player/windows/evaluation_graph_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
 
@@ -84,6 +85,37 @@ TEST_F(KeysTest, ArrowsAndPagesWalkTheGame) {
     EXPECT_EQ(cc::gameLength, 3);
   }
   EXPECT_FALSE(handleBoardKey(*frame, 'Q'));
+}
+
+// A key as the toolkit delivers it to `window`; true when the window used it.
+bool pressKey(wxWindow& window, wxEventType type, int keyCode) {
+  wxKeyEvent event(type);
+  event.m_keyCode = keyCode;
+  event.SetEventObject(&window);
+  window.GetEventHandler()->ProcessEvent(event);
+  return !event.GetSkipped();
+}
+
+TEST_F(KeysTest, KeysPressedInTheFrameOrInTheGraphWalkTheGame) {
+  cc::computerPlaysBlack = 0;
+  playMoves({"h2e2", "h9g7", "h0g2"});
+  // The frame's children send theirs through its hook.
+  EXPECT_TRUE(pressKey(*frame, wxEVT_CHAR_HOOK, WXK_LEFT));
+  EXPECT_EQ(cc::gamePly, 2);
+  CBarGraph* graph = openEvaluationGraph(frame);
+  ASSERT_NE(graph, nullptr);
+  struct Step {
+    int key;
+    bool used;
+    int ply;
+  };
+  const Step steps[] = {{WXK_LEFT, true, 1}, {WXK_PAGEUP, true, 3}, {WXK_RIGHT, true, 3},
+                        {'Q', false, 3},     {WXK_PAGEDOWN, true, 0}};
+  for (const Step& s : steps) {
+    EXPECT_EQ(pressKey(*graph, wxEVT_KEY_DOWN, s.key), s.used) << s.key;
+    EXPECT_EQ(cc::gamePly, s.ply) << s.key;
+  }
+  closeEvaluationGraph();
 }
 
 TEST_F(KeysTest, TheKeypadChangesTheReplayDelayWithinItsSteps) {

@@ -8,13 +8,13 @@
 #include <wx/testing.h>
 
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/keys/search_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/search/time_poll.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sound_playback.h"
 #include "player/text/language_menus.h"

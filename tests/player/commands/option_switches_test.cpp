@@ -10,14 +10,14 @@
 #include <wx/testing.h>
 
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/frame/engine_options.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_general_page.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_property_sheet.h"

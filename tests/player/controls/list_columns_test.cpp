@@ -103,9 +103,11 @@ TEST(ListColumns, SavedLayoutAppliesWholeOrNotAtAll) {
   extra.push_back(0);
   auto badOrder = good;
   badOrder[3].order = 4;
+  auto sharedPlace = good;  // two columns at one place: no order the list can take
+  sharedPlace[3].order = 2;
   const std::vector<std::vector<std::uint8_t>> refused = {
       {}, extra, layoutBytes(5, 1, good), layoutBytes(4, 5, good), layoutBytes(4, 1, badOrder),
-      std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1)};
+      layoutBytes(4, 1, sharedPlace), std::vector<std::uint8_t>(bytes.begin(), bytes.end() - 1)};
   for (const auto& r : refused) EXPECT_FALSE(parseColumnLayout(r, 4)) << r.size();
 
   CListBase list = fourColumns();

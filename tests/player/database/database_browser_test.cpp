@@ -25,10 +25,11 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
+#include "tests/player/database/message_box_expectation.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {
@@ -265,6 +266,52 @@ TEST_F(DatabaseBrowser, AFileThatIsNoDatabaseDisablesTheFileButtons) {
   EXPECT_EQ(cc::database.databasePath, folder.path() / "fresh.zvd");
   EXPECT_TRUE(buttonEnabled(kBrowserPurge));
   EXPECT_EQ(storedDatabasePath(), folder.path() / "fresh.zvd");
+}
+
+// A file cut inside a record says so when it is chosen, when it is listed and
+// when the browser opens on it; its purge and an import into it are refused
+// in a message box, and nothing from the damage on is written.
+TEST_F(DatabaseBrowser, ADamagedFileSaysSoAndIsNeverWrittenBehindTheDamage) {
+  cc::CDatabase probe;
+  probe.setDatabasePath(file);
+  probe.scanDatabase();
+  const std::uint32_t at = probe.index[100].offset;
+  const std::string cut = test::fileBytes(file).substr(0, at + 7);
+  const fs::path damaged = folder.path() / "damaged.zvd";
+  std::ofstream(damaged, std::ios::binary) << cut;
+  const std::string damage = "100 games could be read; the file is damaged after byte " + std::to_string(at);
+
+  wxTEST_DIALOG(EXPECT_TRUE(browser->gamesPage()->chooseDatabaseFile(damaged)), test::ExpectDatabaseMessage(damage));
+  EXPECT_EQ(games().itemCount(), 100);
+  EXPECT_EQ(browser->gamesPage()->notice().GetLabel().utf8_string(), damage);
+
+  selectRow(games(), rowOfGame(games(), 7));
+  press(browser, kBrowserDelete);
+  std::string flagged = cut;
+  flagged[probe.index[7].offset + 2] |= cc::kDeletedFlag;
+  ASSERT_EQ(test::fileBytes(damaged), flagged);
+  wxTEST_DIALOG(press(browser, kBrowserPurge), test::ExpectDatabaseMessage("The database was not purged. " + damage));
+  EXPECT_EQ(test::fileBytes(damaged), flagged);
+  EXPECT_EQ(games().itemCount(), 100);
+
+  const fs::path gamesFolder = folder.path() / "more games";
+  fs::create_directories(gamesFolder);
+  test::makeTestGame(200);
+  ASSERT_EQ(cc::writeBinaryGame(gamesFolder / "game.zgf", cc::gameHeader, 7), 0);
+  CDatabaseImportPage& import = *browser->importPage();
+  import.folderBox()->ChangeValue(gamesFolder.string());
+  wxTEST_DIALOG(EXPECT_TRUE(import.runImport()), test::ExpectDatabaseMessage("The game cannot be stored. " + damage));
+  EXPECT_EQ(test::fileBytes(damaged), flagged);
+
+  // The stored file opens damaged in a new browser, which says so at once.
+  browser->Close();
+  test::flushGuiEvents();
+  test::forgetTestDatabase();
+  EXPECT_EQ(storedDatabasePath(), damaged);
+  wxTEST_DIALOG(openDatabaseBrowser(nullptr), test::ExpectDatabaseMessage(damage));
+  browser = databaseDialog;
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(games().itemCount(), 100);
 }
 
 TEST_F(DatabaseBrowser, TheBrowseCommandHasARowAndClosingForgetsTheBrowser) {

@@ -40,8 +40,14 @@ TEST_F(DatabaseSession, OnlyDatabasesOrNewFilesOpen) {
   EXPECT_FALSE(resetOpenDatabase());
   EXPECT_EQ(test::fileBytes(folder.path() / "notes.zvd"), "not a database at all");
 
+  // An empty file holds nothing to lose: it opens, and the first stored game
+  // gives it the file header.
   std::ofstream(folder.path() / "empty.zvd");
-  EXPECT_FALSE(openDatabaseFile(folder.path() / "empty.zvd"));
+  EXPECT_TRUE(openDatabaseFile(folder.path() / "empty.zvd"));
+  EXPECT_TRUE(listGameRows()->empty());
+  EXPECT_EQ(openDatabaseNotice(), "");
+  EXPECT_EQ(saveCurrentGameToDatabase(), 0);
+  EXPECT_EQ(listGameRows()->size(), 1u);
   EXPECT_FALSE(openDatabaseFile(folder.path()));  // a folder
 
   EXPECT_TRUE(openDatabaseFile(folder.path() / "new.zvd"));  // the first stored game makes it

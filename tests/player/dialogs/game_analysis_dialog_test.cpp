@@ -5,7 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"

@@ -7,15 +7,19 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/about_dialog.h"
 #include "player/dialogs/choose_language_dialog.h"
+#include "player/dialogs/dialog_fit.h"
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/dialogs/input_dialog.h"
 #include "player/dialogs/set_time_dialog.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 #include "tests/player/dialogs/modal_runner.h"
 #include "tests/player/gui_app.h"
 
@@ -124,6 +128,38 @@ TEST_F(SmallDialogTest, TheInputLineShowsItsTextsAndKeeps49Bytes) {
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(dialog.value, std::string(49, '7'));
+}
+
+TEST_F(SmallDialogTest, TitlesAreWholeAndStockButtonsSpeakTheLanguage) {
+  CChooseLanguageDialog language(nullptr);
+  EXPECT_GE(language.GetSize().x, titleWidth(language));
+  for (const std::uint32_t l : {kFrench, kGerman, kSimplifiedChinese}) {
+    languageIndex = l;
+    cc::THorloge clock;
+    CSetTimeDialog dialog(nullptr, clock);
+    EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), displayText(txtOk)) << l;
+    EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), displayText(txtCancel)) << l;
+    EXPECT_GE(dialog.GetSize().x, titleWidth(dialog)) << l;
+  }
+}
+
+TEST_F(SmallDialogTest, TheInputLineTakesTypedDigitsAndEnterAtOnce) {
+  CInputDialog dialog(nullptr);
+  dialog.prompt = "Enter the move number";
+  dialog.value = "0";
+  const int result = test::runModal(dialog, [&] {
+    EXPECT_EQ(wxWindow::FindFocus(), edit(dialog, kInputValueControl));
+    // The keyboard as the user has it: the old value is replaced.
+    wxUIActionSimulator keys;
+    keys.Text("12");
+    keys.Char(WXK_RETURN);
+    for (int i = 0; i < 50 && dialog.IsModal(); ++i) {
+      wxMilliSleep(10);
+      wxYield();
+    }
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dialog.value, "12");
 }
 
 TEST_F(SmallDialogTest, TheClockDialogShowsBothTimesAndSetsThem) {

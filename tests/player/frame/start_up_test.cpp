@@ -19,8 +19,10 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/engine_options.h"
@@ -28,13 +30,14 @@
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
 #include "player/services/program_host.h"
-#include "player/settings/profile_store.h"
-#include "player/settings/window_placement.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
 #include "player/windows/think_window.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
+#include "tests/support/resident_pages.h"
 
 namespace zm {
 namespace {
@@ -203,14 +206,15 @@ TEST(FirstGame, EveryFailedLoadLeavesTheStartPositionAndAGoodFileLoads) {
 // ---- A whole run
 
 // Answers the "New Game ?" question.
-class NewGameQuestion : public wxExpectModalBase<wxMessageDialog, NewGameQuestion> {
+class NewGameQuestion : public wxExpectModalBase<wxGenericMessageDialog, NewGameQuestion> {
  public:
   explicit NewGameQuestion(int answer) : answer_(answer) {}
 
  protected:
-  int OnInvoked(wxMessageDialog* dialog) const override {
+  int OnInvoked(wxGenericMessageDialog* dialog) const override {
     EXPECT_EQ(dialog->GetMessage(), "New Game ?");
     EXPECT_NE(dialog->GetMessageDialogStyle() & wxYES_NO, 0);
+    EXPECT_NE(dialog->GetMessageDialogStyle() & wxICON_QUESTION, 0);
     return answer_;
   }
 
@@ -397,6 +401,36 @@ TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRu
   for (const ToolWindowNames& names : kToolWindowNames) EXPECT_FALSE(isToolWindowOpen(names.window));
   EXPECT_TRUE(frame->timerRunning());
   closeProgram();
+}
+
+// The pages of the four hash tables held in memory.
+std::size_t residentTablePages() {
+  using cc::test::residentPages;
+  return residentPages(cc::hashTableRed, cc::hashBucketCount * sizeof(cc::HashBucket)) +
+         residentPages(cc::hashTableBlack, cc::hashBucketCount * sizeof(cc::HashBucket)) +
+         residentPages(cc::evalCacheRed, cc::evalCacheSize * sizeof(cc::EvalCacheEntry)) +
+         residentPages(cc::evalCacheBlack, cc::evalCacheSize * sizeof(cc::EvalCacheEntry));
+}
+
+TEST_F(ProgramRunTest, ALargeHashReachesTheWindowWithoutTouchingItsTables) {
+  constexpr int kMegabytes = 2000;
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeInt("Options", "Language", kEnglish);
+    s.writeInt("Options", "HTSize", kMegabytes);
+    ASSERT_TRUE(s.close());
+  }
+  CMainWindow* frame = nullptr;
+  wxTEST_DIALOG(frame = openProgram({}, [] { return kEnglish; }),
+                NewGameQuestion(wxID_YES));
+  test::flushGuiEvents();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->IsShown());
+  EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(kMegabytes).bucketTotal);
+  EXPECT_EQ(residentTablePages(), 0u);
+  closeProgram();
+  cc::sizeHashTables(1);
 }
 
 }  // namespace

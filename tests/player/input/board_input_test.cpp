@@ -5,8 +5,8 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/player/input/recording_road.h"
 
 namespace zm {

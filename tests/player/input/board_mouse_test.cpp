@@ -12,7 +12,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "player/board/board_canvas.h"
 #include "player/board/setup_buttons.h"
 #include "player/commands/command_table.h"

@@ -5,9 +5,9 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/keys/search_state.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/support/positions.h"
 
 namespace zm::test {

@@ -1,4 +1,4 @@
-#include "player/services/folder_scan.h"
+#include "platform/folder_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <wx/timer.h>
 
 #include "player/services/log_lines.h"
-#include "player/services/message_pump.h"
+#include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
 #include "player/sound_playback.h"
 #include "tests/player/gui_app.h"

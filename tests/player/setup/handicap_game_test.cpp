@@ -11,11 +11,11 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_flow.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_commands.h"
 #include "player/text/language_menus.h"
@@ -61,7 +61,7 @@ class HandicapGameTest : public test::FrameCommandTest {
 
 TEST_F(HandicapGameTest, ChosenDuringTheComputersSearchItsNewGameStartsAfterIt) {
   host.duringSearch = [&] {
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectModal<wxMessageDialog>(wxYES));
+    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
   ASSERT_GT(host.pumped, 0);
@@ -77,7 +77,7 @@ TEST_F(HandicapGameTest, WithAnotherStopAlreadyAskedForNothingChanges) {
     // Asked first, it is the one carried out.
     cc::stopReason = cc::StopTakeBack;
     cc::abortFlag = 1;
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectModal<wxMessageDialog>(wxYES));
+    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
   EXPECT_EQ(cc::handicap, 0u);
@@ -87,7 +87,7 @@ TEST_F(HandicapGameTest, WithAnotherStopAlreadyAskedForNothingChanges) {
 
 TEST_F(HandicapGameTest, ChosenDuringTheHintsSearchItsNewGameStartsAfterIt) {
   host.duringSearch = [&] {
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectModal<wxMessageDialog>(wxYES));
+    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   // No "No clue" box and no hint shown: the hint gave way to the new game.
   showHint(*frame);

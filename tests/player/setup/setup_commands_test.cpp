@@ -17,7 +17,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/principal_variation.h"
-#include "cc_engine/search/think.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/dialogs/end_setup_dialog.h"
@@ -219,14 +219,14 @@ TEST_F(SetupCommands, TheEndButtonAsksForTheSideToMove) {
 }
 
 TEST_F(SetupCommands, AHandicapCountsOnlyWhenItsNewGameStarts) {
-  wxTEST_DIALOG(send(kHandicapChariot), wxExpectModal<wxMessageDialog>(wxNO));
+  wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
   EXPECT_EQ(cc::handicap, 0u);
   EXPECT_TRUE(menuCommandChecked(*frame, kHandicapNone));
   EXPECT_FALSE(menuCommandChecked(*frame, kHandicapChariot));
   EXPECT_NE(cc::gameBoard[cc::startSquare[piece::RedChariot1]], 0);
 
   host.sounds.clear();
-  wxTEST_DIALOG(send(kHandicapChariot), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(cc::handicap, 6u);
   EXPECT_TRUE(menuCommandChecked(*frame, kHandicapChariot));
   EXPECT_FALSE(menuCommandChecked(*frame, kHandicapNone));
@@ -273,7 +273,7 @@ TEST_F(SetupCommands, DuringASearchSetupIsRefusedAndAHandicapWaitsForTheSearch) 
     enabledInSearch = menuCommandEnabled(*frame, kSetupPosition);
     send(kSetupPosition);
     beginSetup(*frame);
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectModal<wxMessageDialog>(wxYES));
+    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
   ASSERT_GT(host.pumped, 0);

@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/search/game_flow_hook.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "player/board/board_canvas.h"
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/setup/setup_actions.h"

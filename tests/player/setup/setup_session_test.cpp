@@ -14,7 +14,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/keys/position_key.h"
+#include "cc_engine/position/keys/position_key.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 

@@ -14,7 +14,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/search/learning_files.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "player/sheets/engine_endgame_page.h"
 #include "player/sheets/engine_general_page.h"
@@ -168,7 +168,7 @@ TEST_F(EngineSheetTest, EachPageShowsTheSettingsAndAppliesItsChanges) {
     sheet.selectPage(kEndgameTab);
     CEGPage& endgame = sheet.endgamePage();
     EXPECT_EQ(shown(endgame, kLibraryDepthField), "20");
-    EXPECT_EQ(endgame.FindWindow(kLibraryVersionText)->GetLabel(), "?");
+    EXPECT_EQ(endgame.FindWindow(kLibraryVersionText)->GetLabel(), "DLL version : ?");
     EXPECT_EQ(shown(endgame, kInstallFolderField), wxString::FromUTF8((home.path() / "data" / "ZorvanMaster").string()));
     type(endgame, kLibraryDepthField, "30");
     click(endgame, kUseLibraryBox, false);

@@ -14,7 +14,7 @@
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/tree_search.h"
 #include "player/frame/frame_settings.h"
-#include "player/settings/profile_store.h"
+#include "platform/settings/profile_store.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_values.h"
 #include "player/sheets/engine_table_work.h"

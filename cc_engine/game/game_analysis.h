@@ -1,0 +1,45 @@
+// The analysis of a game: the engine searches every position of a range of
+// half-moves that the chosen colours had to play, compares the move played
+// with its own choice, and writes its verdict as move comments and marks.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/game/analysis_comment.h"
+
+namespace cc {
+
+// What the analysis dialog asks for. `output`, `includeVariation` and
+// `recogniseBook` belong to the dialog and are not read here.
+struct AnalysisRequest {
+  std::int32_t firstPly;  // half-move indexes, both analysed
+  std::int32_t lastPly;
+  std::int32_t output;
+  std::int32_t secondsPerMove;
+  std::int32_t includeVariation;
+  std::int32_t analyseRed;
+  std::int32_t analyseBlack;
+  std::int32_t learnGame;  // a quick pass first that teaches the learning table
+  std::int32_t recogniseBook;
+};
+
+// Half-moves first..last of a game; empty when first > last.
+struct PlyRange {
+  int first;
+  int last;
+  bool empty() const { return first > last; }
+};
+
+// The part of first..last that lies in a game of `length` half-moves.
+PlyRange clampToGame(int first, int last, int length);
+
+// Runs the analysis inside the caller's command; the caller turns pondering
+// off and clears *stopFlag first, and sets it to stop the analysis between two
+// positions (null: never). A New game asked for meanwhile ends the analysis
+// and then starts the new game; any other stop request ends it with the game
+// as it was. Either way the time control, learning settings and the game's
+// position are restored; the comments written so far stay.
+void analyzeGameReport(AnalysisRequest request, const std::uint32_t* stopFlag,
+                       const AnalysisLabels& labels = kEnglishAnalysisLabels);
+
+}  // namespace cc

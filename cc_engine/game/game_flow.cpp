@@ -1,0 +1,144 @@
+#include "cc_engine/game/game_flow.h"
+
+#include <cstring>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/game/game_flow_steps.h"
+#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/openings.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/think.h"
+
+namespace cc {
+
+namespace flow {
+
+void refreshMoveWindows() {
+  host().refresh(Refresh::MoveList);
+  host().refresh(Refresh::Comments);
+}
+
+void refreshAll() {
+  host().refresh(Refresh::Board);
+  refreshMoveWindows();
+}
+
+void restoreRecords() { std::memcpy(gameRecord, gameRecordBackup, sizeof gameRecordBackup); }
+
+bool playUserMove(Move move) {
+  userMove = 0;
+  if (!recordGameMove(move)) {
+    host().refresh(Refresh::Board);
+    refreshMoveWindows();
+    programState = kIdle;
+    return false;
+  }
+  gameLength = gamePly;
+  refreshGameBoard();
+  host().refresh(Refresh::Board);
+  refreshMoveWindows();
+  if (inCheck(sideToMove)) playSound(Sound::Check);
+  return true;
+}
+
+void startNewGame() {
+  newGame(1);
+  searchPly = 0;
+  refreshAll();
+  becomeIdle();
+}
+
+void walkAsAsked(std::uint32_t reason) {
+  switch (reason) {
+    case StopTakeBack: takeBackMove(); break;
+    case StopTakeBackAll: takeBackAll(); break;
+    case StopReplay: replayMove(); break;
+    case StopReplayAll:
+      while (replayMove()) {
+      }
+      break;
+    default: break;
+  }
+  refreshGameBoard();
+  refreshAll();
+  becomeIdle();
+}
+
+}  // namespace flow
+
+namespace {
+
+class RecordsGameFlow final : public GameFlow {
+ public:
+  void playBookMove(Move move) override;
+  void finishSearch(std::uint32_t state, std::uint32_t learningAllowed) override;
+  void saveBeforeExit(std::uint32_t state) override;
+};
+
+void RecordsGameFlow::playBookMove(Move move) {
+  PlyRecord& record = gameRecord[gamePly];
+  if (!recordGameMove(move)) {
+    becomeIdle();
+    return;
+  }
+  gameLength = gamePly;
+  record.byEngine = 1;
+  record.byBook = 1;
+  refreshGameBoard();
+  host().animateEngineMove(moveTo(move), moveFrom(move), board[moveTo(move)]);
+  flow::refreshAll();
+  ponderMove = 0;
+  if (saveOnEachMove) autosaveGame();
+  programState = kIdle;
+  gameClock.switchSide(static_cast<int>(sideToMove));
+  if (const std::uint16_t opening = identifyOpening(gameBoard)) currentOpening = opening;
+  host().refresh(Refresh::Thinking);
+}
+
+void RecordsGameFlow::finishSearch(std::uint32_t state, std::uint32_t learningAllowed) {
+  switch (state) {
+    case ThinkComputerMove:
+    case ThinkGameAnalysis: finishComputerMove(learningAllowed); break;
+    case ThinkPonder: finishPonder(); break;
+    case ThinkPermanentAnalysis: finishPermanentAnalysis(); break;
+    default: becomeIdle(); break;
+  }
+}
+
+void RecordsGameFlow::saveBeforeExit(std::uint32_t state) {
+  // The search wrote over the stored continuation; a ponder search had the
+  // predicted move on top of the game, which the user never played.
+  if (state != kIdle) flow::restoreRecords();
+  if (state == ThinkPonder && gamePly > gameLength) takeBackMove();
+  // After a ponder hit the predicted move is the user's.
+  if (gamePly > gameLength) gameLength = gamePly;
+  autosaveGame();
+}
+
+RecordsGameFlow recordsGameFlow;
+
+}  // namespace
+
+void enableGameFlow() { installGameFlow(&recordsGameFlow); }
+void disableGameFlow() { installGameFlow(nullptr); }
+
+void requestNewGame() {
+  if (programState != kIdle) {
+    stopReason = StopNewGame;
+    abortFlag = 1;
+    return;
+  }
+  newGame(1);
+  flow::refreshAll();
+}
+
+}  // namespace cc

@@ -1,0 +1,18 @@
+#include "cc_engine/game/game_flow_hook.h"
+
+namespace cc {
+
+Move userMove = 0;
+std::uint32_t permanentAnalysis = 0;
+std::uint32_t saveOnEachMove = 0;
+std::uint32_t computerPlaysRed = 0;
+std::uint32_t computerPlaysBlack = 1;
+
+namespace {
+GameFlow* flow = nullptr;
+}
+
+void installGameFlow(GameFlow* f) { flow = f; }
+GameFlow* installedGameFlow() { return flow; }
+
+}  // namespace cc

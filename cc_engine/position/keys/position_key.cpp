@@ -1,0 +1,7 @@
+#include "cc_engine/position/keys/position_key.h"
+
+namespace cc {
+
+PositionKey positionKey;
+
+}  // namespace cc

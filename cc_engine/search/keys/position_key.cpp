@@ -1,7 +1,0 @@
-#include "cc_engine/search/keys/position_key.h"
-
-namespace cc {
-
-PositionKey positionKey;
-
-}  // namespace cc

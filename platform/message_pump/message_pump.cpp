@@ -1,0 +1,48 @@
+#include "platform/message_pump/message_pump.h"
+
+#include <chrono>
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
+
+namespace zm {
+
+bool PumpThrottle::due(std::uint32_t nowMs) {
+  // Unsigned difference: correct across the clock's wrap.
+  if (started_ && nowMs - last_ < interval_) return false;
+  started_ = true;
+  last_ = nowMs;
+  return true;
+}
+
+namespace {
+
+std::uint32_t wallClockMs() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+}  // namespace
+
+void pumpMessages() {
+  static PumpThrottle throttle;
+  if (wxTheApp == nullptr || !throttle.due(wallClockMs())) return;
+  // The timer is let through too: the clocks and the thinking window are
+  // refreshed by it while the computer thinks.
+  constexpr long kEvents = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER;
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+    loop->YieldFor(kEvents);
+    return;
+  }
+  // Before the main loop runs (start-up, tests) a loop object is made only to
+  // dispatch; it is never run.
+  wxAppTraits* traits = wxTheApp->GetTraits();
+  if (traits == nullptr) return;
+  const std::unique_ptr<wxEventLoopBase> loop(traits->CreateEventLoop());
+  if (loop) loop->YieldFor(kEvents);
+}
+
+}  // namespace zm

@@ -1,0 +1,52 @@
+// Every file the programs write goes through here: the new bytes go to a
+// fresh file in the target's folder, are flushed to the disk, and only then
+// renamed over the target. Whatever fails on the way, the old file stays as
+// it was, byte for byte, and the caller learns why.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zm::platform {
+
+// A replacement in progress. Bytes are written in any number of pieces; the
+// target changes only at commit(). Destroyed without a commit, the temporary
+// file is removed and the target is untouched.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const std::filesystem::path& target);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // False once anything has failed; error() then says what.
+  bool ok() const { return error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  bool write(const void* bytes, std::size_t size);
+  bool write(std::string_view bytes) { return write(bytes.data(), bytes.size()); }
+  // Flushes, closes and renames over the target. True when the target now
+  // holds exactly the bytes written.
+  bool commit();
+
+ private:
+  void fail(const char* step, int error);
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::FILE* file_ = nullptr;
+  std::string error_;
+};
+
+// Replaces `target` with `bytes` in one go; on failure `why` (when given) gets
+// the reason, a text for the user ("No space left on device", ...).
+bool replaceFile(const std::filesystem::path& target, std::string_view bytes, std::string* why = nullptr);
+
+// The reason of the last failed replacement on this thread, for callers whose
+// results are plain codes; empty after a success.
+const std::string& lastReplaceError();
+
+}  // namespace zm::platform

@@ -1,0 +1,56 @@
+#include "player/dialogs/dialog_fit.h"
+
+#include <algorithm>
+
+#include <wx/font.h>
+#include <wx/sizer.h>
+#include <wx/toplevel.h>
+
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+
+namespace zm {
+
+namespace {
+
+// The window manager's buttons and margins beside the title; its font is
+// bold and often larger than the dialog's.
+constexpr int kCaptionButtonsRoom = 110;
+constexpr double kCaptionFontScale = 1.25;
+
+}  // namespace
+
+void labelStockButtons(wxWindow& window) {
+  const struct {
+    int id;
+    const TranslatedText& row;
+  } buttons[] = {{wxID_OK, txtOk}, {wxID_CANCEL, txtCancel}, {wxID_APPLY, txtApply}};
+  for (const auto& b : buttons) {
+    wxWindow* button = window.FindWindow(b.id);
+    if (button == nullptr) continue;
+    button->SetLabel(displayText(b.row));
+    button->InvalidateBestSize();
+  }
+}
+
+int titleWidth(const wxTopLevelWindow& window) {
+  const wxFont bold = window.GetFont().Bold();
+  const int text = window.GetTextExtent(window.GetTitle()).x;
+  int boldText = 0;
+  window.GetTextExtent(window.GetTitle(), &boldText, nullptr, nullptr, nullptr, &bold);
+  return static_cast<int>(std::max(text, boldText) * kCaptionFontScale) + kCaptionButtonsRoom;
+}
+
+void fitDialog(wxTopLevelWindow& dialog) {
+  labelStockButtons(dialog);
+  if (wxSizer* sizer = dialog.GetSizer()) sizer->SetSizeHints(&dialog);
+  wxSize size = dialog.GetSize();
+  const int needed = titleWidth(dialog);
+  if (size.x >= needed) return;
+  size.x = needed;
+  dialog.SetMinSize(size);
+  dialog.SetSize(size);
+  dialog.Layout();
+}
+
+}  // namespace zm

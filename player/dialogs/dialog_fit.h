@@ -1,0 +1,23 @@
+// What every dialog does once its controls are in: the toolkit's stock
+// buttons take the interface's language (they are English whatever the
+// language otherwise), and the dialog is as wide as its contents and its
+// title, so that the window manager shows the title whole.
+#pragma once
+
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace zm {
+
+// OK, Cancel and Apply among `window`'s controls, labelled from the rows.
+void labelStockButtons(wxWindow& window);
+
+// The width the title bar needs for `window`'s title beside the window
+// manager's buttons.
+int titleWidth(const wxTopLevelWindow& window);
+
+// Labels the stock buttons, fits the dialog to its sizer and widens it to
+// its title.
+void fitDialog(wxTopLevelWindow& dialog);
+
+}  // namespace zm

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/evaluation_options.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/think.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/library_probes.h"
+#include "cc_engine/search/opening_book.h"
+
+namespace {
+
+// Every option the door carries, each changed from what the engine holds, so
+// that a field the door drops or crosses with another shows.
+cc::EngineOptions changedFrom(cc::EngineOptions o) {
+  o.handicap += 1;
+  o.ponder ^= 1;
+  o.saveOnEachMove ^= 1;
+  o.permanentAnalysis ^= 1;
+  for (auto& m : o.periodMoves) m += 3;
+  for (auto& s : o.periodSeconds) s += 7;
+  o.exactTime ^= 1;
+  o.contemptRed += 11;
+  o.contemptBlack -= 13;
+  o.selectiveSearch ^= 1;
+  o.bookModes = {o.bookModes[1] + 1, o.bookModes[0] + 2};
+  o.book1 += "X";
+  o.book2 += "Y";
+  o.notationType += 1;
+  o.timeControlMode += 1;
+  o.msPerMove += 17;
+  o.searchLevel += 1;
+  o.useLearning ^= 1;
+  o.learnMoves ^= 1;
+  o.evalLevel += 1;
+  o.pieceValues[0][1] += 5;
+  o.pieceValues[1][2] += 9;
+  o.hashSize += 19;
+  o.libraryDepth += 1;
+  o.useLibrary ^= 1;
+  return o;
+}
+
+bool same(const cc::EngineOptions& a, const cc::EngineOptions& b) {
+  return a.handicap == b.handicap && a.ponder == b.ponder && a.saveOnEachMove == b.saveOnEachMove &&
+         a.permanentAnalysis == b.permanentAnalysis && a.periodMoves == b.periodMoves &&
+         a.periodSeconds == b.periodSeconds && a.exactTime == b.exactTime &&
+         a.contemptRed == b.contemptRed && a.contemptBlack == b.contemptBlack &&
+         a.selectiveSearch == b.selectiveSearch && a.bookModes == b.bookModes &&
+         a.book1 == b.book1 && a.book2 == b.book2 && a.notationType == b.notationType &&
+         a.timeControlMode == b.timeControlMode && a.msPerMove == b.msPerMove &&
+         a.searchLevel == b.searchLevel && a.useLearning == b.useLearning &&
+         a.learnMoves == b.learnMoves && a.evalLevel == b.evalLevel &&
+         a.pieceValues == b.pieceValues && a.hashSize == b.hashSize &&
+         a.libraryDepth == b.libraryDepth && a.useLibrary == b.useLibrary;
+}
+
+class EngineDoor : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    cc::setEngineOptions(saved_);
+    cc::gameClock = savedClock_;
+  }
+  const cc::EngineOptions saved_ = cc::engineOptions();
+  const cc::THorloge savedClock_ = cc::gameClock;
+};
+
+TEST_F(EngineDoor, OptionsHandedInComeBackOutWhole) {
+  const cc::EngineOptions changed = changedFrom(cc::engineOptions());
+  ASSERT_FALSE(same(changed, cc::engineOptions()));
+  cc::setEngineOptions(changed);
+  EXPECT_TRUE(same(changed, cc::engineOptions()));
+}
+
+TEST_F(EngineDoor, OptionsReachTheGlobalsTheEngineReads) {
+  cc::EngineOptions o = changedFrom(cc::engineOptions());
+  cc::setEngineOptions(o);
+  EXPECT_EQ(cc::ponderEnabled, o.ponder);
+  EXPECT_EQ(cc::permanentAnalysis, o.permanentAnalysis);
+  EXPECT_EQ(cc::gameClock.period2Moves, o.periodMoves[1]);
+  EXPECT_EQ(cc::gameClock.period3Seconds, o.periodSeconds[2]);
+  EXPECT_EQ(cc::contemptBlack, o.contemptBlack);
+  EXPECT_EQ(cc::bookMode[1], o.bookModes[1]);
+  EXPECT_EQ(cc::book2Name, o.book2);
+  EXPECT_EQ(cc::evaluationOptions.evalLevel, o.evalLevel);
+  EXPECT_EQ(cc::hashSizeSetting, o.hashSize);
+  EXPECT_EQ(cc::endgameLibraryDepth, o.libraryDepth);
+}
+
+TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
+  cc::setGameTime(cc::gameClock, 5, 30, 2);
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
+  EXPECT_EQ(cc::gameClock.baseMinutes, 5u);
+  EXPECT_EQ(cc::gameClock.baseSeconds, 30u);
+  EXPECT_EQ(cc::gameClock.incrementSeconds, 2u);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::GameTime));
+  cc::restartGameClock(cc::THorloge::Periods);
+  EXPECT_EQ(cc::gameClock.mode, cc::THorloge::Periods);
+  EXPECT_EQ(cc::gameClock.runningSide, -1);
+}
+
+TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
+  cc::stopSearch();
+  EXPECT_NE(cc::abortFlag, 0u);
+  cc::clearStop();
+  EXPECT_EQ(cc::abortFlag, 0u);
+  cc::searchPly = 5;
+  cc::resetSearchPly();
+  EXPECT_EQ(cc::searchPly, 0);
+}
+
+}  // namespace

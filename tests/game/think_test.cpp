@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/search/engine_random.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/node_rules.h"
+#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/game/think.h"
+#include "cc_engine/search/weak_levels.h"
+#include "tests/support/position_snapshot.h"
+#include "tests/support/positions.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+using test::mv;
+
+bool isLegalHere(Move m) {
+  if (m == 0 || m == kNoMoveChosen || !makeMove(m, checkerOfSideToMove())) return false;
+  unmakeMove();
+  return true;
+}
+
+// Counts what the driver asks of the interface; its clock moves on by `step`
+// milliseconds at every reading, so that timed searches end.
+class DriverHost : public test::RecordingHost {
+ public:
+  void pumpMessages() override {
+    ++pumps;
+    seenStates.push_back(programState);
+    if (pumps == 1 && stopAtFirstPoll) {
+      stopReason = firstPollReason;
+      abortFlag = 1;
+    }
+  }
+  void setCursor(Cursor) override { ++cursorCalls; }
+  void updateToolbars() override { ++toolbarCalls; }
+  std::uint32_t tickCount() override { return ticks += step; }
+
+  bool stopAtFirstPoll = false;
+  std::uint32_t firstPollReason = StopUserMove;
+  int pumps = 0, cursorCalls = 0, toolbarCalls = 0;
+  std::uint32_t step = 0;
+  std::vector<std::uint32_t> seenStates;
+};
+
+class Think : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    initEngineOnce();
+    sizeHashTables(1);
+    clearHashTables();
+    useLearning = 0;
+    learningEnabled = 0;
+    exactTime = 1;
+    ponderEnabled = 0;
+    ponderMove = 0;
+    nodePollStep = kDefaultNodePollStep;
+    timeControlMode = FixedDepth;
+    searchLevel = 3;
+    gameClock = THorloge{};
+    test::setStartPosition();
+  }
+  void TearDown() override {
+    programState = kIdle;
+    stopReason = StopNone;
+    abortFlag = 0;
+    nodePollStep = kDefaultNodePollStep;
+    timeControlMode = FixedDepth;
+    gamePly = 0;
+    gameClock = THorloge{};
+  }
+  DriverHost host_;
+};
+
+// 600 000 ms left on the clock of the side to move.
+void clockWithTenMinutes(THorloge::Mode mode, std::int32_t pliesLeft) {
+  gameClock = THorloge{};
+  gameClock.mode = mode;
+  gameClock.timeMs[Red] = 600000;
+  gameClock.pliesLeft = pliesLeft;
+}
+
+TEST_F(Think, TimeBudgets) {
+  struct Case {
+    const char* name;
+    std::uint32_t mode, timeControl, ponder;
+    THorloge::Mode clock;
+    std::int32_t pliesLeft, gamePly;
+    std::uint32_t budget;
+  };
+  const Case cases[] = {
+      {"sudden death", ThinkComputerMove, GameTime, 0, THorloge::SuddenDeath, 0, 0, 23076},
+      {"sudden death, pondering", ThinkComputerMove, GameTime, 1, THorloge::SuddenDeath, 0, 0, 38076},
+      {"analysis on the clock", ThinkGameAnalysis, GameTime, 0, THorloge::SuddenDeath, 0, 0, 23076},
+      {"59 plies left in the period", ThinkComputerMove, MovesPerPeriod, 0, THorloge::Periods, 59, 0, 600000 / 31},
+      {"61 plies left in the period", ThinkComputerMove, MovesPerPeriod, 0, THorloge::Periods, 61, 0, 600000 / 28},
+      {"one ply left in the period", ThinkComputerMove, MovesPerPeriod, 0, THorloge::Periods, 1, 0, 600000 / 2},
+      {"middle game", ThinkComputerMove, GameTime, 1, THorloge::SuddenDeath, 0, 40, 600000 / 22 + 3},
+      {"after the middle game", ThinkComputerMove, GameTime, 0, THorloge::SuddenDeath, 0, 61, 23076},
+      {"time per move", ThinkComputerMove, TimePerMove, 0, THorloge::SuddenDeath, 0, 0, 7000},
+      {"fixed depth", ThinkComputerMove, FixedDepth, 0, THorloge::SuddenDeath, 0, 0, 1000000000},
+      {"pondering at fixed depth", ThinkPonder, FixedDepth, 0, THorloge::SuddenDeath, 0, 0, 1000000000},
+      {"permanent analysis", ThinkPermanentAnalysis, GameTime, 0, THorloge::SuddenDeath, 0, 0, 7000},
+  };
+  msPerMove = 7000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clockWithTenMinutes(c.clock, c.pliesLeft);
+    timeControlMode = c.timeControl;
+    ponderEnabled = c.ponder;
+    gamePly = c.gamePly;
+    std::int32_t level = 5;
+    EXPECT_EQ(thinkTimeBudget(c.mode, level), c.budget);
+    EXPECT_EQ(level, c.mode == ThinkPonder && c.timeControl == FixedDepth ? 128 : 5);
+  }
+}
+
+TEST_F(Think, ALateBookMoveGivesTheLargerBudget) {
+  struct Case {
+    const char* name;
+    std::int32_t gamePly, bookPliesBack;  // 0: no book move
+    std::uint32_t timeControl, budget;
+    std::int32_t extensions;
+  };
+  constexpr std::uint32_t r = 600000;
+  const Case cases[] = {
+      {"book two plies back", 8, 2, GameTime, r / 18 + 3, 2},
+      {"book six plies back", 50, 6, GameTime, r / 18 + 3, 2},
+      {"book eight plies back", 40, 8, GameTime, r / 22 + 3, 0},
+      {"the opponent's book move", 8, 3, GameTime, r / 40 + r / 26, 0},
+      {"too early", 6, 2, GameTime, r / 40 + r / 26, 0},
+      {"past the opening", 51, 2, GameTime, r / 22 + 3, 0},
+      {"periods", 8, 4, MovesPerPeriod, r / 18 + 3, 2},
+      {"fixed depth", 8, 2, FixedDepth, 1000000000, 0},
+  };
+  ponderEnabled = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clockWithTenMinutes(c.timeControl == MovesPerPeriod ? THorloge::Periods : THorloge::SuddenDeath, 61);
+    timeControlMode = c.timeControl;
+    gamePly = c.gamePly;
+    if (c.bookPliesBack) gameRecord[c.gamePly - c.bookPliesBack].byBook = 1;
+    std::int32_t level = 5, extensions = -1;
+    EXPECT_EQ(thinkTimeBudget(ThinkComputerMove, level, &extensions), c.budget);
+    EXPECT_EQ(extensions, c.extensions);
+    if (c.bookPliesBack) gameRecord[c.gamePly - c.bookPliesBack].byBook = 0;
+  }
+}
+
+TEST_F(Think, FixedDepthReturnsALegalMoveAndLeavesThePosition) {
+  initEvaluation();  // the search values the position with fresh tables
+  const test::PositionSnapshot before = test::snapshotPosition();
+  think(ThinkComputerMove, 0);
+  const Move first = bestMove;
+  EXPECT_TRUE(isLegalHere(first));
+  EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
+  EXPECT_EQ(programState, kIdle);
+  EXPECT_GT(iterationCount, 0);
+  ASSERT_FALSE(host_.seenStates.empty());
+  EXPECT_EQ(host_.seenStates.front(), static_cast<std::uint32_t>(ThinkComputerMove));
+
+  // The next best move: the first answer is off the list.
+  think(ThinkComputerMove, first);
+  EXPECT_TRUE(isLegalHere(bestMove));
+  EXPECT_NE(bestMove, first);
+}
+
+TEST_F(Think, WeakLevelsChooseWithoutDeepening) {
+  for (std::int32_t level : {0, -1, -2}) {
+    SCOPED_TRACE(level);
+    searchLevel = level;
+    seedEngineRandom(7);
+    think(ThinkComputerMove, 0);
+    const Move chosen = bestMove;
+    EXPECT_TRUE(isLegalHere(chosen));
+    EXPECT_EQ(iterationCount, 0);
+    // The same chance over the same scored list gives the same move.
+    seedEngineRandom(7);
+    chooseWeakMove(level);
+    EXPECT_EQ(bestMove, chosen);
+  }
+}
+
+TEST_F(Think, NoDeepeningStillPlaysTheBestScoredMove) {
+  searchLevel = -3;
+  think(ThinkComputerMove, 0);
+  EXPECT_TRUE(isLegalHere(bestMove));
+  EXPECT_EQ(bestMove, rootMoves[0].move);
+}
+
+TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
+  // Early and late first polls: inside the root moves' scoring, or after it.
+  for (std::uint32_t pollStep : {1u, kDefaultNodePollStep}) {
+    SCOPED_TRACE(pollStep);
+    nodePollStep = pollStep;
+    host_.pumps = 0;
+    host_.stopAtFirstPoll = true;
+    stopReason = StopTakeBack;  // left over from an earlier search
+    searchLevel = 6;
+    think(ThinkComputerMove, 0);
+    EXPECT_EQ(stopReason, static_cast<std::uint32_t>(StopUserMove));
+    EXPECT_EQ(abortFlag, 1u);
+    EXPECT_EQ(iterationCount, 0);
+    EXPECT_TRUE(isLegalHere(bestMove));  // still a move, not a lost game
+    EXPECT_EQ(programState, kIdle);
+  }
+}
+
+// Switching pondering off, or stopping an analysis, stops the search with no
+// reason: that stop counts even when it comes while the root moves are first
+// scored.
+TEST_F(Think, AStopWithoutAReasonDuringTheFirstScoringEndsTheSearch) {
+  nodePollStep = 1;
+  host_.stopAtFirstPoll = true;
+  host_.firstPollReason = StopNone;
+  searchLevel = 6;
+  think(ThinkComputerMove, 0);
+  EXPECT_EQ(iterationCount, 0);
+  EXPECT_TRUE(isLegalHere(bestMove));
+  EXPECT_EQ(programState, kIdle);
+}
+
+TEST_F(Think, PonderWithoutAMoveChangesNothing) {
+  nodeCount = 12345;
+  ponderMove = 0;
+  think(ThinkPonder, 0);
+  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(nodeCount, 12345u);
+  EXPECT_EQ(host_.cursorCalls + host_.toolbarCalls + host_.pumps, 0);
+}
+
+TEST_F(Think, HintFindsTheMateAndRestoresTheGame) {
+  test::setPosition({{1, "d0"}, {8, "a8"}, {9, "b0"}, {17, "e9"}}, Red);
+  host_.step = 50;
+  timeControlMode = GameTime;
+  initEvaluation();  // the hint values the position with fresh tables
+  const test::PositionSnapshot before = test::snapshotPosition();
+  thinkForHint();
+  // Two chariot moves mate at once; either leaves black without a move.
+  ASSERT_TRUE(makeMove(ponderMove, checkerOfSideToMove()));
+  buildRootMoves(0);
+  EXPECT_FALSE(hasLegalRootMove()) << test::moveText(ponderMove);
+  unmakeMove();
+  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(timeControlMode, static_cast<std::uint32_t>(GameTime));
+  EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
+}
+
+TEST_F(Think, HintRunsInItsOwnStateAndOnlyWhenIdle) {
+  host_.step = 50;
+  nodePollStep = 100;
+  thinkForHint();
+  EXPECT_TRUE(isLegalHere(ponderMove));
+  ASSERT_FALSE(host_.seenStates.empty());
+  for (std::uint32_t s : host_.seenStates) EXPECT_EQ(s, kHintState);
+
+  ponderMove = 0;
+  programState = ThinkPonder;
+  thinkForHint();
+  EXPECT_EQ(ponderMove, 0);
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,118 @@
+// The toolkit says nothing while a player opens every window: GTK prints a
+// critical or a warning on stderr for a control laid out smaller than its
+// content or a call on the wrong widget, and each is a fault of ours.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/bookctrl.h>
+#include <wx/dialog.h>
+#include <wx/propdlg.h>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_analysis.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/search/game_clock.h"
+#include "player/database/database_browser.h"
+#include "player/database/database_session.h"
+#include "player/dialogs/about_dialog.h"
+#include "player/dialogs/choose_language_dialog.h"
+#include "player/dialogs/end_setup_dialog.h"
+#include "player/dialogs/game_analysis_dialog.h"
+#include "player/dialogs/game_status_dialog.h"
+#include "player/dialogs/input_dialog.h"
+#include "player/dialogs/question_box.h"
+#include "player/dialogs/set_time_dialog.h"
+#include "player/sheets/engine_property_sheet.h"
+#include "player/sheets/level_sheet.h"
+#include "player/sheets/level_timing.h"
+#include "player/text/translated_text.h"
+#include "tests/player/commands/frame_fixture.h"
+#include "tests/player/database/database_fixture.h"
+#include "tests/player/dialogs/modal_runner.h"
+#include "tests/player/gui_app.h"
+#include "tests/player/sheets/engine_options_guard.h"
+#include "tests/player/toolkit_messages.h"
+
+namespace zm {
+namespace {
+
+// The Windows menu's commands: every tool window.
+constexpr int kToolWindowCommands[] = {40008, 40136, 40011, 40119, 40018, 40108, 40106, 40122, 40123};
+
+// Shows a dialog modally, brings each page of a sheet to the front, and
+// closes it.
+void openAndClose(wxDialog& dialog) {
+  test::runModal(dialog, [&dialog] {
+    test::flushGuiEvents();
+    if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog)) {
+      for (std::size_t i = 0; i < sheet->GetBookCtrl()->GetPageCount(); ++i) {
+        sheet->GetBookCtrl()->SetSelection(i);
+        test::flushGuiEvents();
+      }
+    }
+    dialog.EndModal(wxID_CANCEL);
+  });
+}
+
+class ToolkitWarnings : public test::FrameTest {
+ protected:
+  void TearDown() override {
+    if (databaseDialog != nullptr) databaseDialog->Close();
+    test::flushGuiEvents();
+    test::forgetTestDatabase();
+    FrameTest::TearDown();
+  }
+  test::EngineOptionsGuard guard;
+  test::TemporaryFolder folder;
+};
+
+TEST_F(ToolkitWarnings, NoneWhileTheMainWindowEveryToolWindowAndEveryDialogOpen) {
+  const std::filesystem::path database = folder.path() / "games.zvd";
+  test::writeTestDatabase(database, 5);
+  storeDatabasePath(database);
+  for (const Language language : {kFrench, kEnglish, kGerman, kSimplifiedChinese}) {
+    languageIndex = language;
+    test::ToolkitMessages messages;
+    buildFrame();
+    for (const int command : kToolWindowCommands) send(command);
+    openDatabaseBrowser(frame);
+    test::flushGuiEvents();
+
+    {
+      // Gone before their parent is.
+      CAboutDialog about(frame);
+      openAndClose(about);
+      CChooseLanguageDialog chooser(frame);
+      openAndClose(chooser);
+      CInputDialog input(frame);
+      input.prompt = std::string("Move number");
+      openAndClose(input);
+      cc::THorloge clock;
+      CSetTimeDialog setTime(frame, clock);
+      openAndClose(setTime);
+      CEndSetupDlg endSetup(frame);
+      openAndClose(endSetup);
+      cc::GameHeader header{};
+      CGameStatusDialog status(frame, header);
+      openAndClose(status);
+      cc::AnalysisRequest request{};
+      CAnalyseDialog analysis(frame, request, 10);
+      openAndClose(analysis);
+      CEnginePropertySheet options(frame);
+      openAndClose(options);
+      CLevelPropertySheet level(frame, currentTimingPageData(), [](const TimingPageData&) {});
+      openAndClose(level);
+    }
+
+    if (databaseDialog != nullptr) databaseDialog->Close();
+    frame->Destroy();
+    frame = nullptr;
+    test::flushGuiEvents();
+    for (const std::string& line : messages.warnings()) ADD_FAILURE() << "language " << language << ": " << line;
+  }
+}
+
+}  // namespace
+}  // namespace zm

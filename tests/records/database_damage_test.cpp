@@ -1,0 +1,424 @@
+// A damaged, foreign or full database: nothing is written behind bytes the
+// walk could not read, nothing it could not read is dropped, every refusal
+// says why, and the games that could be read stay readable.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/new_game.h"
+#include "tests/records/database_bytes.h"
+#include "tests/records/record_files.h"
+#include "tests/support/small_disk.h"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::readBytes;
+using test::writeBytes;
+
+
+// What the list and the preview show of one indexed game.
+struct SeenGame {
+  std::string event;
+  std::uint32_t moveCount;
+  bool readable;
+  std::vector<Move> moves;
+  bool operator==(const SeenGame&) const = default;
+};
+
+class DatabaseDamage : public test::GameFolderTest {
+ protected:
+  static constexpr int kGames = 20;
+
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    gameDataFolder = folder_;
+    forget();
+  }
+  void TearDown() override {
+    forget();
+    gameDataFolder.clear();
+    GameFolderTest::TearDown();
+  }
+  static void forget() {
+    newDatabasePath.clear();
+    database.setDatabasePath({});
+    database.index.clear();
+    database.scanDatabase();
+  }
+  fs::path path() const { return folder_ / kDefaultDatabaseName; }
+
+  // A short game of its own, told apart by its event.
+  static void makeGame(int n, int plies) {
+    newGame(1);
+    test::playRandomGame(static_cast<std::uint32_t>(100 + n), plies);
+    copyHeaderText(gameHeader.event, ("game " + std::to_string(n)).c_str());
+  }
+  // A database of kGames games through the program's own store.
+  Bytes storeGames(const fs::path& file) {
+    newDatabasePath = file;
+    for (int n = 0; n < kGames; ++n) {
+      makeGame(n, 4 + n % 9);
+      EXPECT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+    }
+    return readBytes(file);
+  }
+  // Opens `file` afresh, as a restart would.
+  static void reopen(const fs::path& file) {
+    database.index.clear();
+    database.setDatabasePath(file);
+    newDatabasePath = file;
+    database.scanDatabase();
+  }
+  static std::vector<SeenGame> seen() {
+    std::vector<SeenGame> games;
+    const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+    for (std::int32_t n = 0; n < static_cast<std::int32_t>(rows.size()); ++n) {
+      const DatabaseListEntry& row = rows[static_cast<std::size_t>(n)];
+      SeenGame g{row.event, row.moveCount, row.readable, {}};
+      DatabasePreview preview;
+      if (database.loadDatabasePreview(n, preview))
+        for (const PlyRecord& r : preview.plies) g.moves.push_back(r.move);
+      games.push_back(std::move(g));
+    }
+    return games;
+  }
+  static std::string damageText(std::size_t games, std::uint64_t at) {
+    return std::to_string(games) + " games could be read; the file is damaged after byte " + std::to_string(at);
+  }
+};
+
+// Cut at many offsets: a cut inside a record refuses the store with the
+// damage said, the file keeps every byte, and the games before the cut read
+// as before. A cut between records is a whole, shorter file that takes the
+// game, and the game is there after a restart.
+TEST_F(DatabaseDamage, AStoreAfterACutRecordIsRefused) {
+  const Bytes whole = storeGames(path());
+  reopen(path());
+  const std::vector<SeenGame> all = seen();
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(kGames));
+  std::set<std::size_t> boundaries;
+  for (const DatabaseIndexEntry& e : database.index) boundaries.insert(e.offset);
+
+  std::vector<std::size_t> cuts = {1, 4, 7, 8, 9, 10, 11};
+  for (std::size_t cut = 12; cut < whole.size(); cut += 13) cuts.push_back(cut);
+  for (std::size_t b : boundaries) cuts.insert(cuts.end(), {b - 1, b, b + 1, b + 2, b + 3});
+  for (const std::size_t cut : cuts) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    const Bytes bytes(whole.begin(), whole.begin() + static_cast<long>(cut));
+    writeBytes(path(), bytes);
+    reopen(path());
+    const std::vector<SeenGame> before = seen();
+    ASSERT_TRUE(std::equal(before.begin(), before.end(), all.begin()));
+    makeGame(99, 5);
+    const int code = database.appendGameToDatabase(gameHeader);
+    reopen(path());
+    if (cut >= kDatabaseHeaderSize && (cut == kDatabaseHeaderSize || boundaries.count(cut) != 0)) {
+      EXPECT_EQ(code, kStored);
+      const std::vector<SeenGame> after = seen();
+      ASSERT_EQ(after.size(), before.size() + 1);
+      EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+      EXPECT_EQ(after.back().event, "game 99");
+      EXPECT_TRUE(after.back().readable);
+      continue;
+    }
+    EXPECT_EQ(code, kStoreDamaged);
+    EXPECT_EQ(readBytes(path()), bytes);
+    EXPECT_EQ(seen(), before);
+    EXPECT_EQ(database.condition(), DatabaseCondition::Damaged);
+    const std::uint64_t at = before.empty() ? 0 : database.index.back().offset + database.index.back().length;
+    const std::uint64_t expected = cut < kDatabaseHeaderSize ? 0 : std::max<std::uint64_t>(at, kDatabaseHeaderSize);
+    EXPECT_EQ(database.damageOffset(), expected);
+    EXPECT_EQ(databaseConditionText(database), damageText(before.size(), expected));
+    EXPECT_EQ(databaseStoreFailureText(code, database), "The game cannot be stored. " + damageText(before.size(), expected));
+  }
+}
+
+// One flipped length byte hides the games behind it from the walk: the file
+// says so, and neither a purge nor a store touches a byte from the damage on.
+// The games before it can still be deleted, read, and stored elsewhere.
+TEST_F(DatabaseDamage, AFlippedLengthStopsPurgeAndStore) {
+  const Bytes whole = storeGames(path());
+  reopen(path());
+  const std::vector<SeenGame> all = seen();
+  const std::vector<DatabaseIndexEntry> records = database.index;
+  int refused = 0;
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    for (const int at : {0, 1}) {
+      for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
+        SCOPED_TRACE("record " + std::to_string(r) + " byte " + std::to_string(at) + " xor " + std::to_string(flip));
+        Bytes bytes = whole;
+        bytes[records[r].offset + static_cast<std::size_t>(at)] ^= flip;
+        writeBytes(path(), bytes);
+        reopen(path());
+        // A shorter length sends the walk into the middle of a record, where
+        // it may go on for a while, or by chance land on the end again: the
+        // file then reads as whole, with records that do not decode.
+        if (database.condition() != DatabaseCondition::Damaged) continue;
+        ++refused;
+        const std::uint64_t damage = database.damageOffset();
+        EXPECT_GE(damage, records[r].offset);
+        const std::vector<SeenGame> before = seen();
+        ASSERT_GE(before.size(), r);
+        EXPECT_TRUE(std::equal(all.begin(), all.begin() + static_cast<long>(r), before.begin()));
+        EXPECT_EQ(databaseConditionText(database), damageText(before.size(), damage));
+
+        ASSERT_EQ(database.deleteDatabaseGame(0), 1);
+        EXPECT_EQ(database.purgeDatabase(), 0);
+        EXPECT_EQ(databasePurgeFailureText(database),
+                  "The database was not purged. " + damageText(before.size(), damage));
+        makeGame(99, 5);
+        EXPECT_EQ(database.appendGameToDatabase(gameHeader), kStoreDamaged);
+        Bytes expected = bytes;
+        expected[records[0].offset + 2] |= kDeletedFlag;
+        EXPECT_EQ(readBytes(path()), expected);
+        reopen(path());
+        EXPECT_EQ(seen(), before);
+      }
+    }
+  }
+  EXPECT_GT(refused, 50);
+}
+
+// The games that can be read are loaded one by one and stored into another
+// database, as the user saves them out of a damaged file.
+TEST_F(DatabaseDamage, ReadableGamesMoveToAnotherDatabase) {
+  Bytes bytes = storeGames(path());
+  reopen(path());
+  const std::vector<SeenGame> all = seen();
+  const std::uint32_t cut = database.index[12].offset + 5;
+  bytes.resize(cut);
+  writeBytes(path(), bytes);
+  reopen(path());
+  ASSERT_EQ(database.count(), 12);
+
+  const fs::path rescued = folder_ / "rescued.zvd";
+  for (std::int32_t n = 0; n < 12; ++n) {
+    reopen(path());
+    std::uint32_t moveCount = 0;
+    ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
+    newDatabasePath = rescued;
+    ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  }
+  reopen(rescued);
+  EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
+  EXPECT_EQ(seen(), std::vector<SeenGame>(all.begin(), all.begin() + 12));
+  EXPECT_EQ(readBytes(path()), bytes);
+}
+
+// The file header is checked: some other file is never listed nor written,
+// another version is refused with its number, and an empty file takes the
+// header with its first game.
+TEST_F(DatabaseDamage, TheFileHeaderIsChecked) {
+  const Bytes whole = storeGames(path());
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    DatabaseCondition condition;
+    int store;
+    std::string text;
+  };
+  Bytes otherMagic = whole;
+  otherMagic[0] ^= 1;
+  Bytes version2 = whole;
+  version2[4] = 2;
+  const std::string name = path().string();
+  const std::vector<Case> cases = {
+      {"another magic", otherMagic, DatabaseCondition::NotADatabase, kStoreNotADatabase,
+       name + " is not a game database"},
+      {"text", {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, DatabaseCondition::NotADatabase, kStoreNotADatabase,
+       name + " is not a game database"},
+      {"version 2", version2, DatabaseCondition::UnknownVersion, kStoreUnknownVersion,
+       name + " is a game database of version 2, which this program cannot read"},
+      {"half a magic", Bytes(whole.begin(), whole.begin() + 2), DatabaseCondition::Damaged, kStoreDamaged,
+       damageText(0, 0)},
+      {"no version", Bytes(whole.begin(), whole.begin() + 6), DatabaseCondition::Damaged, kStoreDamaged,
+       damageText(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeBytes(path(), c.bytes);
+    reopen(path());
+    EXPECT_EQ(database.condition(), c.condition);
+    EXPECT_EQ(database.count(), 0);
+    EXPECT_EQ(databaseConditionText(database), c.text);
+    makeGame(99, 3);
+    const int code = database.appendGameToDatabase(gameHeader);
+    EXPECT_EQ(code, c.store);
+    EXPECT_EQ(databaseStoreFailureText(code, database), "The game cannot be stored. " + c.text);
+    EXPECT_EQ(database.purgeDatabase(), 0);
+    EXPECT_EQ(readBytes(path()), c.bytes);
+  }
+
+  writeBytes(path(), {});
+  reopen(path());
+  EXPECT_EQ(database.condition(), DatabaseCondition::Empty);
+  EXPECT_EQ(databaseConditionText(database), "");
+  makeGame(99, 3);
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  reopen(path());
+  EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
+  ASSERT_EQ(database.count(), 1);
+  EXPECT_EQ(seen()[0].event, "game 99");
+  const Bytes now = readBytes(path());
+  EXPECT_EQ(Bytes(whole.begin(), whole.begin() + 8), Bytes(now.begin(), now.begin() + 8));
+}
+
+// A record appended by someone else since the last scan is neither written
+// over by a store nor dropped by a purge.
+TEST_F(DatabaseDamage, ChangesSinceTheScanAreKept) {
+  storeGames(path());
+  reopen(path());
+  CDatabase other;
+  other.setDatabasePath(path());
+  other.scanDatabase();
+  makeGame(50, 6);
+  newDatabasePath = path();
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  // `other` still holds the index of kGames games.
+  ASSERT_EQ(other.count(), kGames);
+  ASSERT_EQ(other.deleteDatabaseGame(0), 1);
+  ASSERT_EQ(other.purgeDatabase(), 1);
+  reopen(path());
+  const std::vector<SeenGame> games = seen();
+  ASSERT_EQ(games.size(), static_cast<std::size_t>(kGames));
+  EXPECT_EQ(games.front().event, "game 1");
+  EXPECT_EQ(games.back().event, "game 50");
+}
+
+// An import holds one descriptor on the database from its first game to its
+// last, instead of opening the file per game.
+TEST_F(DatabaseDamage, AnImportKeepsTheFileOpen) {
+  std::vector<fs::path> files;
+  for (int n = 0; n < 6; ++n) {
+    files.push_back(file(std::to_string(n) + ".pgn"));
+    std::ofstream(files.back()) << "[Variant \"Xiangqi\"]\n[Event \"import " << n << "\"]\n[Result \"0-0\"]\n\n1. Ce2 Hg7 2. Hg2 Rh9 *\n";
+  }
+  newDatabasePath = path();
+  const auto openOnTheDatabase = [this] {
+    std::set<std::string> fds;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code ec;
+      const fs::path target = fs::read_symlink(entry.path(), ec);
+      if (!ec && target == path()) fds.insert(entry.path().filename().string());
+    }
+    return fds;
+  };
+  std::vector<std::set<std::string>> seenFds;
+  const ImportResult result = importGameFiles(files, [&](int, int) {
+    seenFds.push_back(openOnTheDatabase());
+    return true;
+  });
+  ASSERT_EQ(result.gamesStored, 6);
+  ASSERT_EQ(seenFds.size(), 6u);
+  EXPECT_EQ(seenFds.front().size(), 1u);
+  for (const auto& fds : seenFds) EXPECT_EQ(fds, seenFds.front());
+  EXPECT_TRUE(openOnTheDatabase().empty());
+  reopen(path());
+  const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+  ASSERT_EQ(rows.size(), 6u);
+  for (const DatabaseListEntry& row : rows) {
+    // "0-0" is a draw.
+    EXPECT_EQ(row.result, 3);
+    EXPECT_EQ(row.moveCount, 4u);
+  }
+  EXPECT_EQ(rows[5].event, "import 5");
+}
+
+// Into a damaged file an import stores nothing, stops at the first game and
+// says why.
+TEST_F(DatabaseDamage, AnImportIntoADamagedFileStops) {
+  Bytes bytes = storeGames(path());
+  bytes.resize(bytes.size() - 1);
+  writeBytes(path(), bytes);
+  std::vector<fs::path> files;
+  for (int n = 0; n < 3; ++n) {
+    files.push_back(file(std::to_string(n) + ".pgn"));
+    std::ofstream(files.back()) << "[Variant \"Xiangqi\"]\n[Event \"import\"]\n\n1. Ce2 Hg7 *\n";
+  }
+  forget();
+  newDatabasePath = path();
+  const ImportResult result = importGameFiles(files, {});
+  EXPECT_EQ(result.gamesStored, 0);
+  EXPECT_EQ(result.storeFailure, kStoreDamaged);
+  EXPECT_EQ(result.filesDone, 1);
+  EXPECT_EQ(readBytes(path()), bytes);
+}
+
+// ---- a full disk -----------------------------------------------------------
+
+// A game whose record is larger than a page, so that no slack at the end of
+// the file's last page can take it.
+void makeLargeGame(int n) {
+  newGame(1);
+  test::playRandomGame(static_cast<std::uint32_t>(200 + n), 12);
+  std::mt19937 rng(static_cast<std::uint32_t>(n));
+  for (int ply = 0; ply <= gameLength; ++ply) {
+    std::string text(2000, ' ');
+    for (char& c : text) c = static_cast<char>('a' + rng() % 26);
+    setMoveComment(ply, text.c_str());
+  }
+  copyHeaderText(gameHeader.event, ("large " + std::to_string(n)).c_str());
+}
+
+TEST_F(DatabaseDamage, AFullDiskLeavesTheFileAsItWas) {
+  test::SmallDisk disk(256 * 1024);
+  ZM_NEED_SMALL_DISK(disk);
+  const fs::path file = disk.folder() / "games.zvd";
+  newDatabasePath = file;
+  for (int n = 0; n < 4; ++n) {
+    makeLargeGame(n);
+    ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  }
+  reopen(file);
+  const std::vector<SeenGame> before = seen();
+  ASSERT_EQ(database.deleteDatabaseGame(1), 1);
+  const Bytes bytes = readBytes(file);
+  disk.fill();
+
+  makeLargeGame(9);
+  const int code = database.appendGameToDatabase(gameHeader);
+  EXPECT_EQ(code, kStoreCannotAppend);
+  EXPECT_EQ(databaseStoreFailureText(code, database),
+            "The game cannot be stored in " + file.string() + ": " + std::strerror(ENOSPC));
+  EXPECT_EQ(readBytes(file), bytes);
+  EXPECT_EQ(database.count(), 4);
+
+  EXPECT_EQ(database.purgeDatabase(), 0);
+  EXPECT_EQ(databasePurgeFailureText(database),
+            std::string("The database was not purged, and the file is as it was: ") + std::strerror(ENOSPC));
+  EXPECT_EQ(readBytes(file), bytes);
+  EXPECT_FALSE(fs::exists(file.string() + ".purge"));
+  reopen(file);
+  EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
+  EXPECT_EQ(seen(), before);
+
+  // With room again both go through.
+  disk.makeRoom();
+  EXPECT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  EXPECT_EQ(database.purgeDatabase(), 1);
+  reopen(file);
+  const std::vector<SeenGame> after = seen();
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[1], before[2]);
+  EXPECT_EQ(after[3].event, "large 9");
+}
+
+}  // namespace
+}  // namespace cc
