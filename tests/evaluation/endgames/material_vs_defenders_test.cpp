@@ -16,6 +16,12 @@ void check(const std::vector<VerdictCase>& cases) { checkCases(evalRedVsDefender
 TEST(MaterialVsDefenders, LoneHorse) {
   check({
       {"against two advisors", {{RK, "e0"}, {RH, "b2"}, {BK, "e9"}, {BA, "d9"}, {BA2, "f9"}}, Red, draw(Black)},
+      // Both elephants hold with a single advisor; with one elephant the later
+      // steps only halve the material.
+      {"against one advisor and both elephants", {{RK, "e0"}, {RH, "b2"}, {BK, "e9"}, {BA, "d9"}, {BE, "c9"}, {BE2, "g9"}},
+       Red, draw(Black)},
+      {"against one advisor and one elephant", {{RK, "e0"}, {RH, "b2"}, {BK, "e9"}, {BA, "d9"}, {BE, "c9"}},
+       Red, fixed(0, EG_MATERIAL_HALF)},
       {"against two advisors, pawn across", {{RK, "e0"}, {RH, "e7"}, {BK, "e9"}, {BA, "d9"}, {BA2, "f9"}, {BP1, "c3"}},
        Black, draw(Black)},
       {"pinned on f7 between the kings, bare", {{RK, "f0"}, {RH, "f7"}, {BK, "f9"}, {BA, "e8"}, {BP1, "c3"}},

@@ -147,5 +147,45 @@ TEST(BlackKingOnE9, CentreHorseAndBlockedCentre) {
   for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE9, c);
 }
 
+// The f8 pawn's back-rank terms look only east of the king's corner: the
+// chariot pair starts its walk on g9, so a chariot on f9 beside the king is
+// not the pair's back-rank chariot; and a chariot screened on the a..c side
+// belongs to the d8 pawn's term, not this one. The d8 pawn mirrors both.
+// Black is to move (a chariot beside the king gives check). Besides the
+// terms under test: the advanced pawns short of advisors,
+// 50 x ((majR >= majB) + (majR >= 2)), as a pawn on rank 8 counts as one on
+// its way, and 25 for no advisor; the chariot threats along rank 8 and the
+// d9/f9 files come on top.
+TEST(BlackKingOnE9, PawnBesideTheKingCountsOnlyItsWingsChariots) {
+  constexpr PieceIndex RP4 = 15;
+  const PalaceCase cases[] = {
+      {"a chariot on f9 is not the back-rank chariot east of the corner",
+       {{RK, "d0"}, {BK, "e9"}, {RR1, "f9"}, {RR2, "a8"}, {RP1, "f8"}}, Black, 1, 0, 0, 100 + 25, 0, 0, nullptr,
+       chariotThreatsOnE9},
+      {"on h9 it is: 400 with black to move and 100 with e8 empty",
+       {{RK, "d0"}, {BK, "e9"}, {RR1, "h9"}, {RR2, "a8"}, {RP1, "f8"}}, Black, 1, 0, 0, 100 + 25 + 400 + 100, 0, 0,
+       nullptr, chariotThreatsOnE9},
+      {"a chariot on c9 behind a red pawn on d9 is of the other wing",
+       {{RK, "d0"}, {BK, "e9"}, {RR1, "c9"}, {RP4, "d9"}, {RP1, "f8"}}, Black, 1, 0, 0, 50 + 25, 0, 0, nullptr,
+       chariotThreatsOnE9},
+      {"on h9 behind a red pawn on g9 it counts: 200 with black to move",
+       {{RK, "d0"}, {BK, "e9"}, {RR1, "h9"}, {RP4, "g9"}, {RP1, "f8"}}, Black, 1, 0, 0, 50 + 25 + 200, 0, 0, nullptr,
+       chariotThreatsOnE9},
+      {"mirror: a chariot on d9 is not the back-rank chariot west of the corner",
+       {{RK, "f0"}, {BK, "e9"}, {RR1, "d9"}, {RR2, "i8"}, {RP1, "d8"}}, Black, 1, 0, 0, 100 + 25, 0, 0, nullptr,
+       chariotThreatsOnE9},
+      {"mirror: on b9 it is",
+       {{RK, "f0"}, {BK, "e9"}, {RR1, "b9"}, {RR2, "i8"}, {RP1, "d8"}}, Black, 1, 0, 0, 100 + 25 + 400 + 100, 0, 0,
+       nullptr, chariotThreatsOnE9},
+      {"mirror: a chariot on g9 behind a red pawn on f9 is of the other wing",
+       {{RK, "f0"}, {BK, "e9"}, {RR1, "g9"}, {RP4, "f9"}, {RP1, "d8"}}, Black, 1, 0, 0, 50 + 25, 0, 0, nullptr,
+       chariotThreatsOnE9},
+      {"mirror: on b9 behind a red pawn on c9 it counts",
+       {{RK, "f0"}, {BK, "e9"}, {RR1, "b9"}, {RP4, "c9"}, {RP1, "d8"}}, Black, 1, 0, 0, 50 + 25 + 200, 0, 0, nullptr,
+       chariotThreatsOnE9},
+  };
+  for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE9, c);
+}
+
 }  // namespace
 }  // namespace cc
