@@ -34,6 +34,7 @@
 #include "player/settings/window_placement.h"
 #include "player/text/translated_text.h"
 #include "player/windows/think_window.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -260,6 +261,7 @@ class ProgramRunTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    test::storeSmallHash();
     setInstallDirectory({});
   }
   void TearDown() override {
