@@ -19,7 +19,6 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/think.h"
@@ -404,15 +403,6 @@ TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRu
   closeProgram();
 }
 
-// The pages of the four hash tables held in memory.
-std::size_t residentTablePages() {
-  using cc::test::residentPages;
-  return residentPages(cc::hashTableRed, cc::hashBucketCount * sizeof(cc::HashBucket)) +
-         residentPages(cc::hashTableBlack, cc::hashBucketCount * sizeof(cc::HashBucket)) +
-         residentPages(cc::evalCacheRed, cc::evalCacheSize * sizeof(cc::EvalCacheEntry)) +
-         residentPages(cc::evalCacheBlack, cc::evalCacheSize * sizeof(cc::EvalCacheEntry));
-}
-
 TEST_F(ProgramRunTest, ALargeHashReachesTheWindowWithoutTouchingItsTables) {
   constexpr int kMegabytes = 2000;
   {
@@ -429,7 +419,7 @@ TEST_F(ProgramRunTest, ALargeHashReachesTheWindowWithoutTouchingItsTables) {
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->IsShown());
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(kMegabytes).bucketTotal);
-  EXPECT_EQ(residentTablePages(), 0u);
+  EXPECT_EQ(cc::test::residentHashTablePages(), 0u);
   closeProgram();
   cc::sizeHashTables(1);
 }
