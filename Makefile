@@ -3,10 +3,13 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 GENERATOR  ?= Ninja
-FUZZ_BUILD ?= build-fuzz
-# clang 14 (Debian's default clang) leaves some consteval calls for the linker.
-FUZZ_CC    ?= clang-16
-FUZZ_CXX   ?= clang++-16
+# The sanitizer build is also the fuzzers' build: one clang build with
+# AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage in
+# every library, so that CI compiles the project twice (this and the release
+# build), not three times. clang 14 (Debian's default clang) leaves some
+# consteval calls for the linker.
+SAN_CC     ?= clang-16
+SAN_CXX    ?= clang++-16
 FUZZ_SECONDS       ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
 FUZZ_TARGETS := $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
@@ -37,8 +40,12 @@ test: build
 	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 
+# The compiler's own warnings are left to the release build; -O1 runs the
+# tests several times faster than -O0 and keeps every report's line.
 $(SAN_BUILD)/build.ninja: | deps
-	cmake -S . -B $(SAN_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZM_SANITIZE=ON
+	CC=$(SAN_CC) CXX=$(SAN_CXX) cmake -S . -B $(SAN_BUILD) -G $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE= -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
+	  -DZM_SANITIZE=ON -DZM_FUZZ=ON -DZM_WERROR=OFF
 
 test-sanitize: $(SAN_BUILD)/build.ninja
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -50,22 +57,16 @@ bench: build
 	$(BUILD)/bench/zm-bench search
 	$(BUILD)/bench/zm-bench db
 
-# The fuzz targets, with AddressSanitizer and UndefinedBehaviorSanitizer; the
-# compiler's own warnings are left to the regular builds.
-$(FUZZ_BUILD)/build.ninja: | deps
-	CC=$(FUZZ_CC) CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) \
-	  -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
-	  -DZM_FUZZ=ON -DZM_SANITIZE=ON -DZM_WERROR=OFF
-
-fuzz-build: $(FUZZ_BUILD)/build.ninja
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
+# The fuzz targets alone, in the sanitizer build.
+fuzz-build: $(SAN_BUILD)/build.ninja
+	cmake --build $(SAN_BUILD) -j $(JOBS) --target fuzzers
 
 # FUZZ_SECONDS per target; one target: make fuzz FUZZ_TARGETS=fen_fuzzer
 fuzz: fuzz-build
-	@bash fuzz/run-targets $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	@bash fuzz/run-targets $(SAN_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 fuzz-smoke: fuzz-build
-	@bash fuzz/run-targets $(FUZZ_BUILD) $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
+	@bash fuzz/run-targets $(SAN_BUILD) $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -15,10 +15,9 @@ namespace {
 constexpr const char* kStars = "*******************************";
 
 // The list may come from any editor: CR LF, LF or a missing last line end.
-std::string folderOfLine(std::string line) {
+void trimListLine(std::string& line) {
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   if (line.size() > kEndgameListLineLimit) line.resize(kEndgameListLineLimit);
-  return line;
 }
 
 }  // namespace
@@ -27,7 +26,8 @@ std::uint32_t scanEndgameFolders(const std::filesystem::path& listFile) {
   std::ifstream list(listFile, std::ios::binary);
   std::string line;
   while (list && std::getline(list, line)) {
-    const std::string folder = folderOfLine(std::move(line));
+    trimListLine(line);
+    const std::string& folder = line;
     if (folder.empty()) continue;
     cc::appendLogLine(kStars);
     cc::appendLogLine("Begin scanning for endgame table base directory : \"" + folder + "\"");

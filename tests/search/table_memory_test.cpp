@@ -14,14 +14,7 @@
 namespace cc {
 namespace {
 
-using test::residentPages;
-
-std::size_t residentTablePages() {
-  return residentPages(hashTableRed, hashBucketCount * sizeof(HashBucket)) +
-         residentPages(hashTableBlack, hashBucketCount * sizeof(HashBucket)) +
-         residentPages(evalCacheRed, evalCacheSize * sizeof(EvalCacheEntry)) +
-         residentPages(evalCacheBlack, evalCacheSize * sizeof(EvalCacheEntry));
-}
+using test::residentHashTablePages;
 
 // Writes one bucket or entry at the start, the middle and the end of each table.
 void scribble() {
@@ -60,25 +53,25 @@ class TableMemory : public ::testing::Test {
 TEST_F(TableMemory, NewAndClearedTablesHoldNoPage) {
   sizeHashTables(256);
   ASSERT_EQ(hashBucketTotal, hashTableSizes(256).bucketTotal);
-  EXPECT_EQ(residentTablePages(), 0u);
+  EXPECT_EQ(residentHashTablePages(), 0u);
   // The clears a new game and the program's start ask for.
   clearHashTables();
   clearHashTables();
-  EXPECT_EQ(residentTablePages(), 0u);
+  EXPECT_EQ(residentHashTablePages(), 0u);
   // Resizing to the same size keeps the tables, and still touches nothing.
   const HashBucket* const red = hashTableRed;
   sizeHashTables(256);
   EXPECT_EQ(hashTableRed, red);
-  EXPECT_EQ(residentTablePages(), 0u);
+  EXPECT_EQ(residentHashTablePages(), 0u);
 }
 
 TEST_F(TableMemory, AClearGivesBackTheWrittenPagesAndReadsZero) {
   for (const std::int32_t megabytes : {1, 64}) {
     sizeHashTables(megabytes);
     scribble();
-    EXPECT_GT(residentTablePages(), 0u) << megabytes;
+    EXPECT_GT(residentHashTablePages(), 0u) << megabytes;
     clearHashTables();
-    EXPECT_EQ(residentTablePages(), 0u) << megabytes;
+    EXPECT_EQ(residentHashTablePages(), 0u) << megabytes;
     EXPECT_TRUE(scribbledPlacesAreZero()) << megabytes;
 
     // The caches alone: the transposition tables keep their contents.
@@ -98,10 +91,10 @@ TEST_F(TableMemory, ATableTheSearchFilledIsZeroedInPlace) {
   std::memset(hashTableBlack, 0x5A, bucketBytes);
   std::memset(evalCacheRed, 0x5A, cacheBytes);
   std::memset(evalCacheBlack, 0x5A, cacheBytes);
-  const std::size_t filled = residentTablePages();
+  const std::size_t filled = residentHashTablePages();
   clearHashTables();
   // The pages stay for the next search, which need not fault them back in.
-  EXPECT_EQ(residentTablePages(), filled);
+  EXPECT_EQ(residentHashTablePages(), filled);
   const auto* bytes = reinterpret_cast<const unsigned char*>(hashTableBlack);
   EXPECT_TRUE(std::all_of(bytes, bytes + bucketBytes, [](unsigned char b) { return b == 0; }));
   bytes = reinterpret_cast<const unsigned char*>(evalCacheRed);

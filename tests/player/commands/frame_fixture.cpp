@@ -15,8 +15,16 @@
 
 namespace zm::test {
 
+void storeSmallHash() {
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  s.writeInt("Options", "HTSize", 1);
+  ASSERT_TRUE(s.close());
+}
+
 void FrameTest::SetUp() {
   ASSERT_TRUE(ensureGuiApp()) << "needs a display: run under xvfb-run";
+  storeSmallHash();
   savedLanguage = languageIndex;
   languageIndex = kEnglish;
 }

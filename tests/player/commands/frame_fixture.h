@@ -12,6 +12,11 @@
 
 namespace zm::test {
 
+// Stores the smallest hash in the current configuration: a frame started
+// from it sizes its tables to 1 MB, so that the searches of tests that are
+// not about the hash fill no large table.
+void storeSmallHash();
+
 // Builds no frame by itself, so that a test can store the settings a frame
 // starts from first; the language comes back after.
 class FrameTest : public ::testing::Test {

@@ -143,7 +143,10 @@ TEST_F(SmallDialogTest, TitlesAreWholeAndStockButtonsSpeakTheLanguage) {
   }
 }
 
-TEST_F(SmallDialogTest, TheInputLineTakesTypedDigitsAndEnterAtOnce) {
+// Keys typed on the display, as the user types them.
+class KeyboardTyping : public SmallDialogTest {};
+
+TEST_F(KeyboardTyping, TheInputLineTakesTypedDigitsAndEnterAtOnce) {
   CInputDialog dialog(nullptr);
   dialog.prompt = "Enter the move number";
   dialog.value = "0";

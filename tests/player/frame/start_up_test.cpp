@@ -19,7 +19,6 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/game/think.h"
@@ -34,6 +33,7 @@
 #include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
 #include "player/windows/think_window.h"
+#include "tests/player/commands/frame_fixture.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -261,6 +261,7 @@ class ProgramRunTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+    test::storeSmallHash();
     setInstallDirectory({});
   }
   void TearDown() override {
@@ -403,15 +404,6 @@ TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRu
   closeProgram();
 }
 
-// The pages of the four hash tables held in memory.
-std::size_t residentTablePages() {
-  using cc::test::residentPages;
-  return residentPages(cc::hashTableRed, cc::hashBucketCount * sizeof(cc::HashBucket)) +
-         residentPages(cc::hashTableBlack, cc::hashBucketCount * sizeof(cc::HashBucket)) +
-         residentPages(cc::evalCacheRed, cc::evalCacheSize * sizeof(cc::EvalCacheEntry)) +
-         residentPages(cc::evalCacheBlack, cc::evalCacheSize * sizeof(cc::EvalCacheEntry));
-}
-
 TEST_F(ProgramRunTest, ALargeHashReachesTheWindowWithoutTouchingItsTables) {
   constexpr int kMegabytes = 2000;
   {
@@ -428,7 +420,7 @@ TEST_F(ProgramRunTest, ALargeHashReachesTheWindowWithoutTouchingItsTables) {
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->IsShown());
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(kMegabytes).bucketTotal);
-  EXPECT_EQ(residentTablePages(), 0u);
+  EXPECT_EQ(cc::test::residentHashTablePages(), 0u);
   closeProgram();
   cc::sizeHashTables(1);
 }
