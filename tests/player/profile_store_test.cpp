@@ -27,6 +27,11 @@ class ProfileStoreTest : public ::testing::Test {
   test::TemporaryConfigHome home;
   CProfileStore store;
   void SetUp() override { ASSERT_TRUE(store.open(kPlayerProgramKey)); }
+  // Closes the store and puts `bytes` in place of the settings file.
+  void writeSettingsFile(const std::string& bytes) {
+    ASSERT_TRUE(store.close());
+    std::ofstream(settingsFilePath(kPlayerProgramKey), std::ios::binary) << bytes;
+  }
   // Closes the store and opens it again, so that values come from the file.
   void reopen() {
     ASSERT_TRUE(store.close());
@@ -160,11 +165,7 @@ TEST_F(ProfileStoreTest, ClosingLeavesOnlyTheSettingsFile) {
 }
 
 TEST_F(ProfileStoreTest, DamagedFileIsReadAsFarAsItMakesSense) {
-  ASSERT_TRUE(store.close());
-  {
-    std::ofstream out(settingsFilePath(kPlayerProgramKey), std::ios::binary);
-    out << "[Options\n\x01\x02\xFF garbage\n=\n  =x\n[Pieces Value]\nChariot=1000\n[[]]]\n=";
-  }
+  writeSettingsFile("[Options\n\x01\x02\xFF garbage\n=\n  =x\n[Pieces Value]\nChariot=1000\n[[]]]\n=");
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_EQ(store.getInt("Options", "Hash", 64), 64);
   EXPECT_EQ(store.getInt("Pieces Value", "Chariot", 0), 1000);
@@ -221,11 +222,7 @@ TEST_F(ProfileStoreTest, AFullDiskKeepsTheFileAndSaysWhy) {
 // toolkit's parser assert, which a program shows as a message box at start:
 // the store reads such a file quietly, as far as it makes sense.
 TEST_F(ProfileStoreTest, ASectionNamedTwiceReadsWithoutAnAssertion) {
-  ASSERT_TRUE(store.close());
-  {
-    std::ofstream out(settingsFilePath(kPlayerProgramKey), std::ios::binary);
-    out << "[Options]\nHash=8\n[Other]\nA=1\n[Options]\nLanguage=2\n[a/b]\nX=1\n[a]\nY=2\n";
-  }
+  writeSettingsFile("[Options]\nHash=8\n[Other]\nA=1\n[Options]\nLanguage=2\n[a/b]\nX=1\n[a]\nY=2\n");
   static int assertions = 0;
   assertions = 0;
   const wxAssertHandler_t kept = wxSetAssertHandler(
