@@ -39,6 +39,35 @@ std::int32_t mateDistance(std::int32_t s) { return MATE_SCORE - (s < 0 ? -s : s)
 
 bool clockGame() { return timeControlMode == GameTime || timeControlMode == MovesPerPeriod; }
 
+// The shortest mate for the side to move that a completed iteration proved,
+// with that iteration's line. A deeper iteration cuts and extends its tree
+// differently and may come back with only a longer mate; the shorter one
+// stays the answer.
+class ShortestMate {
+ public:
+  void offer(std::int32_t score, std::int32_t depth) {
+    if (score <= kMateBound || score <= score_) return;
+    score_ = score;
+    depth_ = depth;
+    length_ = pvLength[0] < 0 ? 0 : pvLength[0] > kSearchPlies ? kSearchPlies : pvLength[0];
+    std::memcpy(line_, pvTable[0], sizeof(Move) * static_cast<std::size_t>(length_));
+  }
+  bool found() const { return score_ != 0; }
+  std::int32_t distance() const { return mateDistance(score_); }
+  // Puts the kept mate back when the search ends on a longer one.
+  void restoreOver(std::int32_t score) {
+    if (!found() || score <= kMateBound || score >= score_) return;
+    std::memcpy(pvTable[0], line_, sizeof(Move) * static_cast<std::size_t>(length_));
+    pvLength[0] = length_;
+    lastSearchScore = score_;
+    logIteration(score_, depth_);
+  }
+
+ private:
+  std::int32_t score_ = 0, depth_ = 0, length_ = 0;
+  Move line_[kSearchPlies] = {};
+};
+
 }  // namespace
 
 void prepareSearch(Move excluded) {
@@ -73,6 +102,7 @@ void prepareSearch(Move excluded) {
 void iterativeDeepening(std::int32_t level) {
   const std::int32_t last = level < 1 ? 0 : level > kMaxSearchPly ? kMaxSearchPly : level;
   std::int32_t alpha = -kFullWindow, beta = kFullWindow;
+  ShortestMate shortest;
   for (std::int32_t d = 1; d <= last; ++d) {
     iterationDepth = d;
     learningAllowed = 1;
@@ -144,11 +174,13 @@ void iterativeDeepening(std::int32_t level) {
     if (!abortFlag) {
       logIteration(kLogIterationEnd, d);
       seedPickersFromLine();
+      shortest.offer(s, d);
     }
 
     // A mate ends the deepening once an iteration is deeper than the mate's
-    // plies; until then a deeper iteration may still find a shorter one.
-    if (isMateScore(s) && d > mateDistance(s)) break;
+    // plies (the shortest one proved, when winning); until then a deeper
+    // iteration may still find a shorter one.
+    if (isMateScore(s) && d > (s > 0 && shortest.found() ? shortest.distance() : mateDistance(s))) break;
     if (programState == ThinkComputerMove) {
       if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) abortFlag = 1;
       if (timeControlMode == FixedDepth && searchLevel > 0 && searchLevel < d) {
@@ -170,6 +202,7 @@ void iterativeDeepening(std::int32_t level) {
     if (dllForthEntry != nullptr && isLibraryScore(s) && !isMateScore(s)) break;
     if (programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
   }
+  shortest.restoreOver(lastSearchScore);
 }
 
 }  // namespace cc
