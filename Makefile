@@ -40,8 +40,9 @@ test: build
 	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 
-# The compiler's own warnings are left to the release build; -O1 runs the
-# tests several times faster than -O0 and keeps every report's line.
+# The compiler's own warnings are left to the release build; -O1 runs the code
+# under test several times faster than -O0 and keeps every report's line (the
+# tests' own code is compiled with -O0: tests/CMakeLists.txt).
 $(SAN_BUILD)/build.ninja: | deps
 	CC=$(SAN_CC) CXX=$(SAN_CXX) cmake -S . -B $(SAN_BUILD) -G $(GENERATOR) \
 	  -DCMAKE_BUILD_TYPE= -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
