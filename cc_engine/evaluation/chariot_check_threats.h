@@ -23,7 +23,7 @@ std::int32_t evalChariotCheckRoutes();
 // The two one-move routes of a horse to a checking square; a route square
 // equal to `skip1` or `skip2` is left out.
 template <Side S>
-std::int32_t evalKnightCheckThreat(PieceIndex horse, ScoreRecord& record, Square skip1, Square skip2);
+std::int32_t evalHorseCheckThreat(PieceIndex horse, ScoreRecord& record, Square skip1, Square skip2);
 // A chariot check along the enemy king's rank (file), with the king's flight
 // squares off that line; `flight2` may be 0.
 template <Side S>
@@ -36,10 +36,10 @@ inline int blackChariotHasUnblockableCheck(PieceIndex c) { return chariotHasUnbl
 inline std::int32_t evalRedChariotCheckRoutes() { return evalChariotCheckRoutes<Red>(); }
 inline std::int32_t evalBlackChariotCheckRoutes() { return evalChariotCheckRoutes<Black>(); }
 inline std::int32_t evalRedKnightCheckThreat(PieceIndex h, ScoreRecord& r, Square a, Square b) {
-  return evalKnightCheckThreat<Red>(h, r, a, b);
+  return evalHorseCheckThreat<Red>(h, r, a, b);
 }
 inline std::int32_t evalBlackKnightCheckThreat(PieceIndex h, ScoreRecord& r, Square a, Square b) {
-  return evalKnightCheckThreat<Black>(h, r, a, b);
+  return evalHorseCheckThreat<Black>(h, r, a, b);
 }
 inline std::int32_t evalRedChariotRankThreat(Square f1, Square f2, ScoreRecord& r) {
   return evalChariotRankThreat<Red>(f1, f2, r);

@@ -14,12 +14,6 @@ namespace cc {
 
 namespace {
 
-// Squares are named as red names them; black's copy reads them mirrored.
-template <Side S>
-Square at(int file, int rank) {
-  return redFormSquare<S>(file, rank);
-}
-
 template <Side S>
 bool holds(int file, int rank, PieceKind redKind, Side owner) {
   return holdsKind<S>(file, rank, redKind, owner);
@@ -27,7 +21,7 @@ bool holds(int file, int rank, PieceKind redKind, Side owner) {
 
 template <Side S>
 bool isEmptyAt(int file, int rank) {
-  return board[at<S>(file, rank)] == 0;
+  return board[redFormSquare<S>(file, rank)] == 0;
 }
 
 // Zone labels as red's copy names them: black's copy reads the zone of the
@@ -71,12 +65,12 @@ template <Side S>
 void horseBeforeCannon(FullEvalState& e, int file) {
   constexpr Side O = opponent(S);
   if (!holds<S>(file, 7, kind::RedHorse, O) || !holds<S>(file, 2, kind::RedCannon, S)) return;
-  if (!holds<S>(file, 6, kind::RedPawn, O) || attackedBy<O>(at<S>(file, 7)) != 0) return;
+  if (!holds<S>(file, 6, kind::RedPawn, O) || attackedBy<O>(redFormSquare<S>(file, 7)) != 0) return;
   const bool toMove = sideToMove == S;
   if (isEmptyAt<S>(file, 3) && isEmptyAt<S>(file, 4) && holds<S>(file, 5, kind::RedPawn, S)) {
     e.sum<S>() += toMove ? 150 : 75;
   } else if (isEmptyAt<S>(file, 3) && isEmptyAt<S>(file, 5) && holds<S>(file, 4, kind::RedPawn, S)) {
-    const Square fifth = at<S>(file, 5);
+    const Square fifth = redFormSquare<S>(file, 5);
     const auto [c1, c2] = pairOf<O>(piece::RedChariot1);
     if (!canSlideTo(c1, fifth) && !canSlideTo(c2, fifth)) e.sum<S>() += toMove ? 100 : 50;
   }
@@ -172,7 +166,8 @@ int edgeHorse(FullEvalState& e, Square sq) {
   auto elephantOn = [](int file) {
     return holds<S>(file, 9, kind::RedElephant, O) || holds<S>(file, 5, kind::RedElephant, O);
   };
-  const bool covered = (sq == at<S>(FileI, 7) && elephantOn(FileG)) || (sq == at<S>(FileA, 7) && elephantOn(FileC));
+  const bool covered = (sq == redFormSquare<S>(FileI, 7) && elephantOn(FileG)) ||
+                       (sq == redFormSquare<S>(FileA, 7) && elephantOn(FileC));
   return 75 + (fewMajors && !covered ? 100 : 0);
 }
 

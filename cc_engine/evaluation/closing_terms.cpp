@@ -11,12 +11,6 @@ namespace cc {
 
 namespace {
 
-// Squares are named as red names them; black's copy reads them mirrored.
-template <Side S>
-Square at(int file, int rank) {
-  return redFormSquare<S>(file, rank);
-}
-
 template <Side S>
 bool holds(int file, int rank, PieceKind redKind, Side owner) {
   return holdsKind<S>(file, rank, redKind, owner);
@@ -24,12 +18,12 @@ bool holds(int file, int rank, PieceKind redKind, Side owner) {
 
 template <Side S>
 bool occupied(int file, int rank) {
-  return board[at<S>(file, rank)] != 0;
+  return board[redFormSquare<S>(file, rank)] != 0;
 }
 
 template <Side S>
 bool pieceOfSideOn(int file, int rank, Side owner) {
-  return belongsTo(board[at<S>(file, rank)], owner);
+  return belongsTo(board[redFormSquare<S>(file, rank)], owner);
 }
 
 template <Side S>
@@ -60,12 +54,12 @@ void missingElephants(FullEvalState& e) {
     if (own.chariots > 0) e.sum<S>() += 50;
     return;
   }
-  const int post = e.knightsOnPost<S>();
+  const int post = e.horsesOnPost<S>();
   const int pz = e.pawnsInZone<S>();
   const int R = own.chariots, bR = enemy.chariots;
   if (own.majors > 1 && post > 0) {
     e.sum<S>() += 25 * post;
-    if (own.pawns > 0 && isAdvisorOf<O>(at<S>(FileD, 9)) && isAdvisorOf<O>(at<S>(FileF, 9)) &&
+    if (own.pawns > 0 && isAdvisorOf<O>(redFormSquare<S>(FileD, 9)) && isAdvisorOf<O>(redFormSquare<S>(FileF, 9)) &&
         holds<S>(FileE, 7, kind::RedPawn, S) && horseOnPostOfValueTwo<S>())
       e.sum<S>() += toMoveValue<S>(200, 100);
   }
@@ -122,7 +116,7 @@ void cornerHorse(FullEvalState& e) {
   constexpr int kHorse = HSide ? FileH : FileB, kCorner = HSide ? FileG : FileC,
                 kEdge = HSide ? FileI : FileA;
   if (!holds<S>(kHorse, 9, kind::RedHorse, O)) return;
-  const Square screen = at<S>(kHorse, 8);
+  const Square screen = redFormSquare<S>(kHorse, 8);
   const PieceIndex p = board[screen];
   if (!belongsTo(p, S)) return;
   const SideMaterial &own = e.mat<S>(), &enemy = e.mat<O>();
@@ -165,7 +159,7 @@ void horseBesideAdvisor(FullEvalState& e) {
   constexpr Side O = opponent(S);
   constexpr int kFile = HSide ? FileH : FileB;
   if (!holds<S>(kFile, 1, kind::RedHorse, O)) return;
-  const Square advisor = at<S>(FileE, 1);
+  const Square advisor = redFormSquare<S>(FileE, 1);
   if (!isAdvisorOf<S>(advisor) || findPinner(board[advisor]) != 0) return;
   const int ahead = pieceOfSideOn<S>(kFile, 2, S);
   const int taken = occupied<S>(kFile, 2);
@@ -204,7 +198,7 @@ void edgeCannon(FullEvalState& e) {
   if (holds<S>(kThird, 5, kind::RedPawn, S)) {
     e.sum<S>() += toMoveValue<S>(300, 100);
   } else if (occupied<S>(kThird, 5)) {
-    const Square next = at<S>(kNext, 5);
+    const Square next = redFormSquare<S>(kNext, 5);
     if (attackedBy<S>(next) != 0 && attackedBy<O>(next) == 0)
       e.sum<S>() += onFour ? toMoveValue<S>(300, 200) : 150;
   }
@@ -231,8 +225,8 @@ void cannonBehindPalace(FullEvalState& e) {
   const Square king = kingSquareOf<O>();
   int v = 0;
   if (!occupied<S>(FileE, 8)) v = 100 * e.mat<S>().chariots / 3;
-  else if (king == at<S>(FileE, 9)) v = 33;
-  else if (king == at<S>(f(FileD), 9)) v = 20;
+  else if (king == redFormSquare<S>(FileE, 9)) v = 33;
+  else if (king == redFormSquare<S>(f(FileD), 9)) v = 20;
   if (e.mat<O>().elephants == 0) v = 3 * v / 2;
   if (v == 0) return;
   if (onCorner) {

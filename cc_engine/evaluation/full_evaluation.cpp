@@ -38,7 +38,7 @@ std::uint8_t pawnsInZoneCount() {
 }
 
 template <Side S>
-std::uint8_t knightsOnPostCount() {
+std::uint8_t horsesOnPostCount() {
   int n = 0;
   for (PieceIndex h = pieceOf<S>(piece::RedHorse1); h <= pieceOf<S>(piece::RedHorse2); ++h) {
     const Square at = posPiece[h];
@@ -85,8 +85,8 @@ void knowledgeTerms(FullEvalState& e) {
 void countZonePawnsAndPosts(ScoreRecord& record) {
   record.blackPawnsInZone = pawnsInZoneCount<Black>();
   record.redPawnsInZone = pawnsInZoneCount<Red>();
-  record.blackKnightsOnPost = knightsOnPostCount<Black>();
-  record.redKnightsOnPost = knightsOnPostCount<Red>();
+  record.blackKnightsOnPost = horsesOnPostCount<Black>();
+  record.redKnightsOnPost = horsesOnPostCount<Red>();
 }
 
 std::int32_t drawishExitValue(const ScoreRecord& record) {

@@ -52,7 +52,7 @@ struct FullEvalState {
     else return record.blackPawnsInZone;
   }
   template <Side S>
-  int knightsOnPost() const {
+  int horsesOnPost() const {
     if constexpr (S == Red) return record.redKnightsOnPost;
     else return record.blackKnightsOnPost;
   }

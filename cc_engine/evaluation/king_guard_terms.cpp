@@ -12,12 +12,6 @@ namespace cc {
 
 namespace {
 
-// Squares are named as red names them; black's copy reads them mirrored.
-template <Side S>
-Square at(int file, int rank) {
-  return redFormSquare<S>(file, rank);
-}
-
 template <Side S>
 bool holds(int file, int rank, PieceKind redKind, Side owner) {
   return holdsKind<S>(file, rank, redKind, owner);
@@ -69,7 +63,7 @@ void heldWing(FullEvalState& e, int cornerFile, int besideFile, Square king) {
   const int bare = (enemy.elephants == 0) + (enemy.advisors == 0);
   if (chariotOrPawnOf<S>(cornerFile, 9)) {
     e.sum<S>() += 400;
-  } else if (const Square beside = at<S>(besideFile, 9); board[beside] != 0) {
+  } else if (const Square beside = redFormSquare<S>(besideFile, 9); board[beside] != 0) {
     const PieceIndex lifted = board[beside];
     removePiece(beside);
     if (pieceAttackerOf<S>(king) != 0) e.sum<S>() += 500 + 100 * bare;
@@ -81,7 +75,7 @@ void heldWing(FullEvalState& e, int cornerFile, int besideFile, Square king) {
 template <Side S>
 void chariotsOnCentre(FullEvalState& e, PieceIndex onFile, PieceIndex onRank) {
   constexpr Side O = opponent(S);
-  const Square e8 = at<S>(FileE, 8);
+  const Square e8 = redFormSquare<S>(FileE, 8);
   const Square sq = posPiece[onFile];
   if (sq == 0 || fileOf(sq) != FileE || !canSlideTo(onFile, e8)) return;
   const Square other = posPiece[onRank];

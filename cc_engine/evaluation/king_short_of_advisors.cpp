@@ -20,12 +20,6 @@ namespace cc {
 
 namespace {
 
-// Squares are named as red names them; black's copy reads them mirrored.
-template <Side S>
-Square at(int file, int rank) {
-  return redFormSquare<S>(file, rank);
-}
-
 template <Side S>
 bool ownPawnOn(int file, int rank) {
   return holdsKind<S>(file, rank, kind::RedPawn, S);
@@ -44,7 +38,9 @@ const auto& chariotZoneOf() {
 }
 
 struct Counts {
-  int R, bR, rMaj, bMaj, bA, bE, bC, pz, post;
+  int ownChariots, enemyChariots, ownMajors, enemyMajors;
+  int enemyAdvisors, enemyElephants, enemyCannons;
+  int pawnsInZone, horsesOnPost;
 };
 
 template <Side S>
@@ -52,7 +48,7 @@ Counts countsOf(const FullEvalState& e) {
   constexpr Side O = opponent(S);
   const SideMaterial &own = e.mat<S>(), &enemy = e.mat<O>();
   return {own.chariots,    enemy.chariots, own.majors,          enemy.majors,         enemy.advisors,
-          enemy.elephants, enemy.cannons,  e.pawnsInZone<S>(), e.knightsOnPost<S>()};
+          enemy.elephants, enemy.cannons,  e.pawnsInZone<S>(), e.horsesOnPost<S>()};
 }
 
 // Both chariots against the last advisor: what defends it, and whether the
@@ -104,11 +100,12 @@ int chariotAttackSquares(const Counts& c, int z) {
                  findPinner(other) != 0) {
         v += 50 * z + 25;
       } else {
-        v += 100 * ((c.bMaj <= c.rMaj) + 2 + 2 * zone[posPiece[other]]) - 100 * c.bC / 3 - 100 * c.bR / 2;
+        v += 100 * ((c.enemyMajors <= c.ownMajors) + 2 + 2 * zone[posPiece[other]]) - 100 * c.enemyCannons / 3 -
+             100 * c.enemyChariots / 2;
       }
     }
   }
-  if (counted[0] || counted[1]) v += 25 * (2 - c.bE);
+  if (counted[0] || counted[1]) v += 25 * (2 - c.enemyElephants);
   if (counted[0] && counted[1] && zone[posPiece[chariots[0]]] && zone[posPiece[chariots[1]]]) v += 300;
   return v;
 }
@@ -117,14 +114,15 @@ template <Side S>
 int twoChariots(const Counts& c) {
   const auto& zone = chariotZoneOf<S>();
   const Square ownKing = kingSquareOf<S>();
-  int v = 25 * (2 - c.bE) + 100 * (2 - c.bA) / 3 + 25 * (c.bMaj <= c.rMaj) + 25 * c.post;
+  int v = 25 * (2 - c.enemyElephants) + 100 * (2 - c.enemyAdvisors) / 3 + 25 * (c.enemyMajors <= c.ownMajors) +
+          25 * c.horsesOnPost;
   int z = 0, u = 0;
   for (PieceIndex chariot : pairOf<S>(piece::RedChariot1))
     if (zone[posPiece[chariot]] != 0) {
       ++z;
       u += chariotHasUnblockableCheck<S>(chariot) != 0;
     }
-  if (z > 0) v += 50 * c.post + 25 * z + 50 * u;
+  if (z > 0) v += 50 * c.horsesOnPost + 25 * z + 50 * u;
   // A chariot on its own king's open file checks along the enemy's rank.
   for (PieceIndex chariot : pairOf<S>(piece::RedChariot1)) {
     const Square sq = posPiece[chariot];
@@ -132,12 +130,12 @@ int twoChariots(const Counts& c) {
     if (ownRank<S>(sq) == 8) v += 150;
     v += 50 * u + 25;
   }
-  if (c.bA == 1) {
+  if (c.enemyAdvisors == 1) {
     v += lastAdvisor<S>();
     if (z == 2) v += 50;
   } else {
-    v += 25 * (c.pz + 2 * ((c.rMaj > 2) + 2 * ((u == 2) + c.post)));
-    if (fileOf(ownKing) == FileE && c.bR == 0) v += 50;
+    v += 25 * (c.pawnsInZone + 2 * ((c.ownMajors > 2) + 2 * ((u == 2) + c.horsesOnPost)));
+    if (fileOf(ownKing) == FileE && c.enemyChariots == 0) v += 50;
     v += chariotAttackSquares<S>(c, z);
   }
   return v;
@@ -148,14 +146,14 @@ template <Side S>
 int pawnsClosingIn(const FullEvalState& e, const Counts& c) {
   constexpr Side O = opponent(S);
   const int pawns = e.mat<S>().pawns;
-  if (pawns < 2 && !(pawns == 1 && c.R > 0)) return 0;
+  if (pawns < 2 && !(pawns == 1 && c.ownChariots > 0)) return 0;
   const int n = countPawnsAbove<S>(rowFor<S>(kingSquareOf<O>()));
   int v = 33 * n;
-  if (c.rMaj > 0 && c.rMaj >= c.bMaj - 1 && (n > 1 || c.R > 0)) {
-    v += 33 * c.pz;
+  if (c.ownMajors > 0 && c.ownMajors >= c.enemyMajors - 1 && (n > 1 || c.ownChariots > 0)) {
+    v += 33 * c.pawnsInZone;
     std::int32_t wingA = 0, centre = 0, wingI = 0;
     countPawnsByZone<S>(wingA, centre, wingI);
-    if ((wingA != 0 && wingI != 0) || (c.post > 0 && centre != 0 && (wingA != 0 || wingI != 0))) {
+    if ((wingA != 0 && wingI != 0) || (c.horsesOnPost > 0 && centre != 0 && (wingA != 0 || wingI != 0))) {
       if (firstPawnBelow<S>(5) != 0) v += 50;
       if (firstPawnBelow<S>(4) != 0) v += 50;
     }
@@ -167,7 +165,7 @@ int pawnsClosingIn(const FullEvalState& e, const Counts& c) {
 template <Side S>
 int chariotsOnPalaceCentre(const Counts& c) {
   constexpr Side O = opponent(S);
-  const Square e8 = at<S>(FileE, 8), ownKing = kingSquareOf<S>();
+  const Square e8 = redFormSquare<S>(FileE, 8), ownKing = kingSquareOf<S>();
   int v = 0;
   bool onCentre = false;
   for (PieceIndex chariot : pairOf<S>(piece::RedChariot1)) {
@@ -180,12 +178,12 @@ int chariotsOnPalaceCentre(const Counts& c) {
       v += 50;
       onCentre = true;
     }
-    if (isFileClear(sq, ownKing) && c.bR < 2) {
-      if (fileOf(ownKing) == FileF && canSlideTo(chariot, at<S>(FileF, 8))) v += 100;
-      else if (fileOf(ownKing) == FileD && canSlideTo(chariot, at<S>(FileD, 8))) v += 100;
+    if (isFileClear(sq, ownKing) && c.enemyChariots < 2) {
+      if (fileOf(ownKing) == FileF && canSlideTo(chariot, redFormSquare<S>(FileF, 8))) v += 100;
+      else if (fileOf(ownKing) == FileD && canSlideTo(chariot, redFormSquare<S>(FileD, 8))) v += 100;
     }
   }
-  if (c.pz == 0 || !onCentre) return v;
+  if (c.pawnsInZone == 0 || !onCentre) return v;
   if (ownPawnOn<S>(FileD, 8) || ownPawnOn<S>(FileF, 8) || ownPawnOn<S>(FileE, 7)) {
     for (PieceIndex chariot : pairOf<S>(piece::RedChariot1)) {
       if (posPiece[chariot] == 0) continue;
@@ -195,7 +193,7 @@ int chariotsOnPalaceCentre(const Counts& c) {
       if (canSlideTo(chariot, e8) && findCapturerOf<O>(e8) == 0) v += 300;
     }
   }
-  const bool fewMajors = c.bMaj < 3;
+  const bool fewMajors = c.enemyMajors < 3;
   if (ownPawnOn<S>(FileD, 7) || ownPawnOn<S>(FileC, 8)) v += fewMajors ? 200 : 150;
   if (ownPawnOn<S>(FileC, 7) || ownPawnOn<S>(FileB, 8)) v += fewMajors ? 150 : 75;
   if (ownPawnOn<S>(FileF, 7) || ownPawnOn<S>(FileG, 8)) v += fewMajors ? 200 : 150;
@@ -209,11 +207,11 @@ int pawnNet(const Counts& c) {
   constexpr Side O = opponent(S);
   const Square king = kingSquareOf<O>();
   int v = 0;
-  if (king == at<S>(FileD, 9)) {
+  if (king == redFormSquare<S>(FileD, 9)) {
     if (ownPawnOn<S>(FileE, 8) && (ownPawnOn<S>(FileD, 7) || ownPawnOn<S>(FileF, 9))) v += 400;
-  } else if (king == at<S>(FileF, 9)) {
+  } else if (king == redFormSquare<S>(FileF, 9)) {
     if (ownPawnOn<S>(FileE, 8) && (ownPawnOn<S>(FileF, 7) || ownPawnOn<S>(FileD, 9))) v += 400;
-  } else if (king == at<S>(FileE, 9)) {
+  } else if (king == redFormSquare<S>(FileE, 9)) {
     // Black's copy reads the pattern from the other wing.
     constexpr int first = S == Red ? FileD : FileF, second = S == Red ? FileF : FileD;
     if (ownPawnOn<S>(first, 8)) {
@@ -222,7 +220,7 @@ int pawnNet(const Counts& c) {
     }
     if (ownPawnOn<S>(second, 8) && ownPawnOn<S>(first, 7)) v += 200;
   }
-  if ((c.bR == 0 || c.bR < c.R) && c.bMaj - 1 <= c.rMaj) v += 50;
+  if ((c.enemyChariots == 0 || c.enemyChariots < c.ownChariots) && c.enemyMajors - 1 <= c.ownMajors) v += 50;
   return v;
 }
 
@@ -231,26 +229,30 @@ int noAdvisorLeft(const FullEvalState& e, const Counts& c) {
   const auto& zone = chariotZoneOf<S>();
   const Square c1 = posPiece[pieceOf<S>(piece::RedChariot1)], c2 = posPiece[pieceOf<S>(piece::RedChariot2)];
   int v = 0;
-  if (c.bMaj < 3 && c.bR == 0)
-    v += c.bC * ((100 * (c.bC == 1) + 50) * (c.bMaj == c.bC) + 50 * (c.R > 0)) + 50 * (c.bMaj < 2);
-  if (c.pz > 1 && (c.bR <= c.R || c.rMaj > 1))
-    v += 50 * c.pz * (c.rMaj > 0) + 50 * c.post * (c.R >= 1 && c.R >= c.bR);
-  if (c.bE == 0) {
+  if (c.enemyMajors < 3 && c.enemyChariots == 0)
+    v += c.enemyCannons *
+             ((100 * (c.enemyCannons == 1) + 50) * (c.enemyMajors == c.enemyCannons) + 50 * (c.ownChariots > 0)) +
+         50 * (c.enemyMajors < 2);
+  if (c.pawnsInZone > 1 && (c.enemyChariots <= c.ownChariots || c.ownMajors > 1))
+    v += 50 * c.pawnsInZone * (c.ownMajors > 0) +
+         50 * c.horsesOnPost * (c.ownChariots >= 1 && c.ownChariots >= c.enemyChariots);
+  if (c.enemyElephants == 0) {
     auto across = [](Square sq) { return sq != 0 && acrossRiver<S>(sq) ? 1 : 0; };
-    v += 50 * c.post + 50 * c.pz + 75 * across(c2) + 75 * across(c1) +
-         25 * (c.rMaj >= c.bMaj - 1 && c.R >= c.bR) + 25 * c.R - 100 * c.bMaj / 3;
+    v += 50 * c.horsesOnPost + 50 * c.pawnsInZone + 75 * across(c2) + 75 * across(c1) +
+         25 * (c.ownMajors >= c.enemyMajors - 1 && c.ownChariots >= c.enemyChariots) + 25 * c.ownChariots -
+         100 * c.enemyMajors / 3;
   }
-  if (c.post > 0 && c.R > 0) {
+  if (c.horsesOnPost > 0 && c.ownChariots > 0) {
     if (zone[c1] == 0 && zone[c2] == 0) {
       v += 50;
     } else {
-      v += 50 * c.pz;
-      if (c.rMaj < c.bMaj) v -= 100 * (c.bMaj - c.rMaj);
+      v += 50 * c.pawnsInZone;
+      if (c.ownMajors < c.enemyMajors) v -= 100 * (c.enemyMajors - c.ownMajors);
     }
   }
   v += pawnsClosingIn<S>(e, c);
-  if ((c.pz > 0 && c.R > 0) || c.R == 2) v += chariotsOnPalaceCentre<S>(c);
-  if (c.pz > 1) v += pawnNet<S>(c);
+  if ((c.pawnsInZone > 0 && c.ownChariots > 0) || c.ownChariots == 2) v += chariotsOnPalaceCentre<S>(c);
+  if (c.pawnsInZone > 1) v += pawnNet<S>(c);
   return v;
 }
 
@@ -259,11 +261,11 @@ int noAdvisorLeft(const FullEvalState& e, const Counts& c) {
 template <Side S>
 void evalAttackOnKingShortOfAdvisors(FullEvalState& e) {
   const Counts c = countsOf<S>(e);
-  if (c.bA >= 2 || e.phaseValue[S] <= 4) return;
+  if (c.enemyAdvisors >= 2 || e.phaseValue[S] <= 4) return;
   int v = 0;
-  if (c.post > 0) v += 50 * (c.bA == 0) * c.R + 33 * c.post;
-  if (c.R == 2) v += twoChariots<S>(c);
-  if (c.bA == 0) v += noAdvisorLeft<S>(e, c);
+  if (c.horsesOnPost > 0) v += 50 * (c.enemyAdvisors == 0) * c.ownChariots + 33 * c.horsesOnPost;
+  if (c.ownChariots == 2) v += twoChariots<S>(c);
+  if (c.enemyAdvisors == 0) v += noAdvisorLeft<S>(e, c);
   e.sum<S>() += v;
 }
 

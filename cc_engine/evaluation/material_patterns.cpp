@@ -19,14 +19,9 @@ using Next = FullEvalNext;
 // Terms are written for S (red in the rules); black's twin reads every named
 // square with the rank mirrored.
 template <Side S>
-bool at(int file, int rank, PieceKind redKind, Side owner) {
-  return holdsKind<S>(file, rank, redKind, owner);
-}
-
-template <Side S>
 bool anyAt(std::initializer_list<int> files, int rank, PieceKind redKind, Side owner) {
   for (int f : files)
-    if (at<S>(f, rank, redKind, owner)) return true;
+    if (holdsKind<S>(f, rank, redKind, owner)) return true;
   return false;
 }
 
@@ -57,8 +52,8 @@ void chariotCannonMate(FullEvalState& e) {
   if (boardPiece[e9] != kind::RedChariot + kindBase(S)) return;
   const Square king = kingSquareOf<S>(), enemyKing = kingSquareOf<O>();
   if (!canSlideTo(board[e9], king) || ownRank<S>(king) > 1) return;
-  if ((enemyKing == redFormSquare<S>(FileF, 8) && at<S>(FileF, 9, kind::RedCannon, S)) ||
-      (enemyKing == redFormSquare<S>(FileD, 8) && at<S>(FileD, 9, kind::RedCannon, S)))
+  if ((enemyKing == redFormSquare<S>(FileF, 8) && holdsKind<S>(FileF, 9, kind::RedCannon, S)) ||
+      (enemyKing == redFormSquare<S>(FileD, 8) && holdsKind<S>(FileD, 9, kind::RedCannon, S)))
     e.sum<S>() += 400;
 }
 
@@ -133,14 +128,14 @@ template <Side S>
 std::int32_t palaceFileDefence() {
   constexpr Side O = opponent(S);
   const SideMaterial& m = materialOf<S>();
-  if (!at<S>(FileE, 0, kind::RedChariot, O) || !m.hasFullGuards() ||
-      !at<S>(FileE, 1, kind::RedAdvisor, S))
+  if (!holdsKind<S>(FileE, 0, kind::RedChariot, O) || !m.hasFullGuards() ||
+      !holdsKind<S>(FileE, 1, kind::RedAdvisor, S))
     return 0;
   std::int32_t v = 0;
-  if (at<S>(FileD, 0, kind::RedAdvisor, S) && at<S>(FileG, 0, kind::RedElephant, S) &&
+  if (holdsKind<S>(FileD, 0, kind::RedAdvisor, S) && holdsKind<S>(FileG, 0, kind::RedElephant, S) &&
       anyAt<S>({FileI, FileE}, 2, kind::RedElephant, S))
     v += 300;
-  if (at<S>(FileF, 0, kind::RedAdvisor, S) && at<S>(FileC, 0, kind::RedElephant, S) &&
+  if (holdsKind<S>(FileF, 0, kind::RedAdvisor, S) && holdsKind<S>(FileC, 0, kind::RedElephant, S) &&
       anyAt<S>({FileA, FileE}, 2, kind::RedElephant, S))
     v += 300;
   return v;
@@ -159,9 +154,9 @@ void pawnsAgainstNoGuards(FullEvalState& e) {
   if (a + c + i > 0) e.sum<S>() += m.elephants == 2 ? 200 : 100;
   if (e.pawnsInZone<S>() > 0) {
     e.sum<S>() += 100;
-    if (at<S>(FileE, 7, kind::RedPawn, S)) e.sum<S>() += 300;
-    if (at<S>(FileF, 7, kind::RedPawn, S)) e.sum<S>() += 200;
-    if (at<S>(FileD, 7, kind::RedPawn, S)) e.sum<S>() += 200;
+    if (holdsKind<S>(FileE, 7, kind::RedPawn, S)) e.sum<S>() += 300;
+    if (holdsKind<S>(FileF, 7, kind::RedPawn, S)) e.sum<S>() += 200;
+    if (holdsKind<S>(FileD, 7, kind::RedPawn, S)) e.sum<S>() += 200;
   }
 }
 
@@ -254,7 +249,7 @@ Next loneChariotAgainstChariotAndHorse(FullEvalState& e) {
   const SideMaterial &m = e.mat<S>(), &o = e.mat<O>();
   if (m.majors != 1 || m.chariots != 1 || !m.hasFullGuards() || m.pawns > 1 ||
       e.pawnsInZone<S>() != 0 || o.chariots != 1 || o.horses != 1 || o.cannons != 0 ||
-      o.pawns != 0 || o.advisors < 1 || e.knightsOnPost<O>() != 0)
+      o.pawns != 0 || o.advisors < 1 || e.horsesOnPost<O>() != 0)
     return Next::Continue;
   return isClassicDefence<S>() != 0 ? e.finish(1, 5) : e.finish(2, 5);
 }
@@ -280,7 +275,7 @@ bool backRankPile() {
   const Square chariot = posPiece[firstOf<A>(piece::RedChariot1)];
   const int backRank = D == Red ? 0 : 9;
   for (bool dWing : {true, false}) {
-    if (!at<D>(dWing ? FileD : FileF, 0, kind::RedAdvisor, D)) continue;
+    if (!holdsKind<D>(dWing ? FileD : FileF, 0, kind::RedAdvisor, D)) continue;
     if (onBackCorner(cannon, dWing, backRank) && onBackCorner(chariot, dWing, backRank)) return true;
   }
   return false;
@@ -300,7 +295,7 @@ Next backRankFortresses(FullEvalState& e) {
   const SideMaterial &r = e.side[Red], &b = e.side[Black];
   if (b.horses == 0 && b.chariots == 1 && b.cannons == 1 && r.cannons == 0 && r.chariots == 1 &&
       r.advisors == 2 && kingSquareOf<Red>() == squareAt(FileE, 0) &&
-      at<Red>(FileE, 1, kind::RedAdvisor, Red) &&
+      holdsKind<Red>(FileE, 1, kind::RedAdvisor, Red) &&
       noPawnsToCome<Black>(e)) {
     const PieceIndex chariot = firstRedChariot();
     const Square blackCannon = posPiece[firstOf<Black>(piece::RedCannon1)];
@@ -309,8 +304,8 @@ Next backRankFortresses(FullEvalState& e) {
     if (backRankPile<Red>()) {
       if (canSlideTo(chariot, blackCannon)) return e.finish(1, 8);
       if (sideToMove == Red && (chariotRank == 2 || chariotRank == 3) &&
-          !(rankOf(blackChariot) == 4 && at<Red>(FileC, 4, kind::RedElephant, Red)) &&
-          !(rankOf(blackChariot) == 5 && at<Red>(FileC, 5, kind::RedElephant, Black)))
+          !(rankOf(blackChariot) == 4 && holdsKind<Red>(FileC, 4, kind::RedElephant, Red)) &&
+          !(rankOf(blackChariot) == 5 && holdsKind<Red>(FileC, 5, kind::RedElephant, Black)))
         return e.finish(1, 5);
     }
     if (r.elephants == 2) {
@@ -321,15 +316,15 @@ Next backRankFortresses(FullEvalState& e) {
     if (backRankPile<Red>()) {
       if (canSlideTo(chariot, blackCannon)) return e.finish(1, 8);
       if (sideToMove == Red && chariotRank >= 3 && chariotRank <= 6 &&
-          !(chariotRank == 5 && at<Red>(FileC, 5, kind::RedElephant, Black)) &&
-          !(chariotRank == 4 && at<Red>(FileC, 4, kind::RedElephant, Red)))
+          !(chariotRank == 5 && holdsKind<Red>(FileC, 5, kind::RedElephant, Black)) &&
+          !(chariotRank == 4 && holdsKind<Red>(FileC, 4, kind::RedElephant, Red)))
         return e.finish(1, 5);
     }
     return Next::Continue;
   }
   if (b.horses == 0 && b.cannons == 0 && r.chariots == 1 && r.cannons == 1) {
     if (b.advisors != 2 || b.chariots != 1 || kingSquareOf<Black>() != squareAt(FileE, 9) ||
-        !at<Black>(FileE, 1, kind::RedAdvisor, Black) ||
+        !holdsKind<Black>(FileE, 1, kind::RedAdvisor, Black) ||
         !noPawnsToCome<Red>(e))
       return Next::Continue;
     const PieceIndex chariot = firstBlackChariot();
@@ -338,8 +333,8 @@ Next backRankFortresses(FullEvalState& e) {
     if (backRankPile<Black>()) {
       if (canSlideTo(chariot, redCannon)) return e.finish(1, 8);
       if (sideToMove == Black && chariotRank >= 3 && chariotRank <= 6 &&
-          !(chariotRank == 5 && at<Red>(FileC, 5, kind::RedElephant, Black)) &&
-          !(chariotRank == 4 && at<Red>(FileC, 4, kind::RedElephant, Red)))
+          !(chariotRank == 5 && holdsKind<Red>(FileC, 5, kind::RedElephant, Black)) &&
+          !(chariotRank == 4 && holdsKind<Red>(FileC, 4, kind::RedElephant, Red)))
         return e.finish(1, 5);
     }
     if (b.elephants == 2) {
@@ -372,11 +367,11 @@ template <Side S>
 void pinsBesidePalace(FullEvalState& e) {
   constexpr Side O = opponent(S);
   const SideMaterial& m = e.mat<S>();
-  if (m.advisors != 2 || m.majors < 3 || !at<S>(FileE, 1, kind::RedAdvisor, S)) return;
+  if (m.advisors != 2 || m.majors < 3 || !holdsKind<S>(FileE, 1, kind::RedAdvisor, S)) return;
   for (int f : {FileD, FileF}) {
-    if (!at<S>(f, 1, kind::RedChariot, O)) continue;
-    if (!at<S>(f, 2, kind::RedCannon, S) && !at<S>(f, 2, kind::RedHorse, S) &&
-        !at<S>(f, 2, kind::RedAdvisor, S))
+    if (!holdsKind<S>(f, 1, kind::RedChariot, O)) continue;
+    if (!holdsKind<S>(f, 2, kind::RedCannon, S) && !holdsKind<S>(f, 2, kind::RedHorse, S) &&
+        !holdsKind<S>(f, 2, kind::RedAdvisor, S))
       continue;
     // flankZone names S's wings: 8 (files a-d) and 4 (f-i) for red, 2 and 1 for black.
     const int flank = (f == FileD ? 8 : 4) >> (S == Black ? 2 : 0);
@@ -409,7 +404,7 @@ void safePawnSteps(FullEvalState& e) {
   for (const Step& s : {Step{FileA, 20, false}, Step{FileI, 20, false}, Step{FileE, 25, false},
                         Step{FileC, 33, true}, Step{FileG, 33, true}}) {
     // Named for black (pawn on rank 5 stepping to 4); red reads mirrored.
-    if (!at<O>(s.file, 5, kind::RedPawn, S) || at<O>(s.file, 3, kind::RedPawn, O)) continue;
+    if (!holdsKind<O>(s.file, 5, kind::RedPawn, S) || holdsKind<O>(s.file, 3, kind::RedPawn, O)) continue;
     const Square next = redFormSquare<O>(s.file, 4);
     const bool guarded = s.anyPiece ? attackerIgnoring<O>(next, -1) != 0 : attackedBy<O>(next) != 0;
     if (!guarded) e.sum<S>() += s.value;

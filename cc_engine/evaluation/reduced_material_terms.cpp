@@ -22,11 +22,6 @@ std::int32_t contemptOf() {
 }
 
 template <Side S>
-bool at(int file, int rank, PieceKind redKind, Side owner) {
-  return holdsKind<S>(file, rank, redKind, owner);
-}
-
-template <Side S>
 void zonePawnBonus(FullEvalState& e) {
   const int z = e.pawnsInZone<S>();
   const SideMaterial& m = e.mat<S>();
@@ -61,8 +56,8 @@ void cannonsAlone(FullEvalState& e) {
   if (wpv > 11 && (w.chariots > 0 || (w.horses > 0 && (m.elephants < 2 || m.advisors < 2))))
     e.sum<W>() += 3 * wpv + (m.pawns == 0 ? 100 : 0);
   // The winner's advisors on the palace centre and one side square.
-  if (e.pawnsInZone<S>() == 0 && at<W>(FileE, 1, kind::RedAdvisor, W) &&
-      (at<W>(FileF, 2, kind::RedAdvisor, W) || at<W>(FileD, 2, kind::RedAdvisor, W)))
+  if (e.pawnsInZone<S>() == 0 && holdsKind<W>(FileE, 1, kind::RedAdvisor, W) &&
+      (holdsKind<W>(FileF, 2, kind::RedAdvisor, W) || holdsKind<W>(FileD, 2, kind::RedAdvisor, W)))
     e.sum<W>() += 33;
 }
 
@@ -92,7 +87,7 @@ void endgameSideTerms(FullEvalState& e) {
     if (m.pawns == 0) e.sum<S>() -= m.cannons == 1 ? 75 : 25;
   }
   // An advisor on the palace centre facing an enemy pawn on the back rank.
-  if (at<S>(FileE, 1, kind::RedAdvisor, S) && at<S>(FileE, 0, kind::RedPawn, Op)) e.sum<S>() += 33;
+  if (holdsKind<S>(FileE, 1, kind::RedAdvisor, S) && holdsKind<S>(FileE, 0, kind::RedPawn, Op)) e.sum<S>() += 33;
   // Without chariots the guards count for the side short of majors.
   if (m.chariots == 0 && o.chariots == 0 && o.majors <= 2) {
     const int d = o.majors <= 1 ? 4 : 6;
@@ -103,7 +98,7 @@ void endgameSideTerms(FullEvalState& e) {
   // A lone chariot against chariot and horse.
   if (m.majors == 1 && m.chariots == 1 && o.chariots == 1 && o.horses == 1) {
     if (m.pawns == 0 && o.pawns == 0 && m.guards() >= 3) e.material /= 2;
-    e.sum<Op>() += 50 * (2 - m.advisors) + (e.knightsOnPost<Op>() > 0 ? 50 : 0);
+    e.sum<Op>() += 50 * (2 - m.advisors) + (e.horsesOnPost<Op>() > 0 ? 50 : 0);
   }
   if (m.pawns == 0 && o.pawns == 0 && m.majors == 1 && m.chariots == 1 && o.majors == 2 &&
       o.chariots == 1 && o.horses == 1 && m.elephants == 2)
@@ -142,13 +137,13 @@ void endgameTerms(FullEvalState& e) {
 template <Side S>
 void palaceFileDefence(FullEvalState& e) {
   for (int corner : {FileD, FileF}) {
-    if (!at<S>(corner, 0, kind::RedAdvisor, S)) continue;
+    if (!holdsKind<S>(corner, 0, kind::RedAdvisor, S)) continue;
     const int elephantFile = corner == FileD ? FileG : FileC;
     const int edgeFile = corner == FileD ? FileI : FileA;
     std::int32_t v = 100;
-    if (at<S>(elephantFile, 0, kind::RedElephant, S)) {
+    if (holdsKind<S>(elephantFile, 0, kind::RedElephant, S)) {
       v += 100;
-      if (at<S>(edgeFile, 2, kind::RedElephant, S)) v += 200;
+      if (holdsKind<S>(edgeFile, 2, kind::RedElephant, S)) v += 200;
     }
     e.sum<S>() += v;
     e.winning[S] = 1;
@@ -163,9 +158,9 @@ void chariotDuel(FullEvalState& e) {
   if (!redQuiet || !blackQuiet) return;
   e.material /= 3;
   if (b.advisors == 2 && holdsKind<Red>(FileE, 9, kind::RedChariot, Red)) {
-    if (at<Black>(FileE, 1, kind::RedAdvisor, Black)) palaceFileDefence<Black>(e);
+    if (holdsKind<Black>(FileE, 1, kind::RedAdvisor, Black)) palaceFileDefence<Black>(e);
   } else if (holdsKind<Red>(FileE, 0, kind::RedChariot, Black) &&
-             at<Red>(FileE, 1, kind::RedAdvisor, Red)) {
+             holdsKind<Red>(FileE, 1, kind::RedAdvisor, Red)) {
     palaceFileDefence<Red>(e);
   }
 }
@@ -177,7 +172,7 @@ void pieceCountTerms(FullEvalState& e) {
   // Chariot and cannon against a side without cannon.
   if (o.cannons == 0 && m.chariots > 0 && m.chariots >= o.chariots && m.cannons > 0 &&
       m.cannons >= o.horses)
-    e.sum<S>() += (e.knightsOnPost<Op>() == 0 ? 25 : 0) + (m.chariots == 2 ? 50 : 0) +
+    e.sum<S>() += (e.horsesOnPost<Op>() == 0 ? 25 : 0) + (m.chariots == 2 ? 50 : 0) +
                   25 * e.pawnsInZone<S>();
   // Chariot and cannon against two cannons.
   if (o.chariots == 0 && o.horses == 0 && o.cannons == 2 && m.chariots == 1 && m.cannons == 1 &&
@@ -258,9 +253,9 @@ FullEvalNext winningChances(FullEvalState& e) {
     bool chance = false;
     if (w.horses == 1) {
       const Square e8 = redFormSquare<W>(FileE, 8);
-      if (at<W>(FileE, 8, kind::RedPawn, W) && l.advisors == 0 &&
+      if (holdsKind<W>(FileE, 8, kind::RedPawn, W) && l.advisors == 0 &&
           (loserKing == redFormSquare<W>(FileD, 9) || loserKing == redFormSquare<W>(FileF, 9)) &&
-          attackedBy<L>(e8) == 0 && e.knightsOnPost<W>() > 0) {
+          attackedBy<L>(e8) == 0 && e.horsesOnPost<W>() > 0) {
         e.sum<W>() += 100;
         chance = true;
       }
@@ -270,9 +265,9 @@ FullEvalNext winningChances(FullEvalState& e) {
           }) != 0)
         chance = true;
       if (l.advisors == 1 && loserKing == redFormSquare<W>(FileE, 9) &&
-          e.knightsOnPost<W>() > 0 &&
-          ((at<W>(FileF, 8, kind::RedPawn, W) && at<W>(FileD, 9, kind::RedAdvisor, L)) ||
-           (at<W>(FileD, 8, kind::RedPawn, W) && at<W>(FileF, 9, kind::RedAdvisor, L))))
+          e.horsesOnPost<W>() > 0 &&
+          ((holdsKind<W>(FileF, 8, kind::RedPawn, W) && holdsKind<W>(FileD, 9, kind::RedAdvisor, L)) ||
+           (holdsKind<W>(FileD, 8, kind::RedPawn, W) && holdsKind<W>(FileF, 9, kind::RedAdvisor, L))))
         chance = true;
       const bool exception = l.elephants == 0 && l.advisors == 1 && e.hasPawnsAbove<W>(2);
       if (!exception && !chance) return e.finish(1, 3);

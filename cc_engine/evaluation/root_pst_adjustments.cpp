@@ -80,7 +80,7 @@ void blockedSquare() {
 // The elephant at home with the horse beside it leaves the pawn file in front
 // open to the enemy pawn: the enemy pawn gains there.
 template <Side S>
-void elephantKnight() {
+void elephantHorse() {
   constexpr Side O = opponent(S);
   if (own<S>(FileC, 0, kind::RedElephant) &&
       (own<S>(FileB, 0, kind::RedHorse) || own<S>(FileC, 2, kind::RedHorse)))
@@ -142,8 +142,8 @@ void adjustPstBlockedSquare() {
 }
 
 void adjustPstElephantKnight() {
-  elephantKnight<Red>();
-  elephantKnight<Black>();
+  elephantHorse<Red>();
+  elephantHorse<Black>();
 }
 
 void adjustPstEmptySquares() {

@@ -69,13 +69,13 @@ class Section {
   static constexpr int fileSideOfWing() { return W == Wing::Left ? 1 : 2; }
   static constexpr int file(int f) { return W == Wing::Left ? f : 8 - f; }
 
-  static Square at(int f, int rank) { return redFormSquare<S>(file(f), rank); }
+  static Square wingSquare(int f, int rank) { return redFormSquare<S>(file(f), rank); }
   bool enemyOn(int f, int rank, PieceKind k) const {
-    return boardPiece[at(f, rank)] == k + kindBase(O);
+    return boardPiece[wingSquare(f, rank)] == k + kindBase(O);
   }
-  bool empty(int f, int rank) const { return board[at(f, rank)] == 0; }
+  bool empty(int f, int rank) const { return board[wingSquare(f, rank)] == 0; }
   bool kingOnFile(int f) const { return fileOf(king_) == file(f); }
-  bool kingOn(int f, int rank) const { return king_ == at(f, rank); }
+  bool kingOn(int f, int rank) const { return king_ == wingSquare(f, rank); }
 
   bool inZone(PieceIndex p, int k) const { return boardZone[posPiece[p]] == zone(k); }
   int chariotsInZone1() const {

@@ -30,6 +30,13 @@ namespace {
 
 // Below this a side is losing too much for pruning and reductions to be safe.
 constexpr std::int32_t kHopeless = -6000;
+// Futility cuts only while the opponent's attack adds up to less than this,
+constexpr std::int32_t kFutilityAttackLimit = 900;
+// and only from a static score below this: nearer a win it is not trusted.
+constexpr std::int32_t kFutilityEvalCeiling = 6000;
+// A null move is tried only while beta lies within this of zero; near mate
+// scores its fail-high proves nothing.
+constexpr std::int32_t kNullMoveBetaLimit = 5999;
 // Scores of moves that do not lose to a mate or a library loss.
 constexpr std::int32_t kSurvives = -kLibraryBound;
 
@@ -181,15 +188,16 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
       const bool previousQuiet = h < 1 || bothThreatsClear(gameRecord[h - 1].eval);
       if (((majors >= 2 && remaining <= 3 * kOnePly) || (majors == 1 && remaining <= 2 * kOnePly)) &&
           alpha > kHopeless && danger == 0 && threatFlagOf(eval, them) == 0 &&
-          attackSumOf(eval, them) < 900 && previousQuiet) {
+          attackSumOf(eval, them) < kFutilityAttackLimit && previousQuiet) {
         const std::int32_t margin = depthMargin(remaining);
-        if (staticEval - margin >= beta && staticEval < 6000) return staticEval - margin;
+        if (staticEval - margin >= beta && staticEval < kFutilityEvalCeiling) return staticEval - margin;
       }
 
       const std::int32_t d = std::max(0, remaining);
       const bool nullAllowedHere = threatFlagOf(eval, them) == 0 && depth16 >= 2 * kOnePly && danger == 0 &&
-                                   beta >= -5999 && beta <= 5999 && staticEval > beta && majors != 0 &&
-                                   !(majors <= 3 && depth16 < 5 * kOnePly) && !(inNullSearch && d <= 4 * kOnePly);
+                                   beta >= -kNullMoveBetaLimit && beta <= kNullMoveBetaLimit && staticEval > beta &&
+                                   majors != 0 && !(majors <= 3 && depth16 < 5 * kOnePly) &&
+                                   !(inNullSearch && d <= 4 * kOnePly);
       if (nullAllowedHere) {
         const std::int32_t reduction = staticEval - beta > 200 ? d / 3 + 2 * kOnePly : 4 * kOnePly;
         const std::uint32_t savedFollow = followPv;

@@ -28,7 +28,7 @@ std::int32_t leadingInteger(std::string_view text, std::size_t maxChars);
 // A piece value is shown less an offset per kind, so that the fields read as
 // the piece's worth above a pawn-like base.
 inline constexpr std::array<std::int32_t, cc::kPieceValueSlots> kPieceValueOffsets = {
-    /*pawn*/ 0, /*adviser*/ -15, /*elephant*/ -15, /*knight*/ 50, /*cannon*/ 70, /*chariot*/ 250};
+    /*pawn*/ 0, /*adviser*/ -15, /*elephant*/ -15, /*horse*/ 50, /*cannon*/ 70, /*chariot*/ 250};
 std::int32_t shownPieceValue(std::int32_t stored, cc::PieceValueSlot slot);
 // Within 0..kPieceValueLimit, whatever was typed.
 std::int32_t storedPieceValue(std::int32_t shown, cc::PieceValueSlot slot);

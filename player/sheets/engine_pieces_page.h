@@ -13,7 +13,7 @@ namespace zm {
 class CProfileStore;
 class CgdipSprite;
 
-// The fields in the page's order: chariot, cannon, knight, elephant, adviser,
+// The fields in the page's order: chariot, cannon, horse, elephant, adviser,
 // pawn; red's column then black's.
 inline constexpr std::array<std::array<int, 6>, 2> kPieceValueFields = {{
     {1068, 1072, 1074, 1076, 1078, 1080},

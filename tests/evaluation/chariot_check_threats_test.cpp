@@ -75,7 +75,7 @@ TEST(ChariotCheckRoutes, FiftyPerRouteAndMoreWhenSafeOrTheAdvisorsAreGone) {
 
 // ---- the horse's two routes ------------------------------------------------
 
-class KnightCheckThreat : public ::testing::Test {
+class HorseCheckThreat : public ::testing::Test {
  protected:
   // From e5 the horse reaches the black king on e9 through d7 or f7, over
   // the leg e6 and the checking legs d8 and f8.
@@ -90,7 +90,7 @@ class KnightCheckThreat : public ::testing::Test {
   }
 };
 
-TEST_F(KnightCheckThreat, TwoUnstoppableRoutesWithBlackToMove) {
+TEST_F(HorseCheckThreat, TwoUnstoppableRoutesWithBlackToMove) {
   place({}, Black);
   ScoreRecord r{};
   EXPECT_EQ(run(r), 25 + 350 + 25 + 350 + 75);
@@ -101,7 +101,7 @@ TEST_F(KnightCheckThreat, TwoUnstoppableRoutesWithBlackToMove) {
   EXPECT_EQ(r.blackThreat | r.blackThreatMove, 0u);
 }
 
-TEST_F(KnightCheckThreat, WithRedToMoveAnUnstoppableRouteResetsTheScore) {
+TEST_F(HorseCheckThreat, WithRedToMoveAnUnstoppableRouteResetsTheScore) {
   place({}, Red);
   ScoreRecord r{};
   EXPECT_EQ(run(r), 3500 + 75);
@@ -113,7 +113,7 @@ TEST_F(KnightCheckThreat, WithRedToMoveAnUnstoppableRouteResetsTheScore) {
   EXPECT_EQ(run(black, 0, sq("f7")), 375);
 }
 
-TEST_F(KnightCheckThreat, BlockedTakenAndFlagged) {
+TEST_F(HorseCheckThreat, BlockedTakenAndFlagged) {
   place({{BR1, "a8"}}, Black);  // the chariot can block d8 and f8
   ScoreRecord r{};
   EXPECT_EQ(run(r), 125 + 125 + 75);

@@ -27,7 +27,7 @@ struct Setting {
   int phase = 0;
   int phaseValue = 0;  // of the side that gains
   int pawnsInZone = 0;
-  int knightsOnPost = 0;
+  int horsesOnPost = 0;
 };
 
 // What the terms of side S add to its sum on the working position.
@@ -36,7 +36,7 @@ std::int32_t gainHere(const Setting& s, Terms terms) {
   constexpr Side O = opponent(S);
   ScoreRecord record{};
   (S == Red ? record.redPawnsInZone : record.blackPawnsInZone) = static_cast<std::uint8_t>(s.pawnsInZone);
-  (S == Red ? record.redKnightsOnPost : record.blackKnightsOnPost) = static_cast<std::uint8_t>(s.knightsOnPost);
+  (S == Red ? record.redKnightsOnPost : record.blackKnightsOnPost) = static_cast<std::uint8_t>(s.horsesOnPost);
   FullEvalState e(record);
   e.phase = s.phase;
   e.phaseValue[S] = s.phaseValue;

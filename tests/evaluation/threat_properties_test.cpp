@@ -106,7 +106,7 @@ std::vector<Outcome> runAll(Inputs& in) {
   for (PieceIndex h : {piece::RedHorse1, piece::RedHorse2})
     for (const auto& skip : skips) {
       call([&](ScoreRecord& r) {
-        return evalKnightCheckThreat<S>(pieceOf<S>(h), r, seen<S>(skip[0]), seen<S>(skip[1]));
+        return evalHorseCheckThreat<S>(pieceOf<S>(h), r, seen<S>(skip[0]), seen<S>(skip[1]));
       });
       const Square from = posPiece[pieceOf<S>(h)];
       if (from != 0) out.back().firstRoute = seen<S>(moveTo(horseRoute1[pairIndex(from, kingSquareOf<O>())]));

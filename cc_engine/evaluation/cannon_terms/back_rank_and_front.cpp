@@ -55,8 +55,8 @@ void crossingChariots(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
     if (w.flip && findPinner(ch) != 0) continue;
     w.sum += 50 + 100 * frontPiece;
     const Square o = posPiece[other];
-    if (w.R == 2) {
-      if (o == w.at("d8")) {
+    if (w.ownChariots == 2) {
+      if (o == w.namedSquare("d8")) {
         w.award(makeMoveValue(s, t));
       } else if (frontPiece && w.fileName(o) == FileD && w.reaches(other, "d9") &&
                  !pinnedNearOwnKing(w, other)) {
@@ -64,7 +64,7 @@ void crossingChariots(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
         if (!w.enemyAttacker("d8")) w.award(makeMoveValue(s, t));
       }
     }
-    if (w.count(kind::RedCannon) == 2 && w.R == 2 && w.rankName(o) == 8 && w.fileName(o) <= FileD) {
+    if (w.count(kind::RedCannon) == 2 && w.ownChariots == 2 && w.rankName(o) == 8 && w.fileName(o) <= FileD) {
       const PieceIndex back = otherCannon<S>(cannon);
       const Square bs = posPiece[back];
       if (bs != 0 && fileOf(bs) == fileOf(s) && w.below(bs, s) && canSlideTo(back, s) &&
@@ -87,12 +87,12 @@ template <Side S>
 void facingCannon(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
   constexpr Side O = opponent(S);
   const Square ownKing = posPiece[w.ownKing()];
-  if (ownKing == w.at("d0") || (ownKing == w.at("e0") && w.empty("d0"))) w.sum += 25;
+  if (ownKing == w.namedSquare("d0") || (ownKing == w.namedSquare("e0") && w.empty("d0"))) w.sum += 25;
 
   // The cannon is worth nothing here if the defender can take it without loss.
   if (w.cannonLost(cs)) return;
 
-  if (w.own("d8", ptype::Pawn)) w.sum += 50 * (w.post + w.R) + 50 * w.rMaj;
+  if (w.own("d8", ptype::Pawn)) w.sum += 50 * (w.horsesOnPost + w.ownChariots) + 50 * w.ownMajors;
 
   const int cannonFile = w.fileName(cs);
   bool chariotBehind = false;
@@ -101,7 +101,7 @@ void facingCannon(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
   if (chariotBehind) w.sum += 50;
 
   if (w.enemy("e8", ptype::Advisor)) {
-    if (w.R > 0) w.sum += 50;
+    if (w.ownChariots > 0) w.sum += 50;
     if (w.own("d8", ptype::Pawn)) {
       w.sum += 100;
       for (int n = 0; n < 2; ++n) {
@@ -113,7 +113,7 @@ void facingCannon(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
           w.award(makeMoveValue(s, w.square(file, 9)));
         else w.sum += 100;
       }
-      if (ownKing != 0 && w.fileName(ownKing) == FileD && isFileClear(ownKing, w.at("d8"))) {
+      if (ownKing != 0 && w.fileName(ownKing) == FileD && isFileClear(ownKing, w.namedSquare("d8"))) {
         if (w.enemyCount(kind::RedChariot) == 0) w.award(w.move("d8", "d9"));
         else w.sum += 100;
       }
@@ -128,15 +128,15 @@ void facingCannon(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
     }
   }
 
-  if (w.R > 0) {
+  if (w.ownChariots > 0) {
     const bool frontPiece = w.enemyPiece("e8");
     if (!frontPiece) {
       const Square a = posPiece[w.chariot(0)], b = posPiece[w.chariot(1)];
-      if (w.R == 2 && w.fileName(a) == FileD && w.fileName(b) == FileD) {
+      if (w.ownChariots == 2 && w.fileName(a) == FileD && w.fileName(b) == FileD) {
         const bool aNearer = w.rankName(a) > w.rankName(b);
         const PieceIndex nearer = aNearer ? w.chariot(0) : w.chariot(1);
         const Square ns = aNearer ? a : b, fs = aNearer ? b : a;
-        if (isFileClear(ns, w.at("d9")) && isFileClear(fs, ns) && !pinnedNearOwnKing(w, nearer)) {
+        if (isFileClear(ns, w.namedSquare("d9")) && isFileClear(fs, ns) && !pinnedNearOwnKing(w, nearer)) {
           // Black's doubled chariots are worth more on the f-file.
           const int doubled = S == Black && w.flip ? 800 : 600;
           w.sum += w.enemyCaptures("d8") ? 100 : doubled;
@@ -152,39 +152,39 @@ void facingCannon(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
         w.sum += 50 * (ownKing != 0 && w.fileName(ownKing) == FileD) +
                  50 * (os != 0 && w.fileName(os) == FileD);
         if (w.own("c8", ptype::Pawn)) w.sum += 100;
-        const std::int32_t won = evalChariotCaptureSequenceThreat(w.at("d9"), S, w.r);
-        w.sum += won + 50 * w.R;
+        const std::int32_t won = evalChariotCaptureSequenceThreat(w.namedSquare("d9"), S, w.r);
+        w.sum += won + 50 * w.ownChariots;
       }
-      if (!reached && w.R == 2 && cs == w.at("a9")) {
+      if (!reached && w.ownChariots == 2 && cs == w.namedSquare("a9")) {
         const PieceIndex c0 = w.chariot(0), c1 = w.chariot(1);
         if ((w.reaches(c0, "b9") && w.reaches(c1, "c9")) || (w.reaches(c1, "b9") && w.reaches(c0, "c9")))
           w.sum += 200;
       }
     }
-    if (cs == w.at("a9") && w.own("a7", ptype::Horse) && w.empty("a8") && w.empty("b8") &&
+    if (cs == w.namedSquare("a9") && w.own("a7", ptype::Horse) && w.empty("a8") && w.empty("b8") &&
         (w.own("d8", ptype::Chariot) || w.own("c8", ptype::Chariot)))
       w.sum += 150;
     crossingChariots(w, cannon, cs);
   }
 
   if (w.chariotOrPawn("d8")) {
-    if (w.enemy("f9", ptype::Advisor)) w.sum += 25 * (w.post + w.R);
-    if (w.R > 0 && (cs == w.at("b9") || cs == w.at("a9"))) {
+    if (w.enemy("f9", ptype::Advisor)) w.sum += 25 * (w.horsesOnPost + w.ownChariots);
+    if (w.ownChariots > 0 && (cs == w.namedSquare("b9") || cs == w.namedSquare("a9"))) {
       for (int n = 0; n < 2; ++n) {
         const PieceIndex ch = w.chariot(n);
         const Square s = posPiece[ch];
         if (s == 0 || w.fileName(s) > FileD || fileOf(s) == fileOf(cs)) continue;
         const bool free = findPinner(ch) == 0;
-        if (cs == w.at("a9") && free && w.reaches(ch, "b9")) w.award(makeMoveValue(s, w.at("b9")));
-        if (free && w.reaches(ch, "c9")) w.award(makeMoveValue(s, w.at("c9")));
+        if (cs == w.namedSquare("a9") && free && w.reaches(ch, "b9")) w.award(makeMoveValue(s, w.namedSquare("b9")));
+        if (free && w.reaches(ch, "c9")) w.award(makeMoveValue(s, w.namedSquare("c9")));
       }
     }
     if (w.own("c7", ptype::Horse) && w.empty("c8")) {
       if (w.empty("d7")) {
         w.award();
       } else if (!w.enemyAttacker(cs)) {
-        LiftedPiece lifted(w.at("c7"));
-        const bool shut = cs == w.at("c9") ? !w.enemyAttacker("c9") : findMoverTo<O>(w.at("c9")) == 0;
+        LiftedPiece lifted(w.namedSquare("c7"));
+        const bool shut = cs == w.namedSquare("c9") ? !w.enemyAttacker("c9") : findMoverTo<O>(w.namedSquare("c9")) == 0;
         if (shut) w.award();
       }
     }
@@ -193,7 +193,7 @@ void facingCannon(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
   if (w.enemyPiece("f9") && w.own("c7", ptype::Horse) && w.empty("d7")) {
     if (w.empty("c8")) {
       if ((w.fileName(cs) == FileA && w.aChariotReaches("b9")) || w.aChariotReaches("d9")) w.award();
-    } else if (w.own("c8", ptype::Chariot) && (cs == w.at("b9") || cs == w.at("a9"))) {
+    } else if (w.own("c8", ptype::Chariot) && (cs == w.namedSquare("b9") || cs == w.namedSquare("a9"))) {
       w.award(w.move("c8", "c9"));
     }
   }
@@ -205,7 +205,7 @@ template <Side S>
 void cannonOverTwoScreens(const CannonWords<S>& w, PieceIndex cannon, Square cs) {
   constexpr Side O = opponent(S);
   const PieceIndex c0 = w.chariot(0), c1 = w.chariot(1);
-  if (w.R == 2 && onRankName<S>(c0, 8) && onRankName<S>(c1, 8)) {
+  if (w.ownChariots == 2 && onRankName<S>(c0, 8) && onRankName<S>(c1, 8)) {
     w.sum += 33;
     if ((w.enemy("e8", ptype::Advisor) || w.enemyCount(kind::RedAdvisor) < 2) && w.reaches(c0, "e8") &&
         w.reaches(c1, "e8"))
@@ -225,10 +225,10 @@ void cannonOverTwoScreens(const CannonWords<S>& w, PieceIndex cannon, Square cs)
       if (w.enemy("a9", ptype::Chariot)) w.sum += 50;
     } else {
       w.sum += 50 * (!w.attackedByEnemy("d9") * (1 + w.toMove()) + 2 +
-                     2 * (w.own("d7", ptype::Pawn) + 2 * w.own("d8", ptype::Pawn) + w.post));
+                     2 * (w.own("d7", ptype::Pawn) + 2 * w.own("d8", ptype::Pawn) + w.horsesOnPost));
     }
     if (attackedBy<O>(cs) == 0) w.sum += 100;
-    if (w.R == 2)
+    if (w.ownChariots == 2)
       for (int n = 0; n < 2; ++n) {
         const Square s = posPiece[w.chariot(n)];
         if (s != 0 && w.fileName(s) == FileD && w.reaches(w.chariot(n), "d9")) w.sum += 600;
@@ -239,7 +239,7 @@ void cannonOverTwoScreens(const CannonWords<S>& w, PieceIndex cannon, Square cs)
       // Black's second cannon on the d-file is worth more on its i-side.
       if (os != 0 && w.fileName(os) == FileD && w.reaches(other, "d9")) w.sum += S == Black && w.flip ? 300 : 200;
     }
-    if (w.post > 0) w.sum += 400 * w.horsesStepping("f9");
+    if (w.horsesOnPost > 0) w.sum += 400 * w.horsesStepping("f9");
 
     const bool advisorsBound = w.enemy("d9", ptype::Advisor) &&
                                (w.enemy("e8", ptype::Advisor) || w.enemy("e8", ptype::Cannon) ||
@@ -248,11 +248,11 @@ void cannonOverTwoScreens(const CannonWords<S>& w, PieceIndex cannon, Square cs)
     if (advisorsBound) {
       bool captureTest = false;
       if (w.own("b9", ptype::Chariot) && (w.empty("b8") || w.enemyNotKing("b8")) &&
-          findMoverTo<O>(w.at("c9")) == 0)
+          findMoverTo<O>(w.namedSquare("c9")) == 0)
         captureTest = true;
       else if (!w.own("c9", ptype::Chariot)) next = 5;
-      else if (w.ownPiece("c8") || board[w.at("c8")] == pieceOf<O>(piece::RedKing)) next = 6;
-      else if (cs != w.at("b9") && findMoverTo<O>(w.at("b9")) != 0) next = 6;
+      else if (w.ownPiece("c8") || board[w.namedSquare("c8")] == pieceOf<O>(piece::RedKing)) next = 6;
+      else if (cs != w.namedSquare("b9") && findMoverTo<O>(w.namedSquare("b9")) != 0) next = 6;
       else captureTest = true;
       if (captureTest) {
         const bool cannonTaken = canSlideTo(w.enemyChariot(0), cs) || canSlideTo(w.enemyChariot(1), cs) ||
@@ -277,7 +277,7 @@ void cannonOverTwoScreens(const CannonWords<S>& w, PieceIndex cannon, Square cs)
       if (w.enemy("e8", ptype::Advisor) || w.chariotOrPawn("f8")) w.award();
     }
   }
-  if (w.R == 2 && w.own("c7", ptype::Chariot) && w.own("d8", ptype::Chariot)) w.sum += 150;
+  if (w.ownChariots == 2 && w.own("c7", ptype::Chariot) && w.own("d8", ptype::Chariot)) w.sum += 150;
 }
 
 // ---- after each back-rank cannon ------------------------------------------------
@@ -288,7 +288,7 @@ void commonBackRankTerms(const CannonWords<S>& w, bool twoLeft, bool twoRight) {
   if (twoRight && twoLeft) {
     if (w.enemy("c9", ptype::Elephant) && w.enemy("g9", ptype::Elephant) && w.enemy("d9", ptype::Advisor) &&
         w.enemy("f9", ptype::Advisor))
-      w.sum += 50 * w.R + 50 + 100 * chariotsReachingE8();
+      w.sum += 50 * w.ownChariots + 50 + 100 * chariotsReachingE8();
     else
       w.sum += 50 + 100 * chariotsReachingE8();
   }
@@ -302,7 +302,7 @@ void commonBackRankTerms(const CannonWords<S>& w, bool twoLeft, bool twoRight) {
   const bool pawnCase = (twoLeft && w.own("d8", ptype::Pawn)) || (twoRight && w.own("f8", ptype::Pawn));
   bool stopped = pawnCase;
   if (!pawnCase) {
-    const Square e8 = w.at("e8");
+    const Square e8 = w.namedSquare("e8");
     for (int n = 0; n < 2 && !stopped; ++n) {
       const Square s = posPiece[w.chariot(n)];
       if (s == 0 || (w.rankName(s) != 8 && fileOf(s) != FileE)) continue;
@@ -316,13 +316,13 @@ void commonBackRankTerms(const CannonWords<S>& w, bool twoLeft, bool twoRight) {
     }
   }
   if (!stopped) return;
-  if (seeSquare(w.at("e8"), S) > 100) w.sum += 200;
+  if (seeSquare(w.namedSquare("e8"), S) > 100) w.sum += 200;
   if (twoLeft && !w.attackedByEnemy("f8")) w.sum += 200;
   if (twoRight && !w.attackedByEnemy("d8")) w.sum += 200;
   // The king's flight to the corner is shut by S's own king or a horse.
   auto cornerShut = [](const CannonWords<S>& v) {
     const Square ownKing = posPiece[v.ownKing()];
-    const Square f9 = v.at("f9");
+    const Square f9 = v.namedSquare("f9");
     if (ownKing != 0 && fileOf(ownKing) == fileOf(f9) && isFileClear(ownKing, f9)) return true;
     return v.empty("g8") && (v.own("g7", ptype::Horse) || v.own("h8", ptype::Horse));
   };
@@ -337,7 +337,7 @@ void backRankCannons(const CannonWords<S>& w) {
     const PieceIndex cannon = w.cannon(i);
     const Square cs = posPiece[cannon];
     if (cs == 0 || w.rankName(cs) != 9) continue;
-    const int k = between(cs, w.K);
+    const int k = between(cs, w.enemyKing);
     const bool aSide = fileOf(cs) < FileE;
     const CannonWords<S> side = aSide ? w : w.mirrored();
     if (k == 0) {
@@ -357,7 +357,7 @@ template <Side S>
 void crossingCannons(const CannonWords<S>& w) {
   constexpr Side O = opponent(S);
   const PieceIndex king = pieceOf<O>(piece::RedKing);
-  const Square c9 = w.at("c9");
+  const Square c9 = w.namedSquare("c9");
   for (int i = 0; i < 2; ++i) {
     const PieceIndex cannon = w.cannon(i);
     const Square cs = posPiece[cannon];
@@ -372,7 +372,7 @@ void crossingCannons(const CannonWords<S>& w) {
         w.sum += 25;
       } else if (findCapturerOf<O>(t) != 0) {
         w.sum += 25;
-      } else if (!canInterpose<O>(t, w.at("d9"))) {
+      } else if (!canInterpose<O>(t, w.namedSquare("d9"))) {
         w.award(makeMoveValue(cs, t));
         return;  // the cross restores the board on the way out
       } else {
@@ -404,8 +404,8 @@ void evalCannonBackRankAndFront(FullEvalState& e) {
   using cannon_terms::CannonWords;
   if (countOf<S>(kind::RedCannon) == 0) return;
   const CannonWords<S> w(e, false);
-  if (w.K != w.at("e9")) return;
-  if (w.rMaj >= 2 || (w.rMaj == 1 && w.pz > 0)) cannon_terms::backRankCannons(w);
+  if (w.enemyKing != w.namedSquare("e9")) return;
+  if (w.ownMajors >= 2 || (w.ownMajors == 1 && w.pawnsInZone > 0)) cannon_terms::backRankCannons(w);
   if (w.enemyPiece("e8")) {
     if (w.enemy("d9", ptype::Advisor)) cannon_terms::crossingCannons(w);
     if (w.enemy("f9", ptype::Advisor)) cannon_terms::crossingCannons(w.mirrored());

@@ -41,13 +41,13 @@ struct CannonWords {
       : e(state),
         r(state.record),
         sum(state.sum<S>()),
-        K(kingSquareOf<O>()),
-        R(countOf<S>(kind::RedChariot)),
-        bR(countOf<O>(kind::RedChariot)),
-        rMaj(majorCount[S]),
-        bMaj(majorCount[O]),
-        pz(state.pawnsInZone<S>()),
-        post(state.knightsOnPost<S>()),
+        enemyKing(kingSquareOf<O>()),
+        ownChariots(countOf<S>(kind::RedChariot)),
+        enemyChariots(countOf<O>(kind::RedChariot)),
+        ownMajors(majorCount[S]),
+        enemyMajors(majorCount[O]),
+        pawnsInZone(state.pawnsInZone<S>()),
+        horsesOnPost(state.horsesOnPost<S>()),
         flip(flipped) {}
 
   // The same words read across the e-file.
@@ -56,14 +56,15 @@ struct CannonWords {
   FullEvalState& e;
   ScoreRecord& r;
   std::int32_t& sum;
-  Square K;  // the enemy king
-  int R, bR, rMaj, bMaj, pz, post;
+  Square enemyKing;
+  int ownChariots, enemyChariots, ownMajors, enemyMajors;
+  int pawnsInZone, horsesOnPost;
   bool flip;
 
   // ---- squares ----
   // The square of a file and rank as the term names them.
   Square square(int file, int rank) const { return redFormSquare<S>(flip ? 8 - file : file, rank); }
-  Square at(const char* name) const { return square(name[0] - 'a', name[1] - '0'); }
+  Square namedSquare(const char* name) const { return square(name[0] - 'a', name[1] - '0'); }
   // The file of a square as the term names it (a = 0 .. i = 8).
   int fileName(Square sq) const { return flip ? 8 - fileOf(sq) : fileOf(sq); }
   // The rank as the term names it: 9 is the enemy's back rank.
@@ -71,7 +72,7 @@ struct CannonWords {
   // 9 minus the rank: 0 on the enemy's back rank.
   static int row(Square sq) { return 9 - ownRank<S>(sq); }
   static bool below(Square sq, Square ref) { return ownRank<S>(sq) < ownRank<S>(ref); }
-  Move move(const char* from, const char* to) const { return makeMoveValue(at(from), at(to)); }
+  Move move(const char* from, const char* to) const { return makeMoveValue(namedSquare(from), namedSquare(to)); }
 
   // ---- pieces ----
   static PieceIndex chariot(int i) { return pieceOf<S>(piece::RedChariot1 + i); }
@@ -83,34 +84,34 @@ struct CannonWords {
   static int count(PieceKind redKind) { return countOf<S>(redKind); }
   static int enemyCount(PieceKind redKind) { return countOf<O>(redKind); }
 
-  bool own(const char* name, int type) const { return holds<S>(at(name), type); }
-  bool enemy(const char* name, int type) const { return holds<O>(at(name), type); }
-  bool ownPiece(const char* name) const { return holdsPieceOf<S>(at(name)); }
-  bool enemyPiece(const char* name) const { return holdsPieceOf<O>(at(name)); }
+  bool own(const char* name, int type) const { return holds<S>(namedSquare(name), type); }
+  bool enemy(const char* name, int type) const { return holds<O>(namedSquare(name), type); }
+  bool ownPiece(const char* name) const { return holdsPieceOf<S>(namedSquare(name)); }
+  bool enemyPiece(const char* name) const { return holdsPieceOf<O>(namedSquare(name)); }
   bool enemyNotKing(const char* name) const {
-    const PieceIndex p = board[at(name)];
+    const PieceIndex p = board[namedSquare(name)];
     return belongsTo(p, O) && p != pieceOf<O>(piece::RedKing);
   }
-  bool empty(const char* name) const { return board[at(name)] == 0; }
-  bool emptyOrEnemy(const char* name) const { return isEmptyOrHeldBy<O>(at(name)); }
+  bool empty(const char* name) const { return board[namedSquare(name)] == 0; }
+  bool emptyOrEnemy(const char* name) const { return isEmptyOrHeldBy<O>(namedSquare(name)); }
   // A chariot or a pawn of S.
   bool chariotOrPawn(const char* name) const {
     return own(name, ptype::Chariot) || own(name, ptype::Pawn);
   }
 
-  bool reaches(PieceIndex p, const char* name) const { return canSlideTo(p, at(name)) != 0; }
+  bool reaches(PieceIndex p, const char* name) const { return canSlideTo(p, namedSquare(name)) != 0; }
   bool aChariotReaches(const char* name) const {
     return reaches(chariot(0), name) || reaches(chariot(1), name);
   }
-  bool steps(PieceIndex h, const char* name) const { return horseCanReach(h, at(name)) != 0; }
+  bool steps(PieceIndex h, const char* name) const { return horseCanReach(h, namedSquare(name)) != 0; }
   int horsesStepping(const char* name) const { return steps(horse(0), name) + steps(horse(1), name); }
 
-  bool attackedByEnemy(const char* name) const { return attackedBy<O>(at(name)) != 0; }
-  bool attackedByOwn(const char* name) const { return attackedBy<S>(at(name)) != 0; }
-  bool enemyCaptures(const char* name) const { return findCapturerOf<O>(at(name)) != 0; }
+  bool attackedByEnemy(const char* name) const { return attackedBy<O>(namedSquare(name)) != 0; }
+  bool attackedByOwn(const char* name) const { return attackedBy<S>(namedSquare(name)) != 0; }
+  bool enemyCaptures(const char* name) const { return findCapturerOf<O>(namedSquare(name)) != 0; }
   // Any attacker of O, advisors and elephants included.
   bool enemyAttacker(Square sq) const { return attackerIgnoring<O>(sq, -1) != 0; }
-  bool enemyAttacker(const char* name) const { return enemyAttacker(at(name)); }
+  bool enemyAttacker(const char* name) const { return enemyAttacker(namedSquare(name)); }
 
   // A central cannon's square that O neither attacks nor can exchange on
   // cheaply.
@@ -120,7 +121,7 @@ struct CannonWords {
   // A back-rank cannon's square on which O wins the cannon.
   static bool cannonLost(Square sq) { return attackedBy<O>(sq) != 0 && winsBackRankCannon(seeSquare(sq, O)); }
   // The capture sequence of S's pawns and chariots on the square; may award.
-  std::int32_t sequence(const char* name) const { return evalCaptureSequenceThreat(at(name), S, r); }
+  std::int32_t sequence(const char* name) const { return evalCaptureSequenceThreat(namedSquare(name), S, r); }
 
   static bool toMove() { return sideToMove == S; }
   void award(Move m = 0) const { awardThreat<S>(r, m); }
@@ -153,8 +154,8 @@ template <Side S>
 void horseInTheCorner(const CannonWords<S>& w, Square cannonSquare) {
   if (!w.enemy("d9", ptype::Horse)) return;
   auto screen = [&](const char* name) { return w.own(name, ptype::Horse) || w.own(name, ptype::Chariot); };
-  if (cannonSquare == w.at("b9") && screen("c9")) return;
-  if (cannonSquare == w.at("a9") && (screen("b9") || screen("c9"))) return;
+  if (cannonSquare == w.namedSquare("b9") && screen("c9")) return;
+  if (cannonSquare == w.namedSquare("a9") && (screen("b9") || screen("c9"))) return;
   w.sum += 100;
 }
 

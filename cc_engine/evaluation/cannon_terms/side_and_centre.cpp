@@ -38,7 +38,7 @@ Square fileAttackSquare(PieceIndex ch) {
 template <Side S>
 void cannonAcrossBackRank(const CannonWords<S>& w, Square cs) {
   const PieceIndex first = w.chariot(0), second = w.chariot(1);
-  if (w.R == 2 && onRankName<S>(first, 8) && onRankName<S>(second, 8)) {
+  if (w.ownChariots == 2 && onRankName<S>(first, 8) && onRankName<S>(second, 8)) {
     w.sum += 50;
     if (w.own("f8", ptype::Chariot)) w.sum += 50;
     if (w.own("d8", ptype::Chariot)) w.sum += 50;
@@ -48,7 +48,7 @@ void cannonAcrossBackRank(const CannonWords<S>& w, Square cs) {
     const PieceIndex ch = w.chariot(i);
     if (!onRankName<S>(ch, 8) || !w.reaches(ch, "e8")) continue;
     if (!w.attackedByEnemy("e8")) {
-      w.sum += w.rMaj <= 2 && w.pz == 0 ? 50 : 150;
+      w.sum += w.ownMajors <= 2 && w.pawnsInZone == 0 ? 50 : 150;
     } else if constexpr (S == Black) {
       // Black's second chariot is worth a little more against a king on d0.
       w.sum += i == 1 && w.flip ? 33 : 25;
@@ -77,7 +77,7 @@ void kingOnBackRankCorner(const CannonWords<S>& w) {
   for (int i = 0; i < 2; ++i) {
     const Square cs = posPiece[w.cannon(i)];
     if (cs == 0 || w.rankName(cs) != 9 || w.fileName(cs) > FileD) continue;
-    if (between(cs, w.K) == 2) cannonAcrossBackRank(w, cs);
+    if (between(cs, w.enemyKing) == 2) cannonAcrossBackRank(w, cs);
   }
 }
 
@@ -91,11 +91,11 @@ void openWing(const CannonWords<S>& w) {
   int u = 0;
   if (pawnOpen) {
     u = pawnHeld ? 2 : 1;
-    w.sum += 50 * (w.post + w.R);
+    w.sum += 50 * (w.horsesOnPost + w.ownChariots);
     // Black's copy weighs its majors at a third of a pawn each.
-    w.sum += (S == Black ? 33 : 50) * w.rMaj;
+    w.sum += (S == Black ? 33 : 50) * w.ownMajors;
   }
-  const Square e8 = w.at("e8");
+  const Square e8 = w.namedSquare("e8");
   for (int i = 0; i < 2 && u < 2; ++i) {
     const PieceIndex ch = w.chariot(i), other = w.chariot(1 - i);
     const Square s = posPiece[ch];
@@ -107,38 +107,38 @@ void openWing(const CannonWords<S>& w) {
     w.sum += 50;
   } else if (u >= 2) {
     w.sum += 50;
-    if (legalAttackerOf<O>(w.at("f8")) == 0) w.award();
+    if (legalAttackerOf<O>(w.namedSquare("f8")) == 0) w.award();
   }
 }
 
 // Both advisors at home: the chariots come to the king's file over d8 and f8.
 template <Side S>
 void bothAdvisorsHome(const CannonWords<S>& w, Square cs) {
-  const bool lever = w.rMaj >= 2 || (w.count(kind::RedPawn) >= 2 && countPawnsAbove<S>(1) >= 2);
+  const bool lever = w.ownMajors >= 2 || (w.count(kind::RedPawn) >= 2 && countPawnsAbove<S>(1) >= 2);
   if (lever) w.sum += 100 * w.row(cs) / 6;
 
-  const int i = w.rMaj >= 3 && w.rMaj >= w.bMaj;
-  const int j = w.rMaj >= 4 && w.rMaj >= w.bMaj;
+  const int i = w.ownMajors >= 3 && w.ownMajors >= w.enemyMajors;
+  const int j = w.ownMajors >= 4 && w.ownMajors >= w.enemyMajors;
   const auto& zone = S == Red ? redChariotZone : blackChariotZone;
   w.sum += 50 * (zone[posPiece[w.chariot(0)]] + zone[posPiece[w.chariot(1)]] + i) +
-           100 * ((w.R == 2) - (cs == w.at("e7")) + j) + 50 * w.post + 50 * w.R;
+           100 * ((w.ownChariots == 2) - (cs == w.namedSquare("e7")) + j) + 50 * w.horsesOnPost + 50 * w.ownChariots;
   // Black's copy counts its pawns in the zone at a third of a pawn each.
-  w.sum += S == Black ? 100 * w.pz / 3 : 25 * w.pz;
+  w.sum += S == Black ? 100 * w.pawnsInZone / 3 : 25 * w.pawnsInZone;
 
-  const Square e8 = w.at("e8");
+  const Square e8 = w.namedSquare("e8");
   const bool pawnD = w.own("d8", ptype::Pawn), pawnF = w.own("f8", ptype::Pawn);
   if (pawnD || pawnF) {
-    if (lever) w.sum += 50 * ((w.bMaj < 2) + 2 * ((w.bR == 0) + w.post) + (w.rMaj > 2));
+    if (lever) w.sum += 50 * ((w.enemyMajors < 2) + 2 * ((w.enemyChariots == 0) + w.horsesOnPost) + (w.ownMajors > 2));
     if (pawnD && pawnF) w.award(w.move("d8", "e8"));
-    if (w.R > 0) {
+    if (w.ownChariots > 0) {
       w.sum += 100;
       for (int n = 0; n < 2; ++n) {
         const Square s = posPiece[w.chariot(n)];
         const Square t = fileAttackSquare<S>(w.chariot(n));
-        if (t != 0 && w.below(t, w.K) && isMoveSafe(s, t)) w.award(makeMoveValue(s, t));
+        if (t != 0 && w.below(t, w.enemyKing) && isMoveSafe(s, t)) w.award(makeMoveValue(s, t));
       }
     }
-    if (w.post > 0)
+    if (w.horsesOnPost > 0)
       for (int n = 0; n < 2; ++n)
         if (w.steps(w.horse(n), "e8")) w.award(makeMoveValue(posPiece[w.horse(n)], e8));
   }
@@ -146,31 +146,31 @@ void bothAdvisorsHome(const CannonWords<S>& w, Square cs) {
   if (lever) {
     int v = pawnD + pawnF;
     // Black's copy values its posted horses at a third of a pawn here.
-    const int postValue = (S == Black ? 33 : 50) * w.post;
-    if (w.R > 0 && v > 0) {
+    const int postValue = (S == Black ? 33 : 50) * w.horsesOnPost;
+    if (w.ownChariots > 0 && v > 0) {
       for (int n = 0; n < 2; ++n) {
         const Square s = posPiece[w.chariot(n)];
         if (s == 0) continue;
-        w.sum += 50 * (w.R == 2) + postValue + 50 + 50 * (w.rMaj > 3);
+        w.sum += 50 * (w.ownChariots == 2) + postValue + 50 + 50 * (w.ownMajors > 3);
         const Square t = fileAttackSquare<S>(w.chariot(n));
-        if (t == 0 || !w.below(t, w.K) || !isMoveSafe(s, t)) continue;
+        if (t == 0 || !w.below(t, w.enemyKing) || !isMoveSafe(s, t)) continue;
         TrialMove onFile(s, t);
         if (!w.enemyCaptures("f8") && !w.enemyCaptures("d8")) w.award(makeMoveValue(s, t));
         else w.sum += 100;
       }
-    } else if (w.R == 2 && v == 0) {
+    } else if (w.ownChariots == 2 && v == 0) {
       for (int n = 0; n < 2; ++n) {
         const PieceIndex first = w.chariot(n), other = w.chariot(1 - n);
         const Square fs = posPiece[first], os = posPiece[other];
         if (!onRankName<S>(first, 8) || !isRankClear(fs, e8)) continue;
         v += 1;
-        w.sum += 50 * (w.R == 2) + postValue + 50 + 50 * (w.rMaj >= 4 && w.rMaj >= w.bMaj);
+        w.sum += 50 * (w.ownChariots == 2) + postValue + 50 + 50 * (w.ownMajors >= 4 && w.ownMajors >= w.enemyMajors);
         if (rankOf(os) == rankOf(fs)) {
           if (isRankClear(fs, os)) w.award(makeMoveValue(fs, e8));
           continue;
         }
         const Square t = fileAttackSquare<S>(other);
-        if (t == 0 || !w.below(t, w.K) || !isMoveSafe(os, t)) continue;
+        if (t == 0 || !w.below(t, w.enemyKing) || !isMoveSafe(os, t)) continue;
         LiftedPiece lifted(os);
         if (!w.enemyCaptures("f8") && !w.enemyCaptures("d8")) w.award(makeMoveValue(os, t));
         else w.sum += 100;
@@ -178,37 +178,37 @@ void bothAdvisorsHome(const CannonWords<S>& w, Square cs) {
     }
     if (v == 1 && (w.steps(w.horse(0), "e8") || w.steps(w.horse(1), "e8"))) v = 2;
     if (v == 0) {
-      if (w.post == 2 && w.own("d6", ptype::Horse) && w.own("f6", ptype::Horse) && w.empty("d7") &&
+      if (w.horsesOnPost == 2 && w.own("d6", ptype::Horse) && w.own("f6", ptype::Horse) && w.empty("d7") &&
           w.empty("f7"))
         w.sum += 300;
     } else {
-      w.sum += 50 * (w.R == 2) + 50 * v;
+      w.sum += 50 * (w.ownChariots == 2) + 50 * v;
       if (v >= 2) w.award();
     }
-    if (w.R > 0) {
+    if (w.ownChariots > 0) {
       // With a pawn or horse already bound for e8, only a square beyond it counts.
       const int beyond = v >= 1;
       for (int n = 0; n < 2; ++n) {
         const Square t = fileAttackSquare<S>(w.chariot(n));
-        if (t != 0 && w.rankName(t) < w.rankName(w.K) - beyond) w.sum += 50 * (w.R == 2) + 50 * v;
+        if (t != 0 && w.rankName(t) < w.rankName(w.enemyKing) - beyond) w.sum += 50 * (w.ownChariots == 2) + 50 * v;
       }
     }
   }
-  if (w.R == 2 && w.bMaj <= w.rMaj) w.sum += 100;
+  if (w.ownChariots == 2 && w.enemyMajors <= w.ownMajors) w.sum += 100;
 }
 
 template <Side S>
 void openCentralFile(const CannonWords<S>& w, Square cs) {
   const bool advisorD = w.enemy("d9", ptype::Advisor), advisorF = w.enemy("f9", ptype::Advisor);
   if (advisorD || advisorF) {
-    if (cs == w.at("e7")) w.sum += (50 * w.post + 50 * (w.R == 2)) / 2;
-    else w.sum += 50 * (w.R == 2) + 50 * w.post;
+    if (cs == w.namedSquare("e7")) w.sum += (50 * w.horsesOnPost + 50 * (w.ownChariots == 2)) / 2;
+    else w.sum += 50 * (w.ownChariots == 2) + 50 * w.horsesOnPost;
   }
   if (!w.exchangeSafe(cs)) return;
   if (advisorD && !advisorF) openWing(w);
   else if (advisorF && !advisorD) openWing(w.mirrored());
   else if (advisorD && advisorF) bothAdvisorsHome(w, cs);
-  w.sum += 50 * w.post + 25 * w.pz;
+  w.sum += 50 * w.horsesOnPost + 25 * w.pawnsInZone;
 }
 
 // ---- the king at home, two pieces between it and the central cannon ----------
@@ -224,7 +224,7 @@ void bareCorner(const CannonWords<S>& w) {
       if (w.rankName(s) >= 5) w.sum += 25;
     }
   }
-  if (w.R > 0 && threatFlagOf<S>(w.r) == 0) {
+  if (w.ownChariots > 0 && threatFlagOf<S>(w.r) == 0) {
     if (w.aChariotReaches("f9")) {
       const std::int32_t won = w.sequence("f9");
       w.sum += won + 50;
@@ -234,7 +234,7 @@ void bareCorner(const CannonWords<S>& w) {
       w.sum += won + 20;
     }
   }
-  const Square f9 = w.at("f9");
+  const Square f9 = w.namedSquare("f9");
   const Square ownKing = posPiece[w.ownKing()];
   if (ownKing != 0 && fileOf(ownKing) == fileOf(f9) && isFileClear(ownKing, f9)) w.sum += 50;
   for (int n = 0; n < 2; ++n) {
@@ -245,7 +245,7 @@ void bareCorner(const CannonWords<S>& w) {
     w.sum += doubled ? 100 : 33;
   }
   const int j = w.aChariotReaches("f9");
-  if (w.pz > 0) {
+  if (w.pawnsInZone > 0) {
     if (w.own("g7", ptype::Pawn)) w.sum += 50 * j + 25;
     if (w.own("g8", ptype::Pawn)) w.sum += 50 * j + 33;
     if (w.own("f7", ptype::Pawn)) w.sum += 50 * j + 33;
@@ -267,54 +267,56 @@ template <Side S>
 void smotheredCentre(const CannonWords<S>& w, Square cs) {
   constexpr Side O = opponent(S);
   if (w.enemy("e8", ptype::Horse) || w.enemy("e8", ptype::Chariot)) {
-    w.sum += 50 * ((w.bMaj <= w.rMaj + 1) + 2 * w.post) + 50 * (w.bR <= w.R) + 75 * (w.bMaj <= w.rMaj) +
-             50 * (w.rMaj > 2) + 50 * w.pz + 50 * w.R;
+    w.sum += 50 * ((w.enemyMajors <= w.ownMajors + 1) + 2 * w.horsesOnPost) + 50 * (w.enemyChariots <= w.ownChariots) +
+             75 * (w.enemyMajors <= w.ownMajors) + 50 * (w.ownMajors > 2) + 50 * w.pawnsInZone + 50 * w.ownChariots;
     if (w.enemy("e7", ptype::Cannon)) {
-      w.sum += 100 * w.pz / 3 + 33 + 50 * w.post + 50 * (w.bMaj <= w.rMaj + 1) + 50 * (w.bR <= w.R) +
-               50 * (w.rMaj > 2);
-      if (cs == w.at("e6") && attackedBy<O>(cs) == 0) {
+      w.sum += 100 * w.pawnsInZone / 3 + 33 + 50 * w.horsesOnPost + 50 * (w.enemyMajors <= w.ownMajors + 1) +
+               50 * (w.enemyChariots <= w.ownChariots) + 50 * (w.ownMajors > 2);
+      if (cs == w.namedSquare("e6") && attackedBy<O>(cs) == 0) {
         // Black's copy asks only that red be short of five majors.
-        const int thin = S == Red ? (w.bMaj < 3 || w.bR == 0) : w.bMaj < 5;
-        w.sum += 100 * w.pz / 3 + 100 * (w.post + (w.rMaj > 2) + thin);
-        if (w.bMaj < 3 && w.rMaj > 1) {
-          const bool cannonsOnly = w.count(kind::RedHorse) == 0 && w.R == 0 && w.pz == 0 &&
+        const int thin = S == Red ? (w.enemyMajors < 3 || w.enemyChariots == 0) : w.enemyMajors < 5;
+        w.sum += 100 * w.pawnsInZone / 3 + 100 * (w.horsesOnPost + (w.ownMajors > 2) + thin);
+        if (w.enemyMajors < 3 && w.ownMajors > 1) {
+          const bool cannonsOnly = w.count(kind::RedHorse) == 0 && w.ownChariots == 0 && w.pawnsInZone == 0 &&
                                    !(w.count(kind::RedCannon) == 2 && w.enemyCount(kind::RedElephant) == 0);
-          w.sum += cannonsOnly ? 100 * (w.post + 5) : 50 * w.pz + 100 * (w.post + 7 + w.pz);
+          w.sum += cannonsOnly ? 100 * (w.horsesOnPost + 5)
+                               : 50 * w.pawnsInZone + 100 * (w.horsesOnPost + 7 + w.pawnsInZone);
         } else {
-          w.sum += 75 * (w.rMaj >= w.bMaj && w.R >= w.bR) + 50 * w.R +
-                   50 * (w.enemyCount(kind::RedHorse) < 2) + 50 * (w.rMaj > 2) + 50 * w.post + 50 * w.pz;
+          w.sum += 75 * (w.ownMajors >= w.enemyMajors && w.ownChariots >= w.enemyChariots) + 50 * w.ownChariots +
+                   50 * (w.enemyCount(kind::RedHorse) < 2) + 50 * (w.ownMajors > 2) + 50 * w.horsesOnPost +
+                   50 * w.pawnsInZone;
         }
-        if (w.rMaj + 2 <= w.bMaj) w.sum -= 100 * (2 + (w.post == 0) + (w.bR == 2));
-        if (w.bR > 0 && w.R == 0 && w.rMaj < 3) w.sum -= 100;
-        if (w.bMaj == 3 && w.enemyCount(kind::RedCannon) == 2 && (w.pz > 0 || w.rMaj > 1))
-          w.sum += 100 * ((w.rMaj > 1) + w.pz);
+        if (w.ownMajors + 2 <= w.enemyMajors) w.sum -= 100 * (2 + (w.horsesOnPost == 0) + (w.enemyChariots == 2));
+        if (w.enemyChariots > 0 && w.ownChariots == 0 && w.ownMajors < 3) w.sum -= 100;
+        if (w.enemyMajors == 3 && w.enemyCount(kind::RedCannon) == 2 && (w.pawnsInZone > 0 || w.ownMajors > 1))
+          w.sum += 100 * ((w.ownMajors > 1) + w.pawnsInZone);
       }
       // An enemy chariot that can come to the square in front of the
       // cannon's screen; black's copy watches e3 rather than e4.
-      const Square front = w.at(S == Red ? "e5" : "e6");
+      const Square front = w.namedSquare(S == Red ? "e5" : "e6");
       if (canSlideTo(w.enemyChariot(0), front) || canSlideTo(w.enemyChariot(1), front)) {
         w.sum -= 50;
         if (board[front] == 0) w.sum -= 100;
       }
     }
     if (w.enemy("e7", ptype::Horse) || w.enemy("e7", ptype::Chariot))
-      w.sum += 50 * (w.rMaj > 2) + 50 * w.post + 100 * w.pz / 3 + 150;
+      w.sum += 50 * (w.ownMajors > 2) + 50 * w.horsesOnPost + 100 * w.pawnsInZone / 3 + 150;
     for (int n = 0; n < 2; ++n) {
       if (posPiece[w.horse(n)] == 0) continue;
       std::int32_t checks[2];
-      horseCheckSquares(w.horse(n), checks, w.K);
+      horseCheckSquares(w.horse(n), checks, w.enemyKing);
       w.sum += 150 * ((checks[0] != 0) + (checks[1] != 0));
     }
     if (w.own("e7", ptype::Horse) && w.empty("d8") && w.empty("f8")) w.sum += 300;
   }
 
-  if (w.R > 0) {
+  if (w.ownChariots > 0) {
     const bool opened = w.own("d8", ptype::Pawn) || w.own("f8", ptype::Pawn);
     for (int n = 0; n < 2; ++n) {
       const Square s = posPiece[w.chariot(n)];
-      if (!onCentralFile<S>(s) || !w.below(s, w.K) || !w.below(cs, s)) continue;
+      if (!onCentralFile<S>(s) || !w.below(s, w.enemyKing) || !w.below(cs, s)) continue;
       if (!opened && !w.steps(w.horse(0), "e8") && !w.steps(w.horse(1), "e8")) continue;
-      w.award(makeMoveValue(s, w.at("e8")));
+      w.award(makeMoveValue(s, w.namedSquare("e8")));
       break;
     }
   }
@@ -339,7 +341,7 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
   if (!w.exchangeSafe(cs)) return;
 
   // A black pawn just above the cannon blunts it, the nearer the worse.
-  if (w.rMaj >= 2 && (cs == w.at("e5") || cs == w.at("e4"))) {
+  if (w.ownMajors >= 2 && (cs == w.namedSquare("e5") || cs == w.namedSquare("e4"))) {
     const int up = S == Red ? -1 : 1;  // one rank toward the enemy king
     for (int i = 1; i <= 4; ++i) {
       const Square s = cs + i * up;
@@ -349,14 +351,14 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
     }
   }
 
-  if (w.R > 0) {
+  if (w.ownChariots > 0) {
     for (int n = 0; n < 2; ++n) {
       const PieceIndex ch = w.chariot(n), other = w.chariot(1 - n);
       const Square s = posPiece[ch];
-      if (!onCentralFile<S>(s) || !w.below(s, w.K) || !w.below(cs, s)) continue;
-      if (!cannonCanCapture(w.K, ch)) continue;
-      w.sum += 50 * (w.rMaj > 2) + 100 + 100 * (w.R == 2);
-      const Move toE8 = makeMoveValue(s, w.at("e8"));
+      if (!onCentralFile<S>(s) || !w.below(s, w.enemyKing) || !w.below(cs, s)) continue;
+      if (!cannonCanCapture(w.enemyKing, ch)) continue;
+      w.sum += 50 * (w.ownMajors > 2) + 100 + 100 * (w.ownChariots == 2);
+      const Move toE8 = makeMoveValue(s, w.namedSquare("e8"));
       if (w.own("d8", ptype::Pawn) || (w.own("c7", ptype::Horse) && w.empty("d7") && w.empty("c8"))) {
         w.sum += 200;
         if (w.enemyNotKing("f9")) w.award(toE8);
@@ -368,7 +370,7 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
         w.sum += 200;
         if (w.enemyNotKing("d9")) w.award(toE8);
       }
-      if (w.R == 2 && w.reaches(other, "e8")) {
+      if (w.ownChariots == 2 && w.reaches(other, "e8")) {
         w.sum += 200;
         if (w.enemyNotKing("d9") && (w.enemyNotKing("f9") || !w.attackedByOwn("f8"))) w.award();
         if (w.enemyNotKing("f9") && !w.attackedByOwn("d8")) w.award();
@@ -379,8 +381,8 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
   if (w.count(kind::RedHorse) > 0) {
     for (int n = 0; n < 2; ++n) {
       const Square s = posPiece[w.horse(n)];
-      if (!onCentralFile<S>(s) || !w.below(s, w.K) || !w.below(cs, s)) continue;
-      if (cannonCanCapture(w.K, w.horse(n))) w.sum += 25 * w.R + 50;
+      if (!onCentralFile<S>(s) || !w.below(s, w.enemyKing) || !w.below(cs, s)) continue;
+      if (cannonCanCapture(w.enemyKing, w.horse(n))) w.sum += 25 * w.ownChariots + 50;
     }
   }
 
@@ -389,20 +391,20 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
     if (w.enemy("f9", ptype::Advisor)) bareCorner(w.mirrored());
   }
 
-  if (w.enemyPiece("e8") && w.R > 0) {
+  if (w.enemyPiece("e8") && w.ownChariots > 0) {
     for (int n = 0; n < 2; ++n) {
       const PieceIndex ch = w.chariot(n);
       const Square s = posPiece[ch];
       if (s == 0) continue;
       if (w.rankName(s) <= 2 && findPinner(ch) != 0) continue;
-      if (fileOf(s) == fileOf(w.at("f9")) && w.reaches(ch, "f9"))
+      if (fileOf(s) == fileOf(w.namedSquare("f9")) && w.reaches(ch, "f9"))
         w.sum += 20 + 75 * w.enemy("d9", ptype::Advisor);
-      if (fileOf(s) == fileOf(w.at("d9")) && w.reaches(ch, "d9"))
+      if (fileOf(s) == fileOf(w.namedSquare("d9")) && w.reaches(ch, "d9"))
         w.sum += 20 + 75 * w.enemy("f9", ptype::Advisor);
     }
   }
 
-  if (cs == w.at("e6") &&
+  if (cs == w.namedSquare("e6") &&
       (w.enemy("e8", ptype::Horse) || w.enemy("e8", ptype::Chariot) || w.enemy("e7", ptype::Cannon)))
     w.sum += 50;
 
@@ -413,15 +415,15 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
       (w.enemy("e8", ptype::Horse) || w.enemy("e8", ptype::Chariot) || w.enemy("e8", ptype::Cannon))) {
     const PieceIndex other = cannon == w.cannon(0) ? w.cannon(1) : w.cannon(0);
     const Square os = posPiece[other];
-    if (w.R > 0) {
+    if (w.ownChariots > 0) {
       bool chariotScreen = false;
       for (int n = 0; n < 2; ++n) {
         const Square s = posPiece[w.chariot(n)];
-        chariotScreen |= onCentralFile<S>(s) && w.below(s, w.at("e8")) && w.below(cs, s);
+        chariotScreen |= onCentralFile<S>(s) && w.below(s, w.namedSquare("e8")) && w.below(cs, s);
       }
       if (chariotScreen && onCentralFile<S>(os) && canSlideTo(other, cs)) w.award();
     }
-    if (w.enemyPiece("e7") && cannonCanCapture(w.at("e7"), other) && !w.enemyCaptures("e7")) w.award();
+    if (w.enemyPiece("e7") && cannonCanCapture(w.namedSquare("e7"), other) && !w.enemyCaptures("e7")) w.award();
   }
 
   if (w.enemy("e8", ptype::Chariot)) w.sum += 300;
@@ -445,8 +447,8 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
   }
 
   if (w.own("e7", ptype::Horse) && !w.enemy("e6", ptype::Horse)) {
-    if (w.empty("d7")) w.sum += 50 * w.R + 25;
-    if (w.empty("f7")) w.sum += 50 * w.R + 25;
+    if (w.empty("d7")) w.sum += 50 * w.ownChariots + 25;
+    if (w.empty("f7")) w.sum += 50 * w.ownChariots + 25;
     if (w.enemyNotKing("d9") && w.enemyNotKing("f9") &&
         (w.empty("e8") || w.enemy("e8", ptype::Horse) || w.enemy("e8", ptype::Advisor))) {
       if (w.empty("f8") && w.empty("f7") && w.emptyOrEnemy("g8")) w.award(w.move("e7", "g8"));
@@ -454,17 +456,17 @@ void centralCannonOverTwo(const CannonWords<S>& w, PieceIndex cannon, Square cs)
     }
   }
 
-  w.sum += 25 * (w.R + 2) * w.post + 50 * w.pz;
+  w.sum += 25 * (w.ownChariots + 2) * w.horsesOnPost + 50 * w.pawnsInZone;
 }
 
 template <Side S>
 void centralCannons(const CannonWords<S>& w) {
-  if (w.rMaj < 2 && w.pz == 0) return;
+  if (w.ownMajors < 2 && w.pawnsInZone == 0) return;
   for (int i = 0; i < 2; ++i) {
     const PieceIndex cannon = w.cannon(i);
     const Square cs = posPiece[cannon];
     if (!onCentralFile<S>(cs) || w.rankName(cs) > 7) continue;
-    const int k = between(cs, w.K);
+    const int k = between(cs, w.enemyKing);
     if (k == 0) openCentralFile(w, cs);
     else if (k == 2) centralCannonOverTwo(w, cannon, cs);
   }
@@ -478,9 +480,9 @@ void evalCannonSideAndCentre(FullEvalState& e) {
   using cannon_terms::CannonWords;
   if (countOf<S>(kind::RedCannon) == 0) return;
   const CannonWords<S> w(e, false);
-  if (w.K == w.at("f9")) cannon_terms::kingOnBackRankCorner(w);
-  else if (w.K == w.at("d9")) cannon_terms::kingOnBackRankCorner(w.mirrored());
-  else if (w.K == w.at("e9")) cannon_terms::centralCannons(w);
+  if (w.enemyKing == w.namedSquare("f9")) cannon_terms::kingOnBackRankCorner(w);
+  else if (w.enemyKing == w.namedSquare("d9")) cannon_terms::kingOnBackRankCorner(w.mirrored());
+  else if (w.enemyKing == w.namedSquare("e9")) cannon_terms::centralCannons(w);
 }
 
 template void evalCannonSideAndCentre<Red>(FullEvalState&);

@@ -18,7 +18,7 @@ namespace {
 // The own king on file d (f) with nothing between it and d8 (f8).
 template <Side S>
 bool kingBehind(Square king, const char* target) {
-  const Square t = at<S>(target);
+  const Square t = namedSquare<S>(target);
   return fileOf(king) == fileOf(t) && isFileClear(king, t);
 }
 
@@ -63,7 +63,7 @@ void evalCannonPawnsVsCannon(EndgameResult& result) {
   const bool palaceOpen = isEmpty<S>("e8") || allEmpty<S>({"d9", "f9"});
   if (enemyElephants == 2 &&
       ((enemyAdvisors == 1 && pawns <= 1) ||
-       (enemyAdvisors == 2 && pawns <= 2 && enemyKing == at<S>("e9") && palaceOpen))) {
+       (enemyAdvisors == 2 && pawns <= 2 && enemyKing == namedSquare<S>("e9") && palaceOpen))) {
     setDrawFor<O>(result);
     return;
   }
@@ -96,7 +96,7 @@ void evalTwoCannonsVsBareCannon(EndgameResult& result) {
       const char k7[] = {file[0], '7', 0}, k8[] = {file[0], '8', 0}, c9[] = {file[0], '9', 0};
       const int f = file[0] - 'a';
       const bool ownCannonOnFile = (c1 != 0 && fileOf(c1) == f) || (c2 != 0 && fileOf(c2) == f);
-      if ((enemyKing == at<S>(k7) || enemyKing == at<S>(k8)) && holds<S>(c9, O, ptype::Cannon) &&
+      if ((enemyKing == namedSquare<S>(k7) || enemyKing == namedSquare<S>(k8)) && holds<S>(c9, O, ptype::Cannon) &&
           !ownCannonOnFile) {
         setDrawFor<O>(result);
         return;
@@ -105,8 +105,8 @@ void evalTwoCannonsVsBareCannon(EndgameResult& result) {
   }
   const Square king = kingSquareOf<S>();
   int v = 12;
-  if (king == at<S>("e2")) v = 10;
-  else if (king == at<S>("e1") && isEmpty<S>("e2")) v = 11;
+  if (king == namedSquare<S>("e2")) v = 10;
+  else if (king == namedSquare<S>("e1") && isEmpty<S>("e2")) v = 11;
   auto low = [](Square c) { return c != 0 && rankFor<S>(c) <= 1 && fileOf(c) >= 3 && fileOf(c) <= 5; };
   v -= low(c1) + low(c2);
   if (low(c1) && low(c2) && rankOf(c1) != rankOf(c2)) --v;
@@ -154,7 +154,7 @@ void evalCannonVsPawns(EndgameResult& result) {
   const bool fewEnemyPawns = bP == 0 || countPawnsAbove<O>(3) == 0;
 
   // The cannon on the central file aims at e9 over two screens.
-  if (enemyKing == at<S>("e9") && c != 0 && fileOf(c) == kCentralFile &&
+  if (enemyKing == namedSquare<S>("e9") && c != 0 && fileOf(c) == kCentralFile &&
       piecesBetweenOnFile(c, enemyKing) == 2) {
     const bool centreElephant = holds<S>("e7", O, ptype::Elephant);
     if (advisor("e8") && advisor("d9") && centreElephant) {
@@ -200,7 +200,7 @@ void evalCannonVsPawns(EndgameResult& result) {
   }
 
   if (rP >= 1 && rE > 0 && bE <= 1 && pawn("e8") &&
-      (holdsAny<S>({"f9", "d9"}, O, ptype::King) || canSlideTo(pieceOf<S>(piece::RedKing), at<S>("e7"))) &&
+      (holdsAny<S>({"f9", "d9"}, O, ptype::King) || canSlideTo(pieceOf<S>(piece::RedKing), namedSquare<S>("e7"))) &&
       fewEnemyPawns) {
     setWinFor<S>(result, winValue(399, bE + bP));
     return;
@@ -212,7 +212,8 @@ void evalCannonVsPawns(EndgameResult& result) {
       return;
     }
     if (rE == 2 && pawn("e8") &&
-        ((enemyKing == at<S>("d9") && advisor("d7")) || (enemyKing == at<S>("f9") && advisor("f7"))) &&
+        ((enemyKing == namedSquare<S>("d9") && advisor("d7")) ||
+         (enemyKing == namedSquare<S>("f9") && advisor("f7"))) &&
         cannonCanCapture(king, pieceOf<O>(piece::RedKing))) {
       setWinFor<S>(result, (386 + holds<S>("e2", S, ptype::Elephant)) * 500);
       return;
@@ -232,7 +233,7 @@ void evalCannonVsPawns(EndgameResult& result) {
     }
     if (graded) {
       int v = bE;
-      if (king == at<S>("e2") && (p == 0 || fileOf(posPiece[p]) != kCentralFile)) --v;
+      if (king == namedSquare<S>("e2") && (p == 0 || fileOf(posPiece[p]) != kCentralFile)) --v;
       if (c != 0 && rankFor<S>(c) <= 1) --v;
       setWinFor<S>(result, winValue(400, v));
       return;
@@ -253,7 +254,7 @@ void evalCannonVsPawns(EndgameResult& result) {
 
   if (rP == 0) return;
   if (bE == 1 && bA == 0 && bP <= 1 && rE > 0) {
-    auto screenedTo = [c](const char* n) { return piecesBetweenOnFile(c, at<S>(n)) == 1; };
+    auto screenedTo = [c](const char* n) { return piecesBetweenOnFile(c, namedSquare<S>(n)) == 1; };
     const bool elephantTied =
         (holds<S>("a7", O, ptype::Elephant) && c != 0 && fileOf(c) == 2 && (screenedTo("c5") || screenedTo("c9"))) ||
         (holds<S>("i7", O, ptype::Elephant) && c != 0 && fileOf(c) == 6 && (screenedTo("g5") || screenedTo("g9")));
@@ -288,7 +289,7 @@ void evalCannonVsDefenders(EndgameResult& result) {
   auto pawnAny = [](std::initializer_list<const char*> n) { return holdsAny<S>(n, S, ptype::Pawn); };
   auto cannonOn = [](const char* n) { return holds<S>(n, S, ptype::Cannon); };
   auto advisor = [](const char* n) { return holds<S>(n, O, ptype::Advisor); };
-  auto kingOn = [enemyKing](const char* n) { return enemyKing == at<S>(n); };
+  auto kingOn = [enemyKing](const char* n) { return enemyKing == namedSquare<S>(n); };
   const int near = countPawns<S>([enemyKing](Square p) {
     return rankFor<S>(p) <= 8 && rankFor<S>(p) <= rankFor<S>(enemyKing);
   });
@@ -334,7 +335,7 @@ void evalCannonVsDefenders(EndgameResult& result) {
   }
 
   if (near > 0 && rP >= 2 && (kingOn("d7") || kingOn("f7")) &&
-      canSlideTo(pieceOf<S>(piece::RedKing), at<S>("e7")) &&
+      canSlideTo(pieceOf<S>(piece::RedKing), namedSquare<S>("e7")) &&
       (countPawnsAbove<S>(3) > 0 || (kingOn("d7") && pawnAny({"c7", "b7", "a7"})) ||
        (kingOn("f7") && pawnAny({"g7", "h7", "i7"})))) {
     setWinFor<S>(result, 199000);

@@ -29,7 +29,7 @@ template <Side S>
 std::int32_t centralChariotValue(PieceIndex chariot, PieceIndex cannonPiece, bool m) {
   const Square cannon = squareOfPiece(cannonPiece);
   const bool kingWing = m ? onFiles(cannon, kFileA, kFileD) : onFiles(cannon, kFileF, kFileI);
-  if (kingWing && rankFor<S>(cannon) == 9) return holds<S>(at<S>("f9", m), kind::RedCannon) ? 398 : 397;
+  if (kingWing && rankFor<S>(cannon) == 9) return holds<S>(namedSquare<S>("f9", m), kind::RedCannon) ? 398 : 397;
   if (kingWing) return onFile(cannon, m ? kFileD : kFileF) ? 389 : 395;
   const Square across = squareAt(m ? kFileB : kFileH, rankOf(cannon));
   if (sideToMove == S && canSlideTo(cannonPiece, across)) return 391;
@@ -54,8 +54,8 @@ void chariotCannonVsBareChariot(EndgameResult& result) {
       ((onFile(king, kFileD) && !onFile(oc, kFileD)) || (onFile(king, kFileF) && !onFile(oc, kFileF))))
     return setWinFor<S>(result, 199500);
 
-  if (onFile(ownKing, kFileE) && onFile(rc, kFileE) && (rc == at<S>("e9") || canSlideTo(chariot, at<S>("e9"))) &&
-      squareOfPiece(cannon) != 0) {
+  if (onFile(ownKing, kFileE) && onFile(rc, kFileE) &&
+      (rc == namedSquare<S>("e9") || canSlideTo(chariot, namedSquare<S>("e9"))) && squareOfPiece(cannon) != 0) {
     const std::int32_t g = 2 + (holdsAt<S>("e1", kind::RedAdvisor) ? 1 : 0) + (holdsAt<S>("e2", kind::RedElephant) ? 1 : 0);
     std::int32_t v = 0;
     if (onFile(king, kFileF)) v = centralChariotValue<S>(chariot, cannon, false);

@@ -42,12 +42,12 @@ bool chariotsAroundThePawn(Square pawn) {
 // behind any pawn of A on the fourth.
 template <Side A>
 bool chariotUpTheCentre() {
-  if (holds<A>(at<A>("e3"), kind::RedPawn)) return false;
-  const bool pawnOnE4 = holds<A>(at<A>("e4"), kind::RedPawn);
+  if (holds<A>(namedSquare<A>("e3"), kind::RedPawn)) return false;
+  const bool pawnOnE4 = holds<A>(namedSquare<A>("e4"), kind::RedPawn);
   for (PieceIndex c = pieceOf<A>(piece::RedChariot1); c <= pieceOf<A>(piece::RedChariot2); ++c) {
     const Square sq = squareOfPiece(c);
     if (!onFile(sq, kFileE) || !onRanks<A>(sq, 3, 7)) continue;
-    if (!pawnOnE4 || sq == at<A>("e3")) return true;
+    if (!pawnOnE4 || sq == namedSquare<A>("e3")) return true;
   }
   return false;
 }
@@ -59,7 +59,7 @@ std::int32_t backRankPawnValue(bool kingOnF) {
   constexpr const char* order[] = {"c9", "b9", "a9", "d9", "e9", "f9", "g9", "h9", "i9"};
   constexpr std::int32_t values[] = {399, 398, 397, 398, 397, 396, 395, 394, 393};
   for (int i = 0; i < 9; ++i)
-    if (holds<A>(at<A>(order[i], kingOnF), kind::RedPawn)) return values[i];
+    if (holds<A>(namedSquare<A>(order[i], kingOnF), kind::RedPawn)) return values[i];
   return 0;
 }
 
@@ -109,8 +109,8 @@ void chariotPawnsVsBareChariot(EndgameResult& result) {
     }
   }
 
-  if (holds<A>(at<A>("e7"), kind::RedPawn) && holds<A>(at<A>("e8"), kind::RedChariot) &&
-      isAny<A>(defendingKing, {"d9", "f9"}) && canSlideTo(the<D>(piece::RedChariot1), at<A>("e7")))
+  if (holds<A>(namedSquare<A>("e7"), kind::RedPawn) && holds<A>(namedSquare<A>("e8"), kind::RedChariot) &&
+      isAny<A>(defendingKing, {"d9", "f9"}) && canSlideTo(the<D>(piece::RedChariot1), namedSquare<A>("e7")))
     return setDrawFor<D>(result);
 
   bool pawnRaceCounts = true;

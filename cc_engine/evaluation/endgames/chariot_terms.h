@@ -20,7 +20,7 @@ constexpr int kFileA = 0, kFileB = 1, kFileC = 2, kFileD = 3, kFileE = 4, kFileF
 // The same name reflected left to right when `reflect` is set (files a <-> i,
 // d <-> f): one statement serves both wings of a symmetric pattern.
 template <Side S>
-constexpr Square at(const char* name, bool reflect) {
+constexpr Square namedSquare(const char* name, bool reflect) {
   const int file = name[0] - 'a';
   return redFormSquare<S>(reflect ? 8 - file : file, name[1] - '0');
 }
@@ -32,7 +32,7 @@ bool holds(Square sq, PieceKind redKind) {
 }
 template <Side S>
 bool holdsAt(const char* name, PieceKind redKind) {
-  return holds<S>(at<S>(name), redKind);
+  return holds<S>(namedSquare<S>(name), redKind);
 }
 template <Side S>
 bool holdsAny(std::initializer_list<const char*> names, PieceKind redKind) {
@@ -44,14 +44,14 @@ bool holdsAny(std::initializer_list<const char*> names, PieceKind redKind) {
 template <Side S>
 bool isAny(Square sq, std::initializer_list<const char*> names) {
   for (const char* n : names)
-    if (sq == at<S>(n)) return true;
+    if (sq == namedSquare<S>(n)) return true;
   return false;
 }
 
 // A piece of side Owner on the square that a rule told for S names.
 template <Side S, Side Owner>
 bool pieceAt(const char* name, PieceKind redKind) {
-  return holds<Owner>(at<S>(name), redKind);
+  return holds<Owner>(namedSquare<S>(name), redKind);
 }
 template <Side S, Side Owner>
 bool pieceAtAny(std::initializer_list<const char*> names, PieceKind redKind) {
@@ -63,7 +63,7 @@ bool pieceAtAny(std::initializer_list<const char*> names, PieceKind redKind) {
 template <Side S>
 bool isAny(Square sq, std::initializer_list<const char*> names, bool reflect) {
   for (const char* n : names)
-    if (sq == at<S>(n, reflect)) return true;
+    if (sq == namedSquare<S>(n, reflect)) return true;
   return false;
 }
 

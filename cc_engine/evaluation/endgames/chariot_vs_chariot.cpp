@@ -77,7 +77,7 @@ bool chariotGuardsKingFile(EndgameResult& result) {
 
   if (sideToMove == S) {
     for (bool m : {false, true})
-      if (onFile(ok, m ? kFileF : kFileD) && oc == at<S>("d8", m)) {
+      if (onFile(ok, m ? kFileF : kFileD) && oc == namedSquare<S>("d8", m)) {
         Square x = 0;
         findRankAttackSquare(pieceOf<O>(piece::RedKing), chariotPiece<S>(), x);
         if (x != 0) {
@@ -85,7 +85,7 @@ bool chariotGuardsKingFile(EndgameResult& result) {
           return true;
         }
       }
-    if (sc != at<S>("e8")) return false;
+    if (sc != namedSquare<S>("e8")) return false;
   }
   if (coveringChariot<S>()) {
     setDrawFor<O>(result);
@@ -139,9 +139,9 @@ template <Side S>
 bool elephantsCloseCentre(EndgameResult& result) {
   constexpr Side O = opponent(S);
   const Square oc = chariotSquare<O>();
-  if (!onFile(oc, kFileE) || oc == at<S>("e8") || !holdsAt<S>("e2", kind::RedElephant)) return false;
-  if ((isEmpty(at<S>("d1")) && holdsAt<S>("c0", kind::RedElephant)) ||
-      (isEmpty(at<S>("f1")) && holdsAt<S>("g0", kind::RedElephant))) {
+  if (!onFile(oc, kFileE) || oc == namedSquare<S>("e8") || !holdsAt<S>("e2", kind::RedElephant)) return false;
+  if ((isEmpty(namedSquare<S>("d1")) && holdsAt<S>("c0", kind::RedElephant)) ||
+      (isEmpty(namedSquare<S>("f1")) && holdsAt<S>("g0", kind::RedElephant))) {
     setDrawFor<O>(result);
     return true;
   }
@@ -188,10 +188,10 @@ bool pawnsAgainstNoAdvisors(EndgameResult& result) {
   // pawn on the far palace wing.
   if (pawns<S>() == 0 && (elephants<S>() == 0 || rankFor<S>(sk) == 0)) {
     for (bool m : {false, true}) {
-      const Square post = at<S>("d1", m);
+      const Square post = namedSquare<S>("d1", m);
       if (oc == post && onFile(ok, m ? kFileF : kFileD) && isFileClear(ok, post) &&
           hasPawnOnPalaceWing<O>(palaceWingCode<S>(m))) {
-        setWinFor<O>(result, holds<O>(at<S>("e1"), kind::RedPawn) ? 198000 : 197500);
+        setWinFor<O>(result, holds<O>(namedSquare<S>("e1"), kind::RedPawn) ? 198000 : 197500);
         return true;
       }
     }
@@ -199,7 +199,7 @@ bool pawnsAgainstNoAdvisors(EndgameResult& result) {
 
   if (holdsAt<S>("e2", kind::RedElephant) &&
       findPawn<O>([](Square p) { return onRanks<S>(p, 1, 5); }) == 0 && sc != 0 &&
-      ((sc != at<S>("e1") && !shareRank(sc, sk)) || fileSide[sc] == fileSide[oc])) {
+      ((sc != namedSquare<S>("e1") && !shareRank(sc, sk)) || fileSide[sc] == fileSide[oc])) {
     setDrawFor<S>(result);
     return true;
   }
@@ -209,10 +209,11 @@ bool pawnsAgainstNoAdvisors(EndgameResult& result) {
     const bool chariotBehindPawn =
         p != 0 && oc != 0 && rankFor<S>(oc) > rankFor<S>(p) && canSlideTo(chariotPiece<O>(), p);
     for (bool m : {false, true}) {  // the king on the d side, then on the f side
-      if (chariotBehindPawn && (sk == at<S>("d0", m) || sk == at<S>("e0")) &&
-          (holds<S>(at<S>("a2", m), kind::RedElephant) || holds<S>(at<S>("c0", m), kind::RedElephant)) &&
-          (holds<O>(at<S>("g1", m), kind::RedPawn) || holds<O>(at<S>("h1", m), kind::RedPawn) ||
-           holds<O>(at<S>("i1", m), kind::RedPawn)) &&
+      if (chariotBehindPawn && (sk == namedSquare<S>("d0", m) || sk == namedSquare<S>("e0")) &&
+          (holds<S>(namedSquare<S>("a2", m), kind::RedElephant) ||
+           holds<S>(namedSquare<S>("c0", m), kind::RedElephant)) &&
+          (holds<O>(namedSquare<S>("g1", m), kind::RedPawn) || holds<O>(namedSquare<S>("h1", m), kind::RedPawn) ||
+           holds<O>(namedSquare<S>("i1", m), kind::RedPawn)) &&
           isAny<S>(sc, {"d1", "c1", "b1", "a1"}, m)) {
         setDrawFor<S>(result);
         return true;
@@ -232,8 +233,10 @@ void onePawnAgainst(EndgameResult& result) {
   const Square sc = chariotSquare<S>(), oc = chariotSquare<O>(), sk = kingSquareOf<S>(), ok = kingSquareOf<O>();
   const PieceIndex sChariot = chariotPiece<S>();
   if (pawn == 0) return;
-  auto elephantOn = [](const char* name, bool m = false) { return holds<S>(at<S>(name, m), kind::RedElephant); };
-  auto advisorOn = [](const char* name, bool m = false) { return holds<S>(at<S>(name, m), kind::RedAdvisor); };
+  auto elephantOn = [](const char* name, bool m = false) {
+    return holds<S>(namedSquare<S>(name, m), kind::RedElephant);
+  };
+  auto advisorOn = [](const char* name, bool m = false) { return holds<S>(namedSquare<S>(name, m), kind::RedAdvisor); };
   auto draw = [&result] { setDrawFor<S>(result); };
 
   if (advisors<S>() == 1) {
@@ -254,9 +257,9 @@ void onePawnAgainst(EndgameResult& result) {
         return draw();
     }
   } else if (advisors<S>() == 2) {
-    if (sk == at<S>("e0") && advisorOn("e1") &&
-        ((advisorOn("f0") && canSlideTo(sChariot, at<S>("d0"))) ||
-         (advisorOn("d0") && canSlideTo(sChariot, at<S>("f0")))))
+    if (sk == namedSquare<S>("e0") && advisorOn("e1") &&
+        ((advisorOn("f0") && canSlideTo(sChariot, namedSquare<S>("d0"))) ||
+         (advisorOn("d0") && canSlideTo(sChariot, namedSquare<S>("f0")))))
       return draw();
   } else if (pawnsAgainstNoAdvisors<S>(result)) {
     return;
@@ -270,7 +273,7 @@ void onePawnAgainst(EndgameResult& result) {
     // b or h file beside a corner elephant.
     if (elephants<S>() == 2 && sc != 0 && oc != 0 && shareFile(sc, oc) && rankFor<S>(sc) > rankFor<S>(oc))
       for (bool m : {false, true})
-        if (elephantOn("c0", m) && pawn == at<S>("b2", m) && canSlideTo(sChariot, pawn) &&
+        if (elephantOn("c0", m) && pawn == namedSquare<S>("b2", m) && canSlideTo(sChariot, pawn) &&
             canSlideTo(chariotPiece<O>(), pawn))
           return draw();
   }
@@ -283,26 +286,26 @@ void onePawnAgainst(EndgameResult& result) {
     if (elephantOn("c0") && (!onFiles(oc, kFileF, kFileI) || chariotFree)) return draw();
     skipCentrePawn = true;
   }
-  if (!skipCentrePawn && pawn == at<S>("e2") && advisors<S>() == 2) return draw();
+  if (!skipCentrePawn && pawn == namedSquare<S>("e2") && advisors<S>() == 2) return draw();
 
   if (rankFor<S>(pawn) == 0 || rankFor<S>(pawn) >= 6) return;
 
   if (elephantOn("e2")) {
     for (bool m : {false, true})
-      if (pawn == at<S>("a3", m) && elephantOn("c0", m) && isAny<S>(sc, {"a1", "a0"}, m) &&
+      if (pawn == namedSquare<S>("a3", m) && elephantOn("c0", m) && isAny<S>(sc, {"a1", "a0"}, m) &&
           canSlideTo(sChariot, pawn) && onRanks<S>(sk, 0, 1))
         return draw();
     if (onRanks<S>(sk, 0, 0) && canSlideTo(sChariot, pawn) && elephants<O>() + advisors<O>() > 0)
       for (bool m : {false, true})
-        if (elephantOn("c0", m) && ((pawn == at<S>("b2", m) && isAny<S>(sc, {"b1", "b0"}, m)) ||
-                                    (pawn == at<S>("c2", m) && sc == at<S>("c1", m)) ||
-                                    (pawn == at<S>("d2", m) && sc == at<S>("d1", m))))
+        if (elephantOn("c0", m) && ((pawn == namedSquare<S>("b2", m) && isAny<S>(sc, {"b1", "b0"}, m)) ||
+                                    (pawn == namedSquare<S>("c2", m) && sc == namedSquare<S>("c1", m)) ||
+                                    (pawn == namedSquare<S>("d2", m) && sc == namedSquare<S>("d1", m))))
           return draw();
   }
 
   if (advisors<S>() > 0) return;
   if (elephants<S>() > 0 && elephants<O>() == 0 && advisors<O>() == 0 && onFile(sc, kFileE) &&
-      canSlideTo(sChariot, at<S>("e8")) && fileSide[ok] == fileSide[pawn])
+      canSlideTo(sChariot, namedSquare<S>("e8")) && fileSide[ok] == fileSide[pawn])
     return draw();
   if (elephants<S>() <= 1 && onRanks<S>(pawn, 1, 1) && onRanks<S>(sk, 0, 1) && onFile(oc, kFileE))
     return setWinFor<O>(result, elephants<S>() == 1 ? 198500 : 199000);
@@ -315,8 +318,8 @@ void twoPawnsAgainst(EndgameResult& result) {
   if (advisors<S>() == 0 && pawnsAgainstNoAdvisors<S>(result)) return;
   // A pawn on the second rank beside the palace needs the advisors on its side.
   for (bool m : {false, true})
-    if (holds<O>(at<S>("d1", m), kind::RedPawn) &&
-        !(holdsAt<S>("e1", kind::RedAdvisor) && holds<S>(at<S>("d0", m), kind::RedAdvisor)))
+    if (holds<O>(namedSquare<S>("d1", m), kind::RedPawn) &&
+        !(holdsAt<S>("e1", kind::RedAdvisor) && holds<S>(namedSquare<S>("d0", m), kind::RedAdvisor)))
       return;
   if (isFortressIntact<S>()) setDrawFor<S>(result);
 }

@@ -50,13 +50,14 @@ void chariotVsCannonElephants(EndgameResult& result) {
   }
   const bool centreElephant = pieceAt<S, O>("e7", kind::RedElephant);
   for (bool m : {false, true}) {
-    if (king == at<S>("e9") && centreElephant && cannon == at<S>("c9", m) &&
-        holds<O>(at<S>("g9", m), kind::RedElephant))
+    if (king == namedSquare<S>("e9") && centreElephant && cannon == namedSquare<S>("c9", m) &&
+        holds<O>(namedSquare<S>("g9", m), kind::RedElephant))
       return setDrawFor<O>(result);
   }
-  if (sideToMove != O || !centreElephant || cannon != at<S>("e9")) return;
+  if (sideToMove != O || !centreElephant || cannon != namedSquare<S>("e9")) return;
   for (bool m : {false, true}) {
-    if ((king == at<S>("f9", m) || king == at<S>("f8", m)) && holds<O>(at<S>("g9", m), kind::RedElephant))
+    if ((king == namedSquare<S>("f9", m) || king == namedSquare<S>("f8", m)) &&
+        holds<O>(namedSquare<S>("g9", m), kind::RedElephant))
       return setDrawFor<O>(result);
   }
 }
@@ -70,30 +71,32 @@ bool cannonFortress() {
   const Square chariot = chariotSquare<S>();
   if (cannon == 0) return false;
   auto advisorOn = [](Square sq) { return holds<O>(sq, kind::RedAdvisor); };
-  if (king == at<S>("e9") && advisorOn(at<S>("d9")) && advisorOn(at<S>("f9")) && !onFile(cannon, kFileE))
+  if (king == namedSquare<S>("e9") && advisorOn(namedSquare<S>("d9")) && advisorOn(namedSquare<S>("f9")) &&
+      !onFile(cannon, kFileE))
     return true;
-  if (!advisorOn(at<S>("e8"))) return false;
+  if (!advisorOn(namedSquare<S>("e8"))) return false;
   for (bool m : {false, true}) {  // the d-side patterns, then their reflection
     const int sideFile = m ? kFileF : kFileD;
-    if (advisorOn(at<S>("d9", m))) {
-      if (cannon == at<S>("f7", m)) return true;
-      if (sideToMove == O && isLineClear(cannon, at<S>("f7", m))) return true;
-      if (king == at<S>("f9", m) || king == at<S>("f8", m)) return true;
+    if (advisorOn(namedSquare<S>("d9", m))) {
+      if (cannon == namedSquare<S>("f7", m)) return true;
+      if (sideToMove == O && isLineClear(cannon, namedSquare<S>("f7", m))) return true;
+      if (king == namedSquare<S>("f9", m) || king == namedSquare<S>("f8", m)) return true;
       if ((onFile(chariot, kFileE) || onFile(cannon, kFileE)) && !(chariot != 0 && shareRank(cannon, chariot)) &&
           onRanks<S>(cannon, 3, 7))
         return true;
     }
-    if (advisorOn(at<S>("d7", m))) {
-      if (cannon == at<S>("f9", m) || cannon == at<S>("f7", m)) return true;
-      if (king == at<S>("e9") || king == at<S>("d9", m) || king == at<S>("f9", m) || king == at<S>("f8", m))
+    if (advisorOn(namedSquare<S>("d7", m))) {
+      if (cannon == namedSquare<S>("f9", m) || cannon == namedSquare<S>("f7", m)) return true;
+      if (king == namedSquare<S>("e9") || king == namedSquare<S>("d9", m) || king == namedSquare<S>("f9", m) ||
+          king == namedSquare<S>("f8", m))
         return true;
-      if (onFile(cannon, sideFile) && onRanks<S>(cannon, 3, 6) && king == at<S>("d8", m)) return true;
+      if (onFile(cannon, sideFile) && onRanks<S>(cannon, 3, 6) && king == namedSquare<S>("d8", m)) return true;
       if (onRanks<S>(cannon, 3, 6)) {
         if (onFile(kingSquareOf<S>(), sideFile)) {
           Square x = 0;
           findFileAttackSquare(pieceOf<S>(piece::RedKing), the<O>(piece::RedCannon1), x);
           if (x != 0) return true;
-        } else if (king == at<S>("d8", m)) {
+        } else if (king == namedSquare<S>("d8", m)) {
           return true;
         }
       }
@@ -132,7 +135,7 @@ void chariotVsCannon(EndgameResult& result) {
 
 // The advisor fortresses of a horse side that has both advisors.
 template <Side S>
-bool knightFortress() {
+bool horseFortress() {
   constexpr Side O = opponent(S);
   const Square king = kingSquareOf<O>();
   const Square horse = squareOfPiece(the<O>(piece::RedHorse1));
@@ -140,21 +143,22 @@ bool knightFortress() {
   if (horse == 0) return false;
   auto advisorOn = [](Square sq) { return holds<O>(sq, kind::RedAdvisor); };
   auto elephantOn = [](Square sq) { return holds<O>(sq, kind::RedElephant); };
-  const Square e9 = at<S>("e9"), e8 = at<S>("e8"), e7 = at<S>("e7");
-  if (king == e9 && advisorOn(at<S>("d9")) && advisorOn(at<S>("f9")) && onRanks<S>(horse, 5, 9) &&
+  const Square e9 = namedSquare<S>("e9"), e8 = namedSquare<S>("e8"), e7 = namedSquare<S>("e7");
+  if (king == e9 && advisorOn(namedSquare<S>("d9")) && advisorOn(namedSquare<S>("f9")) && onRanks<S>(horse, 5, 9) &&
       !onFile(horse, kFileE))
     return true;
   if (advisorOn(e8) && elephants<O>() >= 1) {
     for (bool m : {false, true}) {  // advisor on d9, then the reflection with f9
-      if (!advisorOn(at<S>("d9", m))) continue;
-      if (horse == at<S>("f7", m)) {
+      if (!advisorOn(namedSquare<S>("d9", m))) continue;
+      if (horse == namedSquare<S>("f7", m)) {
         if (king == e9 && (elephantOn(e7) || !canSlideTo(chariot, horse) || findPinner(board[e8]) == 0))
           return true;
-        if ((king == at<S>("f9", m) || king == at<S>("f8", m)) && (elephantOn(at<S>("g9", m)) || elephantOn(e7)))
+        if ((king == namedSquare<S>("f9", m) || king == namedSquare<S>("f8", m)) &&
+            (elephantOn(namedSquare<S>("g9", m)) || elephantOn(e7)))
           return true;
       }
-      if (horse == at<S>("f9", m) && king == e9) {
-        const Square c9 = at<S>("c9"), g9 = at<S>("g9");
+      if (horse == namedSquare<S>("f9", m) && king == e9) {
+        const Square c9 = namedSquare<S>("c9"), g9 = namedSquare<S>("g9");
         if (elephantOn(e7) || (elephantOn(c9) && !canSlideTo(chariot, c9)) ||
             (elephantOn(g9) && !canSlideTo(chariot, g9)))
           return true;
@@ -162,17 +166,17 @@ bool knightFortress() {
     }
     return false;
   }
-  return king == e9 && elephantOn(e7) && (horse == at<S>("f9") || horse == at<S>("d9")) &&
+  return king == e9 && elephantOn(e7) && (horse == namedSquare<S>("f9") || horse == namedSquare<S>("d9")) &&
          !canSlideTo(chariot, squareOfPiece(pieceOf<O>(piece::RedAdvisor1))) &&
          !canSlideTo(chariot, squareOfPiece(pieceOf<O>(piece::RedAdvisor2)));
 }
 
 template <Side S>
-void chariotVsKnight(EndgameResult& result) {
+void chariotVsHorse(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   if (pawns<O>() > 0) return;
-  if (pawns<S>() == 0 && majorCount[S] == 1 && advisors<O>() == 2 && knightFortress<S>())
+  if (pawns<S>() == 0 && majorCount[S] == 1 && advisors<O>() == 2 && horseFortress<S>())
     return setDrawFor<O>(result);
   if (elephants<O>() == 2) return;
   const bool elephant = elephants<O>() == 1;
@@ -184,24 +188,26 @@ void chariotVsKnight(EndgameResult& result) {
 }
 
 template <Side S>
-void chariotVsKnightGuards(EndgameResult& result) {
+void chariotVsHorseGuards(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   auto advisorOn = [](Square sq) { return holds<O>(sq, kind::RedAdvisor); };
   auto elephantOn = [](Square sq) { return holds<O>(sq, kind::RedElephant); };
-  if (!elephantOn(at<S>("e7"))) return;
+  if (!elephantOn(namedSquare<S>("e7"))) return;
   const Square king = kingSquareOf<O>();
   const Square horse = squareOfPiece(the<O>(piece::RedHorse1));
   if (horse == 0) return;
-  if (advisorOn(at<S>("e8")) && isAny<S>(king, {"d9", "e9", "f9"}) &&
-      ((isAny<S>(horse, {"c9", "d7"}) && elephantOn(at<S>("g9"))) ||
-       (isAny<S>(horse, {"g9", "f7"}) && elephantOn(at<S>("c9")))))
+  if (advisorOn(namedSquare<S>("e8")) && isAny<S>(king, {"d9", "e9", "f9"}) &&
+      ((isAny<S>(horse, {"c9", "d7"}) && elephantOn(namedSquare<S>("g9"))) ||
+       (isAny<S>(horse, {"g9", "f7"}) && elephantOn(namedSquare<S>("c9")))))
     return setDrawFor<O>(result);
   for (bool m : {false, true}) {  // the horse out on the c wing, then on the g wing
-    const bool horseOut = horse == at<S>("c5", m) ||
-                          (horse == at<S>("a4", m) && holds<O>(at<S>("a5", m), kind::RedPawn));
-    if (horseOut && elephantOn(at<S>("g9", m)) && (advisorOn(at<S>("e8")) || advisorOn(at<S>("d9", m))) &&
-        (king == at<S>("e9") || king == at<S>("f9", m)) && !onFile(kingSquareOf<S>(), m ? kFileF : kFileD))
+    const bool horseOut = horse == namedSquare<S>("c5", m) ||
+                          (horse == namedSquare<S>("a4", m) && holds<O>(namedSquare<S>("a5", m), kind::RedPawn));
+    if (horseOut && elephantOn(namedSquare<S>("g9", m)) &&
+        (advisorOn(namedSquare<S>("e8")) || advisorOn(namedSquare<S>("d9", m))) &&
+        (king == namedSquare<S>("e9") || king == namedSquare<S>("f9", m)) &&
+        !onFile(kingSquareOf<S>(), m ? kFileF : kFileD))
       return setDrawFor<O>(result);
   }
 }
@@ -212,11 +218,12 @@ template <Side S>
 void twoCannonsVsChariot(EndgameResult& result) {
   result.kind = EG_NO_VERDICT;
   const Square king = kingSquareOf<S>();
-  if (king == at<S>("e1") && isEmpty(at<S>("e2"))) return setDrawFor<S>(result);
+  if (king == namedSquare<S>("e1") && isEmpty(namedSquare<S>("e2"))) return setDrawFor<S>(result);
   const PieceIndex second = pieceOf<S>(piece::RedCannon2);
   const Square a = squareOfPiece(pieceOf<S>(piece::RedCannon1)), b = squareOfPiece(second);
-  if (king == at<S>("e2") && isEmpty(at<S>("e1")) && (a == at<S>("e0") || b == at<S>("e0")) &&
-      onFile(a, kFileE) && onFile(b, kFileE) && cannonCanCapture(a, second))
+  if (king == namedSquare<S>("e2") && isEmpty(namedSquare<S>("e1")) &&
+      (a == namedSquare<S>("e0") || b == namedSquare<S>("e0")) && onFile(a, kFileE) && onFile(b, kFileE) &&
+      cannonCanCapture(a, second))
     return setDrawFor<S>(result);
 }
 
@@ -226,10 +233,10 @@ void evalRedChariotVsCannon(EndgameResult& result) { chariotVsCannon<Red>(result
 void evalBlackChariotVsCannon(EndgameResult& result) { chariotVsCannon<Black>(result); }
 void evalRedChariotVsCannonElephants(EndgameResult& result) { chariotVsCannonElephants<Red>(result); }
 void evalBlackChariotVsCannonElephants(EndgameResult& result) { chariotVsCannonElephants<Black>(result); }
-void evalRedChariotVsKnight(EndgameResult& result) { chariotVsKnight<Red>(result); }
-void evalBlackChariotVsKnight(EndgameResult& result) { chariotVsKnight<Black>(result); }
-void evalRedChariotVsKnightGuards(EndgameResult& result) { chariotVsKnightGuards<Red>(result); }
-void evalBlackChariotVsKnightGuards(EndgameResult& result) { chariotVsKnightGuards<Black>(result); }
+void evalRedChariotVsKnight(EndgameResult& result) { chariotVsHorse<Red>(result); }
+void evalBlackChariotVsKnight(EndgameResult& result) { chariotVsHorse<Black>(result); }
+void evalRedChariotVsKnightGuards(EndgameResult& result) { chariotVsHorseGuards<Red>(result); }
+void evalBlackChariotVsKnightGuards(EndgameResult& result) { chariotVsHorseGuards<Black>(result); }
 void evalRedTwoCannonsVsChariot(EndgameResult& result) { twoCannonsVsChariot<Red>(result); }
 void evalBlackTwoCannonsVsChariot(EndgameResult& result) { twoCannonsVsChariot<Black>(result); }
 

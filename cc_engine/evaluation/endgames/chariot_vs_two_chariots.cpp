@@ -49,8 +49,8 @@ bool elephantsHold() {
   constexpr Pair pairs[] = {{"c0", "d1"}, {"g0", "f1"}, {"g4", "f3"}, {"c4", "d3"}};
   for (const Pair& p : pairs) {
     if (!holdsAt<S>(p.elephant, kind::RedElephant)) continue;
-    return chariotCanSlideTo<S>(at<S>(p.eye)) ||
-           (heldBy<S>(at<S>(p.elephant)) && heldBy<S>(at<S>("e2")));
+    return chariotCanSlideTo<S>(namedSquare<S>(p.eye)) ||
+           (heldBy<S>(namedSquare<S>(p.elephant)) && heldBy<S>(namedSquare<S>("e2")));
   }
   return false;
 }
@@ -60,9 +60,9 @@ bool elephantsHold() {
 template <Side S>
 bool cannonBesideKing() {
   const bool leftCannon = holdsAt<S>("d0", kind::RedCannon) ||
-                          (holdsAt<S>("c0", kind::RedCannon) && isEmpty(at<S>("d1")));
+                          (holdsAt<S>("c0", kind::RedCannon) && isEmpty(namedSquare<S>("d1")));
   const bool rightCannon = holdsAt<S>("f0", kind::RedCannon) ||
-                           (holdsAt<S>("g0", kind::RedCannon) && isEmpty(at<S>("f1")));
+                           (holdsAt<S>("g0", kind::RedCannon) && isEmpty(namedSquare<S>("f1")));
   return (holdsAny<S>({"e1", "f0"}, kind::RedAdvisor) && leftCannon) ||
          (holdsAny<S>({"e1", "d0"}, kind::RedAdvisor) && rightCannon);
 }
@@ -78,7 +78,7 @@ bool advisorsAndCannonOnBackRank() {
 template <Side S>
 void chariotVsTwoChariots(EndgameResult& result) {
   result.kind = EG_NO_VERDICT;
-  if (kingSquareOf<S>() != at<S>("e0")) return;
+  if (kingSquareOf<S>() != namedSquare<S>("e0")) return;
   if (elephants<S>() == 2 && holdsAt<S>("e2", kind::RedElephant)) {
     if (advisors<S>() == 2 && elephantsHold<S>()) return setDrawFor<S>(result);
     if (cannonBesideKing<S>()) return setDrawFor<S>(result);

@@ -27,11 +27,13 @@ bool defendersCover(Square sq) {
   };
   if (pawnAt(file, rank + 1)) return true;
   if (rank <= 4 && (pawnAt(file - 1, rank) || pawnAt(file + 1, rank))) return true;
-  const Square centre = at<S>("e8");
+  const Square centre = namedSquare<S>("e8");
   for (PieceIndex a : {pieceOf<O>(piece::RedAdvisor1), pieceOf<O>(piece::RedAdvisor2)}) {
     if (posPiece[a] == 0) continue;
     if (posPiece[a] == centre) {
-      if (sq == at<S>("d9") || sq == at<S>("f9") || sq == at<S>("d7") || sq == at<S>("f7")) return true;
+      if (sq == namedSquare<S>("d9") || sq == namedSquare<S>("f9") || sq == namedSquare<S>("d7") ||
+          sq == namedSquare<S>("f7"))
+        return true;
     } else if (sq == centre) {
       return true;
     }

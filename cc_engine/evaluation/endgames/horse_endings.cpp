@@ -64,9 +64,9 @@ bool cannonWingHolds(PieceIndex cannon) {
   const Square c = posPiece[cannon];
   if (holds<S>("e9", O, ptype::King)) return true;
   if (holds<S>("f9", O, ptype::King))
-    return c != 0 && (c == at<S>("g9") || c == at<S>("g8") || c == at<S>("g7"));
+    return c != 0 && (c == namedSquare<S>("g9") || c == namedSquare<S>("g8") || c == namedSquare<S>("g7"));
   if (holds<S>("d9", O, ptype::King))
-    return c != 0 && (c == at<S>("c9") || c == at<S>("c8") || c == at<S>("c7"));
+    return c != 0 && (c == namedSquare<S>("c9") || c == namedSquare<S>("c8") || c == namedSquare<S>("c7"));
   return false;
 }
 
@@ -81,7 +81,7 @@ bool centrePawnAgainstCornerKing() {
 }  // namespace
 
 template <Side S>
-void evalKnightPawnsVsBareCannon(EndgameResult& result) {
+void evalHorsePawnsVsBareCannon(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   const int n = countPawnsAbove<S>(1);
@@ -100,8 +100,8 @@ void evalKnightPawnsVsBareCannon(EndgameResult& result) {
       break;
     case 1:
       if (holds<S>("e9", O, ptype::King) &&
-          ((holds<S>("d8", S, ptype::Pawn) && fileOf(ownKing) == 5 && isFileClear(ownKing, at<S>("f9"))) ||
-           (holds<S>("f8", S, ptype::Pawn) && fileOf(ownKing) == 3 && isFileClear(ownKing, at<S>("d9")))))
+          ((holds<S>("d8", S, ptype::Pawn) && fileOf(ownKing) == 5 && isFileClear(ownKing, namedSquare<S>("f9"))) ||
+           (holds<S>("f8", S, ptype::Pawn) && fileOf(ownKing) == 3 && isFileClear(ownKing, namedSquare<S>("d9")))))
         setWinFor<S>(result, 197500);
       break;
     default:
@@ -111,7 +111,7 @@ void evalKnightPawnsVsBareCannon(EndgameResult& result) {
 }
 
 template <Side S>
-void evalKnightPawnsVsPawns(EndgameResult& result) {
+void evalHorsePawnsVsPawns(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   const int m = countPawnsAbove<O>(1);
@@ -128,7 +128,7 @@ void evalKnightPawnsVsPawns(EndgameResult& result) {
 }
 
 template <Side S>
-void evalKnightPawnsVsKnight(EndgameResult& result) {
+void evalHorsePawnsVsHorse(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   const PieceIndex horse = thePiece<S>(piece::RedHorse1);
@@ -142,18 +142,18 @@ void evalKnightPawnsVsKnight(EndgameResult& result) {
   // last rule decides over whatever stands.
   if (enemyElephants > 0) {
     if (pawns == 1 && enemyAdvisors == 0) {
-      const bool horseToE8 = horseCanReach(pieceOf<O>(piece::RedHorse1), at<S>("e8")) ||
-                             horseCanReach(pieceOf<O>(piece::RedHorse2), at<S>("e8"));
-      const bool dWing = enemyKing == at<S>("d9") && posPiece[horse] == at<S>("d7") &&
+      const bool horseToE8 = horseCanReach(pieceOf<O>(piece::RedHorse1), namedSquare<S>("e8")) ||
+                             horseCanReach(pieceOf<O>(piece::RedHorse2), namedSquare<S>("e8"));
+      const bool dWing = enemyKing == namedSquare<S>("d9") && posPiece[horse] == namedSquare<S>("d7") &&
                          holds<S>("c7", O, ptype::Horse);
-      const bool fWing = enemyKing == at<S>("f9") && posPiece[horse] == at<S>("f7") &&
+      const bool fWing = enemyKing == namedSquare<S>("f9") && posPiece[horse] == namedSquare<S>("f7") &&
                          holds<S>("g7", O, ptype::Horse);
       if (horseToE8 || dWing || fWing) {
         setDrawFor<O>(result);
         return;
       }
     } else if (pawns == 2 && enemyAdvisors == 2) {
-      if (isEmpty<S>("e7") && (holds<S>("e6", O, ptype::Horse) || horseCanReach(horse, at<S>("e6")))) {
+      if (isEmpty<S>("e7") && (holds<S>("e6", O, ptype::Horse) || horseCanReach(horse, namedSquare<S>("e6")))) {
         setDrawFor<O>(result);
         return;
       }
@@ -164,7 +164,7 @@ void evalKnightPawnsVsKnight(EndgameResult& result) {
     if (enemyAdvisors > 0) {
       const Square enemyHorseSq = posPiece[enemyHorse];
       const bool horseFarFromE7 =
-          enemyHorseSq == 0 || horseLeg[pairIndex(enemyHorseSq, at<S>("e7"))] == 0;
+          enemyHorseSq == 0 || horseLeg[pairIndex(enemyHorseSq, namedSquare<S>("e7"))] == 0;
       const bool breaks = enemyAdvisors < countPawnsAbove<S>(1) ||
                           (enemyAdvisors == 1 && holds<S>("e7", S, ptype::Pawn) && horseFarFromE7);
       toPalaceRule = !breaks;
@@ -187,15 +187,15 @@ void evalKnightPawnsVsKnight(EndgameResult& result) {
   // The king behind e8 with both advisors, one pinned to a far pawn's file,
   // and the own king covering the centre file: the defence holds.
   const Square ownKing = kingSquareOf<S>();
-  if (enemyKing == at<S>("e9") && holds<S>("e8", O, ptype::Advisor) &&
+  if (enemyKing == namedSquare<S>("e9") && holds<S>("e8", O, ptype::Advisor) &&
       ((holds<S>("f9", O, ptype::Advisor) && holds<S>("c9", S, ptype::Pawn)) ||
        (holds<S>("d9", O, ptype::Advisor) && holds<S>("g9", S, ptype::Pawn))) &&
-      fileOf(ownKing) == kCentralFile && isFileClear(ownKing, at<S>("e8")))
+      fileOf(ownKing) == kCentralFile && isFileClear(ownKing, namedSquare<S>("e8")))
     setDrawForPlus<S>(result, eighthFor<S>() + 200);
 }
 
 template <Side S>
-void evalKnightVsTwoKnights(EndgameResult& result) {
+void evalHorseVsTwoHorses(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.score = 0;
   result.kind = countOf<S>(ptype::Advisor) == 2 ? EG_MATERIAL_CUT : EG_MATERIAL_HALF;
@@ -208,13 +208,13 @@ void evalKnightVsTwoKnights(EndgameResult& result) {
 }
 
 template <Side S>
-void evalKnightPawnsVsCannonGuards(EndgameResult& result) {
+void evalHorsePawnsVsCannonGuards(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   if (countOf<O>(ptype::Elephant) == 0) return;
   if (!holds<S>("e8", O, ptype::Advisor) || !holdsAny<S>({"d7", "f7"}, O, ptype::Advisor)) return;
   const PieceIndex cannon = thePiece<O>(piece::RedCannon1);
-  if (cannonCanCaptureOnFile(at<S>("e8"), cannon) && fileOf(posPiece[cannon]) == kCentralFile) {
+  if (cannonCanCaptureOnFile(namedSquare<S>("e8"), cannon) && fileOf(posPiece[cannon]) == kCentralFile) {
     setDrawFor<O>(result);
   } else {
     result.score = 0;
@@ -223,7 +223,7 @@ void evalKnightPawnsVsCannonGuards(EndgameResult& result) {
 }
 
 template <Side S>
-void evalKnightVsCannon(EndgameResult& result) {
+void evalHorseVsCannon(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   const Square ownKing = kingSquareOf<S>();
@@ -237,11 +237,11 @@ void evalKnightVsCannon(EndgameResult& result) {
 
   if (fileOf(enemyKing) != kCentralFile && cp == 0) {
     const bool horseShutsPalace =
-        ((posPiece[horse] == at<S>("c6") && enemyKing == at<S>("d7")) ||
-         (posPiece[horse] == at<S>("g6") && enemyKing == at<S>("f7"))) &&
-        fileOf(ownKing) == kCentralFile && isFileClear(ownKing, at<S>("e7"));
+        ((posPiece[horse] == namedSquare<S>("c6") && enemyKing == namedSquare<S>("d7")) ||
+         (posPiece[horse] == namedSquare<S>("g6") && enemyKing == namedSquare<S>("f7"))) &&
+        fileOf(ownKing) == kCentralFile && isFileClear(ownKing, namedSquare<S>("e7"));
     if (enemyAdvisors == 0 || (enemyPawns == 0 && rankFor<S>(ownKing) <= 1) ||
-        (!holds<S>("e1", S, ptype::Advisor) && ownKing != at<S>("e2")) || horseShutsPalace) {
+        (!holds<S>("e1", S, ptype::Advisor) && ownKing != namedSquare<S>("e2")) || horseShutsPalace) {
       setDrawFor<S>(result);
       return;
     }
@@ -251,7 +251,8 @@ void evalKnightVsCannon(EndgameResult& result) {
   if (enemyPawns > 0 && enemyAdvisors > 0 && cp > 0) {
     int v = firstPawnFromRank<O>(1) != 0 ? 3 : 4;
     if (!holds<S>("e7", O, ptype::Elephant) &&
-        (posPiece[cannon] == at<S>("d9") || posPiece[cannon] == at<S>("e9") || posPiece[cannon] == at<S>("f9")))
+        (posPiece[cannon] == namedSquare<S>("d9") || posPiece[cannon] == namedSquare<S>("e9") ||
+         posPiece[cannon] == namedSquare<S>("f9")))
       --v;
     if (holdsAny<S>({"d7", "f7"}, O, ptype::Advisor) && !holdsAny<S>({"d9", "f9"}, O, ptype::Advisor) &&
         rankFor<S>(enemyKing) <= 7)
@@ -263,8 +264,8 @@ void evalKnightVsCannon(EndgameResult& result) {
     setWinFor<O>(result, 199000);  // the king takes the pinned horse
     return;
   }
-  if (holds<S>("d7", O, ptype::Advisor) && holds<S>("f7", O, ptype::Advisor) &&
-      fileOf(enemyKing) == kCentralFile && freeOf(at<S>("e2"), O) && isFileClear(enemyKing, at<S>("e2"))) {
+  if (holds<S>("d7", O, ptype::Advisor) && holds<S>("f7", O, ptype::Advisor) && fileOf(enemyKing) == kCentralFile &&
+      freeOf(namedSquare<S>("e2"), O) && isFileClear(enemyKing, namedSquare<S>("e2"))) {
     setWinFor<O>(result, 198500);
     return;
   }
@@ -275,7 +276,7 @@ void evalKnightVsCannon(EndgameResult& result) {
 }
 
 template <Side S>
-void evalKnightPawnVsCannonPawn(EndgameResult& result) {
+void evalHorsePawnVsCannonPawn(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   if (!cannonWingHolds<S>(thePiece<O>(piece::RedCannon1))) return;
@@ -285,27 +286,27 @@ void evalKnightPawnVsCannonPawn(EndgameResult& result) {
 }
 
 template <Side S>
-void evalTwoKnightsVsKnight(EndgameResult& result) {
+void evalTwoHorsesVsHorse(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   if (countOf<O>(ptype::Advisor) == 0 && countOf<O>(ptype::Elephant) == 0) setWinFor<S>(result, 188000);
 }
 
-template void evalKnightPawnsVsBareCannon<Red>(EndgameResult&);
-template void evalKnightPawnsVsBareCannon<Black>(EndgameResult&);
-template void evalKnightPawnsVsPawns<Red>(EndgameResult&);
-template void evalKnightPawnsVsPawns<Black>(EndgameResult&);
-template void evalKnightPawnsVsKnight<Red>(EndgameResult&);
-template void evalKnightPawnsVsKnight<Black>(EndgameResult&);
-template void evalKnightVsTwoKnights<Red>(EndgameResult&);
-template void evalKnightVsTwoKnights<Black>(EndgameResult&);
-template void evalKnightPawnsVsCannonGuards<Red>(EndgameResult&);
-template void evalKnightPawnsVsCannonGuards<Black>(EndgameResult&);
-template void evalKnightVsCannon<Red>(EndgameResult&);
-template void evalKnightVsCannon<Black>(EndgameResult&);
-template void evalKnightPawnVsCannonPawn<Red>(EndgameResult&);
-template void evalKnightPawnVsCannonPawn<Black>(EndgameResult&);
-template void evalTwoKnightsVsKnight<Red>(EndgameResult&);
-template void evalTwoKnightsVsKnight<Black>(EndgameResult&);
+template void evalHorsePawnsVsBareCannon<Red>(EndgameResult&);
+template void evalHorsePawnsVsBareCannon<Black>(EndgameResult&);
+template void evalHorsePawnsVsPawns<Red>(EndgameResult&);
+template void evalHorsePawnsVsPawns<Black>(EndgameResult&);
+template void evalHorsePawnsVsHorse<Red>(EndgameResult&);
+template void evalHorsePawnsVsHorse<Black>(EndgameResult&);
+template void evalHorseVsTwoHorses<Red>(EndgameResult&);
+template void evalHorseVsTwoHorses<Black>(EndgameResult&);
+template void evalHorsePawnsVsCannonGuards<Red>(EndgameResult&);
+template void evalHorsePawnsVsCannonGuards<Black>(EndgameResult&);
+template void evalHorseVsCannon<Red>(EndgameResult&);
+template void evalHorseVsCannon<Black>(EndgameResult&);
+template void evalHorsePawnVsCannonPawn<Red>(EndgameResult&);
+template void evalHorsePawnVsCannonPawn<Black>(EndgameResult&);
+template void evalTwoHorsesVsHorse<Red>(EndgameResult&);
+template void evalTwoHorsesVsHorse<Black>(EndgameResult&);
 
 }  // namespace cc

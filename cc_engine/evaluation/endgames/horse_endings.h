@@ -9,37 +9,37 @@
 namespace cc {
 
 template <Side S>
-void evalKnightPawnsVsBareCannon(EndgameResult& result);
+void evalHorsePawnsVsBareCannon(EndgameResult& result);
 template <Side S>
-void evalKnightPawnsVsPawns(EndgameResult& result);
+void evalHorsePawnsVsPawns(EndgameResult& result);
 template <Side S>
-void evalKnightPawnsVsKnight(EndgameResult& result);
+void evalHorsePawnsVsHorse(EndgameResult& result);
 template <Side S>
-void evalKnightVsTwoKnights(EndgameResult& result);
+void evalHorseVsTwoHorses(EndgameResult& result);
 template <Side S>
-void evalKnightPawnsVsCannonGuards(EndgameResult& result);
+void evalHorsePawnsVsCannonGuards(EndgameResult& result);
 template <Side S>
-void evalKnightVsCannon(EndgameResult& result);
+void evalHorseVsCannon(EndgameResult& result);
 template <Side S>
-void evalKnightPawnVsCannonPawn(EndgameResult& result);
+void evalHorsePawnVsCannonPawn(EndgameResult& result);
 template <Side S>
-void evalTwoKnightsVsKnight(EndgameResult& result);
+void evalTwoHorsesVsHorse(EndgameResult& result);
 
-inline void evalRedKnightPawnsVsBareCannon(EndgameResult& r) { evalKnightPawnsVsBareCannon<Red>(r); }
-inline void evalBlackKnightPawnsVsBareCannon(EndgameResult& r) { evalKnightPawnsVsBareCannon<Black>(r); }
-inline void evalRedKnightPawnsVsPawns(EndgameResult& r) { evalKnightPawnsVsPawns<Red>(r); }
-inline void evalBlackKnightPawnsVsPawns(EndgameResult& r) { evalKnightPawnsVsPawns<Black>(r); }
-inline void evalRedKnightPawnsVsKnight(EndgameResult& r) { evalKnightPawnsVsKnight<Red>(r); }
-inline void evalBlackKnightPawnsVsKnight(EndgameResult& r) { evalKnightPawnsVsKnight<Black>(r); }
-inline void evalRedKnightVsTwoKnights(EndgameResult& r) { evalKnightVsTwoKnights<Red>(r); }
-inline void evalBlackKnightVsTwoKnights(EndgameResult& r) { evalKnightVsTwoKnights<Black>(r); }
-inline void evalRedKnightPawnsVsCannonGuards(EndgameResult& r) { evalKnightPawnsVsCannonGuards<Red>(r); }
-inline void evalBlackKnightPawnsVsCannonGuards(EndgameResult& r) { evalKnightPawnsVsCannonGuards<Black>(r); }
-inline void evalRedKnightVsCannon(EndgameResult& r) { evalKnightVsCannon<Red>(r); }
-inline void evalBlackKnightVsCannon(EndgameResult& r) { evalKnightVsCannon<Black>(r); }
-inline void evalRedKnightPawnVsCannonPawn(EndgameResult& r) { evalKnightPawnVsCannonPawn<Red>(r); }
-inline void evalBlackKnightPawnVsCannonPawn(EndgameResult& r) { evalKnightPawnVsCannonPawn<Black>(r); }
-inline void evalRedTwoKnightsVsKnight(EndgameResult& r) { evalTwoKnightsVsKnight<Red>(r); }
-inline void evalBlackTwoKnightsVsKnight(EndgameResult& r) { evalTwoKnightsVsKnight<Black>(r); }
+inline void evalRedKnightPawnsVsBareCannon(EndgameResult& r) { evalHorsePawnsVsBareCannon<Red>(r); }
+inline void evalBlackKnightPawnsVsBareCannon(EndgameResult& r) { evalHorsePawnsVsBareCannon<Black>(r); }
+inline void evalRedKnightPawnsVsPawns(EndgameResult& r) { evalHorsePawnsVsPawns<Red>(r); }
+inline void evalBlackKnightPawnsVsPawns(EndgameResult& r) { evalHorsePawnsVsPawns<Black>(r); }
+inline void evalRedKnightPawnsVsKnight(EndgameResult& r) { evalHorsePawnsVsHorse<Red>(r); }
+inline void evalBlackKnightPawnsVsKnight(EndgameResult& r) { evalHorsePawnsVsHorse<Black>(r); }
+inline void evalRedKnightVsTwoKnights(EndgameResult& r) { evalHorseVsTwoHorses<Red>(r); }
+inline void evalBlackKnightVsTwoKnights(EndgameResult& r) { evalHorseVsTwoHorses<Black>(r); }
+inline void evalRedKnightPawnsVsCannonGuards(EndgameResult& r) { evalHorsePawnsVsCannonGuards<Red>(r); }
+inline void evalBlackKnightPawnsVsCannonGuards(EndgameResult& r) { evalHorsePawnsVsCannonGuards<Black>(r); }
+inline void evalRedKnightVsCannon(EndgameResult& r) { evalHorseVsCannon<Red>(r); }
+inline void evalBlackKnightVsCannon(EndgameResult& r) { evalHorseVsCannon<Black>(r); }
+inline void evalRedKnightPawnVsCannonPawn(EndgameResult& r) { evalHorsePawnVsCannonPawn<Red>(r); }
+inline void evalBlackKnightPawnVsCannonPawn(EndgameResult& r) { evalHorsePawnVsCannonPawn<Black>(r); }
+inline void evalRedTwoKnightsVsKnight(EndgameResult& r) { evalTwoHorsesVsHorse<Red>(r); }
+inline void evalBlackTwoKnightsVsKnight(EndgameResult& r) { evalTwoHorsesVsHorse<Black>(r); }
 
 }  // namespace cc

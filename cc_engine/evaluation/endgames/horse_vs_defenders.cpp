@@ -29,7 +29,7 @@ std::int32_t byKingShelter(std::int32_t offCentre) {
 }  // namespace
 
 template <Side S>
-void evalKnightVsDefenders(EndgameResult& result) {
+void evalHorseVsDefenders(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   const int rP = countOf<S>(ptype::Pawn), rA = countOf<S>(ptype::Advisor), rH = countOf<S>(ptype::Horse);
@@ -42,8 +42,8 @@ void evalKnightVsDefenders(EndgameResult& result) {
   const Square h = posPiece[horse];
   const Square king = kingSquareOf<S>();
   const Square enemyKing = kingSquareOf<O>();
-  auto kingOn = [enemyKing](const char* n) { return enemyKing == at<S>(n); };
-  auto horseOn = [h](const char* n) { return h == at<S>(n); };
+  auto kingOn = [enemyKing](const char* n) { return enemyKing == namedSquare<S>(n); };
+  auto horseOn = [h](const char* n) { return h == namedSquare<S>(n); };
   auto pawn = [](const char* n) { return holds<S>(n, S, ptype::Pawn); };
   auto pawnAny = [](std::initializer_list<const char*> n) { return holdsAny<S>(n, S, ptype::Pawn); };
   auto advisor = [](const char* n) { return holds<S>(n, O, ptype::Advisor); };
@@ -52,8 +52,8 @@ void evalKnightVsDefenders(EndgameResult& result) {
 
   // Step 1: a lone horse and one pawn.
   if (noHeavy && rH == 1 && rP == 1) {
-    const bool pawnStopped = bE == 2 && ((pawnAny({"g3", "g4"}) && defendersCover<S>(at<S>("g5"))) ||
-                                         (pawnAny({"c3", "c4"}) && defendersCover<S>(at<S>("c5"))));
+    const bool pawnStopped = bE == 2 && ((pawnAny({"g3", "g4"}) && defendersCover<S>(namedSquare<S>("g5"))) ||
+                                         (pawnAny({"c3", "c4"}) && defendersCover<S>(namedSquare<S>("c5"))));
     const bool wingsHeld = bA == 2 || bE > 0;
     const bool fWing = (kingOn("f8") || kingOn("f9")) && horseOn("f7") && wingsHeld && kingUnderFile<S>('f') &&
                        advisor("e8");
@@ -89,8 +89,8 @@ void evalKnightVsDefenders(EndgameResult& result) {
   // Step 4: one pawn and no cannon or chariot.
   if (rP == 1 && noHeavy) {
     if (bE > 0 && bA == 2) {
-      const bool pawnTaken = pawn("e7") && (elephantCanReach(pieceOf<O>(piece::RedElephant1), at<S>("e7")) ||
-                                            elephantCanReach(pieceOf<O>(piece::RedElephant2), at<S>("e7")));
+      const bool pawnTaken = pawn("e7") && (elephantCanReach(pieceOf<O>(piece::RedElephant1), namedSquare<S>("e7")) ||
+                                            elephantCanReach(pieceOf<O>(piece::RedElephant2), namedSquare<S>("e7")));
       const bool counterPawn = countPawnsAbove<O>(0) != 0 && !(holds<S>("e0", O, ptype::Pawn) && rA > 0);
       const bool dCorner = (kingOn("d9") || kingOn("d8")) &&
                            (pawnAny({"g8", "h8", "i8", "i9", "h9"}) ||
@@ -132,9 +132,9 @@ void evalKnightVsDefenders(EndgameResult& result) {
   if (c1 == 0 && rP == 1 && countPawnsAbove<S>(0) != 0) {
     if (bE == 2 && elephant("e7")) return drawn();
     if (g > 0 && rankFor<S>(enemyKing) != 9) {
-      auto clearTo = [king](const char* n) { return isFileClear(king, at<S>(n)) != 0; };
+      auto clearTo = [king](const char* n) { return isFileClear(king, namedSquare<S>(n)) != 0; };
       if (bE == 1) {
-        const std::int32_t e9Hit = attackedBy<S>(at<S>("e9")) != 0 ? 197500 : 197000;
+        const std::int32_t e9Hit = attackedBy<S>(namedSquare<S>("e9")) != 0 ? 197500 : 197000;
         if (elephant("c5") && holds<S>("c6", S, ptype::Horse)) {
           if ((kingOn("d9") || kingOn("d7")) && clearTo("e8")) return setWinFor<S>(result, 197500);
           if (kingOn("e8") && clearTo("f8")) return setWinFor<S>(result, e9Hit);
@@ -143,10 +143,10 @@ void evalKnightVsDefenders(EndgameResult& result) {
           if ((kingOn("f9") || kingOn("f7")) && clearTo("e8")) return setWinFor<S>(result, 197500);
           if (kingOn("e8") && clearTo("d8")) return setWinFor<S>(result, e9Hit);
         }
-        if (elephant("e7") && attackedBy<S>(at<S>("e7")) != 0) {
+        if (elephant("e7") && attackedBy<S>(namedSquare<S>("e7")) != 0) {
           if (clearTo("e7")) return setWinFor<S>(result, 198000);
           const Square centreOfRank = squareFor<S>(kCentralFile, rankFor<S>(king));
-          if (freeOf(centreOfRank, S) && isLineClear(centreOfRank, at<S>("e7")))
+          if (freeOf(centreOfRank, S) && isLineClear(centreOfRank, namedSquare<S>("e7")))
             return setWinFor<S>(result, 197500);
         }
       }
@@ -176,7 +176,7 @@ void evalKnightVsDefenders(EndgameResult& result) {
   // Step 6.
   if (findPinner(horse) != 0 &&
       (noHeavy || (isPalaceOf<O>(h) && c1 == 0) ||
-       (holds<S>("e1", O, ptype::Pawn) && (king == at<S>("d0") || king == at<S>("f0")) &&
+       (holds<S>("e1", O, ptype::Pawn) && (king == namedSquare<S>("d0") || king == namedSquare<S>("f0")) &&
         countPawnsAbove<S>(3) == 0)))
     return drawn();
   if (k1 == 0 && countPawnsAbove<O>(0) == 0 && (c1 != 0 || (rP > 0 && g == 0 && bP == 0)) && g <= 2)
@@ -185,7 +185,7 @@ void evalKnightVsDefenders(EndgameResult& result) {
     if (bA == 1 && k1 <= 1) {
       const bool mayJump = sideToMove == S || !kingOn("e9");
       auto horseGets = [&](const char* n) {
-        const Square t = at<S>(n);
+        const Square t = namedSquare<S>(n);
         return holds<S>(n, S, ptype::Horse) ||
                (mayJump && (horseCanReach(pieceOf<S>(piece::RedHorse1), t) ||
                             horseCanReach(pieceOf<S>(piece::RedHorse2), t)));
@@ -201,7 +201,7 @@ void evalKnightVsDefenders(EndgameResult& result) {
   if (noHeavy && k1 <= 1 && (rP == 0 || (bA == 2 && bE == 2 && rP == 1))) return drawn();
 }
 
-template void evalKnightVsDefenders<Red>(EndgameResult&);
-template void evalKnightVsDefenders<Black>(EndgameResult&);
+template void evalHorseVsDefenders<Red>(EndgameResult&);
+template void evalHorseVsDefenders<Black>(EndgameResult&);
 
 }  // namespace cc

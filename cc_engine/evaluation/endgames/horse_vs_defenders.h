@@ -10,9 +10,9 @@
 namespace cc {
 
 template <Side S>
-void evalKnightVsDefenders(EndgameResult& result);
+void evalHorseVsDefenders(EndgameResult& result);
 
-inline void evalRedKnightVsDefenders(EndgameResult& r) { evalKnightVsDefenders<Red>(r); }
-inline void evalBlackKnightVsDefenders(EndgameResult& r) { evalKnightVsDefenders<Black>(r); }
+inline void evalRedKnightVsDefenders(EndgameResult& r) { evalHorseVsDefenders<Red>(r); }
+inline void evalBlackKnightVsDefenders(EndgameResult& r) { evalHorseVsDefenders<Black>(r); }
 
 }  // namespace cc

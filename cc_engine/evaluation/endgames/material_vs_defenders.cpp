@@ -37,8 +37,8 @@ struct Sides {
   PieceIndex horse = thePiece<S>(piece::RedHorse1);
   Square h = posPiece[horse];
 
-  bool enemyKingOn(const char* n) const { return enemyKing == at<S>(n); }
-  bool kingOn(const char* n) const { return king == at<S>(n); }
+  bool enemyKingOn(const char* n) const { return enemyKing == namedSquare<S>(n); }
+  bool kingOn(const char* n) const { return king == namedSquare<S>(n); }
   bool kingOnCentralFile() const { return fileOf(king) == kCentralFile; }
 };
 
@@ -125,11 +125,11 @@ bool loneHorse(EndgameResult& result, const Sides<S>& d) {
     return true;
   };
   const bool guarded = d.g >= 1;
-  if (guarded && (d.enemyKingOn("f8") || d.enemyKingOn("f9")) && d.h == at<S>("f7") && kingUnderFile<S>('f'))
+  if (guarded && (d.enemyKingOn("f8") || d.enemyKingOn("f9")) && d.h == namedSquare<S>("f7") && kingUnderFile<S>('f'))
     return stuck();
-  if (guarded && (d.enemyKingOn("d8") || d.enemyKingOn("d9")) && d.h == at<S>("d7") && kingUnderFile<S>('d'))
+  if (guarded && (d.enemyKingOn("d8") || d.enemyKingOn("d9")) && d.h == namedSquare<S>("d7") && kingUnderFile<S>('d'))
     return stuck();
-  if (d.h == at<S>("e7") && (d.enemyKingOn("e8") || (d.enemyKingOn("e9") && isEmpty<S>("e8"))) &&
+  if (d.h == namedSquare<S>("e7") && (d.enemyKingOn("e8") || (d.enemyKingOn("e9") && isEmpty<S>("e8"))) &&
       cannonCanCapture(d.king, pieceOf<O>(piece::RedKing)))
     return stuck();
   if (guarded && bare && isNextToKing<O>(d.h) && findPinner(d.horse) != 0 && countPawnsAbove<O>(2) != 0)
@@ -147,12 +147,12 @@ std::int32_t centreCannonPawnWin(const Sides<S>& d, bool reflect) {
   constexpr Side O = opponent(S);
   auto pawnOn = [reflect](std::initializer_list<const char*> names) {
     for (const char* n : names)
-      if (boardPiece[at<S>(n, reflect)] == ptype::Pawn + kindBase(S)) return true;
+      if (boardPiece[namedSquare<S>(n, reflect)] == ptype::Pawn + kindBase(S)) return true;
     return false;
   };
   auto elephantOn = [reflect](std::initializer_list<const char*> names) {
     for (const char* n : names)
-      if (boardPiece[at<S>(n, reflect)] == ptype::Elephant + kindBase(O)) return true;
+      if (boardPiece[namedSquare<S>(n, reflect)] == ptype::Elephant + kindBase(O)) return true;
     return false;
   };
   const bool farElephant = elephantOn({"g9", "i7", "g5"});
@@ -179,10 +179,12 @@ bool loneCannon(EndgameResult& result, const Sides<S>& d) {
          (enemyAdvisor<S>("d9") && ownPawnAny<S>({"d8", "c8", "b8", "a8", "a9", "b9", "c9"}))))
       return heldBy<S>(result);
     const Square c = posPiece[thePiece<S>(piece::RedCannon1)];
-    const bool cannonAims = c != 0 && fileOf(c) == kCentralFile && onRanks<S>(c, 2, 6) && isFileClear(c, at<S>("e7"));
+    const bool cannonAims =
+        c != 0 && fileOf(c) == kCentralFile && onRanks<S>(c, 2, 6) && isFileClear(c, namedSquare<S>("e7"));
     if (d.enemyKingOn("e9") && enemyAdvisor<S>("e8") && holds<S>("e7", O, ptype::Elephant) && cannonAims) {
       for (bool reflect : {false, true}) {
-        if (!kingUnderFile<S>(reflect ? 'f' : 'd') || !holds<O>(at<S>("f9", reflect), kind::RedAdvisor)) continue;
+        if (!kingUnderFile<S>(reflect ? 'f' : 'd') || !holds<O>(namedSquare<S>("f9", reflect), kind::RedAdvisor))
+          continue;
         if (const std::int32_t v = centreCannonPawnWin<S>(d, reflect)) return win<S>(result, v);
       }
     }
@@ -305,7 +307,7 @@ bool oneGuard(EndgameResult& result, const Sides<S>& d) {
       if (firstPawnAbove<O>(3) == 0) return win<S>(result, winValue(400, pawnGrade<S>(7)));
       return false;
     }
-    if (d.kingOn("e2") && isLineClear(d.king, at<S>("e6"))) return win<S>(result, 197000);
+    if (d.kingOn("e2") && isLineClear(d.king, namedSquare<S>("e6"))) return win<S>(result, 197000);
     int v;
     if (fileOf(d.enemyKing) != kCentralFile && d.kingOn("e2") && !cannonOnCentreUpToE6<S>()) v = 7;
     else if (ownAdvisor<S>("e1") && holds<S>("e0", S, ptype::Cannon)) v = 8;
@@ -404,7 +406,7 @@ bool cannonFollowUps(EndgameResult& result, const Sides<S>& d) {
   }
   const int k = countPawnsAbove<O>(2);
   const bool e6 = ownPawn<S>("e6");
-  const bool kingSeesE6 = isLineClear(d.king, at<S>("e6")) != 0;
+  const bool kingSeesE6 = isLineClear(d.king, namedSquare<S>("e6")) != 0;
   const bool cornered = (d.enemyKingOn("d7") && ownPawn<S>("c8")) || (d.enemyKingOn("f7") && ownPawn<S>("g8"));
   if (k <= 1 && cornered && (e6 || (kingSeesE6 && firstPawnAbove<S>(3) != 0))) {
     int v = e6 ? 3 : 4;
@@ -422,7 +424,7 @@ bool horseFollowUps(EndgameResult& result, const Sides<S>& d) {
   const SideMaterial& r = d.r;
   if (r.horses == 0) return false;
   const int k = countPawnsAbove<O>(1);
-  if (d.c1 != 0 || (r.pawns > 0 && k == 0)) evalKnightVsDefenders<S>(result);
+  if (d.c1 != 0 || (r.pawns > 0 && k == 0)) evalHorseVsDefenders<S>(result);
   // Whatever the horse rules found: a lone horse and at most one pawn
   // against both advisors and a counting pawn is only a material edge.
   if (r.majors == 1 && r.horses == 1 && r.pawns <= 1 && d.b.advisors == 2 && k == 1) {
@@ -468,7 +470,7 @@ void evalVsSingleDefender(EndgameResult& result) {
     return;
   }
   if (!e7 || !holds<S>("e2", S, ptype::Elephant)) return;
-  if (king != at<S>("e1") && king != at<S>("e0")) return setWinFor<S>(result, 197000);
+  if (king != namedSquare<S>("e1") && king != namedSquare<S>("e0")) return setWinFor<S>(result, 197000);
   if (enemyAdvisor<S>("f9")) {
     if (ownPawn<S>("d7")) setWinFor<S>(result, 198500);
     return;

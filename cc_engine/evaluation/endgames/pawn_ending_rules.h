@@ -48,7 +48,7 @@ struct Rules {
   bool bkOn(Names n) const { return onAny(bk, n); }
   bool bkOnFile(char file) const { return bk != 0 && fileOf(bk) == file - 'a'; }
   // The black king on the target's file with nothing between them.
-  bool bkBehind(const char* target) const { return isFileClear(bk, at<R>(target)) != 0; }
+  bool bkBehind(const char* target) const { return isFileClear(bk, namedSquare<R>(target)) != 0; }
   // The black king looks down the d- or f-file as far as its palace's front
   // corner: standing on it, or behind it with the squares between empty.
   bool bkSeesDown(char file) const {
@@ -72,7 +72,7 @@ struct Rules {
  private:
   static bool onAny(Square sq, Names n) {
     for (const char* name : n)
-      if (sq != 0 && sq == at<R>(name)) return true;
+      if (sq != 0 && sq == namedSquare<R>(name)) return true;
     return false;
   }
 };

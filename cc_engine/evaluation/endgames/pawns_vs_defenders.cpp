@@ -37,7 +37,7 @@ void evalPawnsVsDefenders(EndgameResult& result) {
       setDrawFor<O>(result);
       return;
     }
-    const Square e7 = at<S>("e7");
+    const Square e7 = namedSquare<S>("e7");
     const bool e7Unguarded = !elephantCanReach(pieceOf<O>(piece::RedElephant1), e7) &&
                              !elephantCanReach(pieceOf<O>(piece::RedElephant2), e7);
     if ((kingOn("d7") && (pawnAny({"a7", "b7", "c7"}) || (pawn("f7") && e7Unguarded))) ||

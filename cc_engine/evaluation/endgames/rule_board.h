@@ -13,7 +13,7 @@ namespace cc::endgame {
 
 // "d8" from side S's view: as written for red, rank 9 - r for black.
 template <Side S>
-constexpr Square at(const char* name) {
+constexpr Square namedSquare(const char* name) {
   const int file = name[0] - 'a', rank = name[1] - '0';
   if constexpr (S == Black) return squareAt(file, 9 - rank);  // black reads ranks from the top
   else return squareAt(file, rank);
@@ -47,7 +47,7 @@ bool isPalaceOf(Square sq) {
 // Pieces of `owner` of a side-free type (ptype) on named squares.
 template <Side S>
 bool holds(const char* name, Side owner, int type) {
-  return boardPiece[at<S>(name)] == type + kindBase(owner);
+  return boardPiece[namedSquare<S>(name)] == type + kindBase(owner);
 }
 template <Side S>
 bool holdsAny(std::initializer_list<const char*> names, Side owner, int type) {
@@ -57,7 +57,7 @@ bool holdsAny(std::initializer_list<const char*> names, Side owner, int type) {
 }
 template <Side S>
 bool isEmpty(const char* name) {
-  return board[at<S>(name)] == 0;
+  return board[namedSquare<S>(name)] == 0;
 }
 template <Side S>
 bool allEmpty(std::initializer_list<const char*> names) {

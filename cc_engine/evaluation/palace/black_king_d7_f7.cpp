@@ -17,7 +17,7 @@ enum class Wing { D, F };
 
 // A square named for the d7 king, as the king on wing W sees it.
 template <Wing W>
-constexpr Square at(Square dSide) {
+constexpr Square onWing(Square dSide) {
   if constexpr (W == Wing::F) return mirrorSquare[dSide];
   else return dSide;
 }
@@ -34,7 +34,7 @@ bool chariotOn(Square s) { return holds<Red>(s, ptype::Chariot); }
 // that follow; true when it ran (the pawn steps only follow it).
 template <Wing W>
 bool horseRoutes(ScoreRecord& r, const PalaceCounts& c) {
-  const Square corner = at<W>("f9"_sq), leg = at<W>("f8"_sq);
+  const Square corner = onWing<W>("f9"_sq), leg = onWing<W>("f8"_sq);
   const bool horseInCorner = horseOn(corner);
   const bool chariotInCentre = chariotOn("e8"_sq);
   if (horseInCorner && ((board["e9"_sq] == 0 && board[leg] == 0) || chariotInCentre)) {
@@ -56,10 +56,10 @@ bool horseRoutes(ScoreRecord& r, const PalaceCounts& c) {
 template <Wing W>
 void pawnSteps(ScoreRecord& r, const PalaceCounts& c) {
   std::int32_t& sum = r.redSum;
-  const Square steps[][2] = {{at<W>("c6"_sq), at<W>("d6"_sq)},
-                             {at<W>("e6"_sq), at<W>("d6"_sq)},
-                             {at<W>("c6"_sq), at<W>("c7"_sq)},
-                             {at<W>("b7"_sq), at<W>("c7"_sq)}};
+  const Square steps[][2] = {{onWing<W>("c6"_sq), onWing<W>("d6"_sq)},
+                             {onWing<W>("e6"_sq), onWing<W>("d6"_sq)},
+                             {onWing<W>("c6"_sq), onWing<W>("c7"_sq)},
+                             {onWing<W>("b7"_sq), onWing<W>("c7"_sq)}};
   for (const auto& [from, to] : steps) {
     if (!pawnOn(from)) continue;
     if (findPinner(board[from]) == 0 && findBlackCapturerOf(to) == 0)
@@ -67,7 +67,8 @@ void pawnSteps(ScoreRecord& r, const PalaceCounts& c) {
     else
       sum += 100;
   }
-  if (pawnOn(at<W>("c5"_sq)) || pawnOn(at<W>("e5"_sq)) || pawnOn(at<W>("b6"_sq)) || pawnOn(at<W>("f6"_sq)))
+  if (pawnOn(onWing<W>("c5"_sq)) || pawnOn(onWing<W>("e5"_sq)) || pawnOn(onWing<W>("b6"_sq)) ||
+      pawnOn(onWing<W>("f6"_sq)))
     sum += c.advisors == 0 ? 100 : 50;
   sum += 50 * c.chariots + 50;
   if (c.advisors <= 1) {
@@ -82,20 +83,20 @@ void pawnSteps(ScoreRecord& r, const PalaceCounts& c) {
 
 template <Wing W>
 void horseOnC6(ScoreRecord& r, const PalaceCounts& c) {
-  if (!horseOn(at<W>("c6"_sq))) return;
+  if (!horseOn(onWing<W>("c6"_sq))) return;
   std::int32_t& sum = r.redSum;
-  const bool d6Empty = board[at<W>("d6"_sq)] == 0, c7Empty = board[at<W>("c7"_sq)] == 0;
+  const bool d6Empty = board[onWing<W>("d6"_sq)] == 0, c7Empty = board[onWing<W>("c7"_sq)] == 0;
   if (d6Empty || holdsPieceOf<Black>("e7"_sq)) sum += 50;
   if (c7Empty) sum += 50;
   if (c.chariots != 0 || c.cannons == 2) {
     if (d6Empty && c7Empty) sum += 50 * c.chariots + 100;
     constexpr int zone = W == Wing::D ? 1 : 3;  // the king's wing of black's half
-    const int edgeFile = fileOf(at<W>("a0"_sq));
+    const int edgeFile = fileOf(onWing<W>("a0"_sq));
     for (PieceIndex ch : kChariots)
       if (posPiece[ch] != 0 && boardZone[posPiece[ch]] == zone) sum += 75;
     for (PieceIndex cn : kCannons)
       if (posPiece[cn] != 0 && boardZone[posPiece[cn]] == zone) sum += fileOf(posPiece[cn]) == edgeFile ? 75 : 50;
-    const Square file[] = {at<W>("d2"_sq), at<W>("d1"_sq), at<W>("d0"_sq)};
+    const Square file[] = {onWing<W>("d2"_sq), onWing<W>("d1"_sq), onWing<W>("d0"_sq)};
     if (holds<Red>(file[0], ptype::Cannon) || holds<Red>(file[1], ptype::Cannon) ||
         holds<Red>(file[2], ptype::Cannon))
       sum += 100;
@@ -108,15 +109,15 @@ void frontCorner(ScoreRecord& r) {
   const PalaceCounts c = palaceCounts<Red>(r);
   std::int32_t& sum = r.redSum;
   const int kp = c.horsesOnPost;
-  const Square side = at<W>("d8"_sq);  // beside the king on its file
+  const Square side = onWing<W>("d8"_sq);  // beside the king on its file
 
   if (c.pawns != 0) {
-    if (pawnOn(at<W>("c6"_sq)) || pawnOn(at<W>("e6"_sq))) sum += 50;
-    if (pawnOn(at<W>("c8"_sq)) || pawnOn(at<W>("e8"_sq))) sum += 20;
+    if (pawnOn(onWing<W>("c6"_sq)) || pawnOn(onWing<W>("e6"_sq))) sum += 50;
+    if (pawnOn(onWing<W>("c8"_sq)) || pawnOn(onWing<W>("e8"_sq))) sum += 20;
   }
 
   if (c.chariots != 0) {
-    const Square horse = at<W>("b8"_sq), chariot = at<W>("c8"_sq);
+    const Square horse = onWing<W>("b8"_sq), chariot = onWing<W>("c8"_sq);
     const Square redKing = kingSquareOf<Red>();
     if (horseOn(horse) && chariotOn(chariot) && isEmptyOrHeldBy<Black>("e8"_sq) &&
         (attackedByRed("e7"_sq) != 0 || isFileClear(redKing, "e7"_sq))) {
@@ -137,19 +138,19 @@ void frontCorner(ScoreRecord& r) {
     if (horseRoutes<W>(r, c)) pawnSteps<W>(r, c);
     // Not mirrored: the horse on f5 counts for both corners.
     if (horseOn("f5"_sq) && board["f6"_sq] == 0) sum += 50;
-    if (pawnOn(at<W>("c6"_sq))) sum += 75;
-    if (pawnOn(at<W>("e6"_sq))) sum += 100;
-    if (pawnOn(at<W>("d5"_sq))) sum += 75;
-    if (pawnOn(at<W>("c5"_sq))) sum += 33;
-    if (pawnOn(at<W>("e5"_sq))) sum += 33;
+    if (pawnOn(onWing<W>("c6"_sq))) sum += 75;
+    if (pawnOn(onWing<W>("e6"_sq))) sum += 100;
+    if (pawnOn(onWing<W>("d5"_sq))) sum += 75;
+    if (pawnOn(onWing<W>("c5"_sq))) sum += 33;
+    if (pawnOn(onWing<W>("e5"_sq))) sum += 33;
     horseOnC6<W>(r, c);
   }
 
-  addCannonJump<Red>(r, c, at<W>("b7"_sq), at<W>("c7"_sq), at<W>("a7"_sq), "e7"_sq);
-  addCannonJump<Red>(r, c, at<W>("f7"_sq), "e7"_sq, at<W>("g7"_sq), at<W>("d7"_sq));
-  addCannonJump<Red>(r, c, at<W>("d5"_sq), at<W>("d6"_sq), at<W>("d4"_sq), side);
+  addCannonJump<Red>(r, c, onWing<W>("b7"_sq), onWing<W>("c7"_sq), onWing<W>("a7"_sq), "e7"_sq);
+  addCannonJump<Red>(r, c, onWing<W>("f7"_sq), "e7"_sq, onWing<W>("g7"_sq), onWing<W>("d7"_sq));
+  addCannonJump<Red>(r, c, onWing<W>("d5"_sq), onWing<W>("d6"_sq), onWing<W>("d4"_sq), side);
 
-  if (kp != 0 && c.chariots != 0 && horseOn(at<W>("b8"_sq)) && chariotOn(at<W>("c8"_sq))) {
+  if (kp != 0 && c.chariots != 0 && horseOn(onWing<W>("b8"_sq)) && chariotOn(onWing<W>("c8"_sq))) {
     const int o = isEmptyOrHeldBy<Black>("e7"_sq) ? 1 : 0;
     sum += holdsPieceOf<Red>("e8"_sq) ? 100 * o : 100 * (o + 1);
   }

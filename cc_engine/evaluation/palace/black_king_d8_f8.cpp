@@ -19,7 +19,7 @@ namespace {
 enum class Wing { D, F };
 
 template <Wing W>
-constexpr Square at(Square dSide) {
+constexpr Square onWing(Square dSide) {
   if constexpr (W == Wing::F) return mirrorSquare[dSide];
   else return dSide;
 }
@@ -59,21 +59,21 @@ void crossingCannons(ScoreRecord& r) {
 
 template <Wing W>
 void pawnOnC7(ScoreRecord& r, const PalaceCounts& c) {
-  if (!pawnOn(at<W>("c7"_sq))) return;
+  if (!pawnOn(onWing<W>("c7"_sq))) return;
   std::int32_t& sum = r.redSum;
   sum += 50;
-  if (c.chariots == 0 || board[at<W>("c9"_sq)] != 0 || !isEmptyOrHeldBy<Black>(at<W>("c8"_sq))) return;
-  const Square b9 = at<W>("b9"_sq), b8 = at<W>("b8"_sq);
+  if (c.chariots == 0 || board[onWing<W>("c9"_sq)] != 0 || !isEmptyOrHeldBy<Black>(onWing<W>("c8"_sq))) return;
+  const Square b9 = onWing<W>("b9"_sq), b8 = onWing<W>("b8"_sq);
   if (chariotOn(b9) || chariotSlidesTo(b9)) {
-    if (holds<Red>(at<W>("a9"_sq), ptype::Cannon) || attackedByBlack(b9) == 0) {
-      const int noEdgeElephant = holds<Black>(at<W>("a7"_sq), ptype::Elephant) ? 0 : 1;
+    if (holds<Red>(onWing<W>("a9"_sq), ptype::Cannon) || attackedByBlack(b9) == 0) {
+      const int noEdgeElephant = holds<Black>(onWing<W>("a7"_sq), ptype::Elephant) ? 0 : 1;
       sum += byMover(100 * (noEdgeElephant - c.elephants + 5), 200);
     } else {
       sum += 50;
     }
   }
   if (chariotOn(b8) || chariotSlidesTo(b8)) {
-    if (holds<Red>(at<W>("a8"_sq), ptype::Cannon) || attackedByBlack(b8) == 0)
+    if (holds<Red>(onWing<W>("a8"_sq), ptype::Cannon) || attackedByBlack(b8) == 0)
       sum += byMover(100 * (4 - c.elephants), 100);
     else
       sum += 50;
@@ -83,7 +83,7 @@ void pawnOnC7(ScoreRecord& r, const PalaceCounts& c) {
 template <Wing W>
 void cannonsWithTwoMajors(ScoreRecord& r, const PalaceCounts& c) {
   std::int32_t& sum = r.redSum;
-  const Square file = fileOf(at<W>("d0"_sq));
+  const Square file = fileOf(onWing<W>("d0"_sq));
   if (isAdvisorOf<Black>("e8"_sq)) {
     for (PieceIndex cn : kCannons) {
       if (posPiece[cn] == 0 || fileOf(posPiece[cn]) != file) continue;
@@ -94,8 +94,8 @@ void cannonsWithTwoMajors(ScoreRecord& r, const PalaceCounts& c) {
     }
   }
   if (c.majors < 2) return;
-  const bool behind = isAdvisorOf<Black>(at<W>("d9"_sq)) || chariotOn("e9"_sq);
-  bool front = isAdvisorOf<Black>(at<W>("d7"_sq)) || pawnOn("e7"_sq);
+  const bool behind = isAdvisorOf<Black>(onWing<W>("d9"_sq)) || chariotOn("e9"_sq);
+  bool front = isAdvisorOf<Black>(onWing<W>("d7"_sq)) || pawnOn("e7"_sq);
   // The f8 king is also reached when a chariot can come to e8 instead.
   if constexpr (W == Wing::F) front = front || chariotSlidesTo("e8"_sq);
   if (!behind || !front) return;
@@ -134,8 +134,8 @@ void horseProbes(ScoreRecord& r) {
       bool shut;
       {
         TrialMove trial(from, m);
-        shut = (isAdvisorOf<Black>(at<W>("d7"_sq)) && chariotOn("e9"_sq)) ||
-               (isAdvisorOf<Black>(at<W>("d9"_sq)) && (chariotOn("e7"_sq) || pawnOn("e7"_sq)));
+        shut = (isAdvisorOf<Black>(onWing<W>("d7"_sq)) && chariotOn("e9"_sq)) ||
+               (isAdvisorOf<Black>(onWing<W>("d9"_sq)) && (chariotOn("e7"_sq) || pawnOn("e7"_sq)));
       }
       if (shut) r.redSum += evalRedKnightCheckThreat(h, r, 0, 0) + 25;
     }
@@ -147,7 +147,7 @@ void besideCentre(ScoreRecord& r) {
   const PalaceCounts c = palaceCounts<Red>(r);
   std::int32_t& sum = r.redSum;
   const int kp = c.horsesOnPost;
-  const Square up = at<W>("d9"_sq), down = at<W>("d7"_sq);
+  const Square up = onWing<W>("d9"_sq), down = onWing<W>("d7"_sq);
 
   if (c.chariots != 0) {
     addChariotRankThreat<Red>(r, up, down);
@@ -180,7 +180,7 @@ void besideCentre(ScoreRecord& r) {
       sum += 50;
     pawnOnC7<W>(r, c);
     if (pawnOn("e7"_sq)) sum += 50 + 50 * (c.advisors == 0);
-    if (pawnOn(at<W>("c6"_sq))) sum += 50;
+    if (pawnOn(onWing<W>("c6"_sq))) sum += 50;
   }
 
   if (pawnOn("e7"_sq)) {
@@ -201,7 +201,7 @@ void besideCentre(ScoreRecord& r) {
     addCannonJump<Red>(r, c, "d8"_sq, "e8"_sq, "c8"_sq, "f8"_sq);
     addCannonJump<Red>(r, c, "h8"_sq, "g8"_sq, "i8"_sq, "e8"_sq);
   }
-  addCannonJump<Red>(r, c, at<W>("d6"_sq), down, at<W>("d5"_sq), up);
+  addCannonJump<Red>(r, c, onWing<W>("d6"_sq), down, onWing<W>("d5"_sq), up);
 
   if (c.horses != 0) horseProbes<W>(r);
 }

@@ -16,7 +16,7 @@ namespace {
 enum class Wing { D, F };
 
 template <Wing W>
-constexpr Square at(Square dSide) {
+constexpr Square onWing(Square dSide) {
   if constexpr (W == Wing::F) return mirrorSquare[dSide];
   else return dSide;
 }
@@ -55,10 +55,10 @@ void cannonsBelow(ScoreRecord& r, const PalaceCounts& c) {
 template <Wing W>
 void pawnNearKing(ScoreRecord& r, const PalaceCounts& c) {
   std::int32_t& sum = r.redSum;
-  if (pawnOn(at<W>("c6"_sq)) || pawnOn(at<W>("b7"_sq)))
+  if (pawnOn(onWing<W>("c6"_sq)) || pawnOn(onWing<W>("b7"_sq)))
     sum += 25 * (c.majors >= c.defMajors) + 100 * (c.advisors == 0) / 3 + 100 * (2 - c.advisors) / 6 +
            100 * (2 - c.elephants) / 10;
-  if (pawnOn(at<W>("c8"_sq)) || pawnOn(at<W>("c7"_sq)) || pawnOn(at<W>("d7"_sq))) {
+  if (pawnOn(onWing<W>("c8"_sq)) || pawnOn(onWing<W>("c7"_sq)) || pawnOn(onWing<W>("d7"_sq))) {
     sum += 33 * (c.majors >= c.defMajors) + 50 * (c.advisors == 0) + 25 * (c.elephants < 2) +
            100 * (2 - c.advisors) / 4;
     sum += evalRedChariotCheckRoutes();
@@ -101,10 +101,10 @@ void pawnSteps(ScoreRecord& r) {
     Square targets[2];
   };
   const Step steps[] = {
-      {at<W>("f9"_sq), 100, {"e9"_sq, 0}},
-      {at<W>("d7"_sq), 100, {at<W>("d8"_sq), 0}},
-      {at<W>("c8"_sq), 100, {at<W>("d8"_sq), at<W>("c9"_sq)}},
-      {at<W>("b9"_sq), 50, {at<W>("c9"_sq), 0}},
+      {onWing<W>("f9"_sq), 100, {"e9"_sq, 0}},
+      {onWing<W>("d7"_sq), 100, {onWing<W>("d8"_sq), 0}},
+      {onWing<W>("c8"_sq), 100, {onWing<W>("d8"_sq), onWing<W>("c9"_sq)}},
+      {onWing<W>("b9"_sq), 50, {onWing<W>("c9"_sq), 0}},
   };
   for (const Step& s : steps) {
     if (!pawnOn(s.pawn)) continue;
@@ -119,13 +119,13 @@ template <Wing W>
 void majorBattery(ScoreRecord& r, const PalaceCounts& c) {
   if (c.chariots != 0 && holdsPieceOf<Black>("e9"_sq)) r.redSum += 50;
   if (c.cannons != 2 || c.chariots == 0) return;
-  if (!holds<Red>(at<W>("a9"_sq), ptype::Cannon) || !holds<Red>(at<W>("c8"_sq), ptype::Cannon)) return;
-  const Square b9 = at<W>("b9"_sq);
+  if (!holds<Red>(onWing<W>("a9"_sq), ptype::Cannon) || !holds<Red>(onWing<W>("c8"_sq), ptype::Cannon)) return;
+  const Square b9 = onWing<W>("b9"_sq);
   bool chariot = false;
   for (PieceIndex ch : kChariots)
     chariot = chariot || (posPiece[ch] != 0 && fileOf(posPiece[ch]) == fileOf(b9) && canSlideTo(ch, b9));
   if (!chariot) return;
-  if (attackedByBlack(at<W>("a8"_sq)) == 0 && attackedByBlack(b9) == 0 && attackedByBlack(at<W>("b7"_sq)) == 0)
+  if (attackedByBlack(onWing<W>("a8"_sq)) == 0 && attackedByBlack(b9) == 0 && attackedByBlack(onWing<W>("b7"_sq)) == 0)
     r.redSum += byMover(700, 200);
   else
     r.redSum += 100;
@@ -134,12 +134,12 @@ void majorBattery(ScoreRecord& r, const PalaceCounts& c) {
 template <Wing W>
 void horseAttack(ScoreRecord& r, const PalaceCounts& c) {
   std::int32_t& sum = r.redSum;
-  if (horseOn(at<W>("b8"_sq)) && chariotOn(at<W>("c8"_sq))) sum += 100;
+  if (horseOn(onWing<W>("b8"_sq)) && chariotOn(onWing<W>("c8"_sq))) sum += 100;
   const bool centreOpen = c.advisors == 0 || (c.advisors == 1 && !isAdvisorOf<Black>("e8"_sq));
-  if (centreOpen && horseOn(at<W>("f7"_sq))) {
+  if (centreOpen && horseOn(onWing<W>("f7"_sq))) {
     sum += 25 * (4 - c.advisors - c.elephants) + 50 * c.chariots;
-    if (pawnOn("e8"_sq) && board["e7"_sq] == 0 && board[at<W>("f8"_sq)] == 0) {
-      for (Square t : {"e9"_sq, at<W>("d8"_sq)}) {
+    if (pawnOn("e8"_sq) && board["e7"_sq] == 0 && board[onWing<W>("f8"_sq)] == 0) {
+      for (Square t : {"e9"_sq, onWing<W>("d8"_sq)}) {
         if (attackedByBlack(t) == 0) palaceThreat<Red>(r, makeMoveValue("e8"_sq, t));
         else sum += 50 * c.chariots + 50;
       }
@@ -147,7 +147,7 @@ void horseAttack(ScoreRecord& r, const PalaceCounts& c) {
     }
   }
   if (c.defChariots == 0 && c.defMajors <= 1) sum += 100;
-  if (c.horsesOnPost == 2 && !holds<Black>(at<W>("c8"_sq), ptype::Cannon)) sum += 150;
+  if (c.horsesOnPost == 2 && !holds<Black>(onWing<W>("c8"_sq), ptype::Cannon)) sum += 150;
 }
 
 template <Wing W>
@@ -155,14 +155,14 @@ void backCorner(ScoreRecord& r) {
   const PalaceCounts c = palaceCounts<Red>(r);
   std::int32_t& sum = r.redSum;
   const int kp = c.horsesOnPost, pz = c.pawnsInZone;
-  const Square side = at<W>("d8"_sq);
+  const Square side = onWing<W>("d8"_sq);
 
   // With neither major pieces nor pawns near, only the closing terms apply.
   if (c.majors != 0 || pz != 0) {
     if (c.cannons != 0) cannonsBelow<W>(r, c);
 
     if (c.chariots != 0) {
-      const Square horse = at<W>("b8"_sq), chariot = at<W>("c8"_sq);
+      const Square horse = onWing<W>("b8"_sq), chariot = onWing<W>("c8"_sq);
       const Square redKing = kingSquareOf<Red>();
       if (horseOn(horse) && chariotOn(chariot) && isEmptyOrHeldBy<Black>("e8"_sq) &&
           (attackedByRed("e9"_sq) != 0 || isFileClear(redKing, "e9"_sq))) {
@@ -194,7 +194,7 @@ void backCorner(ScoreRecord& r) {
           });
         }
         pawnSteps<W>(r);
-        if (pawnOn(at<W>("b8"_sq)) || pawnOn(at<W>("c7"_sq)) || pawnOn(at<W>("d6"_sq)))
+        if (pawnOn(onWing<W>("b8"_sq)) || pawnOn(onWing<W>("c7"_sq)) || pawnOn(onWing<W>("d6"_sq)))
           sum += 100 * ((c.defChariots == 0) + (c.defChariots == 0 && c.defMajors <= 2)) + 25;
       }
     }
@@ -212,10 +212,10 @@ void backCorner(ScoreRecord& r) {
     addCannonJump<Red>(r, c, "d9"_sq, "e9"_sq, "c9"_sq, "f9"_sq);
     addCannonJump<Red>(r, c, "h9"_sq, "g9"_sq, "i9"_sq, "e9"_sq);
   }
-  addCannonJump<Red>(r, c, at<W>("d7"_sq), side, at<W>("d6"_sq), at<W>("d9"_sq));
+  addCannonJump<Red>(r, c, onWing<W>("d7"_sq), side, onWing<W>("d6"_sq), onWing<W>("d9"_sq));
 
   // Elephants that fence the king in its corner count against black.
-  if (holds<Black>(at<W>("c9"_sq), ptype::Elephant) && holds<Black>("e7"_sq, ptype::Elephant))
+  if (holds<Black>(onWing<W>("c9"_sq), ptype::Elephant) && holds<Black>("e7"_sq, ptype::Elephant))
     r.blackSum -= 20;
 }
 

@@ -8,19 +8,19 @@ namespace cc::red_king {
 Counts readCounts(const ScoreRecord& record) {
   Counts c;
   c.shared = palaceCounts<Black>(record);
-  c.P = c.shared.pawnsInZone;
-  c.H = c.shared.horsesOnPost;
-  c.bR = c.shared.chariots;
-  c.bC = c.shared.cannons;
-  c.bH = c.shared.horses;
-  c.bA = countOf<Black>(kind::RedAdvisor);
-  c.bE = countOf<Black>(kind::RedElephant);
-  c.rA = c.shared.advisors;
-  c.rE = c.shared.elephants;
-  c.rR = c.shared.defChariots;
-  c.rC = c.shared.defCannons;
-  c.majR = c.shared.defMajors;
-  c.majB = c.shared.majors;
+  c.pawnsNearPalace = c.shared.pawnsInZone;
+  c.horsesOnPost = c.shared.horsesOnPost;
+  c.blackChariots = c.shared.chariots;
+  c.blackCannons = c.shared.cannons;
+  c.blackHorses = c.shared.horses;
+  c.blackAdvisors = countOf<Black>(kind::RedAdvisor);
+  c.blackElephants = countOf<Black>(kind::RedElephant);
+  c.redAdvisors = c.shared.advisors;
+  c.redElephants = c.shared.elephants;
+  c.redChariots = c.shared.defChariots;
+  c.redCannons = c.shared.defCannons;
+  c.redMajors = c.shared.defMajors;
+  c.blackMajors = c.shared.majors;
   c.blackToMove = sideToMove == Black;
   return c;
 }
@@ -48,7 +48,7 @@ bool blackAttacksOrFaces(Square s) {
 }
 
 void chariotLineThreats(const LineFlights& f, const Counts& c, ScoreRecord& record) {
-  if (c.bR == 0) return;
+  if (c.blackChariots == 0) return;
   addChariotRankThreat<Black>(record, f.chariotRank[0], f.chariotRank[1]);
   addChariotFileThreat<Black>(record, f.chariotFile[0], f.chariotFile[1]);
 }

@@ -34,12 +34,12 @@ constexpr bool fileOnWingSide(Square s, int fileFrom, int fileTo) {
 // The counts every step reads, taken once at the start of a call.
 struct Counts {
   PalaceCounts shared;  // for the shared rules
-  int P;                // black pawns near red's palace (the record's count)
-  int H;                // black horses on the posts around red's palace (the record's count)
-  int bR, bC, bH;
-  int bA, bE;  // black's own advisors and elephants
-  int rA, rE, rR, rC;
-  int majR, majB;
+  int pawnsNearPalace;  // black pawns near red's palace (the record's count)
+  int horsesOnPost;     // black horses on the posts around red's palace (the record's count)
+  int blackChariots, blackCannons, blackHorses;
+  int blackAdvisors, blackElephants;  // black's own advisors and elephants
+  int redAdvisors, redElephants, redChariots, redCannons;
+  int redMajors, blackMajors;
   bool blackToMove;
 };
 Counts readCounts(const ScoreRecord& record);

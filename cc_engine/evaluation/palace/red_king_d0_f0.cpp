@@ -17,34 +17,29 @@ using namespace red_king;
 using namespace square_names;
 
 template <Wing W>
-constexpr Square m(Square s) {
-  return onWing<W>(s);
-}
-
-template <Wing W>
-constexpr LineFlights kFlights = {{m<W>("d1"_sq), 0}, {"e0"_sq, 0}, {m<W>("d1"_sq), 0}, {"e0"_sq, 0}};
+constexpr LineFlights kFlights = {{onWing<W>("d1"_sq), 0}, {"e0"_sq, 0}, {onWing<W>("d1"_sq), 0}, {"e0"_sq, 0}};
 
 // Cannons up the king's file, with the king stepping to e0 out of the way.
 template <Wing W>
 void cannonsOnKingFile(const Counts& c, ScoreRecord& r) {
-  if (c.bC == 0) return;
+  if (c.blackCannons == 0) return;
   const Square king = posPiece[piece::RedKing];
   LiftedPiece lifted(king);
   for (PieceIndex cn : kBlackCannons) {
     const Square s = posPiece[cn];
     if (s == 0 || fileOf(s) != fileOf(king) || rankOf(s) < 3) continue;
     if (!blackAttacksOrFaces("e0"_sq)) continue;
-    r.blackSum += 25 + (c.majB > 2 ? 10 * rankOf(s) : 0);
-    if (c.majB > 2 && canSlideTo(cn, king)) r.blackSum += 100;
+    r.blackSum += 25 + (c.blackMajors > 2 ? 10 * rankOf(s) : 0);
+    if (c.blackMajors > 2 && canSlideTo(cn, king)) r.blackSum += 100;
   }
 }
 
 template <Wing W>
 void chariotTerms(const Counts& c, ScoreRecord& r) {
-  if (c.bR == 0) return;
-  if (blackHorseOn(m<W>("b1"_sq)) && blackChariotOn(m<W>("c1"_sq)) && emptyOrRed("e1"_sq) &&
+  if (c.blackChariots == 0) return;
+  if (blackHorseOn(onWing<W>("b1"_sq)) && blackChariotOn(onWing<W>("c1"_sq)) && emptyOrRed("e1"_sq) &&
       blackAttacksOrFaces("e0"_sq)) {
-    if (attackedByRed(m<W>("b1"_sq)) == 0) mateThreat(r, move(m<W>("c1"_sq), "e1"_sq));
+    if (attackedByRed(onWing<W>("b1"_sq)) == 0) mateThreat(r, move(onWing<W>("c1"_sq), "e1"_sq));
     r.blackSum += 50;
   }
   for (PieceIndex ch : kBlackChariots)
@@ -54,7 +49,7 @@ void chariotTerms(const Counts& c, ScoreRecord& r) {
 
 template <Wing W>
 void pawnChecks(const Counts& c, ScoreRecord& r) {
-  if (c.bH >= 1) {
+  if (c.blackHorses >= 1) {
     forEachOpenHorseRoute<Black>([&](const HorseRoute& route) {
       r.blackSum += 25;
       TrialMove trial(route.from, route.routeSquare);
@@ -73,22 +68,22 @@ void pawnChecks(const Counts& c, ScoreRecord& r) {
     for (Square to : targets)
       if (findRedCapturerOf(to) == 0) mateThreat(r, move(from, to));
   };
-  pawnSteps(m<W>("f0"_sq), 100, {"e0"_sq});
-  pawnSteps(m<W>("d2"_sq), 100, {m<W>("d1"_sq)});
-  pawnSteps(m<W>("c1"_sq), 100, {m<W>("d1"_sq), m<W>("c0"_sq)});
-  pawnSteps(m<W>("b0"_sq), 50, {m<W>("c0"_sq)});
-  if (blackPawnOn(m<W>("b1"_sq)) || blackPawnOn(m<W>("c2"_sq)) || blackPawnOn(m<W>("d3"_sq)))
-    r.blackSum += 25 + 100 * ((c.rR == 0) + (c.rR == 0 && c.majR < 3));
+  pawnSteps(onWing<W>("f0"_sq), 100, {"e0"_sq});
+  pawnSteps(onWing<W>("d2"_sq), 100, {onWing<W>("d1"_sq)});
+  pawnSteps(onWing<W>("c1"_sq), 100, {onWing<W>("d1"_sq), onWing<W>("c0"_sq)});
+  pawnSteps(onWing<W>("b0"_sq), 50, {onWing<W>("c0"_sq)});
+  if (blackPawnOn(onWing<W>("b1"_sq)) || blackPawnOn(onWing<W>("c2"_sq)) || blackPawnOn(onWing<W>("d3"_sq)))
+    r.blackSum += 25 + 100 * ((c.redChariots == 0) + (c.redChariots == 0 && c.redMajors < 3));
 }
 
 template <Wing W>
 void pawnTerms(const Counts& c, ScoreRecord& r) {
-  if (c.P == 0 && c.bR == 0) return;
-  const int even = c.majR <= c.majB ? 1 : 0;
-  if (blackPawnOn(m<W>("c3"_sq)) || blackPawnOn(m<W>("b2"_sq)))
-    r.blackSum += 25 * even + (c.rA == 0 ? 33 : 0) + 100 * (2 - c.rA) / 6 + 10 * (2 - c.rE);
-  if (blackPawnOn(m<W>("c1"_sq)) || blackPawnOn(m<W>("c2"_sq)) || blackPawnOn(m<W>("d2"_sq))) {
-    r.blackSum += 33 * even + (c.rA == 0 ? 50 : 0) + (c.rE < 2 ? 25 : 0) + 25 * (2 - c.rA);
+  if (c.pawnsNearPalace == 0 && c.blackChariots == 0) return;
+  const int even = c.redMajors <= c.blackMajors ? 1 : 0;
+  if (blackPawnOn(onWing<W>("c3"_sq)) || blackPawnOn(onWing<W>("b2"_sq)))
+    r.blackSum += 25 * even + (c.redAdvisors == 0 ? 33 : 0) + 100 * (2 - c.redAdvisors) / 6 + 10 * (2 - c.redElephants);
+  if (blackPawnOn(onWing<W>("c1"_sq)) || blackPawnOn(onWing<W>("c2"_sq)) || blackPawnOn(onWing<W>("d2"_sq))) {
+    r.blackSum += 33 * even + (c.redAdvisors == 0 ? 50 : 0) + (c.redElephants < 2 ? 25 : 0) + 25 * (2 - c.redAdvisors);
     r.blackSum += evalBlackChariotCheckRoutes();
     for (PieceIndex ch : kBlackChariots) {
       const Square s = posPiece[ch];
@@ -100,13 +95,13 @@ void pawnTerms(const Counts& c, ScoreRecord& r) {
       if (findRedCapturerOf(q) == 0) r.blackSum += 200;
     }
   }
-  const int noAdvisor = c.rA == 0 ? 50 : 0;
+  const int noAdvisor = c.redAdvisors == 0 ? 50 : 0;
   if (blackPawnOn("e1"_sq)) {
-    const int s = (c.majB >= c.majR && c.majB >= 2) ? 1 : 0;
-    r.blackSum += 100 * (c.H + (c.majB > 2) + s) + noAdvisor + 150 * c.bR;
+    const int s = (c.blackMajors >= c.redMajors && c.blackMajors >= 2) ? 1 : 0;
+    r.blackSum += 100 * (c.horsesOnPost + (c.blackMajors > 2) + s) + noAdvisor + 150 * c.blackChariots;
   } else if (blackChariotOn("e1"_sq)) {
-    const int s = (c.majB >= c.majR && c.majB >= 3) ? 1 : 0;
-    r.blackSum += 100 * (c.H + (c.majB > 3) + s + (c.bR == 2)) + noAdvisor;
+    const int s = (c.blackMajors >= c.redMajors && c.blackMajors >= 3) ? 1 : 0;
+    r.blackSum += 100 * (c.horsesOnPost + (c.blackMajors > 3) + s + (c.blackChariots == 2)) + noAdvisor;
   } else {
     return;
   }
@@ -115,20 +110,20 @@ void pawnTerms(const Counts& c, ScoreRecord& r) {
 
 template <Wing W>
 void heavyTerms(const Counts& c, ScoreRecord& r) {
-  if (c.majB <= 2) return;
-  if (c.bR >= 1 && holdsRed("e0"_sq)) r.blackSum += 50;
-  if (c.bC != 2 || c.bR == 0) return;
+  if (c.blackMajors <= 2) return;
+  if (c.blackChariots >= 1 && holdsRed("e0"_sq)) r.blackSum += 50;
+  if (c.blackCannons != 2 || c.blackChariots == 0) return;
   // The f0 king's cannon pair stands on i0 and g4, not on the mirror of c1.
   const Square second = W == Wing::D ? "c1"_sq : "g4"_sq;
-  if (!blackCannonOn(m<W>("a0"_sq)) || !blackCannonOn(second)) return;
+  if (!blackCannonOn(onWing<W>("a0"_sq)) || !blackCannonOn(second)) return;
   bool chariotComes = false;
   for (PieceIndex ch : kBlackChariots) {
     const Square s = posPiece[ch];
-    if (s != 0 && fileOf(s) == fileOf(m<W>("b0"_sq)) && canSlideTo(ch, m<W>("b0"_sq))) chariotComes = true;
+    if (s != 0 && fileOf(s) == fileOf(onWing<W>("b0"_sq)) && canSlideTo(ch, onWing<W>("b0"_sq))) chariotComes = true;
   }
   if (!chariotComes) return;
-  const bool unguarded =
-      attackedByRed(m<W>("a1"_sq)) == 0 && attackedByRed(m<W>("b0"_sq)) == 0 && attackedByRed(m<W>("b2"_sq)) == 0;
+  const bool unguarded = attackedByRed(onWing<W>("a1"_sq)) == 0 && attackedByRed(onWing<W>("b0"_sq)) == 0 &&
+                         attackedByRed(onWing<W>("b2"_sq)) == 0;
   if (unguarded)
     r.blackSum += c.blackToMove ? 700 : 200;
   else
@@ -137,39 +132,40 @@ void heavyTerms(const Counts& c, ScoreRecord& r) {
 
 template <Wing W>
 void horseTerms(const Counts& c, ScoreRecord& r) {
-  if (!(c.H >= 1 && 5 * (c.bH + 2 * c.bR + c.bC) + c.P >= 7)) return;
-  if (blackHorseOn(m<W>("b1"_sq)) && blackChariotOn(m<W>("c1"_sq))) r.blackSum += 100;
-  const bool fewAdvisors = c.rA == 0 || (c.rA == 1 && !redAdvisorOn("e1"_sq));
-  if (!fewAdvisors || !blackHorseOn(m<W>("f2"_sq))) return;
-  r.blackSum += 25 * (4 - c.rA - c.rE) + 50 * c.bR;
-  if (blackPawnOn("e1"_sq) && isEmpty(m<W>("f1"_sq)) && isEmpty("e2"_sq)) {
-    for (Square to : {m<W>("d1"_sq), "e0"_sq}) {
+  if (!(c.horsesOnPost >= 1 && 5 * (c.blackHorses + 2 * c.blackChariots + c.blackCannons) + c.pawnsNearPalace >= 7))
+    return;
+  if (blackHorseOn(onWing<W>("b1"_sq)) && blackChariotOn(onWing<W>("c1"_sq))) r.blackSum += 100;
+  const bool fewAdvisors = c.redAdvisors == 0 || (c.redAdvisors == 1 && !redAdvisorOn("e1"_sq));
+  if (!fewAdvisors || !blackHorseOn(onWing<W>("f2"_sq))) return;
+  r.blackSum += 25 * (4 - c.redAdvisors - c.redElephants) + 50 * c.blackChariots;
+  if (blackPawnOn("e1"_sq) && isEmpty(onWing<W>("f1"_sq)) && isEmpty("e2"_sq)) {
+    for (Square to : {onWing<W>("d1"_sq), "e0"_sq}) {
       if (attackedByRed(to) == 0)
         mateThreat(r, move("e1"_sq, to));
       else
-        r.blackSum += 50 * c.bR + 50;
+        r.blackSum += 50 * c.blackChariots + 50;
     }
-    r.blackSum += 50 * c.P;
+    r.blackSum += 50 * c.pawnsNearPalace;
   }
-  if (c.rR == 0 && c.majR <= 1) r.blackSum += 100;
-  if (c.H == 2 && !redCannonOn(m<W>("c1"_sq))) r.blackSum += 150;
+  if (c.redChariots == 0 && c.redMajors <= 1) r.blackSum += 100;
+  if (c.horsesOnPost == 2 && !redCannonOn(onWing<W>("c1"_sq))) r.blackSum += 150;
 }
 
 template <Wing W>
 void evalAttackOnBackCorner(ScoreRecord& r) {
   const Counts c = readCounts(r);
-  if (c.majB != 0 || c.P != 0) {
+  if (c.blackMajors != 0 || c.pawnsNearPalace != 0) {
     cannonsOnKingFile<W>(c, r);
     chariotTerms<W>(c, r);
-    cannonLineThreats(kFlights<W>, c.bH != 0, c, r);
+    cannonLineThreats(kFlights<W>, c.blackHorses != 0, c, r);
     pawnTerms<W>(c, r);
     heavyTerms<W>(c, r);
   }
   horseTerms<W>(c, r);
-  cannonJump(m<W>("b0"_sq), m<W>("c0"_sq), m<W>("a0"_sq), "e0"_sq, c, r);
-  cannonJump(m<W>("f0"_sq), "e0"_sq, m<W>("g0"_sq), m<W>("d0"_sq), c, r);
-  cannonJump(m<W>("d2"_sq), m<W>("d1"_sq), m<W>("d3"_sq), m<W>("d0"_sq), c, r);
-  if (redElephantOn(m<W>("c0"_sq)) && redElephantOn("e2"_sq)) r.redSum -= 20;
+  cannonJump(onWing<W>("b0"_sq), onWing<W>("c0"_sq), onWing<W>("a0"_sq), "e0"_sq, c, r);
+  cannonJump(onWing<W>("f0"_sq), "e0"_sq, onWing<W>("g0"_sq), onWing<W>("d0"_sq), c, r);
+  cannonJump(onWing<W>("d2"_sq), onWing<W>("d1"_sq), onWing<W>("d3"_sq), onWing<W>("d0"_sq), c, r);
+  if (redElephantOn(onWing<W>("c0"_sq)) && redElephantOn("e2"_sq)) r.redSum -= 20;
 }
 
 }  // namespace

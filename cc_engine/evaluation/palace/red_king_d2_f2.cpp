@@ -14,26 +14,21 @@ namespace {
 using namespace red_king;
 using namespace square_names;
 
-template <Wing W>
-constexpr Square m(Square s) {
-  return onWing<W>(s);
-}
-
 // The flight squares are the same on both wings but for the king's file.
 template <Wing W>
-constexpr LineFlights kFlights = {{m<W>("d1"_sq), 0}, {"e2"_sq, 0}, {m<W>("d1"_sq), 0}, {"e2"_sq, 0}};
+constexpr LineFlights kFlights = {{onWing<W>("d1"_sq), 0}, {"e2"_sq, 0}, {onWing<W>("d1"_sq), 0}, {"e2"_sq, 0}};
 
 template <Wing W>
 void chariotTerms(const Counts& c, ScoreRecord& r) {
-  if (c.bR == 0) return;
+  if (c.blackChariots == 0) return;
   // A horse on b1 behind a chariot on c1 that swings to e1.
-  if (blackHorseOn(m<W>("b1"_sq)) && blackChariotOn(m<W>("c1"_sq)) && emptyOrRed("e1"_sq) &&
+  if (blackHorseOn(onWing<W>("b1"_sq)) && blackChariotOn(onWing<W>("c1"_sq)) && emptyOrRed("e1"_sq) &&
       blackAttacksOrFaces("e2"_sq)) {
-    if (attackedByRed(m<W>("b1"_sq)) == 0) mateThreat(r, move(m<W>("c1"_sq), "e1"_sq));
+    if (attackedByRed(onWing<W>("b1"_sq)) == 0) mateThreat(r, move(onWing<W>("c1"_sq), "e1"_sq));
     r.blackSum += 50;
   }
   chariotLineThreats(kFlights<W>, c, r);
-  if (c.bH >= 1) r.blackSum += 50 * (c.H + c.bR);
+  if (c.blackHorses >= 1) r.blackSum += 50 * (c.horsesOnPost + c.blackChariots);
 }
 
 template <Wing W>
@@ -44,10 +39,11 @@ PieceIndex otherBlackHorse(Square besides) {
 // Whether the horse terms go on past the king's back corner.
 template <Wing W>
 bool horseBehindKing(const Counts& c, ScoreRecord& r) {
-  const Square corner = m<W>("f0"_sq), beside = m<W>("f1"_sq);
+  const Square corner = onWing<W>("f0"_sq), beside = onWing<W>("f1"_sq);
   if ((blackHorseOn(corner) && isEmpty("e0"_sq) && isEmpty(beside)) ||
       (blackChariotOn("e1"_sq) && blackHorseOn(corner))) {
-    r.blackSum += (c.rR == 0 ? 25 * (4 - c.rE - c.rA) : 0) + (c.rA == 0 ? 25 : 0) + (c.H == 2 ? 75 : 0);
+    r.blackSum += (c.redChariots == 0 ? 25 * (4 - c.redElephants - c.redAdvisors) : 0) + (c.redAdvisors == 0 ? 25 : 0) +
+                  (c.horsesOnPost == 2 ? 75 : 0);
     r.blackSum += evalBlackKnightCheckThreat(otherBlackHorse<W>(corner), r, "e0"_sq, beside);
     return true;
   }
@@ -70,8 +66,8 @@ void pawnPush(Square from, Square to, ScoreRecord& r) {
 
 template <Wing W>
 void pawnPushes(ScoreRecord& r) {
-  pawnPush<W>(m<W>("e3"_sq), m<W>("d3"_sq), r);
-  pawnPush<W>(m<W>("c3"_sq), m<W>("d3"_sq), r);
+  pawnPush<W>(onWing<W>("e3"_sq), onWing<W>("d3"_sq), r);
+  pawnPush<W>(onWing<W>("c3"_sq), onWing<W>("d3"_sq), r);
   if constexpr (W == Wing::D) {
     pawnPush<W>("b2"_sq, "c2"_sq, r);
     pawnPush<W>("c3"_sq, "c2"_sq, r);
@@ -84,12 +80,12 @@ void pawnPushes(ScoreRecord& r) {
 
 template <Wing W>
 void horseOnC3(const Counts& c, ScoreRecord& r) {
-  if (!blackHorseOn(m<W>("c3"_sq))) return;
-  const bool d3Empty = isEmpty(m<W>("d3"_sq)), c2Empty = isEmpty(m<W>("c2"_sq));
+  if (!blackHorseOn(onWing<W>("c3"_sq))) return;
+  const bool d3Empty = isEmpty(onWing<W>("d3"_sq)), c2Empty = isEmpty(onWing<W>("c2"_sq));
   if (d3Empty || holdsRed("e2"_sq)) r.blackSum += 50;
   if (c2Empty) r.blackSum += 50;
-  if (c.bR >= 1 || c.bC == 2) {
-    if (d3Empty && c2Empty) r.blackSum += 50 * c.bR + 100;
+  if (c.blackChariots >= 1 || c.blackCannons == 2) {
+    if (d3Empty && c2Empty) r.blackSum += 50 * c.blackChariots + 100;
     for (PieceIndex ch : kBlackChariots) {
       const Square s = posPiece[ch];
       if (s != 0 && fileOnWingSide<W>(s, 0, 3) && rankOf(s) <= 4) r.blackSum += 75;
@@ -98,36 +94,38 @@ void horseOnC3(const Counts& c, ScoreRecord& r) {
       const Square s = posPiece[cn];
       if (s != 0 && fileOnWingSide<W>(s, 0, 3) && rankOf(s) <= 4) r.blackSum += fileOnWingSide<W>(s, 0, 0) ? 75 : 50;
     }
-    if (blackCannonOn(m<W>("d9"_sq)) || blackCannonOn(m<W>("d8"_sq)) || blackCannonOn(m<W>("d7"_sq))) r.blackSum += 100;
+    if (blackCannonOn(onWing<W>("d9"_sq)) || blackCannonOn(onWing<W>("d8"_sq)) || blackCannonOn(onWing<W>("d7"_sq)))
+      r.blackSum += 100;
   }
-  if (c.H == 2) r.blackSum += 50 + (c.P != 0 ? 50 : 0) + (c.majB > 2 ? 50 : 0);
+  if (c.horsesOnPost == 2) r.blackSum += 50 + (c.pawnsNearPalace != 0 ? 50 : 0) + (c.blackMajors > 2 ? 50 : 0);
 }
 
 template <Wing W>
 void strongAttack(const Counts& c, ScoreRecord& r) {
-  if (!(c.H >= 1 && 5 * (c.bC + 2 * c.bR + c.bH) + c.P >= 7)) return;
+  if (!(c.horsesOnPost >= 1 && 5 * (c.blackCannons + 2 * c.blackChariots + c.blackHorses) + c.pawnsNearPalace >= 7))
+    return;
   if (redAdvisorOn("e1"_sq) && !c.blackToMove) return;
   if (horseBehindKing<W>(c, r)) {
     pawnPushes<W>(r);
-    const Square pawns[4] = {m<W>("c4"_sq), "e4"_sq, m<W>("b3"_sq), m<W>("f3"_sq)};
+    const Square pawns[4] = {onWing<W>("c4"_sq), "e4"_sq, onWing<W>("b3"_sq), onWing<W>("f3"_sq)};
     for (Square s : pawns)
       if (blackPawnOn(s)) {
-        r.blackSum += c.rA == 0 ? 100 : 50;
+        r.blackSum += c.redAdvisors == 0 ? 100 : 50;
         break;
       }
-    r.blackSum += 50 * c.bR + 50;
-    if (c.rA <= 1)
+    r.blackSum += 50 * c.blackChariots + 50;
+    if (c.redAdvisors <= 1)
       for (PieceIndex ch : kBlackChariots)
-        if (posPiece[ch] != 0 && dangerous_Black_Pawns[posPiece[ch]] != 0) r.blackSum += c.rA == 0 ? 200 : 100;
+        if (posPiece[ch] != 0 && dangerous_Black_Pawns[posPiece[ch]] != 0) r.blackSum += c.redAdvisors == 0 ? 200 : 100;
     // The f2 king goes without the bonus for two horses near the palace.
     if constexpr (W == Wing::D)
-      if (c.H == 2) r.blackSum += 150;
+      if (c.horsesOnPost == 2) r.blackSum += 150;
   }
-  if (blackHorseOn(m<W>("f4"_sq)) && isEmpty(m<W>("f3"_sq))) r.blackSum += 50;
-  if (blackPawnOn(m<W>("c3"_sq))) r.blackSum += 75;
+  if (blackHorseOn(onWing<W>("f4"_sq)) && isEmpty(onWing<W>("f3"_sq))) r.blackSum += 50;
+  if (blackPawnOn(onWing<W>("c3"_sq))) r.blackSum += 75;
   if (blackPawnOn("e3"_sq)) r.blackSum += 100;
-  if (blackPawnOn(m<W>("d4"_sq))) r.blackSum += 75;
-  if (blackPawnOn(m<W>("c4"_sq))) r.blackSum += 33;
+  if (blackPawnOn(onWing<W>("d4"_sq))) r.blackSum += 75;
+  if (blackPawnOn(onWing<W>("c4"_sq))) r.blackSum += 33;
   if (blackPawnOn("e4"_sq)) r.blackSum += 33;
   horseOnC3<W>(c, r);
 }
@@ -135,15 +133,16 @@ void strongAttack(const Counts& c, ScoreRecord& r) {
 template <Wing W>
 void evalAttackOnFrontCorner(ScoreRecord& r) {
   const Counts c = readCounts(r);
-  if (blackPawnOn("e3"_sq) || blackPawnOn(m<W>("c3"_sq))) r.blackSum += 50;
-  if (blackPawnOn(m<W>("c1"_sq)) || blackPawnOn("e1"_sq)) r.blackSum += 20;
+  if (blackPawnOn("e3"_sq) || blackPawnOn(onWing<W>("c3"_sq))) r.blackSum += 50;
+  if (blackPawnOn(onWing<W>("c1"_sq)) || blackPawnOn("e1"_sq)) r.blackSum += 20;
   chariotTerms<W>(c, r);
-  cannonLineThreats(kFlights<W>, c.bH != 0, c, r);
+  cannonLineThreats(kFlights<W>, c.blackHorses != 0, c, r);
   strongAttack<W>(c, r);
-  cannonJump(m<W>("b2"_sq), m<W>("c2"_sq), m<W>("a2"_sq), "e2"_sq, c, r);
-  cannonJump(m<W>("f2"_sq), "e2"_sq, m<W>("g2"_sq), m<W>("d2"_sq), c, r);
-  cannonJump(m<W>("d4"_sq), m<W>("d3"_sq), m<W>("d5"_sq), m<W>("d1"_sq), c, r);
-  if (c.H != 0 && c.bR >= 1 && blackHorseOn(m<W>("b1"_sq)) && blackChariotOn(m<W>("c1"_sq))) {
+  cannonJump(onWing<W>("b2"_sq), onWing<W>("c2"_sq), onWing<W>("a2"_sq), "e2"_sq, c, r);
+  cannonJump(onWing<W>("f2"_sq), "e2"_sq, onWing<W>("g2"_sq), onWing<W>("d2"_sq), c, r);
+  cannonJump(onWing<W>("d4"_sq), onWing<W>("d3"_sq), onWing<W>("d5"_sq), onWing<W>("d1"_sq), c, r);
+  if (c.horsesOnPost != 0 && c.blackChariots >= 1 && blackHorseOn(onWing<W>("b1"_sq)) &&
+      blackChariotOn(onWing<W>("c1"_sq))) {
     if (emptyOrRed("e2"_sq)) r.blackSum += 100;
     if (emptyOrRed("e1"_sq)) r.blackSum += 100;
   }

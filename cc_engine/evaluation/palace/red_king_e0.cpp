@@ -33,7 +33,7 @@ constexpr CornerSquares kD0Corner = {"d0"_sq, "f0"_sq, "d1"_sq, "f1"_sq};
 // A red advisor on the corner may be given up to open it to the chariots.
 void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
   if (!redAdvisorOn(s.corner)) return;
-  if (blackPawnOn(s.pawnFar)) r.blackSum += 100 * c.majB / 3;
+  if (blackPawnOn(s.pawnFar)) r.blackSum += 100 * c.blackMajors / 3;
   const bool q = (blackPawnOn(s.pawnNear) && holdsRed(s.far) && blackChariotCanSlideTo(s.corner)) ||
                  bothBlackChariotsCanSlideTo(s.corner);
   if (redAdvisorOn("e1"_sq)) {
@@ -44,7 +44,7 @@ void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
   bool otherPinned = false;
   for (PieceIndex a : {piece::RedAdvisor1, piece::RedAdvisor2})
     if (posPiece[a] != 0 && posPiece[a] != s.corner && findPinner(a) != 0) otherPinned = true;
-  if (!(c.blackToMove || c.rA <= 1 || otherPinned)) return;
+  if (!(c.blackToMove || c.redAdvisors <= 1 || otherPinned)) return;
   // Unlike the black king's d9 corner, a defended d0 is worth no more than f0.
   if (findRedDefenderOf(s.corner) != 0) {
     r.blackSum += 150;
@@ -57,7 +57,9 @@ void advisorSacrifice(const CornerSquares& s, const Counts& c, ScoreRecord& r) {
 
 // Horse checks against the corners that red's advisors hold.
 void guardedCornerHorseChecks(const Counts& c, ScoreRecord& r) {
-  if (!(c.rE < 2 && c.rA == 2 && redAdvisorOn("d0"_sq) && redAdvisorOn("f0"_sq) && blackPawnOn("e2"_sq))) return;
+  if (!(c.redElephants < 2 && c.redAdvisors == 2 && redAdvisorOn("d0"_sq) && redAdvisorOn("f0"_sq) &&
+        blackPawnOn("e2"_sq)))
+    return;
   forEachOpenHorseRoute<Black>([&](const HorseRoute& route) {
     r.blackSum += 25;
     TrialMove trial(route.from, route.routeSquare);
@@ -66,7 +68,7 @@ void guardedCornerHorseChecks(const Counts& c, ScoreRecord& r) {
 }
 
 void doubledChariotsOnCorners(const Counts& c, ScoreRecord& r) {
-  if (c.bR != 2) return;
+  if (c.blackChariots != 2) return;
   for (Square corner : {"d0"_sq, "f0"_sq})
     if (redAdvisorOn(corner) && redPieceAttackerOf(corner) == 0 && bothBlackChariotsCanSlideTo(corner) &&
         blackCannonCanCaptureOn(corner))
@@ -82,16 +84,17 @@ void chariotOnCentreRank(Square chariotSq, Square pawnSq, const Counts& c, Score
     other = piece::BlackChariot1;
   else
     return;
-  const bool pattern = blackPawnOn(pawnSq) || (c.rA <= 1 && posPiece[other] != 0 && canSlideTo(other, "e1"_sq));
+  const bool pattern =
+      blackPawnOn(pawnSq) || (c.redAdvisors <= 1 && posPiece[other] != 0 && canSlideTo(other, "e1"_sq));
   if (!pattern) return;
   const int n = countBlackAttacksOnRedPalaceCentre();
-  if (c.rA <= n) {
-    if (c.rA == 0 && attackedByRed("e1"_sq) == 0)
+  if (c.redAdvisors <= n) {
+    if (c.redAdvisors == 0 && attackedByRed("e1"_sq) == 0)
       mateThreat(r);
     else
-      r.blackSum += 50 * (2 + (c.majB > 2) + 2 * (c.bR == 2)) + (blackPawnOn(pawnSq) ? 50 : 0);
+      r.blackSum += 50 * (2 + (c.blackMajors > 2) + 2 * (c.blackChariots == 2)) + (blackPawnOn(pawnSq) ? 50 : 0);
   }
-  if (c.rA == 0) r.blackSum += 100;
+  if (c.redAdvisors == 0) r.blackSum += 100;
 }
 
 // A black pawn on f1 (d1): the chariots along the back rank and rank 1.
@@ -110,15 +113,15 @@ bool isBlackChariot(PieceIndex p) { return p == piece::BlackChariot1 || p == pie
 
 void pawnOnPalaceWing(const PawnWingSquares& s, const Counts& c, ScoreRecord& r) {
   if (!blackPawnOn(s.pawn)) return;
-  if (c.bR == 2 && isBlackChariot(firstPieceMetFrom(s.backRankFrom, s.backRankStep))) {
+  if (c.blackChariots == 2 && isBlackChariot(firstPieceMetFrom(s.backRankFrom, s.backRankStep))) {
     if (isBlackChariot(firstPieceMetFrom(s.rank1From, s.rank1Step))) {
       r.blackSum += c.blackToMove ? 700 : 400;
-      if (!(!isEmpty("e1"_sq) && c.bC == 0)) r.blackSum += 100;
+      if (!(!isEmpty("e1"_sq) && c.blackCannons == 0)) r.blackSum += 100;
     } else {
       r.blackSum += 100;
     }
   }
-  if (c.bR >= 1) {
+  if (c.blackChariots >= 1) {
     for (PieceIndex ch : kBlackChariots) {
       const Square cs = posPiece[ch];
       if (cs == 0 || rankOf(cs) != 0 || fileOf(cs) < s.chariotFileFrom || fileOf(cs) > s.chariotFileTo) continue;
@@ -127,17 +130,17 @@ void pawnOnPalaceWing(const PawnWingSquares& s, const Counts& c, ScoreRecord& r)
       if (belongsTo(between, Black) && isEmpty(posPiece[between] - 1)) r.blackSum += c.blackToMove ? 400 : 200;
     }
   }
-  if (c.rA == 0) r.blackSum += 50 * c.H + 25;
+  if (c.redAdvisors == 0) r.blackSum += 50 * c.horsesOnPost + 25;
 }
 
 void pawnTerms(const Counts& c, ScoreRecord& r) {
-  if (c.P == 0) return;
+  if (c.pawnsNearPalace == 0) return;
   if (blackPawnOn("d1"_sq) && blackPawnOn("f1"_sq)) {
-    r.blackSum += 50 * c.H - 50 * c.rA + 100 + 100 * c.bR;
+    r.blackSum += 50 * c.horsesOnPost - 50 * c.redAdvisors + 100 + 100 * c.blackChariots;
     if (blackChariotCanSlideTo("e1"_sq)) r.blackSum += 300;
     if (blackHorseOn("c1"_sq) || blackHorseOn("g1"_sq)) r.blackSum += 100;
   }
-  if (c.bR >= 1) {
+  if (c.blackChariots >= 1) {
     chariotOnCentreRank("f1"_sq, "d1"_sq, c, r);
     chariotOnCentreRank("d1"_sq, "f1"_sq, c, r);
   }
@@ -161,7 +164,7 @@ void horseInFrontOfKing(const Counts& c, ScoreRecord& r) {
   r.redSum += 50 * d2Held + 50 * f2Held;
   if (e3Held && !blackCannonOn("e3"_sq)) r.redSum += 50;
   if (d2Held && f2Held && e3Held) r.redSum += 100;
-  if (findPinner(board["e2"_sq]) == 0) r.blackSum += 100 + (c.bR >= 1 ? 50 : 0);
+  if (findPinner(board["e2"_sq]) == 0) r.blackSum += 100 + (c.blackChariots >= 1 ? 50 : 0);
 }
 
 enum class PinBonus { None, Weak, Strong };
@@ -183,22 +186,23 @@ PinBonus pinBonusFor(PieceIndex blocker, PieceIndex pinner) {
 
 // A red horse, cannon or chariot stuck on e1 in front of the king.
 void blockedCentre(const Counts& c, ScoreRecord& r) {
-  if (!(c.bR >= 1 || c.P != 0 || c.H != 0)) return;
+  if (!(c.blackChariots >= 1 || c.pawnsNearPalace != 0 || c.horsesOnPost != 0)) return;
   if (!(redHorseOn("e1"_sq) || redCannonOn("e1"_sq) || redChariotOn("e1"_sq))) return;
   const PieceIndex blocker = board["e1"_sq];
   const bool horse = redHorseOn("e1"_sq);
   if (redAdvisorOn("d0"_sq) && redAdvisorOn("f0"_sq)) {
-    r.blackSum += (horse ? 25 : 0) + 100 * c.bR / 3 + 100 * c.bC / 5;
+    r.blackSum += (horse ? 25 : 0) + 100 * c.blackChariots / 3 + 100 * c.blackCannons / 5;
     const PieceIndex pinner = findPinner(blocker);
     if (pinner != 0) {
-      const int even = c.majR <= c.majB ? 1 : 0;
+      const int even = c.redMajors <= c.blackMajors ? 1 : 0;
       switch (pinBonusFor(blocker, pinner)) {
         case PinBonus::Strong:
-          r.blackSum += 50 * c.bR * even + (c.bR == 2 ? 50 : 0) + 25 * c.P + 100 * (2 - c.rE) / 3 + 50 * c.H;
+          r.blackSum += 50 * c.blackChariots * even + (c.blackChariots == 2 ? 50 : 0) + 25 * c.pawnsNearPalace +
+                        100 * (2 - c.redElephants) / 3 + 50 * c.horsesOnPost;
           break;
         case PinBonus::Weak:
-          r.blackSum += 25 * c.bR * even + (horse ? 37 : 0) + (c.bR == 2 ? 25 : 0) + 100 * c.P / 8 +
-                        100 * (2 - c.rE) / 6 + 25 * c.H;
+          r.blackSum += 25 * c.blackChariots * even + (horse ? 37 : 0) + (c.blackChariots == 2 ? 25 : 0) +
+                        100 * c.pawnsNearPalace / 8 + 100 * (2 - c.redElephants) / 6 + 25 * c.horsesOnPost;
           break;
         case PinBonus::None:
           break;
@@ -224,7 +228,7 @@ void blockedCentre(const Counts& c, ScoreRecord& r) {
 }
 
 void cannonsBehindTheWing(const Counts& c, ScoreRecord& r) {
-  if (c.bC == 0 || c.bR == 0) return;
+  if (c.blackCannons == 0 || c.blackChariots == 0) return;
   if (blackChariotOrPawnOn("f1"_sq)) {
     if (blackCannonOn("i1"_sq) && isEmpty("h0"_sq) && isEmpty("g0"_sq) &&
         (blackChariotCanSlideTo("h0"_sq) || blackChariotCanSlideTo("g0"_sq)))
@@ -277,7 +281,7 @@ void smotheredHorseChecks(ScoreRecord& r) {
 }
 
 void pawnAndHorseOnWing(const Counts& c, ScoreRecord& r) {
-  if (c.P == 0 || !blackPawnOn("d1"_sq) || !blackPawnOn("f1"_sq)) return;
+  if (c.pawnsNearPalace == 0 || !blackPawnOn("d1"_sq) || !blackPawnOn("f1"_sq)) return;
   if (blackHorseOn("g1"_sq) && holdsRed("f0"_sq)) mateThreat(r, move("f1"_sq, "e1"_sq));
   if (blackHorseOn("c1"_sq) && holdsRed("d0"_sq)) mateThreat(r, move("d1"_sq, "e1"_sq));
 }
@@ -309,7 +313,7 @@ void discoveredHorseCheck(const DiscoverySquares& s, const Counts& c, ScoreRecor
   }
   if (redAdvisorOn(s.advisorNear) && isEmpty("e1"_sq) && emptyOrRed(s.pastCentre)) {
     Square target = s.pastCentre;
-    if (isEmpty(s.pastCentre) && c.rC >= 1) {
+    if (isEmpty(s.pastCentre) && c.redCannons >= 1) {
       const PieceIndex first = firstPieceMetFrom(s.pastCentre + s.outward, s.outward);
       if (belongsTo(first, Red)) target = posPiece[first];
     }
@@ -326,18 +330,19 @@ void discoveredHorseCheck(const DiscoverySquares& s, const Counts& c, ScoreRecor
 
 void evalAttackOnRedKingE0(ScoreRecord& r) {
   const Counts c = readCounts(r);
-  const bool horseTest = c.H != 0;
+  const bool horseTest = c.horsesOnPost != 0;
   addCannonFileThreat<Black>(r, c.shared, horseTest, "d0"_sq, "f0"_sq);
   addCannonRankThreat<Black>(r, c.shared, horseTest, "e1"_sq, 0);
-  if (c.bR >= 1) {
+  if (c.blackChariots >= 1) {
     addChariotRankThreat<Black>(r, "e1"_sq, 0);
     addChariotFileThreat<Black>(r, "d0"_sq, "f0"_sq);
     advisorSacrifice(kF0Corner, c, r);
     advisorSacrifice(kD0Corner, c, r);
   }
-  if (c.P > 2 && blackPawnOn("d1"_sq) && blackPawnOn("e2"_sq) && blackPawnOn("f1"_sq)) r.blackSum += 300;
+  if (c.pawnsNearPalace > 2 && blackPawnOn("d1"_sq) && blackPawnOn("e2"_sq) && blackPawnOn("f1"_sq)) r.blackSum += 300;
   guardedCornerHorseChecks(c, r);
-  if (c.P != 0 && c.rA <= 1) r.blackSum += firstBlackPawnBelow(4) != 0 ? 50 * ((c.majR <= c.majB) + (c.majB >= 2)) : 33;
+  if (c.pawnsNearPalace != 0 && c.redAdvisors <= 1)
+    r.blackSum += firstBlackPawnBelow(4) != 0 ? 50 * ((c.redMajors <= c.blackMajors) + (c.blackMajors >= 2)) : 33;
   doubledChariotsOnCorners(c, r);
   pawnTerms(c, r);
   horseAndPawnOnWing("c2"_sq, "c1"_sq, "d1"_sq, "d2"_sq, "f0"_sq, "d0"_sq, r);
@@ -348,10 +353,10 @@ void evalAttackOnRedKingE0(ScoreRecord& r) {
   if (isEmpty("e1"_sq) && blackPawnOn("e2"_sq)) r.blackSum += evalBlackChariotCheckRoutes();
   // With no black horse near the palace the rest, all of it horse play, is
   // skipped outright (the black king's twin only guards its horse checks).
-  if (c.H == 0) return;
+  if (c.horsesOnPost == 0) return;
   smotheredHorseChecks(r);
   pawnAndHorseOnWing(c, r);
-  if (c.bR >= 1) {
+  if (c.blackChariots >= 1) {
     discoveredHorseCheck(kFromD1, c, r);
     discoveredHorseCheck(kFromF1, c, r);
   }

@@ -10,19 +10,20 @@ using namespace square_names;
 constexpr LineFlights kFlights = {{"e2"_sq, "e0"_sq}, {"d1"_sq, "f1"_sq}, {"e2"_sq, "e0"_sq}, {"d1"_sq, "f1"_sq}};
 
 void chariotTerms(const Counts& c, ScoreRecord& r) {
-  if (c.bR == 0) return;
+  if (c.blackChariots == 0) return;
   chariotLineThreats(kFlights, c, r);
   int inPalace = 0;
   for (PieceIndex ch : kBlackChariots)
     if (posPiece[ch] != 0 && redPalace[posPiece[ch]]) ++inPalace;
-  r.blackSum += 25 * c.H + (c.bR == 2 ? 50 : 0) + 50 * inPalace + (c.H == 2 ? 50 : 0);
+  r.blackSum += 25 * c.horsesOnPost + (c.blackChariots == 2 ? 50 : 0) + 50 * inPalace + (c.horsesOnPost == 2 ? 50 : 0);
 }
 
 // A pawn beside the king on d2 or f2.
 void pawnBesideKing(Square s, const Counts& c, ScoreRecord& r) {
   if (!blackPawnOn(s)) return;
-  const int cannonWithDefence = (c.bC >= 1 && c.bA + c.bE >= 1) ? 1 : 0;
-  r.blackSum += (c.bR >= 1 ? 50 * (2 - c.rA) : 0) + 50 * c.H + 50 * (cannonWithDefence + c.bR);
+  const int cannonWithDefence = (c.blackCannons >= 1 && c.blackAdvisors + c.blackElephants >= 1) ? 1 : 0;
+  r.blackSum += (c.blackChariots >= 1 ? 50 * (2 - c.redAdvisors) : 0) + 50 * c.horsesOnPost +
+                50 * (cannonWithDefence + c.blackChariots);
 }
 
 }  // namespace
@@ -30,13 +31,13 @@ void pawnBesideKing(Square s, const Counts& c, ScoreRecord& r) {
 void evalAttackOnRedKingE1(ScoreRecord& r) {
   const Counts c = readCounts(r);
   chariotTerms(c, r);
-  cannonLineThreats(kFlights, c.bH != 0, c, r);
+  cannonLineThreats(kFlights, c.blackHorses != 0, c, r);
   cannonJump("g1"_sq, "f1"_sq, "h1"_sq, "d1"_sq, c, r);
   cannonJump("c1"_sq, "d1"_sq, "b1"_sq, "f1"_sq, c, r);
   cannonJump("e3"_sq, "e2"_sq, "e4"_sq, "e0"_sq, c, r);
   pawnBesideKing("d2"_sq, c, r);
   pawnBesideKing("f2"_sq, c, r);
-  if (c.majB > 2) r.blackSum += 10 * c.majB;
+  if (c.blackMajors > 2) r.blackSum += 10 * c.blackMajors;
 }
 
 }  // namespace cc

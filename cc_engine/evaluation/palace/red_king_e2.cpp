@@ -13,7 +13,7 @@ using namespace square_names;
 constexpr LineFlights kFlights = {{"e1"_sq, 0}, {"d2"_sq, "f2"_sq}, {"e1"_sq, 0}, {"d2"_sq, "f2"_sq}};
 
 void advancedPawns(const Counts& c, ScoreRecord& r) {
-  const int strong = c.majB >= 2 ? 33 : 0;
+  const int strong = c.blackMajors >= 2 ? 33 : 0;
   if (blackPawnOn("d4"_sq) || blackPawnOn("f4"_sq)) r.blackSum += 33 + strong;
   if (blackPawnOn("d3"_sq) || blackPawnOn("e4"_sq) || blackPawnOn("f3"_sq)) r.blackSum += 50 + strong;
 }
@@ -26,8 +26,8 @@ bool redChariotCanSlideTo(Square s) {
 
 // A black horse on e4 props up a chariot that drops onto e3 in the king's face.
 void horseAndChariot(const Counts& c, ScoreRecord& r) {
-  if (c.bH == 0 || c.bR == 0) return;
-  if (c.rA == 0 && (blackHorseOn("d3"_sq) || blackHorseOn("f3"_sq))) r.blackSum += 50;
+  if (c.blackHorses == 0 || c.blackChariots == 0) return;
+  if (c.redAdvisors == 0 && (blackHorseOn("d3"_sq) || blackHorseOn("f3"_sq))) r.blackSum += 50;
   if (blackHorseOn("e4"_sq)) {
     r.blackSum += redAdvisorOn("e1"_sq) ? 100 : 50;
     for (PieceIndex ch : kBlackChariots) {
@@ -43,11 +43,11 @@ void horseAndChariot(const Counts& c, ScoreRecord& r) {
         r.blackSum += 400;
     }
   }
-  r.blackSum += 50 * (c.H + c.bR);
+  r.blackSum += 50 * (c.horsesOnPost + c.blackChariots);
 }
 
 void chariotTerms(const Counts& c, ScoreRecord& r) {
-  if (c.bR == 0) return;
+  if (c.blackChariots == 0) return;
   if (blackPawnOn("d3"_sq) || blackPawnOn("f3"_sq) || blackPawnOn("e4"_sq)) {
     r.blackSum += 50;
     for (PieceIndex ch : kBlackChariots) {
@@ -63,14 +63,14 @@ void chariotTerms(const Counts& c, ScoreRecord& r) {
 void evalAttackOnRedKingE2(ScoreRecord& r) {
   const Counts c = readCounts(r);
   advancedPawns(c, r);
-  if (c.P != 0 && c.majB != 0) r.blackSum += 50;
+  if (c.pawnsNearPalace != 0 && c.blackMajors != 0) r.blackSum += 50;
   horseAndChariot(c, r);
   chariotTerms(c, r);
-  cannonLineThreats(kFlights, c.bH != 0, c, r);
+  cannonLineThreats(kFlights, c.blackHorses != 0, c, r);
   cannonJump("g2"_sq, "f2"_sq, "h2"_sq, "d2"_sq, c, r);
   cannonJump("c2"_sq, "d2"_sq, "b2"_sq, "f2"_sq, c, r);
   cannonJump("e4"_sq, "e3"_sq, "e5"_sq, "e1"_sq, c, r);
-  if (c.majB > 2) r.blackSum += 10 * c.majB;
+  if (c.blackMajors > 2) r.blackSum += 10 * c.blackMajors;
 }
 
 }  // namespace cc

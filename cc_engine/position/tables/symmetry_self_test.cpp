@@ -5,7 +5,7 @@
 
 namespace cc {
 
-// The texts keep their historical spelling, and the knight's endgame table
+// The texts keep their historical spelling, and the horse's endgame table
 // shares the chariot's: log readers and their scripts know them so.
 void selfTestBaseTables() {
   static constexpr std::array<SymmetryCheck<std::int32_t>, 11> checks = {{

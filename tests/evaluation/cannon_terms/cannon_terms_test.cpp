@@ -29,7 +29,7 @@ using Terms = void (*)(FullEvalState&);
 struct Setting {
   Side toMove = Red;  // in red's form; black's copy has the other side to move
   int pawnsInZone = 0;
-  int knightsOnPost = 0;
+  int horsesOnPost = 0;
   bool threatKnown = false;  // the gaining side's threat flag before the terms
 };
 
@@ -52,7 +52,7 @@ Outcome run(const test::Placement& pieces, Side toMove, const Setting& s, Terms 
   test::setPosition(pieces, toMove);
   ScoreRecord record{};
   (S == Red ? record.redPawnsInZone : record.blackPawnsInZone) = static_cast<std::uint8_t>(s.pawnsInZone);
-  (S == Red ? record.redKnightsOnPost : record.blackKnightsOnPost) = static_cast<std::uint8_t>(s.knightsOnPost);
+  (S == Red ? record.redKnightsOnPost : record.blackKnightsOnPost) = static_cast<std::uint8_t>(s.horsesOnPost);
   threatFlagOf<S>(record) = s.threatKnown;
   FullEvalState e(record);
   const test::PositionSnapshot before = test::snapshotPosition();

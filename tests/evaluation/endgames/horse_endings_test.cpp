@@ -9,7 +9,7 @@ namespace {
 using namespace test;
 using namespace test::pc;
 
-TEST(HorseEndings, KnightPawnsAgainstBareCannon) {
+TEST(HorseEndings, HorsePawnsAgainstBareCannon) {
   checkCases(evalRedKnightPawnsVsBareCannon, evalBlackKnightPawnsVsBareCannon, {
       {"pawns on the back rank or at home only", {{RK, "e0"}, {RH, "b2"}, {RP1, "c9"}, {RP2, "a3"}, {BK, "e8"}, {BC, "h5"}},
        Red, draw(Black)},
@@ -34,7 +34,7 @@ TEST(HorseEndings, KnightPawnsAgainstBareCannon) {
   });
 }
 
-TEST(HorseEndings, KnightPawnsAgainstPawns) {
+TEST(HorseEndings, HorsePawnsAgainstPawns) {
   checkCases(evalRedKnightPawnsVsPawns, evalBlackKnightPawnsVsPawns, {
       {"a counted enemy pawn and no advisor", {{RK, "d0"}, {RH, "b2"}, {RP1, "c6"}, {BK, "e9"}, {BP1, "e3"}},
        Red, none()},
@@ -49,7 +49,7 @@ TEST(HorseEndings, KnightPawnsAgainstPawns) {
   });
 }
 
-TEST(HorseEndings, KnightPawnsAgainstKnight) {
+TEST(HorseEndings, HorsePawnsAgainstHorse) {
   checkCases(evalRedKnightPawnsVsKnight, evalBlackKnightPawnsVsKnight, {
       {"enemy horse reaches e8", {{RK, "d0"}, {RH, "h2"}, {RP1, "c6"}, {BK, "e9"}, {BE, "c9"}, {BH, "c7"}},
        Red, draw(Black)},
@@ -79,7 +79,7 @@ TEST(HorseEndings, KnightPawnsAgainstKnight) {
   });
 }
 
-TEST(HorseEndings, KnightAgainstTwoKnights) {
+TEST(HorseEndings, HorseAgainstTwoHorses) {
   checkCases(evalRedKnightVsTwoKnights, evalBlackKnightVsTwoKnights, {
       {"two advisors", {{RK, "e0"}, {RA, "d0"}, {RA2, "e1"}, {RH, "c3"}, {BK, "e9"}, {BH, "c5"}, {BH2, "g5"}},
        Red, fixed(0, EG_MATERIAL_CUT)},
@@ -94,7 +94,7 @@ TEST(HorseEndings, KnightAgainstTwoKnights) {
   });
 }
 
-TEST(HorseEndings, KnightPawnsAgainstCannonAndGuards) {
+TEST(HorseEndings, HorsePawnsAgainstCannonAndGuards) {
   checkCases(evalRedKnightPawnsVsCannonGuards, evalBlackKnightPawnsVsCannonGuards, {
       {"no elephant", {{RK, "d0"}, {RH, "b2"}, {RP1, "c6"}, {BK, "e9"}, {BA, "e8"}, {BA2, "d7"}, {BC, "e5"}},
        Red, none()},
@@ -107,7 +107,7 @@ TEST(HorseEndings, KnightPawnsAgainstCannonAndGuards) {
   });
 }
 
-TEST(HorseEndings, KnightAgainstCannon) {
+TEST(HorseEndings, HorseAgainstCannon) {
   checkCases(evalRedKnightVsCannon, evalBlackKnightVsCannon, {
       {"king off the centre, no advisor", {{RK, "e0"}, {RH, "c2"}, {BK, "d9"}, {BC, "h7"}}, Red, draw(Red)},
       {"no pawn, king at home", {{RK, "e1"}, {RA, "d0"}, {RH, "c2"}, {BK, "f9"}, {BA, "e8"}, {BC, "h7"}},
@@ -135,7 +135,7 @@ TEST(HorseEndings, KnightAgainstCannon) {
   });
 }
 
-TEST(HorseEndings, KnightPawnAgainstCannonPawn) {
+TEST(HorseEndings, HorsePawnAgainstCannonPawn) {
   checkCases(evalRedKnightPawnVsCannonPawn, evalBlackKnightPawnVsCannonPawn, {
       {"king on e9", {{RK, "d0"}, {RH, "b2"}, {RP1, "c6"}, {BK, "e9"}, {BE, "c9"}, {BC, "h5"}, {BP1, "a6"}},
        Red, draw(Black)},
@@ -150,7 +150,7 @@ TEST(HorseEndings, KnightPawnAgainstCannonPawn) {
   });
 }
 
-TEST(HorseEndings, TwoKnightsAgainstKnight) {
+TEST(HorseEndings, TwoHorsesAgainstHorse) {
   checkCases(evalRedTwoKnightsVsKnight, evalBlackTwoKnightsVsKnight, {
       {"no guard", {{RK, "d0"}, {RH, "b2"}, {RH2, "h2"}, {BK, "e9"}, {BH, "c7"}}, Red, win(Red, 188000)},
       {"one advisor", {{RK, "d0"}, {RH, "b2"}, {RH2, "h2"}, {BK, "e9"}, {BA, "e8"}, {BH, "c7"}}, Black, none()},

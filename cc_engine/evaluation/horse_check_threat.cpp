@@ -15,7 +15,7 @@ enum class RouteOutcome { Taken, Blocked, Unstoppable };
 }  // namespace
 
 template <Side S>
-std::int32_t evalKnightCheckThreat(PieceIndex horse, ScoreRecord& record, Square skip1, Square skip2) {
+std::int32_t evalHorseCheckThreat(PieceIndex horse, ScoreRecord& record, Square skip1, Square skip2) {
   constexpr Side O = opponent(S);
   if (sideToMove == S && threatFlagOf<S>(record) != 0) return 0;
   if (!isPieceOf<S>(horse, ptype::Horse)) return 0;
@@ -59,7 +59,7 @@ std::int32_t evalKnightCheckThreat(PieceIndex horse, ScoreRecord& record, Square
   return score;
 }
 
-template std::int32_t evalKnightCheckThreat<Red>(PieceIndex, ScoreRecord&, Square, Square);
-template std::int32_t evalKnightCheckThreat<Black>(PieceIndex, ScoreRecord&, Square, Square);
+template std::int32_t evalHorseCheckThreat<Red>(PieceIndex, ScoreRecord&, Square, Square);
+template std::int32_t evalHorseCheckThreat<Black>(PieceIndex, ScoreRecord&, Square, Square);
 
 }  // namespace cc

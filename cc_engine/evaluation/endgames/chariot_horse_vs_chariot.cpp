@@ -39,7 +39,7 @@ bool pinnedAttack() {
 }
 
 template <Side S>
-void chariotKnightVsChariot(EndgameResult& result) {
+void chariotHorseVsChariot(EndgameResult& result) {
   constexpr Side O = opponent(S);
   result.kind = EG_NO_VERDICT;
   const Square oc = chariotSquare<O>();
@@ -53,7 +53,7 @@ void chariotKnightVsChariot(EndgameResult& result) {
 
 }  // namespace
 
-void evalRedChariotKnightVsChariot(EndgameResult& result) { chariotKnightVsChariot<Red>(result); }
-void evalBlackChariotKnightVsChariot(EndgameResult& result) { chariotKnightVsChariot<Black>(result); }
+void evalRedChariotKnightVsChariot(EndgameResult& result) { chariotHorseVsChariot<Red>(result); }
+void evalBlackChariotKnightVsChariot(EndgameResult& result) { chariotHorseVsChariot<Black>(result); }
 
 }  // namespace cc
