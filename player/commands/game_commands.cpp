@@ -112,6 +112,10 @@ wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResul
          ".\nThe game in progress was kept.";
 }
 
+void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) {
+  showFileError(frame, loadFailureMessage(path, result));
+}
+
 wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason) {
   return fileNameText(path) + "\ncould not be saved: " + wxString(reason.empty() ? "write failed" : reason) +
          ".\nAn older file of that name was left as it was.";
@@ -213,7 +217,7 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   if (!loaded) kept.restore();
   afterGameLoaded(frame);
   clearReplay(frame);
-  if (!loaded) showFileError(frame, loadFailureMessage(path, result));
+  if (!loaded) showLoadFailure(frame, path, result);
   return loaded;
 }
 
