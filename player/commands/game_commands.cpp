@@ -203,10 +203,7 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   clearThinkingOutput();
   if (hasExtension(path, "zvd")) {
     // A database is browsed, not played: it becomes the browser's file.
-    if (openDatabaseFile(path)) {
-      storeDatabasePath(path);
-      openDatabaseBrowser(&frame);
-    }
+    if (!browseDatabaseFile(&frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
     return false;
   }
   const cc::KeptGame kept;
