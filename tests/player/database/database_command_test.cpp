@@ -1,5 +1,6 @@
-// "Save game to database" from the main window: a store the file refuses is
-// said in a message box, not only in the log.
+// The main window's commands on a database: a store the file refuses ("Save
+// game to database") and a damaged file loaded through "Load game" are said
+// in a message box, not only in the log or the browser's notice line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,8 @@ class SaveToDatabaseCommand : public test::FrameCommandTest {
     cc::CDatabase probe;
     probe.setDatabasePath(file);
     probe.scanDatabase();
+    EXPECT_EQ(probe.count(), games - 1);
+    if (probe.index.empty()) return {};
     const cc::DatabaseIndexEntry& last = probe.index.back();
     return std::to_string(games - 1) + " games could be read; the file is damaged after byte " +
            std::to_string(last.offset + last.length);
@@ -56,16 +59,8 @@ using LoadDatabaseCommand = SaveToDatabaseCommand;
 
 TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   const fs::path file = folder.path() / "games.zvd";
-  test::writeTestDatabase(file, 5);
+  const std::string damage = damagedDatabase(file, 5);
   std::string bytes = test::fileBytes(file);
-  bytes.pop_back();
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-  cc::CDatabase probe;
-  probe.setDatabasePath(file);
-  probe.scanDatabase();
-  ASSERT_EQ(probe.count(), 4);
-  const std::string damage = "4 games could be read; the file is damaged after byte " +
-                             std::to_string(probe.index[3].offset + probe.index[3].length);
   storeDatabasePath(file);
 
   wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase)),
