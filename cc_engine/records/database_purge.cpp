@@ -17,7 +17,8 @@ namespace {
 bool isDeleted(const DatabaseIndexEntry& entry) { return (entry.flags & kDeletedFlag) != 0; }
 
 // The file header as it stands, then every kept record in order.
-bool writeKeptRecords(std::istream& in, zm::platform::FileReplacement& out, const std::vector<DatabaseIndexEntry>& index) {
+bool writeKeptRecords(std::istream& in, zm::platform::FileReplacement& out,
+                      const std::vector<DatabaseIndexEntry>& index) {
   std::vector<char> bytes(kDatabaseHeaderSize);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
       !purgeWrite(out, bytes.data(), bytes.size()))
@@ -43,8 +44,8 @@ int CDatabase::purgeDatabase() {
   scanDatabase();
   if (condition_ != DatabaseCondition::Whole) return 0;
   if (std::none_of(index.begin(), index.end(), isDeleted)) return 1;
-  // The kept games go to a new file first: until it is whole and renamed over
-  // the database, a failure at any point loses nothing.
+  // The kept games go to a new file first (the one write rule): until it is
+  // whole and renamed over the database, a failure at any point loses nothing.
   errno = 0;
   std::ifstream in(databasePath, std::ios::binary);
   if (!in) {
@@ -53,7 +54,9 @@ int CDatabase::purgeDatabase() {
   }
   zm::platform::FileReplacement out(databasePath);
   if (!writeKeptRecords(in, out, index) || !out.commit()) {
-    failureReason_ = !out.ok() ? out.error() : in ? "the new file could not be written" : "the database could not be read";
+    failureReason_ = !out.ok() ? out.error()
+                     : in       ? "the new file could not be written"
+                                : "the database could not be read";
     return 0;
   }
   scanDatabase();
