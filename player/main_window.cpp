@@ -22,6 +22,7 @@
 #include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/commands/game_commands.h"
 #include "player/commands/tool_window_openers.h"
 #include "player/commands/notation_commands.h"
 #include "player/dialogs/question_box.h"
@@ -151,11 +152,15 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
     }
     store.close();
   }
-  if (loadFirstGame(planFirstGame(request))) {
+  const FirstGamePlan plan = planFirstGame(request);
+  cc::OpenGameResult fileResult = cc::OpenGameLoaded;
+  if (loadFirstGame(plan, &fileResult)) {
     boardCanvas_->relayout();  // the players' line of the game's header
     boardCanvas_->showGame();
   } else {
     boardCanvas_->showGame();
+    // A file the user named says why it did not open, as the load command does.
+    if (plan.source == FirstGameSource::File) showLoadFailure(*this, plan.file, fileResult);
     offerNewGame();
   }
   refreshMoveWindows();

@@ -12,6 +12,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/little_endian.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
@@ -22,24 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file header alone, written beside the file and renamed over it, so that
-// a failed write leaves what was there.
-bool writeNewDatabase(const fs::path& path) {
+// The file header alone, put in place through the programs' one write rule,
+// so that a failed write leaves what was there; `why` gets the reason.
+bool writeNewDatabase(const fs::path& path, std::string& why) {
   std::vector<std::uint8_t> header;
   putU32(header, kDatabaseMagic);
   putU32(header, kDatabaseVersion);
-  fs::path fresh = path;
-  fresh += ".new";
-  std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  out.close();
-  std::error_code ec;
-  if (out) fs::rename(fresh, path, ec);
-  if (!out || ec) {
-    fs::remove(fresh, ec);
-    return false;
-  }
-  return true;
+  return zm::platform::replaceFile(
+      path, std::string_view(reinterpret_cast<const char*>(header.data()), header.size()), &why);
 }
 
 std::string systemReason() {
@@ -78,11 +69,7 @@ void CDatabase::setDatabasePath(const fs::path& path) {
 int CDatabase::createDatabase() {
   appendFile_.reset();
   if (databasePath.empty()) return 0;
-  errno = 0;
-  if (!writeNewDatabase(databasePath)) {
-    failureReason_ = systemReason();
-    return 0;
-  }
+  if (!writeNewDatabase(databasePath, failureReason_)) return 0;
   scanDatabase();
   currentGame = 0;
   return 1;
@@ -182,10 +169,7 @@ int CDatabase::prepareAppend(const fs::path& path) {
     case DatabaseCondition::Missing:
     case DatabaseCondition::Empty:
       // Nothing to lose: the file gets its header first.
-      if (!writeNewDatabase(path)) {
-        failureReason_ = systemReason();
-        return kStoreCannotCreate;
-      }
+      if (!writeNewDatabase(path, failureReason_)) return kStoreCannotCreate;
       scanDatabase();
       return condition_ == DatabaseCondition::Whole ? kStored : kStoreCannotCreate;
     case DatabaseCondition::Whole: return kStored;

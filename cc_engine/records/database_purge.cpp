@@ -2,24 +2,23 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <system_error>
 
 #include "cc_engine/records/game_database.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
-DatabaseWriteFunction purgeWrite = [](std::ostream& out, const void* bytes, std::size_t n) {
-  return static_cast<bool>(out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(n)));
+DatabaseWriteFunction purgeWrite = [](zm::platform::FileReplacement& out, const void* bytes, std::size_t n) {
+  return out.write(bytes, n);
 };
 
 namespace {
 
-namespace fs = std::filesystem;
-
 bool isDeleted(const DatabaseIndexEntry& entry) { return (entry.flags & kDeletedFlag) != 0; }
 
 // The file header as it stands, then every kept record in order.
-bool writeKeptRecords(std::istream& in, std::ostream& out, const std::vector<DatabaseIndexEntry>& index) {
+bool writeKeptRecords(std::istream& in, zm::platform::FileReplacement& out,
+                      const std::vector<DatabaseIndexEntry>& index) {
   std::vector<char> bytes(kDatabaseHeaderSize);
   if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
       !purgeWrite(out, bytes.data(), bytes.size()))
@@ -45,31 +44,19 @@ int CDatabase::purgeDatabase() {
   scanDatabase();
   if (condition_ != DatabaseCondition::Whole) return 0;
   if (std::none_of(index.begin(), index.end(), isDeleted)) return 1;
-  // The kept games go to a new file first: until it is whole and renamed over
-  // the database, a failure at any point loses nothing.
-  fs::path compacted = databasePath;
-  compacted += ".purge";
+  // The kept games go to a new file first (the one write rule): until it is
+  // whole and renamed over the database, a failure at any point loses nothing.
   errno = 0;
-  bool written;
-  {
-    std::ifstream in(databasePath, std::ios::binary);
-    if (!in) {
-      failureReason_ = std::strerror(errno ? errno : EIO);
-      return 0;
-    }
-    std::ofstream out(compacted, std::ios::binary | std::ios::trunc);
-    written = static_cast<bool>(out) && writeKeptRecords(in, out, index);
-    if (written) out.close();
-    written = written && static_cast<bool>(out);
-    if (!written) failureReason_ = errno != 0 ? std::strerror(errno) : "the new file could not be written";
+  std::ifstream in(databasePath, std::ios::binary);
+  if (!in) {
+    failureReason_ = std::strerror(errno ? errno : EIO);
+    return 0;
   }
-  std::error_code ec;
-  if (written) {
-    fs::rename(compacted, databasePath, ec);
-    if (ec) failureReason_ = ec.message();
-  }
-  if (!written || ec) {
-    fs::remove(compacted, ec);
+  zm::platform::FileReplacement out(databasePath);
+  if (!writeKeptRecords(in, out, index) || !out.commit()) {
+    failureReason_ = !out.ok() ? out.error()
+                     : in       ? "the new file could not be written"
+                                : "the database could not be read";
     return 0;
   }
   scanDatabase();

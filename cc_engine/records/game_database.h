@@ -17,6 +17,7 @@
 #include "cc_engine/position/types.h"
 #include "cc_engine/records/binary_game_data.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "platform/replace_file.h"
 
 namespace cc {
 
@@ -165,8 +166,8 @@ class CDatabase {
   int deleteDatabaseGame(std::int32_t n) { return setDeleted(n, true); }
   int undeleteDatabaseGame(std::int32_t n) { return setDeleted(n, false); }
 
-  // Scans the file afresh, writes the records that are not deleted to a new
-  // file beside the database and renames it over the old one, then rescans.
+  // Scans the file afresh, writes the records that are not deleted through
+  // the programs' one write rule (platform/replace_file.h), then rescans.
   // 1 done (or nothing to purge), 0 when it failed or the file is not Whole,
   // and the old file is then left as it was (failureReason() says why).
   int purgeDatabase();
@@ -219,7 +220,7 @@ ImportResult importGameFiles(std::span<const std::filesystem::path> files, const
 extern std::filesystem::path newDatabasePath;
 
 // How purge writes its new file; tests put one here that fails part-way.
-using DatabaseWriteFunction = std::function<bool(std::ostream&, const void*, std::size_t)>;
+using DatabaseWriteFunction = std::function<bool(zm::platform::FileReplacement&, const void*, std::size_t)>;
 extern DatabaseWriteFunction purgeWrite;
 
 // What the file's condition means for the user; empty for a file that is

@@ -112,6 +112,10 @@ wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResul
          ".\nThe game in progress was kept.";
 }
 
+void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) {
+  showFileError(frame, loadFailureMessage(path, result));
+}
+
 wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason) {
   return fileNameText(path) + "\ncould not be saved: " + wxString(reason.empty() ? "write failed" : reason) +
          ".\nAn older file of that name was left as it was.";
@@ -199,10 +203,7 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   clearThinkingOutput();
   if (hasExtension(path, "zvd")) {
     // A database is browsed, not played: it becomes the browser's file.
-    if (openDatabaseFile(path)) {
-      storeDatabasePath(path);
-      openDatabaseBrowser(&frame);
-    }
+    if (!browseDatabaseFile(&frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
     return false;
   }
   const cc::KeptGame kept;
@@ -213,7 +214,7 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   if (!loaded) kept.restore();
   afterGameLoaded(frame);
   clearReplay(frame);
-  if (!loaded) showFileError(frame, loadFailureMessage(path, result));
+  if (!loaded) showLoadFailure(frame, path, result);
   return loaded;
 }
 

@@ -64,6 +64,9 @@ void onLoadGame(CMainWindow& frame);
 // The messages of a failed load and a failed save.
 wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result);
 wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason);
+// The message box of a failed load, for the load command and the file named
+// on the command line at start-up.
+void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result);
 
 // The writer the save command uses for a file name.
 enum class GameWriter { Extended, Binary, OldBinary, Wxf, Axf, Coordinates };

@@ -210,6 +210,18 @@ void openDatabaseBrowser(wxWindow* parent) {
   if (built) showDatabaseProblem(databaseDialog, openDatabaseNotice());
 }
 
+bool browseDatabaseFile(wxWindow* parent, const std::filesystem::path& path) {
+  if (databaseGamesPage != nullptr) {
+    const bool opened = databaseGamesPage->chooseDatabaseFile(path);
+    openDatabaseBrowser(parent);  // to the front
+    return opened;
+  }
+  if (!openDatabaseFile(path)) return false;
+  storeDatabasePath(path);
+  openDatabaseBrowser(parent);
+  return true;
+}
+
 void refreshDatabaseBrowser() {
   if (databaseGamesPage != nullptr) databaseGamesPage->fillGameList();
 }

@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <filesystem>
 #include <string>
 
 class wxNotebook;
@@ -93,6 +94,10 @@ extern CDatabaseSearchPage* databaseSearchPage;
 // The browse command: builds the browser when there is none, else brings it
 // to the front.
 void openDatabaseBrowser(wxWindow* parent);
+// "Load game" on a database file: an open browser takes it as if it were
+// chosen there (its list, its path, the damage box); else the browser is
+// built on it. False when the file is no database this program opens.
+bool browseDatabaseFile(wxWindow* parent, const std::filesystem::path& path);
 // After a game was stored from the main window: the open browser's games
 // list is read again.
 void refreshDatabaseBrowser();

@@ -4,7 +4,6 @@
 
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/new_game.h"
-#include "cc_engine/records/open_game_file.h"
 
 namespace zm {
 
@@ -20,12 +19,15 @@ FirstGamePlan planFirstGame(const FirstGameRequest& request) {
   return {FirstGameSource::Autosave, {}};
 }
 
-bool loadFirstGame(const FirstGamePlan& plan) {
+bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult) {
   int result = 1;
   switch (plan.source) {
     case FirstGameSource::File: {
       std::error_code ec;
-      if (std::filesystem::is_regular_file(plan.file, ec)) result = cc::openGameFile(plan.file, 1);
+      const cc::OpenGameResult opened =
+          std::filesystem::is_regular_file(plan.file, ec) ? cc::openGameFile(plan.file, 1) : cc::OpenGameNotRead;
+      if (fileResult != nullptr) *fileResult = opened;
+      result = opened;
       break;
     }
     case FirstGameSource::Autosave:

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "cc_engine/records/open_game_file.h"
+
 namespace zm {
 
 struct FirstGameRequest {
@@ -29,6 +31,9 @@ FirstGamePlan planFirstGame(const FirstGameRequest& request);
 // Opens the planned game; true when it is now the game in progress. A file
 // must be a regular file (a folder or a device is never read). Whatever went
 // wrong, a failure leaves the start position, never a half-read board.
-bool loadFirstGame(const FirstGamePlan& plan);
+// `fileResult`, when given, gets the file's result for a File plan (a folder,
+// a device or a missing file is OpenGameNotRead), so that its failure can be
+// told as the load command tells it.
+bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult = nullptr);
 
 }  // namespace zm

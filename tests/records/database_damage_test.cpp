@@ -404,6 +404,13 @@ TEST_F(DatabaseDamage, AFullDiskLeavesTheFileAsItWas) {
             std::string("The database was not purged, and the file is as it was: ") + std::strerror(ENOSPC));
   EXPECT_EQ(readBytes(file), bytes);
   EXPECT_FALSE(fs::exists(file.string() + ".purge"));
+  // Nor does the browser's reset empty it when the new file cannot be written.
+  const auto entries = [&] { return std::distance(fs::directory_iterator(disk.folder()), fs::directory_iterator()); };
+  const auto entriesBefore = entries();
+  EXPECT_EQ(database.createDatabase(), 0);
+  EXPECT_EQ(database.failureReason(), std::strerror(ENOSPC));
+  EXPECT_EQ(readBytes(file), bytes);
+  EXPECT_EQ(entries(), entriesBefore);  // no temporary left
   reopen(file);
   EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
   EXPECT_EQ(seen(), before);

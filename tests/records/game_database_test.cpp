@@ -350,6 +350,52 @@ TEST_F(GameDatabase, PurgeKeepsTheKeptRecordsInOrder) {
   EXPECT_EQ(fs::file_size(defaultFile()), 8u);
 }
 
+// The database's rewrites (the header of a new file, the browser's reset, the
+// purge) go through the one write rule: the file keeps its permissions, and
+// a database reached through a link is rewritten where the link points.
+TEST_F(GameDatabase, RewritesKeepTheFilesPermissionsAndLinks) {
+  const fs::path real = file("kept elsewhere.zvd");
+  const fs::path link = file("linked.zvd");
+  newDatabasePath = real;
+  for (std::uint32_t n = 0; n < 3; ++n) {
+    makeGame(n + 40);
+    ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  }
+  fs::create_symlink(real.filename(), link);
+  const auto kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(real, kept);
+  const auto permissionsOf = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; };
+
+  database.setDatabasePath(link);
+  database.scanDatabase();
+  ASSERT_EQ(database.count(), 3);
+  ASSERT_EQ(database.deleteDatabaseGame(1), 1);
+  ASSERT_EQ(database.purgeDatabase(), 1);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(permissionsOf(real), kept);
+  EXPECT_EQ(database.count(), 2);
+  EXPECT_EQ(readBytes(link), readBytes(real));
+
+  ASSERT_EQ(database.createDatabase(), 1);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(permissionsOf(real), kept);
+  EXPECT_EQ(fs::file_size(real), 8u);
+
+  // An empty file gets its header the same way before the first game.
+  { std::ofstream(real, std::ios::trunc); }
+  fs::permissions(real, kept);
+  database.setDatabasePath(fs::path());
+  newDatabasePath = link;
+  makeGame(50);
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(permissionsOf(real), kept);
+  database.setDatabasePath(real);
+  database.scanDatabase();
+  EXPECT_EQ(database.count(), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);  // no temporary left
+}
+
 // A purge that fails while writing its new file leaves the database whole.
 TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
   for (std::uint32_t n = 0; n < 8; ++n) {
@@ -367,7 +413,7 @@ TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
   for (std::size_t failAt : {std::size_t{0}, std::size_t{8}, compacted / 2, compacted - 1}) {
     SCOPED_TRACE("failing after " + std::to_string(failAt) + " bytes");
     std::size_t written = 0;
-    purgeWrite = [&](std::ostream& out, const void* bytes, std::size_t n) {
+    purgeWrite = [&](zm::platform::FileReplacement& out, const void* bytes, std::size_t n) {
       if (written + n > failAt) {
         working(out, bytes, failAt - written);  // the part that made it out
         return false;
@@ -379,6 +425,7 @@ TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
     purgeWrite = working;
     EXPECT_EQ(readBytes(defaultFile()), before);
     EXPECT_FALSE(fs::exists(file("Default.zvd.purge")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);  // no temporary left
     database.scanDatabase();
     ASSERT_EQ(database.count(), 8);
     const std::vector<DatabaseListEntry> again = database.listDatabaseGames();

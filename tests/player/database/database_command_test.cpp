@@ -1,5 +1,6 @@
-// "Save game to database" from the main window: a store the file refuses is
-// said in a message box, not only in the log.
+// The main window's commands on a database: a store the file refuses ("Save
+// game to database") and a damaged file loaded through "Load game" are said
+// in a message box, not only in the log or the browser's notice line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +10,15 @@
 
 #include "cc_engine/records/game_database.h"
 #include "player/commands/command_table.h"
+#include "player/commands/game_commands.h"
+#include "player/database/database_browser.h"
 #include "player/database/database_session.h"
+#include "player/database/games_page.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
+#include "tests/player/expect_message.h"
+#include "tests/player/gui_app.h"
 
 namespace zm {
 namespace {
@@ -24,24 +30,37 @@ constexpr int kCommandSaveToDatabase = 40133;
 class SaveToDatabaseCommand : public test::FrameCommandTest {
  protected:
   void TearDown() override {
+    if (databaseDialog != nullptr) databaseDialog->Close();
+    test::flushGuiEvents();
     test::forgetTestDatabase();
     FrameCommandTest::TearDown();
   }
   test::TemporaryFolder folder;
+
+  // A database of `games` games cut one byte short, and what the user is
+  // told of it.
+  std::string damagedDatabase(const fs::path& file, int games) {
+    test::writeTestDatabase(file, games);
+    std::string bytes = test::fileBytes(file);
+    bytes.pop_back();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    cc::CDatabase probe;
+    probe.setDatabasePath(file);
+    probe.scanDatabase();
+    EXPECT_EQ(probe.count(), games - 1);
+    if (probe.index.empty()) return {};
+    const cc::DatabaseIndexEntry& last = probe.index.back();
+    return std::to_string(games - 1) + " games could be read; the file is damaged after byte " +
+           std::to_string(last.offset + last.length);
+  }
 };
+
+using LoadDatabaseCommand = SaveToDatabaseCommand;
 
 TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   const fs::path file = folder.path() / "games.zvd";
-  test::writeTestDatabase(file, 5);
+  const std::string damage = damagedDatabase(file, 5);
   std::string bytes = test::fileBytes(file);
-  bytes.pop_back();
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-  cc::CDatabase probe;
-  probe.setDatabasePath(file);
-  probe.scanDatabase();
-  ASSERT_EQ(probe.count(), 4);
-  const std::string damage = "4 games could be read; the file is damaged after byte " +
-                             std::to_string(probe.index[3].offset + probe.index[3].length);
   storeDatabasePath(file);
 
   wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase)),
@@ -62,6 +81,45 @@ TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   test::forgetTestDatabase();
   EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase));
   EXPECT_EQ(cc::database.count(), 1);
+}
+
+// "Load game" on a damaged database says so in the same box as choosing it in
+// the browser, whether the browser is open already or built for it.
+TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {
+  const fs::path sound = folder.path() / "sound.zvd";
+  test::writeTestDatabase(sound, 3);
+  const fs::path damaged = folder.path() / "damaged.zvd";
+  const std::string damage = damagedDatabase(damaged, 6);
+
+  // Built for it.
+  wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, damaged)), test::ExpectDatabaseMessage(damage));
+  ASSERT_NE(databaseGamesPage, nullptr);
+  EXPECT_EQ(databaseGamesPage->notice().GetLabel().utf8_string(), damage);
+
+  // Open already: the sound file without a word, then the damaged one again.
+  EXPECT_FALSE(loadGameFile(*frame, sound));
+  EXPECT_EQ(storedDatabasePath(), sound);
+  EXPECT_EQ(cc::database.count(), 3);
+  EXPECT_EQ(databaseGamesPage->notice().GetLabel(), "");
+  wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, damaged)), test::ExpectDatabaseMessage(damage));
+  EXPECT_EQ(storedDatabasePath(), damaged);
+  EXPECT_EQ(cc::database.count(), 5);
+  EXPECT_EQ(databaseGamesPage->notice().GetLabel().utf8_string(), damage);
+
+  // A ".zvd" that is no database is a failed load, said as any other.
+  const fs::path other = folder.path() / "other.zvd";
+  std::ofstream(other, std::ios::binary) << "not a database";
+  for (bool browserOpen : {true, false}) {
+    SCOPED_TRACE(browserOpen ? "browser open" : "no browser");
+    if (!browserOpen) {
+      databaseDialog->Close();
+      test::flushGuiEvents();
+      ASSERT_EQ(databaseDialog, nullptr);
+    }
+    wxString told;
+    wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, other)), test::ExpectMessage(&told));
+    EXPECT_EQ(told, loadFailureMessage(other, cc::OpenGameNotRead));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/modalhook.h>
@@ -23,6 +24,7 @@
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
+#include "player/commands/game_commands.h"
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/engine_options.h"
 #include "player/frame/program_folders.h"
@@ -35,6 +37,7 @@
 #include "player/windows/think_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/config_home.h"
+#include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
 #include "tests/support/resident_pages.h"
@@ -181,23 +184,29 @@ TEST(FirstGame, EveryFailedLoadLeavesTheStartPositionAndAGoodFileLoads) {
   playMoves({"h2e2", "h9g7"});
   ASSERT_EQ(cc::writeBinaryGame(good, cc::gameHeader, 7), 0);
 
-  const fs::path failures[] = {
-      folder,                                  // a folder is no game file
-      folder / "missing.zgf",                  // nothing there
-      write("noise.zgf", "not a game at all"), // unreadable
-      write("noise.mxq", "no control byte"),   // read as far as the fault
-      write("unknown.abc", "whatever"),        // no reader
-      write("plain", "x"),                     // no extension
-      "/dev/null",                             // a device is never read
+  // Each failure with the result the load command would tell the user.
+  const std::pair<fs::path, cc::OpenGameResult> failures[] = {
+      {folder, cc::OpenGameNotRead},                                       // a folder is no game file
+      {folder / "missing.zgf", cc::OpenGameNotRead},                       // nothing there
+      {write("noise.zgf", "not a game at all"), cc::OpenGameNotRead},      // unreadable
+      {write("noise.mxq", "no control byte"), cc::OpenGameNotMxq},         // read as far as the fault
+      {write("unknown.abc", "whatever"), cc::OpenGameNoReader},            // no reader
+      {write("plain", "x"), cc::OpenGameNotRead},                          // no extension
+      {write("empty.wxf", ""), cc::OpenGameEmptyFile},                     // nothing in it
+      {"/dev/null", cc::OpenGameNotRead},                                  // a device is never read
   };
-  for (const fs::path& path : failures) {
+  for (const auto& [path, expected] : failures) {
     cc::newGame(1);
     playMoves({"h2e2", "h9g7", "h0g2"});
-    EXPECT_FALSE(loadFirstGame({FirstGameSource::File, path})) << path;
+    cc::OpenGameResult result = cc::OpenGameLoaded;
+    EXPECT_FALSE(loadFirstGame({FirstGameSource::File, path}, &result)) << path;
+    EXPECT_EQ(result, expected) << path;
     EXPECT_EQ(cc::gameLength, 0) << path;
     EXPECT_EQ(std::vector<int>(std::begin(cc::board), std::end(cc::board)), start) << path;
   }
-  EXPECT_TRUE(loadFirstGame({FirstGameSource::File, good}));
+  cc::OpenGameResult result = cc::OpenGameNoGame;
+  EXPECT_TRUE(loadFirstGame({FirstGameSource::File, good}, &result));
+  EXPECT_EQ(result, cc::OpenGameLoaded);
   EXPECT_EQ(gameMoves(), (std::vector<cc::Move>{cc::test::mv("h2e2"), cc::test::mv("h9g7")}));
   EXPECT_FALSE(loadFirstGame({FirstGameSource::NewGame, {}}));
   EXPECT_EQ(cc::gameLength, 0);
@@ -381,10 +390,28 @@ TEST_F(ProgramRunTest, ShiftSkipsTheAutosaveAndAFileOnTheCommandLineIsOpened) {
   EXPECT_EQ(cc::gameLength, 2);
   closeProgram();
 
-  // A folder on the command line is refused: a new game is offered.
-  wxTEST_DIALOG(openProgram({home.path().string(), false}, [] { return kEnglish; }),
-                NewGameQuestion(wxID_NO));
-  EXPECT_EQ(cc::gameLength, 0);
+  // A folder or a file that does not load is refused with the load
+  // command's message, file name and reason; then a new game is offered.
+  const fs::path empty = home.path() / "empty game.wxf";
+  std::ofstream(empty).close();
+  const std::pair<fs::path, cc::OpenGameResult> refused[] = {
+      {home.path(), cc::OpenGameNotRead},
+      {empty, cc::OpenGameEmptyFile},
+  };
+  for (const auto& [path, result] : refused) {
+    SCOPED_TRACE(path.string());
+    wxString told;
+    wxTEST_DIALOG(openProgram({path.string(), false}, [] { return kEnglish; }),
+                  test::ExpectMessage(&told),
+                  NewGameQuestion(wxID_NO));
+    EXPECT_EQ(told, loadFailureMessage(path, result));
+    EXPECT_NE(told.Find(path.string()), wxNOT_FOUND);
+    EXPECT_EQ(cc::gameLength, 0);
+    closeProgram();
+  }
+  // A file that loads says nothing (startQuietly fails on any dialog).
+  startQuietly({copy.string(), false});
+  EXPECT_EQ(cc::gameLength, 2);
   closeProgram();
 }
 
