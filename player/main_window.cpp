@@ -131,7 +131,7 @@ CMainWindow::CMainWindow()
   if (!loadWindowPosition(store, kMainWindowPlacementName, this)) showWindowAt(this, wxPoint(0, 0));
   fitAgainWhenPainted(this, boardCanvas_);
   setTitleAndMenu();
-  Fit();  // a stored size never crops the board
+  SetClientSize(GetSizer()->GetMinSize());  // a stored size never crops the board
   store.close();
 }
 
@@ -236,7 +236,10 @@ void CMainWindow::relayout() {
   toolbars_.show(settings_.boardSize, gameToolbarShown_, designToolbarShown_);
   boardCanvas_->setStyle(boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
   Layout();
-  Fit();
+  // Fitted as a client size: when the window manager's borders become known,
+  // wx keeps this client size rather than the outer size, which it would
+  // keep by squeezing the content below its minimum.
+  SetClientSize(GetSizer()->GetMinSize());
   updateToolbars();
   Refresh();
 }

@@ -11,6 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 
+#include "player/frame/content_layout.h"
 #include "player/frame/tool_windows.h"
 
 namespace zm {
@@ -46,6 +47,7 @@ W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner) {
   }
   W* window = new W(owner);
   keepTextDark(window);
+  layOutOnlyWhereContentFits(window);
   pointer = window;
   openToolWindow(kind) = window;
   window->connect();

@@ -24,13 +24,19 @@
 #include "player/dialogs/input_dialog.h"
 #include "player/dialogs/question_box.h"
 #include "player/dialogs/set_time_dialog.h"
+#include "player/frame/tool_windows.h"
+#include "player/main_window.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/level_sheet.h"
 #include "player/sheets/level_timing.h"
 #include "player/text/translated_text.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/dialogs/modal_runner.h"
+#include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 #include "tests/player/sheets/engine_options_guard.h"
 #include "tests/player/toolkit_messages.h"
@@ -112,6 +118,49 @@ TEST_F(ToolkitWarnings, NoneWhileTheMainWindowEveryToolWindowAndEveryDialogOpen)
     test::flushGuiEvents();
     for (const std::string& line : messages.warnings()) ADD_FAILURE() << "language " << language << ": " << line;
   }
+}
+
+// A window manager frames the windows only after wx has sized them: what
+// wx lays out before it learns the frame's borders must fit its content too.
+TEST(ToolkitWarningsUnderAWindowManager, NoneAtStartUpWithEveryToolWindowOpen) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the start-up";
+  test::runInChildUnderWindowManager("ToolkitWarningsUnderAWindowManager.StartUpOnTheManagersDisplay");
+}
+
+TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of NoneAtStartUp...";
+  test::ToolkitMessages messages;
+  ASSERT_TRUE(test::ensureGuiApp());
+  ASSERT_TRUE(test::waitFor(windowManagerRunning)) << "openbox did not start";
+  test::TemporaryConfigHome home;
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
+    for (const ToolWindowNames& names : kToolWindowNames) s.writeInt("Options", names.optionsFlag, 1);
+    ASSERT_TRUE(s.close());
+  }
+
+  // Twice: a first start, and a restart with every placement stored.
+  for (int start = 0; start < 2; ++start) {
+    CMainWindow* frame = test::startProgramRefusingNewGame();
+    ASSERT_NE(frame, nullptr);
+    std::vector<wxTopLevelWindow*> windows = {frame};
+    for (const ToolWindowNames& names : kToolWindowNames) {
+      ASSERT_TRUE(isToolWindowOpen(names.window)) << names.placement;
+      windows.push_back(openToolWindow(names.window));
+    }
+    EXPECT_TRUE(test::waitFor([&] {
+      for (const wxTopLevelWindow* w : windows) {
+        if (awaitingWindowManager(w) || !w->IsShownOnScreen()) return false;
+      }
+      return true;
+    }));
+    test::flushGuiEvents();
+    mainWindow->Close(true);
+    EXPECT_TRUE(test::waitFor([] { return mainWindow == nullptr; }));
+  }
+  for (const std::string& line : messages.warnings()) ADD_FAILURE() << line;
 }
 
 }  // namespace

@@ -3,171 +3,34 @@
 // this test program on that display, so no other test shares the manager.
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <wx/dialog.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
-#include <wx/utils.h>
 
 #include "player/board/board_canvas.h"
-#include "player/frame/program_start.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
+#include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 
 // Last: Xlib's macros (None, Status) would clash with names above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace zm {
 namespace {
 
-constexpr const char* kChildVariable = "ZM_WINDOW_MANAGER_CHILD";
-
-std::filesystem::path onPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= folders.size()) {
-    const std::size_t end = std::min(folders.find(':', start), folders.size());
-    const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / program;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-    start = end + 1;
-  }
-  return {};
-}
-
-// A started program, ended and reaped with the object.
-class Child {
- public:
-  Child(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
-        const posix_spawn_file_actions_t* actions = nullptr) {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env(extraEnvironment);
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-  }
-  ~Child() {
-    if (pid_ > 0 && !reaped_) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  // The exit status once the program has ended within `seconds`; -1 when it
-  // had to be ended.
-  int wait(int seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        reaped_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      ::usleep(20'000);
-    }
-    return -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool reaped_ = false;
-};
+using test::startProgramRefusingNewGame;
+using test::waitFor;
 
 TEST(WindowManagerRestart, StoredPlacementsComeBackUnderAWindowManager) {
-  if (std::getenv(kChildVariable) != nullptr) GTEST_SKIP() << "the child runs only the restart";
-  const auto xvfb = onPath("Xvfb");
-  const auto openbox = onPath("openbox");
-  if (xvfb.empty() || openbox.empty()) GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
-
-  // The server writes the number of the display it found free.
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  Child server({xvfb.string(), "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", "1600x1200x24",
-                "-nolisten", "tcp", "-noreset"},
-               {}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeEnds[1]);
-  ASSERT_TRUE(server.started());
-  std::string number;
-  char c = 0;
-  while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
-  ::close(pipeEnds[0]);
-  ASSERT_FALSE(number.empty()) << "the X server did not start";
-  const std::string display = "DISPLAY=:" + number;
-
-  Child manager({openbox.string()}, {display});
-  ASSERT_TRUE(manager.started());
-  Child restart({"/proc/self/exe", "--gtest_filter=WindowManagerRestart.RestartOnTheManagersDisplay"},
-                {display, std::string(kChildVariable) + "=1"});
-  ASSERT_TRUE(restart.started());
-  EXPECT_EQ(restart.wait(120), 0) << "the restart under openbox failed (its output is above)";
-}
-
-// Answers the "New Game ?" of a first start with No; any other dialog is a
-// failure.
-class NewGameRefused : public wxModalDialogHook {
- public:
-  NewGameRefused() { Register(); }
-  ~NewGameRefused() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-    if (box == nullptr || box->GetMessage() != "New Game ?") {
-      ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
-      return wxID_CANCEL;
-    }
-    return wxID_NO;
-  }
-  void Exit(wxDialog*) override {}
-};
-
-bool waitFor(const std::function<bool()>& condition, int seconds = 10) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    test::flushGuiEvents();
-    wxMilliSleep(10);
-  }
-  return true;
-}
-
-CMainWindow* startProgram() {
-  NewGameRefused answers;
-  CMainWindow* frame = openProgram({}, [] { return kEnglish; });
-  test::flushGuiEvents();
-  return frame;
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the restart";
+  test::runInChildUnderWindowManager("WindowManagerRestart.RestartOnTheManagersDisplay");
 }
 
 void closeProgram() {
@@ -261,7 +124,7 @@ bool allAt(const std::vector<Spot>& spots) {
 }
 
 TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
-  if (std::getenv(kChildVariable) == nullptr) GTEST_SKIP() << "runs in the child of StoredPlacements...";
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of StoredPlacements...";
   ASSERT_TRUE(test::ensureGuiApp());
   ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
   test::TemporaryConfigHome home;
@@ -274,7 +137,7 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
 
   // First start: the main window at the top left, the tool windows open by
   // default beside it, on neither the board nor each other.
-  CMainWindow* frame = startProgram();
+  CMainWindow* frame = startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
   std::vector<ToolWindow> open;
   for (const ToolWindowNames& names : kToolWindowNames) {
@@ -316,7 +179,7 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   closeProgram();
 
   // The restart: every window where it was put, with its size; the board whole.
-  frame = startProgram();
+  frame = startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
   for (const ToolWindow w : open) ASSERT_TRUE(isToolWindowOpen(w)) << toolWindowNames(w).placement;
   spots[0].window = frame;

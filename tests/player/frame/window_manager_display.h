@@ -1,0 +1,31 @@
+// Tests that need a window manager start their own X server with openbox
+// and rerun this test program, limited to one test, as a child on that
+// display: no other test process shares the manager, and the display of the
+// run is left as it was.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zm {
+class CMainWindow;
+}
+
+namespace zm::test {
+
+// True in the child that runInChildUnderWindowManager started.
+bool isWindowManagerChild();
+
+// Starts Xvfb (1600×1200) and openbox, runs the test named `test`
+// ("Suite.Name") in a child of this program on that display, and fails
+// unless it passes. Skips when Xvfb or openbox is missing.
+void runInChildUnderWindowManager(const std::string& test);
+
+// Flushes the toolkit's events until `condition` holds; false after `seconds`.
+bool waitFor(const std::function<bool()>& condition, int seconds = 10);
+
+// Opens the program in English as a player starts it, answering the "New
+// Game ?" of a first start with No; any other dialog is a failure.
+CMainWindow* startProgramRefusingNewGame();
+
+}  // namespace zm::test
