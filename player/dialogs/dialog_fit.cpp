@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include "player/frame/content_layout.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -43,6 +44,7 @@ int titleWidth(const wxTopLevelWindow& window) {
 
 void fitDialog(wxTopLevelWindow& dialog) {
   labelStockButtons(dialog);
+  layOutOnlyWhereContentFits(&dialog);
   if (wxSizer* sizer = dialog.GetSizer()) sizer->SetSizeHints(&dialog);
   wxSize size = dialog.GetSize();
   const int needed = titleWidth(dialog);

@@ -17,7 +17,8 @@ void labelStockButtons(wxWindow& window);
 int titleWidth(const wxTopLevelWindow& window);
 
 // Labels the stock buttons, fits the dialog to its sizer and widens it to
-// its title.
+// its title; the passing tiny sizes a window manager's first show hands it
+// never lay it out.
 void fitDialog(wxTopLevelWindow& dialog);
 
 }  // namespace zm

@@ -62,6 +62,33 @@ void openAndClose(wxDialog& dialog) {
   });
 }
 
+// Opens and closes every dialog and both sheets over `frame`; each is gone
+// before its parent is.
+void openEveryDialog(wxWindow* frame) {
+  CAboutDialog about(frame);
+  openAndClose(about);
+  CChooseLanguageDialog chooser(frame);
+  openAndClose(chooser);
+  CInputDialog input(frame);
+  input.prompt = std::string("Move number");
+  openAndClose(input);
+  cc::THorloge clock;
+  CSetTimeDialog setTime(frame, clock);
+  openAndClose(setTime);
+  CEndSetupDlg endSetup(frame);
+  openAndClose(endSetup);
+  cc::GameHeader header{};
+  CGameStatusDialog status(frame, header);
+  openAndClose(status);
+  cc::AnalysisRequest request{};
+  CAnalyseDialog analysis(frame, request, 10);
+  openAndClose(analysis);
+  CEnginePropertySheet options(frame);
+  openAndClose(options);
+  CLevelPropertySheet level(frame, currentTimingPageData(), [](const TimingPageData&) {});
+  openAndClose(level);
+}
+
 class ToolkitWarnings : public test::FrameTest {
  protected:
   void TearDown() override {
@@ -86,31 +113,7 @@ TEST_F(ToolkitWarnings, NoneWhileTheMainWindowEveryToolWindowAndEveryDialogOpen)
     openDatabaseBrowser(frame);
     test::flushGuiEvents();
 
-    {
-      // Gone before their parent is.
-      CAboutDialog about(frame);
-      openAndClose(about);
-      CChooseLanguageDialog chooser(frame);
-      openAndClose(chooser);
-      CInputDialog input(frame);
-      input.prompt = std::string("Move number");
-      openAndClose(input);
-      cc::THorloge clock;
-      CSetTimeDialog setTime(frame, clock);
-      openAndClose(setTime);
-      CEndSetupDlg endSetup(frame);
-      openAndClose(endSetup);
-      cc::GameHeader header{};
-      CGameStatusDialog status(frame, header);
-      openAndClose(status);
-      cc::AnalysisRequest request{};
-      CAnalyseDialog analysis(frame, request, 10);
-      openAndClose(analysis);
-      CEnginePropertySheet options(frame);
-      openAndClose(options);
-      CLevelPropertySheet level(frame, currentTimingPageData(), [](const TimingPageData&) {});
-      openAndClose(level);
-    }
+    openEveryDialog(frame);
 
     if (databaseDialog != nullptr) databaseDialog->Close();
     frame->Destroy();
@@ -141,6 +144,12 @@ TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
     ASSERT_TRUE(s.close());
   }
 
+  {
+    // A first start asks the language before any window is up.
+    CChooseLanguageDialog chooser(nullptr);
+    openAndClose(chooser);
+  }
+
   // Twice: a first start, and a restart with every placement stored.
   for (int start = 0; start < 2; ++start) {
     CMainWindow* frame = test::startProgramRefusingNewGame();
@@ -157,6 +166,8 @@ TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
       return true;
     }));
     test::flushGuiEvents();
+    // The dialogs too, as a window manager frames them.
+    if (start == 1) openEveryDialog(frame);
     mainWindow->Close(true);
     EXPECT_TRUE(test::waitFor([] { return mainWindow == nullptr; }));
   }
