@@ -21,8 +21,10 @@ bool isWindowManagerChild();
 // unless it passes. Skips when Xvfb or openbox is missing.
 void runInChildUnderWindowManager(const std::string& test);
 
-// Flushes the toolkit's events until `condition` holds; false after `seconds`.
-bool waitFor(const std::function<bool()>& condition, int seconds = 10);
+// Flushes the toolkit's events until `condition` holds; false after
+// `seconds`, generous because a loaded machine (CI runs every test at once)
+// slows the window manager down.
+bool waitFor(const std::function<bool()>& condition, int seconds = 30);
 
 // Opens the program in English as a player starts it, answering the "New
 // Game ?" of a first start with No; any other dialog is a failure.
