@@ -16,69 +16,56 @@
 
 namespace cc {
 
+namespace {
+
+// Each option beside the engine variable it stands for: reading the options
+// and handing them in walk the same list, so neither can miss one.
+template <class Visit>
+void eachOption(EngineOptions& o, Visit visit) {
+  visit(o.handicap, handicap);
+  visit(o.ponder, ponderEnabled);
+  visit(o.saveOnEachMove, saveOnEachMove);
+  visit(o.permanentAnalysis, permanentAnalysis);
+  visit(o.computerPlaysRed, computerPlaysRed);
+  visit(o.computerPlaysBlack, computerPlaysBlack);
+  visit(o.periodMoves[0], gameClock.period1Moves);
+  visit(o.periodMoves[1], gameClock.period2Moves);
+  visit(o.periodMoves[2], gameClock.period3Moves);
+  visit(o.periodSeconds[0], gameClock.period1Seconds);
+  visit(o.periodSeconds[1], gameClock.period2Seconds);
+  visit(o.periodSeconds[2], gameClock.period3Seconds);
+  visit(o.exactTime, exactTime);
+  visit(o.contemptRed, contemptRed);
+  visit(o.contemptBlack, contemptBlack);
+  visit(o.selectiveSearch, selectiveSearch);
+  visit(o.bookModes[0], bookMode[0]);
+  visit(o.bookModes[1], bookMode[1]);
+  visit(o.book1, book1Name);
+  visit(o.book2, book2Name);
+  visit(o.notationType, notationType);
+  visit(o.timeControlMode, timeControlMode);
+  visit(o.msPerMove, msPerMove);
+  visit(o.searchLevel, searchLevel);
+  visit(o.useLearning, useLearning);
+  visit(o.learnMoves, learningEnabled);
+  visit(o.evalLevel, evaluationOptions.evalLevel);
+  visit(o.pieceValues, evaluationOptions.pieceValues);
+  visit(o.hashSize, hashSizeSetting);
+  visit(o.libraryDepth, endgameLibraryDepth);
+  visit(o.useLibrary, useEndgameLibrary);
+}
+
+}  // namespace
+
 EngineOptions engineOptions() {
   EngineOptions o;
-  o.handicap = handicap;
-  o.ponder = ponderEnabled;
-  o.saveOnEachMove = saveOnEachMove;
-  o.permanentAnalysis = permanentAnalysis;
-  o.computerPlaysRed = computerPlaysRed;
-  o.computerPlaysBlack = computerPlaysBlack;
-  o.periodMoves = {gameClock.period1Moves, gameClock.period2Moves, gameClock.period3Moves};
-  o.periodSeconds = {gameClock.period1Seconds, gameClock.period2Seconds, gameClock.period3Seconds};
-  o.exactTime = exactTime;
-  o.contemptRed = contemptRed;
-  o.contemptBlack = contemptBlack;
-  o.selectiveSearch = selectiveSearch;
-  o.bookModes = {bookMode[0], bookMode[1]};
-  o.book1 = book1Name;
-  o.book2 = book2Name;
-  o.notationType = notationType;
-  o.timeControlMode = timeControlMode;
-  o.msPerMove = msPerMove;
-  o.searchLevel = searchLevel;
-  o.useLearning = useLearning;
-  o.learnMoves = learningEnabled;
-  o.evalLevel = evaluationOptions.evalLevel;
-  o.pieceValues = evaluationOptions.pieceValues;
-  o.hashSize = hashSizeSetting;
-  o.libraryDepth = endgameLibraryDepth;
-  o.useLibrary = useEndgameLibrary;
+  eachOption(o, [](auto& option, const auto& engine) { option = engine; });
   return o;
 }
 
-void setEngineOptions(const EngineOptions& o) {
-  handicap = o.handicap;
-  ponderEnabled = o.ponder;
-  saveOnEachMove = o.saveOnEachMove;
-  permanentAnalysis = o.permanentAnalysis;
-  computerPlaysRed = o.computerPlaysRed;
-  computerPlaysBlack = o.computerPlaysBlack;
-  gameClock.period1Moves = o.periodMoves[0];
-  gameClock.period2Moves = o.periodMoves[1];
-  gameClock.period3Moves = o.periodMoves[2];
-  gameClock.period1Seconds = o.periodSeconds[0];
-  gameClock.period2Seconds = o.periodSeconds[1];
-  gameClock.period3Seconds = o.periodSeconds[2];
-  exactTime = o.exactTime;
-  contemptRed = o.contemptRed;
-  contemptBlack = o.contemptBlack;
-  selectiveSearch = o.selectiveSearch;
-  bookMode[0] = o.bookModes[0];
-  bookMode[1] = o.bookModes[1];
-  book1Name = o.book1;
-  book2Name = o.book2;
-  notationType = o.notationType;
-  timeControlMode = o.timeControlMode;
-  msPerMove = o.msPerMove;
-  searchLevel = o.searchLevel;
-  useLearning = o.useLearning;
-  learningEnabled = o.learnMoves;
-  evaluationOptions.evalLevel = o.evalLevel;
-  evaluationOptions.pieceValues = o.pieceValues;
-  hashSizeSetting = o.hashSize;
-  endgameLibraryDepth = o.libraryDepth;
-  useEndgameLibrary = o.useLibrary;
+void setEngineOptions(const EngineOptions& options) {
+  EngineOptions o = options;
+  eachOption(o, [](const auto& option, auto& engine) { engine = option; });
 }
 
 void setEngineFolders(const std::filesystem::path& dataFolder,
