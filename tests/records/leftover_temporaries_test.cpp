@@ -49,17 +49,23 @@ class Child {
   explicit Child(const std::function<void(Child&)>& body) {
     if (::pipe(toParent_) != 0 || ::pipe(toChild_) != 0) return;
     pid_ = ::fork();
+    // Each end kept by one side only, so that a child that dies is an end
+    // of file to the test, not a wait for ever.
     if (pid_ == 0) {
+      closeEnd(toParent_[0]);
+      closeEnd(toChild_[1]);
       body(*this);
       ::_exit(0);
     }
+    closeEnd(toParent_[1]);
+    closeEnd(toChild_[0]);
   }
   ~Child() {
     if (pid_ > 0 && !reaped_) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
-    for (int fd : {toParent_[0], toParent_[1], toChild_[0], toChild_[1]}) ::close(fd);
+    for (int* fd : {&toParent_[0], &toParent_[1], &toChild_[0], &toChild_[1]}) closeEnd(*fd);
   }
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -86,6 +92,11 @@ class Child {
   }
 
  private:
+  static void closeEnd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+
   pid_t pid_ = -1;
   bool reaped_ = false;
   int toParent_[2] = {-1, -1};
