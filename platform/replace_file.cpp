@@ -131,9 +131,9 @@ bool FileReplacement::write(const void* bytes, std::size_t size) {
   return ok();
 }
 
-// The old file under a second name of its own, so that it can come back
-// should the rename not reach the disk. Where the file system has no such
-// names, the replacement goes on without.
+// Whether there is an old file, which is kept under a second name of its own
+// (kept_), so that it can come back should the rename not reach the disk.
+// Where the file system has no such names, the replacement goes on without.
 bool FileReplacement::keepOldFile() {
   struct stat st{};
   if (::lstat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -182,7 +182,8 @@ bool FileReplacement::commit() {
   }
   temporary_.clear();
   if (int error = 0; !syncFolder(error)) {
-    // Put the old file back, or take the new one away, as it was before.
+    // Put the old file back, or take the new one away, as it was before. An
+    // old file that could not be kept has gone; the new one then stays.
     if (!kept_.empty() && ::rename(kept_.c_str(), target_.c_str()) == 0) kept_.clear();
     else if (!hadOldFile) ::unlink(target_.c_str());
     fail("cannot replace the file", error);

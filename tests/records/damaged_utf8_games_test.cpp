@@ -35,11 +35,6 @@ struct GameText {
   std::string bytes;
   std::vector<std::size_t> moveEnds;
 
-  void add(const std::string& text) { bytes += text; }
-  void addMove(int i) {
-    bytes += kMoves[i].text;
-    moveEnds.push_back(bytes.size());
-  }
   // The moves whose text lies wholly within the first `n` bytes.
   std::vector<std::string> movesWithin(std::size_t n) const {
     std::vector<std::string> moves;
@@ -48,40 +43,27 @@ struct GameText {
   }
 };
 
-GameText pgnGame() {
-  GameText g;
-  g.add("[Event \"城市赛\"]\n[Red \"胡荣华\"]\n[Black \"许银川\"]\n\n1. ");
-  g.addMove(0);
-  g.add(" ");
-  g.addMove(1);
-  g.add(" {应手}\n2. ");
-  g.addMove(2);
-  g.add(" ");
-  g.addMove(3);
-  g.add("\n3. ");
-  g.addMove(4);
-  g.add(" ");
-  g.addMove(5);
-  g.add(" {和棋}\n");
+// The header, then each move after its text of `between`; the last text of
+// `between` ends the file.
+GameText gameText(const std::string& header, const std::vector<std::string>& between) {
+  GameText g{header, {}};
+  for (std::size_t i = 0; i + 1 < between.size(); ++i) {
+    g.bytes += between[i];
+    g.bytes += kMoves[i].text;
+    g.moveEnds.push_back(g.bytes.size());
+  }
+  g.bytes += between.back();
   return g;
 }
 
+GameText pgnGame() {
+  return gameText("[Event \"城市赛\"]\n[Red \"胡荣华\"]\n[Black \"许银川\"]\n\n",
+                  {"1. ", " ", " {应手}\n2. ", " ", "\n3. ", " ", " {和棋}\n"});
+}
+
 GameText xqnGame() {
-  GameText g;
-  g.add("[Red \"胡荣华\"]\n[Black \"许银川\"]\n[Date \"2001.05.04\"]\n1. ");
-  g.addMove(0);
-  g.add(" ");
-  g.addMove(1);
-  g.add("\n2. ");
-  g.addMove(2);
-  g.add(" ");
-  g.addMove(3);
-  g.add("\n3. ");
-  g.addMove(4);
-  g.add(" ");
-  g.addMove(5);
-  g.add("\n");
-  return g;
+  return gameText("[Red \"胡荣华\"]\n[Black \"许银川\"]\n[Date \"2001.05.04\"]\n",
+                  {"1. ", " ", "\n2. ", " ", "\n3. ", " ", "\n"});
 }
 
 class DamagedUtf8Games : public test::GameFolderTest {
