@@ -19,6 +19,7 @@
 #include "cc_engine/records/wxf_game.h"
 #include "platform/replace_file.h"
 #include "tests/records/record_files.h"
+#include "tests/support/sync_call.h"
 
 namespace cc {
 namespace {
@@ -39,20 +40,6 @@ bool isFolder(int fd) {
   struct stat st{};
   return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-// Puts a sync call in place for one test and gives the program's back.
-class SyncCallFor {
- public:
-  explicit SyncCallFor(zm::platform::SyncCall call) : kept_(zm::platform::syncToDisk) {
-    zm::platform::syncToDisk = call;
-  }
-  ~SyncCallFor() { zm::platform::syncToDisk = kept_; }
-  SyncCallFor(const SyncCallFor&) = delete;
-  SyncCallFor& operator=(const SyncCallFor&) = delete;
-
- private:
-  zm::platform::SyncCall kept_;
-};
 
 int failingFileSync(int fd) {
   if (isFolder(fd)) return 0;
@@ -166,7 +153,7 @@ TEST_F(FileReplacement, AFailedSyncIsAFailedSave) {
       writeOld(path);
       const std::vector<std::string> before = namesIn(folder_);
       {
-        const SyncCallFor failing(call);
+        const test::SyncCallFor failing(call);
         EXPECT_EQ(w.write(path), 1);
       }
       EXPECT_EQ(lastReplaceError(), std::strerror(EIO));
@@ -174,7 +161,7 @@ TEST_F(FileReplacement, AFailedSyncIsAFailedSave) {
       EXPECT_EQ(namesIn(folder_), before);
       fs::remove(path);
       {
-        const SyncCallFor failing(call);
+        const test::SyncCallFor failing(call);
         EXPECT_EQ(w.write(path), 1);
       }
       EXPECT_FALSE(fs::exists(path));
@@ -184,7 +171,7 @@ TEST_F(FileReplacement, AFailedSyncIsAFailedSave) {
     syncRecord = &record;
     writeOld(path);
     {
-      const SyncCallFor recording(recordingSync);
+      const test::SyncCallFor recording(recordingSync);
       EXPECT_EQ(w.write(path), 0);
     }
     syncRecord = nullptr;

@@ -23,11 +23,11 @@
 #include "player/commands/game_commands.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
-#include "platform/replace_file.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/expect_message.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/sync_call.h"
 
 // The header editor answered like a message box.
 template <>
@@ -192,22 +192,9 @@ TEST_F(GameFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
   }
 }
 
-// The program's sync call for the length of a test.
-class SyncCallKept {
- public:
-  SyncCallKept() : kept_(platform::syncToDisk) {}
-  ~SyncCallKept() { platform::syncToDisk = kept_; }
-  SyncCallKept(const SyncCallKept&) = delete;
-  SyncCallKept& operator=(const SyncCallKept&) = delete;
-
- private:
-  platform::SyncCall kept_;
-};
-
 // A read-only file is not saved over, and neither is a file whose new bytes
 // do not reach the disk: the old file stays and the message says why.
 TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
-  const SyncCallKept kept;
   playMoves({"h2e2", "h9g7"});
   const fs::path file = folder() / "game.txt";
   std::ofstream(file) << "the user's old game";
@@ -219,10 +206,10 @@ TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
   EXPECT_TRUE(message.Contains("the file is read-only")) << message;
 
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-  platform::syncToDisk = [](int) {
+  const cc::test::SyncCallFor failing([](int) {
     errno = EIO;
     return -1;
-  };
+  });
   wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
                 ExpectMessage(&message));
   EXPECT_EQ(contents(file), "the user's old game");
