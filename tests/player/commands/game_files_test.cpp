@@ -3,6 +3,8 @@
 // user says so, and a file that cannot be loaded leaves the game alone.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +27,7 @@
 #include "tests/player/expect_message.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/sync_call.h"
 
 // The header editor answered like a message box.
 template <>
@@ -150,9 +153,12 @@ TEST_F(GameFilesTest, LoadFailuresSayWhy) {
   const std::pair<const char*, const char*> files[] = {
       {"empty.pgn", "the file is empty"},
       {"refused.pgn", "its first move cannot be played"},
+      {"huge.xml", "the file is too large to be a game"},
   };
   std::ofstream(folder() / "empty.pgn").flush();
   std::ofstream(folder() / "refused.pgn") << "1. R9+9\n";
+  std::ofstream(folder() / "huge.xml") << "<game><movelist><main><move>h2e2</move>";
+  fs::resize_file(folder() / "huge.xml", std::uintmax_t{4} << 30);  // a hole: no disk taken
   for (const auto& [name, reason] : files) {
     wxString message;
     wxTEST_DIALOG(loadGameFile(*frame, folder() / name), ExpectMessage(&message));
@@ -184,6 +190,30 @@ TEST_F(GameFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_TRUE(message.Contains("No space left on device")) << message;
     disk.makeRoom();
   }
+}
+
+// A read-only file is not saved over, and neither is a file whose new bytes
+// do not reach the disk: the old file stays and the message says why.
+TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
+  playMoves({"h2e2", "h9g7"});
+  const fs::path file = folder() / "game.txt";
+  std::ofstream(file) << "the user's old game";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  wxString message;
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+                ExpectMessage(&message));
+  EXPECT_EQ(contents(file), "the user's old game");
+  EXPECT_TRUE(message.Contains("the file is read-only")) << message;
+
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  const cc::test::SyncCallFor failing([](int) {
+    errno = EIO;
+    return -1;
+  });
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+                ExpectMessage(&message));
+  EXPECT_EQ(contents(file), "the user's old game");
+  EXPECT_TRUE(message.Contains(std::strerror(EIO))) << message;
 }
 
 // A host whose message pump runs what the test scripts, and which hands the
