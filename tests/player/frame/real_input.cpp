@@ -123,7 +123,9 @@ int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step) {
    public:
     Stepper(wxDialog& d, std::function<bool(wxDialog&)> s) : dialog_(d), step_(std::move(s)) {}
     void Notify() override {
-      if (!done_ && dialog_.IsShown() && dialog_.IsActive()) done_ = step_(dialog_);
+      // Active once the window manager has it; on a busy machine it may
+      // not hand it the focus at all, and a click needs none.
+      if (!done_ && dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 20)) done_ = step_(dialog_);
       if (++ticks_ > 300 && dialog_.IsModal()) {
         ADD_FAILURE() << className(dialog_) << " was never answered";
         dialog_.EndModal(wxID_CANCEL);
@@ -203,7 +205,7 @@ struct DialogAnswer::Hook : wxModalDialogHook {
       // A message box is the toolkit's own window, which the dialog object
       // does not see as active: it has the keyboard a moment after it shows.
       const bool box = dynamic_cast<wxMessageDialogBase*>(&dialog_) != nullptr;
-      const bool ready = box ? ticks_ >= 10 : dialog_.IsShown() && dialog_.IsActive();
+      const bool ready = box ? ticks_ >= 10 : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
       if (typedAt_ == 0 && ready) {
         if (hook_.whileShown) hook_.whileShown(dialog_);
         typedAt_ = ticks_;

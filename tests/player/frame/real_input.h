@@ -35,8 +35,8 @@ void clickAt(wxPoint screen, int button = 1);
 // Presses and releases the keys, one after the other (X key names).
 void typeKeys(const std::vector<std::string>& keys);
 
-// Runs `dialog` modally; every tenth of a second while it is shown and the
-// active window, `step` runs until it returns true (it clicks a button of
+// Runs `dialog` modally; every tenth of a second while it is shown (and the
+// active window, for its first two seconds), `step` runs until it returns true (it clicks a button of
 // the dialog, say). After 30 seconds the dialog is ended by force, which
 // fails the test.
 int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step);

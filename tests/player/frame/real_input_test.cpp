@@ -33,6 +33,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/game_commands.h"
@@ -93,7 +94,9 @@ void storeFirstStartSettings() {
   s.writeInt("Options", "Sound", 0);
   s.writeInt("Options", "TC", cc::TimePerMove);
   s.writeInt("Options", "thinkingTime", 700);
-  s.writeInt("Options", "Ponder", 1);
+  // Pondering is switched on later: with it on, the engine would answer a
+  // reply from its ponder search, whichever side it plays.
+  s.writeInt("Options", "Ponder", 0);
   ASSERT_TRUE(s.close());
 }
 
@@ -339,23 +342,38 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     return !frame->setupMode();
   });
 
+  // A black pawn's step forward that is free.
+  const auto stepBlackPawn = [&] {
+    for (const auto& [from, to] : {std::pair{"c6", "c5"}, {"g6", "g5"}, {"i6", "i5"}, {"e6", "e5"}}) {
+      const int pawn = cc::gameBoard[cc::test::sq(from)];
+      if (pawn >= 28 && pawn <= 32 && cc::gameBoard[cc::test::sq(to)] == 0) {
+        dragPiece(canvas, from, to);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no black pawn can step forward";
+  };
+
   // F5 hands the computer red; the user answers with black, and the
   // computer answers that.
   script.add("a click on the board", clickRiver, boardFocused);
-  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::programState != cc::ThinkComputerMove; }, 60);
-  script.add("the user's reply", [&] { dragPiece(canvas, "a6", "a5"); }, [] { return cc::gameLength >= 3; }, 60);
+  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::programState == cc::kIdle; }, 60);
+  script.add("the user's reply", [&] { dragPiece(canvas, "a6", "a5"); },
+             [] { return cc::gameLength == 3 && cc::programState == cc::kIdle; }, 60);
 
   // Pondering: the graph reads the game the user sees; Set time stops the
   // ponder search, runs its dialog, and the search starts again.
   cc::Move predicted = 0;
-  script.add("pondering", {}, [] { return cc::programState == cc::ThinkPonder; });
+  script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); }, [] { return cc::ponderEnabled != 0; });
+  script.add("pondering after the engine's answer", stepBlackPawn,
+             [] { return cc::gameLength == 5 && cc::programState == cc::ThinkPonder; }, 60);
   script.add("the graph's texts while pondering", [&] {
     predicted = cc::ponderMove;
     const GraphGame game = currentGraphGame();
     const GraphScale scale = graphScale(game.plies);
     const GraphPanelTexts shown = graphPanelTexts(game.plies, game.shownPly, game.startSide, scale);
     const GraphPanelTexts atGameEnd = graphPanelTexts(game.plies, cc::gameLength, cc::gameStartSide, scale);
-    EXPECT_EQ(shown.move, "Move = 2/2");
+    EXPECT_EQ(shown.move, "Move = 3/3");
     EXPECT_EQ(shown.red, atGameEnd.red);
     EXPECT_EQ(shown.blue, atGameEnd.blue);
     EXPECT_NE(shown.red, "Red  = 0.00");
@@ -371,17 +389,8 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // Set time waits, Pause does not.
   script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 5000; }); },
              {});
-  script.add("the user's move while pondering", [&] {
-    // A black pawn's step forward that is free.
-    for (const auto& [from, to] : {std::pair{"c6", "c5"}, {"g6", "g5"}, {"i6", "i5"}, {"e6", "e5"}}) {
-      const int pawn = cc::gameBoard[cc::test::sq(from)];
-      if (pawn >= 28 && pawn <= 32 && cc::gameBoard[cc::test::sq(to)] == 0) {
-        dragPiece(canvas, from, to);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no black pawn can step forward";
-  }, [] { return cc::programState == cc::ThinkComputerMove; });
+  script.add("the user's move while pondering", stepBlackPawn,
+             [] { return cc::programState == cc::ThinkComputerMove; });
   script.add("the clock's popup while the engine thinks", [&] { rightClick(miniClockWindow, {"Escape"}); }, [&] {
     if (!popupSeen()) return false;
     EXPECT_FALSE(item(kClockSetTimeCommand).enabled);
@@ -389,7 +398,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
     return true;
   });
-  script.add("the engine's move", {}, [] { return cc::gameLength >= 5 && cc::programState != cc::ThinkComputerMove; }, 60);
+  script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::programState != cc::ThinkComputerMove; }, 60);
 
   // Permanent analysis: Set time stops it and it starts again.
   script.add("permanent analysis", [&] { runMenuCommand(*frame, kCommandPermanentAnalysis); },
