@@ -157,17 +157,28 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
   void start(std::vector<std::string> keys) {
     keys_ = std::move(keys);
     ticks_ = 0;
+    typedAt_ = 0;
     Start(50);
   }
   void Notify() override {
-    if (!keyboardGrabbed() && ++ticks_ < 200) return;
-    Stop();
-    typeKeys(keys_);
+    ++ticks_;
+    if (typedAt_ == 0) {
+      if (!keyboardGrabbed() && ticks_ < 200) return;
+      typeKeys(keys_);
+      typedAt_ = ticks_;
+      return;
+    }
+    // A popup still open after the answer (its item was greyed) is closed,
+    // so that the test fails on what it checks instead of waiting in it.
+    if ((ticks_ - typedAt_) % 100 != 0 || !xdotoolIdle()) return;
+    if (keyboardGrabbed()) typeKeys({"Escape"});
+    else Stop();
   }
 
  private:
   std::vector<std::string> keys_;
   int ticks_ = 0;
+  int typedAt_ = 0;
 };
 
 PopupAnswer::PopupAnswer() : typer_(std::make_unique<KeysWhenGrabbed>()) {

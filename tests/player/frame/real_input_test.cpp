@@ -228,17 +228,29 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     CChooseLanguageDialog chooser(nullptr);
     EXPECT_FALSE(chooser.GetIcons().IsEmpty()) << "no program icon";
     const wxRect screen = wxDisplay(0u).GetClientArea();
-    int looks = 0;
+    int looks = 0, steady = 0, wait = 0;
+    bool reported = false;
     const int answer = test::showModalAnd(chooser, [&](wxDialog& dialog) {
       const wxRect r = dialog.GetScreenRect();
       const wxPoint off = wxPoint(r.x + r.width / 2, r.y + r.height / 2) -
                           wxPoint(screen.x + screen.width / 2, screen.y + screen.height / 2);
-      if (std::abs(off.x) > 40 || std::abs(off.y) > 40) {
-        if (++looks < 30) return false;  // the window manager may not have placed it yet
-        ADD_FAILURE() << "the language dialog stands at " << r.x << "," << r.y;
+      const bool centred = std::abs(off.x) <= 40 && std::abs(off.y) <= 40;
+      // The window manager may not have placed it yet, or may move it once.
+      if (!centred) {
+        steady = 0;
+        if (++looks < 60) return false;
+        if (!reported) ADD_FAILURE() << "the language dialog stands at " << r.x << "," << r.y;
+        reported = true;
+      } else if (++steady < 5) {
+        return false;
       }
-      clickAt(screenPointOf(dialog.FindWindow(kLanguageButtons[1].control)));
-      return true;
+      // Clicked until the dialog ends: a click while it still moved missed.
+      if (wait > 0) --wait;
+      if (wait == 0 && test::xdotoolIdle()) {
+        clickAt(screenPointOf(dialog.FindWindow(kLanguageButtons[1].control)));
+        wait = 20;
+      }
+      return false;
     });
     EXPECT_EQ(chosenLanguage(answer), kEnglish);
     ASSERT_TRUE(waitFor(test::xdotoolIdle));
