@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/mstream.h>
 #include <wx/sizer.h>
 
 #include "cc_engine/engine_host.h"
@@ -39,7 +37,7 @@
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
 #include "player/windows/tool_window_labels.h"
-#include "resources/embedded_resources.h"
+#include "resources/resource_icon.h"
 
 namespace zm {
 
@@ -50,18 +48,6 @@ namespace {
 // The range of command numbers the menus use (111 Exit up to the last 40xxx).
 constexpr int kFirstCommand = 100;
 constexpr int kLastCommand = toWxId(40299);
-
-constexpr int kProgramIcon = 31234;
-
-wxIcon programIcon() {
-  const auto png = findResource(ResourceKind::Icon, kProgramIcon);
-  if (png.empty()) return wxIcon();
-  wxMemoryInputStream in(png.data(), png.size());
-  wxImage image(in, wxBITMAP_TYPE_PNG);
-  wxIcon icon;
-  if (image.IsOk()) icon.CopyFromBitmap(wxBitmap(image));
-  return icon;
-}
 
 constexpr int kTimerPeriodMs = 1000;
 
@@ -124,7 +110,7 @@ CMainWindow::CMainWindow()
   installBoardInput(*this);
   column->Add(boardCanvas_);
   SetSizer(column);
-  if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
+  if (const wxIcon icon = resourceIcon(kProgramIcon); icon.IsOk()) SetIcon(icon);
   setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
   relayout();
   // The board decides the frame's size: only its position is restored.

@@ -43,6 +43,7 @@
 #include "player/text/code_page.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/game_status_window.h"
 #include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
@@ -107,18 +108,34 @@ void showFileError(CMainWindow& frame, const wxString& message) {
 
 }  // namespace
 
+wxString openGameFailureText(cc::OpenGameResult result) {
+  switch (result) {
+    case cc::OpenGameLoaded: return {};
+    case cc::OpenGameNotRead: return displayText(txtFileNotReadable);
+    case cc::OpenGameBadRecord: return displayText(txtFileDamaged);
+    case cc::OpenGameNotMxq: return displayText(txtFileNotMxq);
+    case cc::OpenGameInvalidBoard: return displayText(txtFilePositionUnplayable);
+    case cc::OpenGameNoReader: return displayText(txtNoReaderForFile);
+    case cc::OpenGameEmptyFile: return displayText(txtFileEmpty);
+    case cc::OpenGameRefusedFirstMove: return displayText(txtFirstMoveRefused);
+    case cc::OpenGameNoGame: return displayText(txtFileHoldsNoGame);
+  }
+  return displayText(txtFileUnreadable);
+}
+
 wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result) {
-  return fileNameText(path) + "\ncould not be loaded: " + cc::openGameFailureReason(result) +
-         ".\nThe game in progress was kept.";
+  return wxString::Format(displayText(txtGameNotLoaded), fileNameText(path), openGameFailureText(result));
 }
 
 void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) {
   showFileError(frame, loadFailureMessage(path, result));
 }
 
-wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason) {
-  return fileNameText(path) + "\ncould not be saved: " + wxString(reason.empty() ? "write failed" : reason) +
-         ".\nAn older file of that name was left as it was.";
+wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason, bool olderFileKept) {
+  const wxString why = reason.empty() ? displayText(txtWriteFailed) : wxString::FromUTF8(reason);
+  wxString message = wxString::Format(displayText(txtGameNotSaved), fileNameText(path), why);
+  if (olderFileKept) message += "\n" + displayText(txtOlderFileKept);
+  return message;
 }
 
 // ---- new game --------------------------------------------------------------
@@ -195,7 +212,7 @@ void afterGameLoaded(CMainWindow& frame) {
   // The command that loaded may run from the menu bar being replaced.
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
   refreshMoveWindows();
-  refreshTarget(RefreshTarget::GameStatus);
+  showLoadedGameStatus(&frame);
 }
 
 bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
@@ -275,8 +292,9 @@ std::string proposedSaveName() {
 
 bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    const wxString question = wxString::FromUTF8(path.filename().string()) + " already exists.\nReplace it?";
+  const bool existed = std::filesystem::exists(path, ec);
+  if (existed) {
+    const wxString question = wxString::Format(displayText(txtReplaceExistingFile), fileNameText(path.filename()));
     if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
   }
   const GameWriter writer = writerFor(path);
@@ -299,7 +317,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
-  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason));
+  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason, existed));
   return failed == 0;
 }
 

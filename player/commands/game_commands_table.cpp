@@ -53,9 +53,8 @@ void saveGameToDatabase(CMainWindow& frame) {
   const int code = saveCurrentGameToDatabase();
   refreshDatabaseBrowser();
   if (code == 0) return;
-  const std::string text = storeFailureText(code);
-  cc::appendLogLine(text + "\r\n");
-  showDatabaseProblem(&frame, text);
+  cc::appendLogLine(storeFailureLogLine(code) + "\r\n");
+  showDatabaseProblem(&frame, storeFailureText(code));
 }
 
 constexpr std::array kRows = {

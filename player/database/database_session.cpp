@@ -9,10 +9,12 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
+#include "player/database/database_texts.h"
 #include "player/main_window.h"
 #include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
 #include "platform/settings/profile_store.h"
+#include "player/windows/game_status_window.h"
 
 namespace zm {
 
@@ -90,17 +92,16 @@ bool openDatabaseFile(const fs::path& path) {
 }
 
 std::string openDatabaseNotice() {
-  return databaseFileOpen() ? cc::databaseConditionText(cc::database) : std::string();
+  return databaseFileOpen() ? databaseConditionMessage(cc::database) : std::string();
 }
 
-std::string storeFailureText(int code) { return cc::databaseStoreFailureText(code, cc::database); }
+std::string storeFailureText(int code) { return databaseStoreFailureMessage(code, cc::database); }
 
-std::string purgeFailureText() { return cc::databasePurgeFailureText(cc::database); }
+std::string storeFailureLogLine(int code) { return cc::databaseStoreFailureText(code, cc::database); }
 
-std::string resetFailureText() {
-  const std::string& reason = cc::database.failureReason();
-  return "The database was not emptied, and the file is as it was" + (reason.empty() ? "" : ": " + reason);
-}
+std::string purgeFailureText() { return databasePurgeFailureMessage(cc::database); }
+
+std::string resetFailureText() { return databaseResetFailureMessage(cc::database); }
 
 bool databaseFileOpen() { return fileOpen && !cc::database.databasePath.empty(); }
 
@@ -135,7 +136,7 @@ void refreshAfterGameLoaded() {
   }
   refreshBoard();
   refreshMoveWindows();
-  refreshTarget(RefreshTarget::GameStatus);
+  showLoadedGameStatus(mainWindow);
   refreshThinkWindowAndOpening();
 }
 

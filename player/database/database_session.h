@@ -43,8 +43,10 @@ bool databaseFileOpen();
 // empty for a sound file or when none is open.
 std::string openDatabaseNotice();
 // Why a game was not stored: the text of a code of saveCurrentGameToDatabase
-// or of an import's first failure; empty for 0.
+// or of an import's first failure, in the interface's language; empty for 0.
 std::string storeFailureText(int code);
+// The same for the log, which is in English.
+std::string storeFailureLogLine(int code);
 // Why the last purgeOpenDatabase failed.
 std::string purgeFailureText();
 // Why the last resetOpenDatabase failed.

@@ -14,21 +14,20 @@
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 
 namespace zm {
 
 namespace {
 
-const char* refusalText(SetupVerdict verdict) {
+wxString refusalText(SetupVerdict verdict) {
   switch (verdict) {
-    case SetupVerdict::BadBoard:
-      return "This position cannot be played: each king must stand inside its own palace.";
-    case SetupVerdict::WaitingSideInCheck:
-      return "This position cannot be played: the side that is not to move is in check, "
-             "or the two kings face each other.";
+    case SetupVerdict::BadBoard: return displayText(txtKingOutsidePalace);
+    case SetupVerdict::WaitingSideInCheck: return displayText(txtWaitingSideInCheck);
     case SetupVerdict::Playable: break;
   }
-  return "";
+  return {};
 }
 
 // Setup mode begins and ends with an empty hand: a move begun with the mouse

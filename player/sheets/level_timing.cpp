@@ -7,6 +7,8 @@
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/root_search.h"
 #include "player/frame/frame_settings.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 
 namespace zm {
 
@@ -21,9 +23,7 @@ constexpr std::int32_t kMostPeriodMoves = 999;
 std::optional<TimingRangeFault> outside(int control, std::int32_t value, std::int32_t low,
                                         std::int32_t high) {
   if (value >= low && value <= high) return std::nullopt;
-  char prompt[96];
-  std::snprintf(prompt, sizeof prompt, "Please enter an integer between %d and %d.", low, high);
-  return TimingRangeFault{control, prompt};
+  return TimingRangeFault{control, wxString::Format(displayText(txtEnterAnIntegerBetween), low, high).utf8_string()};
 }
 
 }  // namespace
@@ -67,12 +67,10 @@ std::optional<TimingRangeFault> timingRangeFault(const TimingPageData& d) {
       if (auto fault = outside(kGameSecondsEdit, d.gameSeconds, 0, kLongestSeconds)) return fault;
       const std::int64_t total = std::int64_t{d.gameMinutes} * 60 + d.gameSeconds;
       // A game of no time would be lost on the first tick.
-      if (total < 1) return TimingRangeFault{kGameMinutesEdit, "Please enter a game time above 0."};
+      if (total < 1) return TimingRangeFault{kGameMinutesEdit, displayText(txtEnterAGameTimeAboveZero).utf8_string()};
       if (total > kLongestSeconds) {
-        char prompt[96];
-        std::snprintf(prompt, sizeof prompt, "Please enter a game time of at most %d minutes.",
-                      kLongestSeconds / 60);
-        return TimingRangeFault{kGameMinutesEdit, prompt};
+        return TimingRangeFault{
+            kGameMinutesEdit, wxString::Format(displayText(txtEnterAGameTimeOfAtMost), kLongestSeconds / 60).utf8_string()};
       }
       return outside(kIncrementEdit, d.incrementSeconds, 0, kLongestSeconds);
     }

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/windows/clock_face.h"
 
@@ -82,7 +83,9 @@ GraphGame currentGraphGame() {
   // may have no entry of its own.
   game.marks.resize(static_cast<std::size_t>(length));
   for (int k = 0; k < length && k + 1 < cc::kCommentPlies; ++k) game.marks[k] = cc::moveComments[k + 1].mark;
-  game.shownPly = cc::gamePly;
+  // A ponder search has the predicted move recorded on top of the game: the
+  // user still sees the position before it.
+  game.shownPly = cc::programState == cc::ThinkPonder ? std::min(cc::gamePly, length) : cc::gamePly;
   game.startSide = cc::gameStartSide;
   return game;
 }

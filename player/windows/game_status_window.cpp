@@ -147,4 +147,12 @@ CGameStatusWindow* openGameStatusWindow(wxWindow* owner) {
 
 void closeGameStatusWindow() { closeToolWindow(gameStatusWindow); }
 
+void showLoadedGameStatus(wxWindow* owner) {
+  if (gameStatusWindow == nullptr && cc::gameHeader.hasInfo != 0 && owner != nullptr) {
+    openGameStatusWindow(owner);
+    return;
+  }
+  refreshTarget(RefreshTarget::GameStatus);
+}
+
 }  // namespace zm

@@ -135,6 +135,21 @@ class GraphJumpTest : public ::testing::Test {
   const GraphArea area{500, 150};  // 100 pixels a ply
 };
 
+// A ponder search records its predicted move on top of the game; the graph
+// still shows the game the user sees, at its end.
+TEST_F(GraphJumpTest, WhilePonderingTheGraphShowsTheGameAsTheUserSeesIt) {
+  cc::gameRecord[3].score = 120;
+  ASSERT_NE(cc::recordGameMove(mv("b0c2")), 0);  // ply 5 of a 4-ply game
+  cc::programState = cc::ThinkPonder;
+  const GraphGame game = currentGraphGame();
+  EXPECT_EQ(game.shownPly, 4);
+  const GraphPanelTexts texts = graphPanelTexts(game.plies, game.shownPly, game.startSide, graphScale(game.plies));
+  EXPECT_EQ(texts.move, "Move = 2/2");
+  EXPECT_EQ(texts.blue, "Blue =  1.20");
+  cc::programState = cc::kIdle;
+  cc::takeBackMove();
+}
+
 TEST_F(GraphJumpTest, JumpsReplayTheGameToThePly) {
   bool stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 300, false, stop), GraphJump::Moved);

@@ -12,6 +12,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/database/database_session.h"
+#include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
 
@@ -203,6 +204,44 @@ TEST_F(DatabaseSession, TheCurrentGameIsAppendedAndListed) {
   EXPECT_EQ(saveCurrentGameToDatabase(), 0);
   EXPECT_EQ(listGameRows()->size(), 2u);
   EXPECT_TRUE(databaseFileOpen());
+}
+
+// What the user reads of a damaged file and of a failure is in the
+// interface's language; the log keeps its English line.
+TEST_F(DatabaseSession, NoticesAndFailuresAreInTheInterfacesLanguage) {
+  test::writeTestDatabase(file, 3);
+  cc::CDatabase probe;
+  probe.setDatabasePath(file);
+  probe.scanDatabase();
+  const std::uint32_t at = probe.index[2].offset;
+  const fs::path damaged = folder.path() / "damaged.zvd";
+  std::ofstream(damaged, std::ios::binary) << test::fileBytes(file).substr(0, at + 7);
+  ASSERT_TRUE(openDatabaseFile(damaged));
+  const std::string byte = std::to_string(at);
+  const std::string englishTooLong = "The game cannot be stored: it is too long for a database record";
+  struct Case {
+    std::uint32_t language;
+    std::string notice;
+    std::string tooLong;
+  };
+  const Case cases[] = {
+      {kEnglish, "2 games could be read; the file is damaged after byte " + byte, englishTooLong},
+      {kFrench, "2 parties ont pu \u00eatre lues ; le fichier est endommag\u00e9 apr\u00e8s l'octet " + byte,
+       "La partie ne peut pas \u00eatre enregistr\u00e9e : elle est trop longue pour la base"},
+      {kGerman, "2 Partien konnten gelesen werden; die Datei ist nach Byte " + byte + " besch\u00e4digt",
+       "Die Partie kann nicht gespeichert werden: sie ist zu lang f\u00fcr die Datenbank"},
+      {kSimplifiedChinese, "\u5df2\u8bfb\u51fa 2 \u5c40\u68cb\uff1b\u6587\u4ef6\u5728\u7b2c " + byte +
+                               " \u5b57\u8282\u4e4b\u540e\u5df2\u635f\u574f",
+       "\u65e0\u6cd5\u5b58\u5165\u68cb\u5c40\uff1a\u68cb\u5c40\u592a\u957f"},
+  };
+  const std::uint32_t saved = languageIndex;
+  for (const Case& c : cases) {
+    languageIndex = c.language;
+    EXPECT_EQ(openDatabaseNotice(), c.notice) << c.language;
+    EXPECT_EQ(storeFailureText(cc::kStoreTooLong), c.tooLong) << c.language;
+    EXPECT_EQ(storeFailureLogLine(cc::kStoreTooLong), englishTooLong) << c.language;
+  }
+  languageIndex = saved;
 }
 
 }  // namespace
