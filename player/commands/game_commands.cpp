@@ -119,6 +119,7 @@ wxString openGameFailureText(cc::OpenGameResult result) {
     case cc::OpenGameEmptyFile: return displayText(txtFileEmpty);
     case cc::OpenGameRefusedFirstMove: return displayText(txtFirstMoveRefused);
     case cc::OpenGameNoGame: return displayText(txtFileHoldsNoGame);
+    case cc::OpenGameTooLarge: return displayText(txtFileTooLarge);
   }
   return displayText(txtFileUnreadable);
 }
@@ -132,7 +133,10 @@ void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::
 }
 
 wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason, bool olderFileKept) {
-  const wxString why = reason.empty() ? displayText(txtWriteFailed) : wxString::FromUTF8(reason);
+  // The system's own reasons come in the system's language; ours from the table.
+  const wxString why = reason.empty()                           ? displayText(txtWriteFailed)
+                       : reason == zm::platform::kReadOnlyReason ? displayText(txtFileReadOnly)
+                                                                 : wxString::FromUTF8(reason);
   wxString message = wxString::Format(displayText(txtGameNotSaved), fileNameText(path), why);
   if (olderFileKept) message += "\n" + displayText(txtOlderFileKept);
   return message;

@@ -959,6 +959,14 @@ const TranslatedText txtFileHoldsNoGame = {{
     "\xC6\xE4\xD6\xD0\xC3\xBB\xD3\xD0\xC6\xE5\xBE\xD6",
     "\xA8\xE4\xA4\xA4\xA8S\xA6\xB3\xB4\xD1\xA7\xBD",
 }};
+const TranslatedText txtFileTooLarge = {{
+    "le fichier est trop grand pour \xEAtre une partie",
+    "the file is too large to be a game",
+    "el archivo es demasiado grande para ser una partida",
+    "die Datei ist zu gro\xDF f\xFCr eine Partie",
+    "\xCE\xC4\xBC\xFE\xCC\xAB\xB4\xF3\xA3\xAC\xB2\xBB\xBF\xC9\xC4\xDC\xCA\xC7\xC6\xE5\xBE\xD6",
+    "\xC0\xC9\xAE\xD7\xA4\xD3\xA4j\xA1" "A\xA4\xA3\xA5i\xAF\xE0\xACO\xB4\xD1\xA7\xBD",
+}};
 const TranslatedText txtFileUnreadable = {{
     "le fichier ne peut pas \xEAtre lu",
     "the file cannot be read",
@@ -990,6 +998,14 @@ const TranslatedText txtWriteFailed = {{
     "Schreiben fehlgeschlagen",
     "\xD0\xB4\xC8\xEB\xCA\xA7\xB0\xDC",
     "\xBCg\xA4J\xA5\xA2\xB1\xD1",
+}};
+const TranslatedText txtFileReadOnly = {{
+    "le fichier est en lecture seule",
+    "the file is read-only",
+    "el archivo es de solo lectura",
+    "die Datei ist schreibgesch\xFCtzt",
+    "\xCE\xC4\xBC\xFE\xCA\xC7\xD6\xBB\xB6\xC1\xB5\xC4",
+    "\xC0\xC9\xAE\xD7\xACO\xB0\xDF\xC5\xAA\xAA\xBA",
 }};
 const TranslatedText txtReplaceExistingFile = {{
     "%s existe d\xE9j\xE0.\x0ALe remplacer \?",
@@ -1145,7 +1161,7 @@ const TranslatedText txtEnterAGameTimeOfAtMost = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 142> rows = {
+  static constexpr std::array<const TranslatedText*, 144> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1265,10 +1281,12 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtFileEmpty,
       &txtFirstMoveRefused,
       &txtFileHoldsNoGame,
+      &txtFileTooLarge,
       &txtFileUnreadable,
       &txtGameNotSaved,
       &txtOlderFileKept,
       &txtWriteFailed,
+      &txtFileReadOnly,
       &txtReplaceExistingFile,
       &txtDatabaseDamaged,
       &txtNotAGameDatabase,

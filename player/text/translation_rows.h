@@ -124,10 +124,12 @@ extern const TranslatedText txtNoReaderForFile;
 extern const TranslatedText txtFileEmpty;
 extern const TranslatedText txtFirstMoveRefused;
 extern const TranslatedText txtFileHoldsNoGame;
+extern const TranslatedText txtFileTooLarge;
 extern const TranslatedText txtFileUnreadable;
 extern const TranslatedText txtGameNotSaved;
 extern const TranslatedText txtOlderFileKept;
 extern const TranslatedText txtWriteFailed;
+extern const TranslatedText txtFileReadOnly;
 extern const TranslatedText txtReplaceExistingFile;
 extern const TranslatedText txtDatabaseDamaged;
 extern const TranslatedText txtNotAGameDatabase;
@@ -148,6 +150,6 @@ extern const TranslatedText txtEnterAnIntegerBetween;
 extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 
-inline constexpr std::size_t kTranslatedRowCount = 142;
+inline constexpr std::size_t kTranslatedRowCount = 144;
 
 }  // namespace zm

@@ -19,6 +19,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/xml_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
@@ -288,6 +289,25 @@ TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
                 ExpectMessage(&message));
   EXPECT_EQ(contents(file), "the user's old game");
   EXPECT_TRUE(message.Contains(std::strerror(EIO))) << message;
+}
+
+// The reasons the program gives itself are in the user's language too.
+TEST_F(GameFilesTest, TheProgramsOwnReasonsAreInTheInterfacesLanguage) {
+  playMoves({"h2e2", "h9g7"});
+  const fs::path locked = folder() / "locked.txt";
+  std::ofstream(locked) << "the user's old game";
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path huge = folder() / "huge.xml";
+  std::ofstream(huge).flush();
+  fs::resize_file(huge, cc::kXmlFileBytes + 1);
+  languageIndex = kFrench;
+  wxString message;
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, locked)), wxExpectModal<wxMessageDialog>(wxYES),
+                ExpectMessage(&message));
+  EXPECT_TRUE(message.Contains(" : le fichier est en lecture seule.")) << message;
+  wxTEST_DIALOG(loadGameFile(*frame, huge), ExpectMessage(&message));
+  EXPECT_TRUE(message.Contains(wxString::FromUTF8(" : le fichier est trop grand pour \u00eatre une partie."))) << message;
+  languageIndex = kEnglish;
 }
 
 // A host whose message pump runs what the test scripts, and which hands the
