@@ -87,12 +87,12 @@ void checkGameScore(const std::filesystem::path& path, const BookCategory& categ
     return checkedToMove ? score < -kSuspiciousMargin : score > kSuspiciousMargin;
   };
   auto searchTo = [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t d = first; d <= last && !cc::abortFlag; ++d) score = cc::searchIteration(d);
+    for (std::int32_t d = first; d <= last && !cc::searchControl.abortFlag; ++d) score = cc::searchIteration(d);
   };
   searchTo(1, 4);
   if (worse()) searchTo(5, 7);
   if (worse()) searchTo(8, 11);
-  const bool stopped = cc::abortFlag != 0;
+  const bool stopped = cc::searchControl.abortFlag != 0;
   searching = false;
   cc::clearStop();
 

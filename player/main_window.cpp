@@ -174,7 +174,7 @@ void CMainWindow::offerNewGame() {
   if (runMenuCommand(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
-  if (cc::programState != cc::kIdle) {
+  if (cc::searchControl.programState != cc::kIdle) {
     cc::stopSearch(cc::StopNewGame);
     return;
   }
@@ -187,7 +187,7 @@ void CMainWindow::offerNewGame() {
 void CMainWindow::replayOneMove() {
   if (runMenuCommand(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
-  if (cc::programState != cc::kIdle || cc::replayMove() == 0) return;
+  if (cc::searchControl.programState != cc::kIdle || cc::replayMove() == 0) return;
   refreshBoard();
   refreshMoveWindows();
 }
@@ -197,7 +197,7 @@ void CMainWindow::timerTick() {
   refreshClocks();
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
-  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::programState == cc::kIdle, pieceHeld,
+  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchControl.programState == cc::kIdle, pieceHeld,
                             cc::gamePly < cc::gameLength)) {
     case ReplayTick::ReplayMove:
       replayOneMove();
@@ -209,7 +209,7 @@ void CMainWindow::timerTick() {
       break;
   }
   if (boardCanvas_->arrowsPending()) {
-    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::programState, cc::ponderMove,
+    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::searchControl.programState, cc::ponderMove,
                                        cc::bestMove, cc::bestReply);
   }
 }
@@ -291,7 +291,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
   if (setupMode()) cancelSetup(*this);
   saveAllSettings();
-  if (cc::programState != cc::kIdle && event.CanVeto()) {
+  if (cc::searchControl.programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine
     // saves the game and asks the program to close once it has unwound.
     cc::stopSearch(cc::StopExit);
@@ -299,7 +299,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     return;
   }
   timer_.Stop();
-  if (cc::programState == cc::kIdle) cc::autosaveGame();
+  if (cc::searchControl.programState == cc::kIdle) cc::autosaveGame();
   event.Skip();  // the default handler destroys the frame
 }
 

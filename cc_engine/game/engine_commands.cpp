@@ -10,21 +10,21 @@
 
 namespace cc {
 
-void stopSearch() { abortFlag = 1; }
+void stopSearch() { searchControl.abortFlag = 1; }
 
 void stopSearch(std::uint32_t reason) {
-  stopReason = reason;
-  abortFlag = 1;
+  searchControl.stopReason = reason;
+  searchControl.abortFlag = 1;
 }
 
-void clearStop() { abortFlag = 0; }
+void clearStop() { searchControl.abortFlag = 0; }
 
 void cancelStop() {
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
 }
 
-void setNodePollStep(std::uint32_t nodes) { nodePollStep = nodes; }
+void setNodePollStep(std::uint32_t nodes) { searchControl.nodePollStep = nodes; }
 
 void forgetPonderMove() { ponderMove = 0; }
 
@@ -33,7 +33,7 @@ void handUserMove(Move move) { userMove = move; }
 void markIterationLogShown() { iterationLogChanged = 0; }
 
 void dropUnknownState() {
-  if (programState > kHintState) programState = kIdle;
+  if (searchControl.programState > kHintState) searchControl.programState = kIdle;
 }
 
 void useDatabaseFile(const std::filesystem::path& path) {

@@ -69,7 +69,7 @@ void learnFromDrop(int g) {
 // on; permanent analysis follows when it is on by then.
 void startPondering() {
   ponderMove = choosePonderMove();
-  programState = ThinkComputerMove;
+  searchControl.programState = ThinkComputerMove;
   if (std::abs(lastSearchScore) <= kLastPonderScore && ponderEnabled) {
     // Recorded on top of the game but not shown: the board stays as the
     // user sees it until the user plays the move.
@@ -84,7 +84,7 @@ void startPondering() {
 }
 
 void playComputerMove(std::uint32_t learningAllowed) {
-  const std::uint32_t state = programState;
+  const std::uint32_t state = searchControl.programState;
   const bool ownMove = state == ThinkComputerMove;
   const Move move = bestMove;
   const int g = gamePly;
@@ -146,7 +146,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
 }  // namespace
 
 void finishComputerMove(std::uint32_t learningAllowed) {
-  const std::uint32_t reason = stopReason;
+  const std::uint32_t reason = searchControl.stopReason;
   switch (reason) {
     case StopNewGame:
     case StopTakeBack:
@@ -168,7 +168,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
     case StopReplay:
     case StopReplayAll: flow::walkAsAsked(reason); break;
     case StopLoadGame:
-      programState = kIdle;
+      searchControl.programState = kIdle;
       host().runStoppedCommand(reason);
       break;
     case StopLoadDatabaseGame:
@@ -176,7 +176,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
       host().runStoppedCommand(reason);
       break;
     case StopSaveGame:
-      programState = kIdle;
+      searchControl.programState = kIdle;
       takeBackMove();
       becomeIdle();
       host().runStoppedCommand(reason);

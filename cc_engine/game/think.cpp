@@ -21,7 +21,7 @@
 namespace cc {
 
 void becomeIdle() {
-  programState = kIdle;
+  searchControl.programState = kIdle;
   host().setCursor(Cursor::Arrow);
   host().updateToolbars();
 }
@@ -146,10 +146,10 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
 
   // A request left over from an earlier search must not stop this one, and
   // one posted from now on must survive until the search has unwound.
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
   nodeCount = 0;
-  programState = mode;
+  searchControl.programState = mode;
   host().setCursor(mode == ThinkComputerMove ? Cursor::Wait : Cursor::Arrow);
   host().updateToolbars();
 
@@ -180,13 +180,13 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
   fallBackToBestRootMove();
 
   GameFlow* flow = installedGameFlow();
-  if (stopReason == StopExit) {
-    if (flow) flow->saveBeforeExit(programState);
-    programState = kIdle;
+  if (searchControl.stopReason == StopExit) {
+    if (flow) flow->saveBeforeExit(searchControl.programState);
+    searchControl.programState = kIdle;
     host().closeProgram();
     return false;
   }
-  if (flow) flow->finishSearch(programState, learningAllowed);
+  if (flow) flow->finishSearch(searchControl.programState, learningAllowed);
   else becomeIdle();
   return true;
 }
@@ -246,7 +246,7 @@ void think(std::uint32_t mode, Move excluded) {
   thinkRunning = false;
   // Every step ends idle but those that start a search; the last search's
   // step has run, so nothing may stay busy.
-  if (programState != kIdle) becomeIdle();
+  if (searchControl.programState != kIdle) becomeIdle();
 }
 
 void analyseAfterwardsIfOn() {
@@ -255,10 +255,10 @@ void analyseAfterwardsIfOn() {
 }
 
 void thinkForHint() {
-  if (programState != kIdle) return;
+  if (searchControl.programState != kIdle) return;
   const std::uint32_t savedTimeControl = timeControlMode;
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
   initEvaluation();
   const std::int32_t kept = std::clamp(gameLength, 0, kGamePlies);
   std::copy(gameRecord, gameRecord + kept, savedGameRecord);
@@ -275,7 +275,7 @@ void thinkForHint() {
     return;
   }
 
-  programState = kHintState;
+  searchControl.programState = kHintState;
   timeControlMode = TimePerMove;
   prepareSearch(0);
   bestMove = kNoMoveChosen;
@@ -285,7 +285,7 @@ void thinkForHint() {
     iterationDepth = d;
     followPv = d > 1;
     const std::int32_t s = searchRoot(-MATE_SCORE, MATE_SCORE, d * kOnePly);
-    if (abortFlag) break;
+    if (searchControl.abortFlag) break;
     logIteration(kLogIterationEnd, d);
     seedPickersFromLine();
     // A mate or no move at all: deeper searches cannot change the answer.
@@ -294,10 +294,10 @@ void thinkForHint() {
   if (isPlayableRootMove(bestMove)) ponderMove = bestMove;
 
   clearAbortUnlessRequested();
-  programState = kIdle;
+  searchControl.programState = kIdle;
   timeControlMode = savedTimeControl;
   std::copy(savedGameRecord, savedGameRecord + kept, gameRecord);
-  if (stopReason == StopExit) {
+  if (searchControl.stopReason == StopExit) {
     // Closed during the hint: the game is whole again and can be saved.
     if (GameFlow* flow = installedGameFlow()) flow->saveBeforeExit(kIdle);
     host().closeProgram();

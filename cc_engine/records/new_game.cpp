@@ -45,7 +45,7 @@ void newGame(std::uint32_t full) {
   if (full) clearHashTables();
   ponderMove = 0;
   computePositionKey();
-  programState = kIdle;
+  searchControl.programState = kIdle;
   host().setCursor(Cursor::Arrow);
   host().updateToolbars();
   if (full) {

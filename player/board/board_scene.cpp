@@ -39,7 +39,7 @@ void readGameIntoScene(BoardScene& scene) {
   std::copy(std::begin(cc::gameBoard), std::end(cc::gameBoard), scene.board.begin());
   scene.sideToMove = cc::gameSideToMove;
   scene.gamePly = cc::gamePly;
-  scene.pondering = cc::programState == cc::ThinkPonder;
+  scene.pondering = cc::searchControl.programState == cc::ThinkPonder;
   scene.lastMove = lastShownMove(cc::gamePly, scene.pondering);
 }
 

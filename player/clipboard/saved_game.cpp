@@ -9,7 +9,7 @@ namespace zm {
 
 std::span<const cc::PlyRecord> savedGamePlies() {
   const std::size_t length = static_cast<std::size_t>(std::clamp<int>(cc::gameLength, 0, cc::kGamePlies));
-  const cc::PlyRecord* plies = cc::programState == cc::kIdle ? cc::gameRecord : cc::gameRecordBackup;
+  const cc::PlyRecord* plies = cc::searchControl.programState == cc::kIdle ? cc::gameRecord : cc::gameRecordBackup;
   return {plies, length};
 }
 

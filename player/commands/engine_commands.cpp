@@ -87,14 +87,14 @@ bool inSetupMode(const CMainWindow& frame) {
 
 void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  if (cc::programState == cc::kIdle) {
+  if (cc::searchControl.programState == cc::kIdle) {
     clearThinkingOutput();
     cc::autosaveGame();
     startComputerMove(cc::ThinkComputerMove, 0);
     cc::refreshGameBoard();
     refreshBoard();
     refreshMoveWindows();
-  } else if (cc::programState == cc::ThinkPonder) {
+  } else if (cc::searchControl.programState == cc::ThinkPonder) {
     clearThinkingOutput();
     requestStop(cc::StopPlayNow);
   }
@@ -102,7 +102,7 @@ void playNow(CMainWindow& frame) {
 
 void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
-  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
+  if (cc::searchControl.programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
   else cc::stopSearch();
   cc::dropUnknownState();
 }
@@ -110,8 +110,8 @@ void stopThinking() {
 void nextBestMove(CMainWindow& frame) {
   if (inSetupMode(frame) || frame.autoReplay().running) return;
   if (engineBusy()) {
-    if (cc::programState == cc::ThinkPonder || cc::programState == cc::ThinkComputerMove ||
-        cc::programState == cc::ThinkPermanentAnalysis) {
+    if (cc::searchControl.programState == cc::ThinkPonder || cc::searchControl.programState == cc::ThinkComputerMove ||
+        cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
       requestStop(cc::StopNextBest);
     }
     return;
@@ -128,8 +128,8 @@ void showHint(CMainWindow& frame) {
   if (cc::ponderMove == 0) {
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
-    if (cc::stopReason == cc::StopExit || mainWindow != &frame) return;
-    if (cc::stopReason == cc::StopNewGame) {
+    if (cc::searchControl.stopReason == cc::StopExit || mainWindow != &frame) return;
+    if (cc::searchControl.stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.
       cc::cancelStop();
@@ -161,12 +161,12 @@ void togglePermanentAnalysis(CMainWindow& frame) {
     // Both would search on the user's time: pondering gives way.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
     frame.settings().ponder = 0;
-    if (cc::programState == cc::ThinkPonder) {
+    if (cc::searchControl.programState == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);
-    } else if (cc::programState == cc::kIdle && !inSetupMode(frame)) {
+    } else if (cc::searchControl.programState == cc::kIdle && !inSetupMode(frame)) {
       startComputerMove(cc::ThinkPermanentAnalysis, 0);
     }
-  } else if (cc::programState == cc::ThinkPermanentAnalysis) {
+  } else if (cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
     if (!stopPending()) cc::stopSearch(cc::StopNone);
     else cc::stopSearch();
   }
@@ -178,7 +178,7 @@ void toggleComputedMoves(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();
   if (canvas == nullptr) return;
   if (s.spyComputing) {
-    canvas->animateComputedMoves(true, cc::programState, cc::ponderMove, cc::bestMove, cc::bestReply);
+    canvas->animateComputedMoves(true, cc::searchControl.programState, cc::ponderMove, cc::bestMove, cc::bestReply);
   } else {
     canvas->forgetArrows();
     canvas->showGame();

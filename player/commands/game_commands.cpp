@@ -305,7 +305,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
 
 void rememberVisiblePly() {
   // A ponder search has the predicted move recorded on top of the game.
-  visiblePly = cc::programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
+  visiblePly = cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
 }
 
 void onSaveGame(CMainWindow& frame) {

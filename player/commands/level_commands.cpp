@@ -122,7 +122,7 @@ constexpr auto kRows = joined(levelRows(std::make_index_sequence<std::size(kLeve
 
 }  // namespace
 
-bool levelCommandsEnabled() { return cc::programState != cc::ThinkGameAnalysis; }
+bool levelCommandsEnabled() { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
 
 void setTimePerMoveMode(std::uint32_t milliseconds) { cc::setTimePerMove(milliseconds); }
 

@@ -21,16 +21,16 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame(const CMainWindow&) { return cc::programState != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame(const CMainWindow&) { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
 
 void togglePonder(CMainWindow&) {
-  if (cc::programState == cc::ThinkGameAnalysis) return;
+  if (cc::searchControl.programState == cc::ThinkGameAnalysis) return;
   setPondering(cc::ponderEnabled == 0);
 }
 bool ponderChecked(const CMainWindow&) { return cc::ponderEnabled != 0; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
-  if (cc::programState == cc::ThinkGameAnalysis) return;
+  if (cc::searchControl.programState == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
@@ -75,7 +75,7 @@ void setPondering(bool on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
     if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
-  } else if (cc::programState == cc::ThinkPonder) {
+  } else if (cc::searchControl.programState == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);
   }
 }

@@ -60,7 +60,7 @@ MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
 }  // namespace
 
 MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
-  const std::uint32_t state = cc::programState;
+  const std::uint32_t state = cc::searchControl.programState;
   if (state != cc::kIdle && state != cc::ThinkPonder && state != cc::ThinkPermanentAnalysis) {
     road.repaint();
     return MoveOutcome::Ignored;
@@ -77,7 +77,7 @@ MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
 }
 
 bool playPredictedMove(MoveRoad& road) {
-  if (cc::programState != cc::ThinkPonder || cc::ponderMove == 0 || stopPending()) return false;
+  if (cc::searchControl.programState != cc::ThinkPonder || cc::ponderMove == 0 || stopPending()) return false;
   road.ponderHit();
   road.repaint();
   // The working board already holds the predicted move.

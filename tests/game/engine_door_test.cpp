@@ -138,15 +138,15 @@ TEST_F(EngineDoor, TimeControlsSetTheModeAndTheClock) {
 
 TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::stopSearch();
-  EXPECT_NE(cc::abortFlag, 0u);
+  EXPECT_NE(cc::searchControl.abortFlag, 0u);
   cc::clearStop();
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   cc::stopSearch(cc::StopNewGame);
-  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNewGame));
-  EXPECT_NE(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.stopReason, static_cast<std::uint32_t>(cc::StopNewGame));
+  EXPECT_NE(cc::searchControl.abortFlag, 0u);
   cc::cancelStop();
-  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNone));
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.stopReason, static_cast<std::uint32_t>(cc::StopNone));
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   cc::searchPly = 5;
   cc::resetSearchPly();
   EXPECT_EQ(cc::searchPly, 0);
@@ -162,9 +162,9 @@ TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
 }
 
 TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
-  const std::uint32_t pollStep = cc::nodePollStep;
+  const std::uint32_t pollStep = cc::searchControl.nodePollStep;
   cc::setNodePollStep(1000);
-  EXPECT_EQ(cc::nodePollStep, 1000u);
+  EXPECT_EQ(cc::searchControl.nodePollStep, 1000u);
   cc::setNodePollStep(pollStep);
 
   const cc::Move pondered = cc::ponderMove, user = cc::userMove;

@@ -222,10 +222,10 @@ TEST_F(ClockWindows, SetTimeIsOfferedOutsideASearchAndOpensTheProgramsDialog) {
   EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   EXPECT_FALSE(clockMenu()->IsChecked(kClockPauseCommand));
   // Its modal loop would nest in the search's pump.
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   sendCommand(mini, kClockSetTimeCommand);  // an accelerator's way in: nothing opens
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
 
   cc::gameClock.timeMs[1] = hms(3, 0, 0);  // changed under the dialog, shown after it
   wxTEST_DIALOG(sendCommand(mini, kClockSetTimeCommand), wxExpectDismissableModal<CSetTimeDialog>(wxID_CANCEL));

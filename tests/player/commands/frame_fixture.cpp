@@ -70,7 +70,7 @@ void FrameCommandTest::SetUp() {
 }
 
 void FrameCommandTest::TearDown() {
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   FrameTest::TearDown();
   restoreEngineDefaults();
   startFreshGame();

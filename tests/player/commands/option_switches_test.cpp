@@ -44,8 +44,8 @@ class OptionSwitchesTest : public test::FrameCommandTest {
  protected:
   void TearDown() override {
     cc::permanentAnalysis = 0;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     FrameCommandTest::TearDown();  // hands the default options back
   }
   void send(int command) {
@@ -72,7 +72,7 @@ class OptionSwitchesTest : public test::FrameCommandTest {
 
 TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   // The computer thinks on its move: switching analysis on starts nothing.
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   cc::ponderEnabled = 1;
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
@@ -80,7 +80,7 @@ TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   expectSwitches(1, 0);
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
 }
 
 TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWasSwitchedOn) {
@@ -94,10 +94,10 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
     cc::permanentAnalysis = 0;
     frame->settings().permanentAnalysis = 0;
     cc::ponderEnabled = 0;  // as the analysis runs
-    cc::programState = cc::ThinkGameAnalysis;
+    cc::searchControl.programState = cc::ThinkGameAnalysis;
     EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
     if (c.analysisSwitchedOn) send(kPermanentAnalysis);
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     givePonderingBack(c.ponderBefore);
     expectSwitches(c.ponderAfter, c.analysisSwitchedOn ? 1 : 0);
     EXPECT_FALSE(cc::ponderEnabled != 0 && cc::permanentAnalysis != 0);
@@ -164,7 +164,7 @@ TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwou
   EXPECT_TRUE(tablesWaited);
   EXPECT_FALSE(storedInSearch);
 
-  ASSERT_EQ(cc::programState, cc::kIdle);
+  ASSERT_EQ(cc::searchControl.programState, cc::kIdle);
   runWaitingTableWork();
   EXPECT_FALSE(tableWorkWaiting());
   CProfileStore store;

@@ -42,7 +42,7 @@ class FrameLifeTest : public test::FrameTest {
     FrameTest::TearDown();
     restoreEngineDefaults();
     cc::gameClock = savedClock;
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     cc::newGame(1);
   }
 
@@ -329,10 +329,10 @@ TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
   // A search on the board holds the replay back.
   cc::takeBackAll();
   frame->autoReplay().start();
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   for (int tick = 0; tick < 4; ++tick) frame->timerTick();
   EXPECT_EQ(cc::gamePly, 0);
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   frame->timerTick();
   frame->timerTick();
   EXPECT_EQ(cc::gamePly, 1);
