@@ -2,6 +2,7 @@
 
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/search/engine_state.h"
@@ -55,8 +56,7 @@ std::int32_t searchIteration(std::int32_t depth) {
 
 void restoreGameAfterSearch(std::int32_t length) {
   gameLength = length;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
 }
 
 }  // namespace cc

@@ -6,6 +6,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/search/book_choice.h"
 #include "cc_engine/search/engine_state.h"
@@ -118,8 +119,7 @@ void pushAsked() {
 
 // The book step of the engine's own move: true when a book move was played.
 bool playFromBook(Move excluded) {
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   const Move move = playableBookMove(excluded);
   if (move == 0) return false;
   clearPrincipalVariation();
@@ -265,8 +265,7 @@ void thinkForHint() {
   ponderMove = 0;
 
   // A position the books know is answered from them, at once.
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   if (const Move book = playableBookMove(0)) {
     ponderMove = book;
     timeControlMode = savedTimeControl;

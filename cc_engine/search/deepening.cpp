@@ -5,6 +5,7 @@
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/history_tables.h"
@@ -74,8 +75,7 @@ void prepareSearch(Move excluded) {
   clearHistoryTables();
   seedHistoryTables();
   for (MovePicker& p : movePicker) p.killer1 = p.killer2 = p.hashMove = p.pvMove = 0;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   nodeCount = nodeWrapCount = nodePollMark = 0;
   forcedMoveFound = 0;
   libraryProbeCount = 0;
