@@ -173,12 +173,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
       becomeIdle();
       host().runStoppedCommand(reason);
       break;
-    case StopSaveGame:
-      searchControl.programState = kIdle;
-      takeBackMove();
-      becomeIdle();
-      host().runStoppedCommand(reason);
-      break;
+    case StopSaveGame: flow::saveAsAsked(); break;
   }
   // Whatever changed the game ends the analysis of the old one.
   permanentAnalysis = 0;

@@ -52,10 +52,7 @@ void finishPermanentAnalysis() {
       think(ThinkPermanentAnalysis, 0);
       break;
     case StopSaveGame:
-      searchControl.programState = kIdle;
-      takeBackMove();
-      becomeIdle();
-      host().runStoppedCommand(reason);
+      flow::saveAsAsked();
       think(ThinkPermanentAnalysis, 0);
       break;
     case StopPlayNow: playAndGoOn(userMove); break;

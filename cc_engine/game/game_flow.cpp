@@ -73,6 +73,13 @@ void walkAsAsked(std::uint32_t reason) {
   becomeIdle();
 }
 
+void saveAsAsked() {
+  searchControl.programState = kIdle;
+  takeBackMove();
+  becomeIdle();
+  host().runStoppedCommand(StopSaveGame);
+}
+
 }  // namespace flow
 
 namespace {

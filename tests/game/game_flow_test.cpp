@@ -459,6 +459,33 @@ TEST_F(FlowGame, AStoppedSearchLeavesTheStoredGameWhole) {
   }
 }
 
+TEST_F(FlowGame, ASaveAskedDuringASearchRunsWithTheEngineIdleAPlyBack) {
+  struct Case {
+    const char* name;
+    std::uint32_t mode, analysis;
+  };
+  for (const Case c : {Case{"computer's move", ThinkComputerMove, 0}, Case{"permanent analysis", ThinkPermanentAnalysis, 1}}) {
+    SCOPED_TRACE(c.name);
+    newGame(1);
+    playUserMoves({"h2e2", "h9g7"});
+    permanentAnalysis = c.analysis;
+    host_.stoppedCommands.clear();
+    int pumpsWithStop = 0;
+    host_.onPump = [&] {
+      if (searchControl.abortFlag) return;
+      // The save first; the analysis that goes on after it is then ended.
+      searchControl.stopReason = pumpsWithStop++ == 0 ? StopSaveGame : StopNone;
+      searchControl.abortFlag = 1;
+    };
+    think(c.mode, 0);
+    EXPECT_EQ(host_.stoppedCommands, std::vector<std::uint32_t>{StopSaveGame});
+    EXPECT_EQ(gamePly, 1);
+    EXPECT_EQ(pumpsWithStop, c.analysis ? 2 : 1);
+    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_TRUE(sameBoards());
+  }
+}
+
 TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
   playUserMoves({"h2e2", "h9g7"});
   gameRecord[0].byEngine = 1;
