@@ -2,7 +2,6 @@
 
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/search/engine_state.h"
@@ -47,16 +46,5 @@ void chooseDatabaseGame(std::int32_t number) { database.currentGame = number; }
 void resetSearchPly() { searchPly = 0; }
 
 void setMoveTimeLimit(std::uint32_t milliseconds) { moveTimeLimit = milliseconds; }
-
-std::int32_t searchIteration(std::int32_t depth) {
-  iterationDepth = depth;
-  searchPly = 0;
-  return alphaBeta(-MATE_SCORE, MATE_SCORE, depth * kOnePly, 0);
-}
-
-void restoreGameAfterSearch(std::int32_t length) {
-  gameLength = length;
-  restPlyCursorOnGame();
-}
 
 }  // namespace cc

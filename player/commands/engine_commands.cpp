@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
@@ -118,7 +119,7 @@ void nextBestMove(CMainWindow& frame) {
   }
   // Nothing to take back: there is no move to replace.
   if (cc::gamePly <= 0) return;
-  const cc::Move last = cc::gameRecord[cc::gamePly - 1].move;
+  const cc::Move last = cc::gameRecordView()[cc::gamePly - 1].move;
   takeBackOne(frame);
   startComputerMove(cc::ThinkComputerMove, last);
 }

@@ -1,5 +1,6 @@
 #include "player/input/move_road.h"
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
@@ -25,7 +26,7 @@ MoveOutcome refuse(MoveRoad& road) {
 // The engine is idle: the move becomes the game's next one.
 MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   const bool sameAsStored = cc::gamePly >= 0 && cc::gamePly < cc::gameLength &&
-                            cc::gameRecord[cc::gamePly].move == move;
+                            cc::gameRecordView()[cc::gamePly].move == move;
   if (!road.playMove(move)) return refuse(road);
   cc::freeMoveComments(cc::gamePly);
   // Replaying the stored continuation keeps the rest of the game.

@@ -150,15 +150,6 @@ TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::searchPly = 5;
   cc::resetSearchPly();
   EXPECT_EQ(cc::searchPly, 0);
-
-  const std::int32_t length = cc::gameLength;
-  cc::searchPly = 3;
-  cc::plyRecordBase = cc::gameRecord;
-  cc::restoreGameAfterSearch(length + 2);
-  EXPECT_EQ(cc::gameLength, length + 2);
-  EXPECT_EQ(cc::searchPly, 0);
-  EXPECT_EQ(cc::plyRecordBase, cc::gameRecord + cc::gamePly);
-  cc::restoreGameAfterSearch(length);
 }
 
 TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
