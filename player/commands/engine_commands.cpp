@@ -157,11 +157,11 @@ void toggleNoComputer() {
 
 void togglePermanentAnalysis(CMainWindow& frame) {
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = o.permanentAnalysis ? 0 : 1; });
-  frame.settings().permanentAnalysis = cc::permanentAnalysis;
+  frame.settings().engine.permanentAnalysis = cc::permanentAnalysis;
   if (cc::permanentAnalysis) {
     // Both would search on the user's time: pondering gives way.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
-    frame.settings().ponder = 0;
+    frame.settings().engine.ponder = 0;
     if (cc::searchControl.programState == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);
     } else if (cc::searchControl.programState == cc::kIdle && !inSetupMode(frame)) {

@@ -34,7 +34,7 @@ void toggleSaveOnEachMove(CMainWindow& frame) {
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
-  frame.settings().saveOnEachMove = cc::saveOnEachMove;
+  frame.settings().engine.saveOnEachMove = cc::saveOnEachMove;
 }
 bool saveOnEachMoveChecked(const CMainWindow&) { return cc::saveOnEachMove != 0; }
 
@@ -70,11 +70,11 @@ constexpr std::array kRows = {
 
 void setPondering(bool on) {
   cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
-  if (mainWindow != nullptr) mainWindow->settings().ponder = cc::ponderEnabled;
+  if (mainWindow != nullptr) mainWindow->settings().engine.ponder = cc::ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
-    if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
+    if (mainWindow != nullptr) mainWindow->settings().engine.permanentAnalysis = 0;
   } else if (cc::searchControl.programState == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);
   }

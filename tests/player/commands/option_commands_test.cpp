@@ -83,11 +83,11 @@ class OptionCommands : public test::FrameTest {
 
 TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {
   cc::ponderEnabled = 0;
-  frame->settings().permanentAnalysis = 1;
+  frame->settings().engine.permanentAnalysis = 1;
   send(kCommandPonder);
   EXPECT_EQ(cc::ponderEnabled, 1u);
   EXPECT_TRUE(checked(kCommandPonder));
-  EXPECT_EQ(frame->settings().permanentAnalysis, 0u);
+  EXPECT_EQ(frame->settings().engine.permanentAnalysis, 0u);
 
   // Off while the computer thinks on its own move: its search goes on.
   cc::searchControl.programState = cc::ThinkComputerMove;
@@ -123,12 +123,12 @@ TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
 }
 
 TEST_F(OptionCommands, SwitchesMoveSelectionAndSounds) {
-  const std::uint32_t save = frame->settings().saveOnEachMove;
+  const std::uint32_t save = frame->settings().engine.saveOnEachMove;
   send(kCommandSaveOnEachMove);
-  EXPECT_NE(frame->settings().saveOnEachMove, save);
+  EXPECT_NE(frame->settings().engine.saveOnEachMove, save);
   EXPECT_EQ(checked(kCommandSaveOnEachMove), save == 0);
   send(kCommandSaveOnEachMove);
-  EXPECT_EQ(frame->settings().saveOnEachMove, save);
+  EXPECT_EQ(frame->settings().engine.saveOnEachMove, save);
 
   // A selected piece is dropped by either mode command.
   for (const int command : {kCommandClickAndClick, kCommandDragAndDrop, kCommandDragAndDrop}) {

@@ -60,10 +60,10 @@ class OptionSwitchesTest : public test::FrameCommandTest {
     EXPECT_EQ(cc::permanentAnalysis, analysis);
     FrameSettings stored;
     takeEngineOptions(stored);
-    EXPECT_EQ(stored.ponder, ponder);
-    EXPECT_EQ(stored.permanentAnalysis, analysis);
-    EXPECT_EQ(frame->settings().ponder, ponder);
-    EXPECT_EQ(frame->settings().permanentAnalysis, analysis);
+    EXPECT_EQ(stored.engine.ponder, ponder);
+    EXPECT_EQ(stored.engine.permanentAnalysis, analysis);
+    EXPECT_EQ(frame->settings().engine.ponder, ponder);
+    EXPECT_EQ(frame->settings().engine.permanentAnalysis, analysis);
   }
 
   test::EngineOptionsGuard guard;
@@ -92,7 +92,7 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
   for (const Case c : {Case{1, false, 1}, Case{1, true, 0}, Case{0, false, 0}, Case{0, true, 0}}) {
     SCOPED_TRACE(testing::Message() << c.ponderBefore << " " << c.analysisSwitchedOn);
     cc::permanentAnalysis = 0;
-    frame->settings().permanentAnalysis = 0;
+    frame->settings().engine.permanentAnalysis = 0;
     cc::ponderEnabled = 0;  // as the analysis runs
     cc::searchControl.programState = cc::ThinkGameAnalysis;
     EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
@@ -106,10 +106,10 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
 
 TEST_F(OptionSwitchesTest, SaveOnEachMoveIsTheSwitchTheEngineReads) {
   FrameSettings s;
-  s.saveOnEachMove = 1;
+  s.engine.saveOnEachMove = 1;
   handEngineOptions(s);  // as at start-up
   EXPECT_EQ(cc::saveOnEachMove, 1u);
-  frame->settings().saveOnEachMove = 1;
+  frame->settings().engine.saveOnEachMove = 1;
   EXPECT_TRUE(menuCommandChecked(*frame, kCommandSaveOnEachMove));
 
   send(kCommandSaveOnEachMove);

@@ -44,7 +44,7 @@ TEST_F(MainFrameTest, OutOfRangeSettingsReachTheFrameAndTheEngineClamped) {
   EXPECT_EQ(s.boardType, 15u);
   EXPECT_EQ(s.animationSpeed, 2u);
   EXPECT_EQ(s.boardCoordinate, 0u);
-  EXPECT_EQ(s.permanentAnalysis, 0u);
+  EXPECT_EQ(s.engine.permanentAnalysis, 0u);
   EXPECT_EQ(cc::notationType, 0u);
   EXPECT_EQ(cc::timeControlMode, 2u);
   EXPECT_EQ(cc::searchLevel, 127);

@@ -221,15 +221,15 @@ TEST_F(PageValues, ChangedPieceValuesClearTheEvaluationCachesAndAreStored) {
   EXPECT_EQ(reread.getInt(kPieceValuesSection, "Red Pawn", 0), kPieceValueLimit);
   EXPECT_EQ(reread.getInt(kPieceValuesSection, "Red Chariot", 0), 1280);
   const FrameSettings settings = readFrameSettings(reread, 4 * GiB);
-  EXPECT_EQ(settings.pieceValues, cc::evaluationOptions.pieceValues);
+  EXPECT_EQ(settings.engine.pieceValues, cc::evaluationOptions.pieceValues);
 }
 
 TEST_F(PageValues, DefaultBooksNameTheFilesAnEmptyNameFallsBackTo) {
   const BookPageValues defaults = defaultBookValues();
   EXPECT_EQ(defaults.modes, (std::array<int, 2>{cc::BookUnused, cc::BookNormal}));
   const FrameSettings fresh;
-  EXPECT_EQ(defaults.names[0], fresh.book1);
-  EXPECT_EQ(defaults.names[1], fresh.book2);
+  EXPECT_EQ(defaults.names[0], fresh.engine.book1);
+  EXPECT_EQ(defaults.names[1], fresh.engine.book2);
   const std::filesystem::path savedFolder = cc::bookFolder;
   cc::bookFolder = home.path();
   for (int slot = 0; slot < 2; ++slot) {
