@@ -24,7 +24,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/ply_cursor.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/position/tables/route_tables.h"
 

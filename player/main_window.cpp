@@ -27,7 +27,7 @@
 #include "player/commands/notation_commands.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/input/board_events.h"

@@ -5,7 +5,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"

@@ -9,7 +9,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"

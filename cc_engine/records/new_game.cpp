@@ -9,7 +9,7 @@
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/handicap.h"
 #include "cc_engine/position/occupancy.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"

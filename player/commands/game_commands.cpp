@@ -28,7 +28,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_record_commands.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"

@@ -8,7 +8,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"

@@ -7,7 +7,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/sheets/level_sheet.h"

@@ -15,7 +15,7 @@
 #include "player/clipboard/clipboard_text.h"
 #include "player/clipboard/fen_exchange.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"

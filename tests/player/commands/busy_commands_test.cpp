@@ -11,7 +11,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/move_road.h"
 #include "player/windows/think_window.h"

@@ -18,7 +18,7 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_events.h"
 #include "player/windows/evaluation_graph_window.h"

@@ -16,7 +16,7 @@
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "platform/settings/profile_store.h"
 #include "player/sheets/engine_general_page.h"
 #include "player/sheets/engine_page_controls.h"

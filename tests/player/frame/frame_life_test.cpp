@@ -19,7 +19,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"

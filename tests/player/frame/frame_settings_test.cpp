@@ -5,7 +5,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/learning_table.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "platform/settings/profile_store.h"
 #include "tests/player/config_home.h"
 

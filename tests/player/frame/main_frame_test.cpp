@@ -8,7 +8,7 @@
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/learning_table.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"

@@ -26,7 +26,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/choose_language_dialog.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"

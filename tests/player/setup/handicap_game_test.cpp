@@ -17,7 +17,7 @@
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"

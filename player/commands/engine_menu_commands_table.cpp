@@ -7,7 +7,7 @@
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 
 #include <sys/resource.h>
 
