@@ -25,7 +25,7 @@
 #include "player/commands/notation_commands.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/input/board_events.h"
@@ -160,7 +160,7 @@ void CMainWindow::offerNewGame() {
   if (runMenuCommand(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
-  if (cc::programState != cc::kIdle) {
+  if (cc::searchControl.programState != cc::kIdle) {
     cc::stopSearch(cc::StopNewGame);
     return;
   }
@@ -173,7 +173,7 @@ void CMainWindow::offerNewGame() {
 void CMainWindow::replayOneMove() {
   if (runMenuCommand(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
-  if (cc::programState != cc::kIdle || cc::replayMove() == 0) return;
+  if (cc::searchControl.programState != cc::kIdle || cc::replayMove() == 0) return;
   refreshBoard();
   refreshMoveWindows();
 }
@@ -183,7 +183,7 @@ void CMainWindow::timerTick() {
   refreshClocks();
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
-  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::programState == cc::kIdle, pieceHeld,
+  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchControl.programState == cc::kIdle, pieceHeld,
                             cc::gamePly < cc::gameLength)) {
     case ReplayTick::ReplayMove:
       replayOneMove();
@@ -195,7 +195,7 @@ void CMainWindow::timerTick() {
       break;
   }
   if (boardCanvas_->arrowsPending()) {
-    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::programState, cc::ponderMove,
+    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::searchControl.programState, cc::ponderMove,
                                        cc::bestMove, cc::bestReply);
   }
 }
@@ -277,7 +277,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
   if (setupMode()) cancelSetup(*this);
   saveAllSettings();
-  if (cc::programState != cc::kIdle && event.CanVeto()) {
+  if (cc::searchControl.programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine
     // saves the game and asks the program to close once it has unwound.
     cc::stopSearch(cc::StopExit);
@@ -285,7 +285,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     return;
   }
   timer_.Stop();
-  if (cc::programState == cc::kIdle) cc::autosaveGame();
+  if (cc::searchControl.programState == cc::kIdle) cc::autosaveGame();
   event.Skip();  // the default handler destroys the frame
 }
 

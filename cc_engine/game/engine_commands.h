@@ -56,12 +56,4 @@ void resetSearchPly();
 // The time a search may take for a move, in milliseconds.
 void setMoveTimeLimit(std::uint32_t milliseconds);
 
-// One full-width iteration of `depth` plies on the working position, the
-// search prepared beforehand: the score for the side to move.
-std::int32_t searchIteration(std::int32_t depth);
-
-// After searches outside think: the game is `length` plies long again and
-// the search's records start at the game's ply.
-void restoreGameAfterSearch(std::int32_t length);
-
 }  // namespace cc

@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
@@ -27,7 +28,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_record_commands.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
@@ -279,7 +280,7 @@ std::filesystem::path withSaveExtension(const std::filesystem::path& path, int f
 }
 
 std::string proposedSaveName() {
-  const cc::GameHeader& h = cc::gameHeader;
+  const cc::GameHeader& h = cc::gameHeaderView();
   if (h.redPlayer[0] == 0 || h.blackPlayer[0] == 0) return {};
   const auto text = [](const char* field) {
     std::string utf8 = toUtf8(std::string_view(field, strnlen(field, cc::kHeaderTextSize)),
@@ -303,10 +304,12 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   }
   const GameWriter writer = writerFor(path);
   if (editsHeaderFirst(writer)) {
-    CGameStatusDialog header(&frame, cc::gameHeader);
+    cc::GameHeader edited = cc::gameHeaderView();
+    CGameStatusDialog header(&frame, edited);
     if (header.ShowModal() != wxID_OK) return false;
+    cc::setGameHeader(edited);
   }
-  const cc::GameHeader header = cc::gameHeader;
+  const cc::GameHeader header = cc::gameHeaderView();
   int failed = 0;
   switch (writer) {
     case GameWriter::Extended: failed = cc::writeBinaryGame(path, header, 7); break;
@@ -327,7 +330,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
 
 void rememberVisiblePly() {
   // A ponder search has the predicted move recorded on top of the game.
-  visiblePly = cc::programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
+  visiblePly = cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
 }
 
 void onSaveGame(CMainWindow& frame) {
@@ -353,7 +356,7 @@ void takeBackOne(CMainWindow& frame) {
     return;
   }
   if (cc::takeBackMove()) {
-    const cc::Move m = cc::gameRecord[cc::gamePly].move;
+    const cc::Move m = cc::gameRecordView()[cc::gamePly].move;
     slidePieceOnBoard(cc::gameBoard[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
   }
   refreshAfterWalk();
@@ -378,7 +381,7 @@ void replayOne(CMainWindow& frame) {
     return;
   }
   if (cc::replayMove()) {
-    const cc::PlyRecord& r = cc::gameRecord[cc::gamePly - 1];
+    const cc::PlyRecord& r = cc::gameRecordView()[cc::gamePly - 1];
     slidePieceOnBoard(cc::gameBoard[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
   }
   refreshAfterWalk();

@@ -142,7 +142,7 @@ void refreshAfterGameLoaded() {
 
 OpenResult openDatabaseGame(std::int32_t number) {
   if (number < 0 || number >= cc::database.count()) return OpenResult::Failed;
-  if (cc::programState != cc::kIdle) {
+  if (cc::searchControl.programState != cc::kIdle) {
     // The search stands on the game: it stops first, and the game comes
     // once it has unwound. A game analysis ends the same way.
     cc::chooseDatabaseGame(number);
@@ -160,7 +160,7 @@ OpenResult openDatabaseGame(std::int32_t number) {
 }
 
 bool loadPendingDatabaseGame() {
-  if (!pendingOpen || cc::programState != cc::kIdle) return false;
+  if (!pendingOpen || cc::searchControl.programState != cc::kIdle) return false;
   pendingOpen = false;
   cc::GameHeader header{};
   std::uint32_t moves = 0;

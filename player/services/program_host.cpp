@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/position/game_record.h"
 #include "player/commands/game_commands.h"
@@ -91,7 +92,7 @@ void ProgramHost::animateEngineMove(int to, int from, int piece) {
   // The record of the move just played tells what it took.
   int taken = 0;
   if (cc::gamePly > 0 && cc::gamePly <= cc::kGamePlies) {
-    const cc::PlyRecord& last = cc::gameRecord[cc::gamePly - 1];
+    const cc::PlyRecord& last = cc::gameRecordView()[cc::gamePly - 1];
     if (last.move == (static_cast<cc::Move>(from) << 16 | static_cast<cc::Move>(to))) taken = last.captured;
   }
   slidePieceOnBoard(piece, static_cast<cc::Square>(from), static_cast<cc::Square>(to), taken);

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/root_search.h"
 #include "player/frame/frame_settings.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -30,20 +30,21 @@ std::optional<TimingRangeFault> outside(int control, std::int32_t value, std::in
 
 TimingPageData currentTimingPageData() {
   const cc::THorloge& clock = cc::gameClock;
+  const cc::EngineOptions options = cc::engineOptions();
   TimingPageData data;
-  data.exact = static_cast<std::int32_t>(cc::exactTime);
+  data.exact = static_cast<std::int32_t>(options.exactTime);
   data.periods = {static_cast<std::int32_t>(clock.period1Moves), static_cast<std::int32_t>(clock.period1Seconds),
                   static_cast<std::int32_t>(clock.period1Flag),  static_cast<std::int32_t>(clock.period2Moves),
                   static_cast<std::int32_t>(clock.period2Seconds), static_cast<std::int32_t>(clock.period2Flag),
                   static_cast<std::int32_t>(clock.period3Moves), static_cast<std::int32_t>(clock.period3Seconds),
                   static_cast<std::int32_t>(clock.period3Flag)};
-  data.mode = static_cast<std::int32_t>(cc::timeControlMode);
-  switch (cc::timeControlMode) {
+  data.mode = static_cast<std::int32_t>(options.timeControlMode);
+  switch (options.timeControlMode) {
     case cc::TimePerMove:
-      data.secondsPerMove = static_cast<std::int32_t>(cc::msPerMove / 1000);
+      data.secondsPerMove = static_cast<std::int32_t>(options.msPerMove / 1000);
       break;
     case cc::FixedDepth:
-      data.fixedDepth = cc::searchLevel;
+      data.fixedDepth = options.searchLevel;
       break;
     case cc::GameTime:
       data.gameMinutes = static_cast<std::int32_t>(clock.baseMinutes);

@@ -10,7 +10,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/dialogs/set_time_dialog.h"
 #include "player/input/stop_request.h"
 #include "player/sheets/engine_table_work.h"
@@ -27,7 +27,7 @@ namespace {
 // the permanent analysis on the same position. A stop with no reason
 // switches the analysis off; it was on, so it is switched on again.
 void restartStoppedSearch(std::uint32_t stopped, cc::Move predicted) {
-  if (cc::programState != cc::kIdle) return;
+  if (cc::searchControl.programState != cc::kIdle) return;
   if (stopped == cc::ThinkPonder) {
     if (cc::ponderEnabled != 0 && cc::prepareToPonderOn(predicted)) startComputerMove(cc::ThinkPonder, 0);
   } else if (stopped == cc::ThinkPermanentAnalysis) {
@@ -44,10 +44,10 @@ void runSetTimeDialog(wxWindow* parent) {
 }
 
 SetTimeWay setTimeWay() {
-  if (cc::programState == cc::kIdle) return SetTimeWay::Now;
+  if (cc::searchControl.programState == cc::kIdle) return SetTimeWay::Now;
   // The dialog's loop never nests in the search's pump: a search on the
   // user's time gives way to it, the engine's own move is waited for.
-  const bool onUsersTime = cc::programState == cc::ThinkPonder || cc::programState == cc::ThinkPermanentAnalysis;
+  const bool onUsersTime = cc::searchControl.programState == cc::ThinkPonder || cc::searchControl.programState == cc::ThinkPermanentAnalysis;
   return onUsersTime && !stopPending() ? SetTimeWay::StopAndRestart : SetTimeWay::Wait;
 }
 
@@ -81,7 +81,7 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation) {
         refreshClockWindows(rotation);
         break;
       case SetTimeWay::StopAndRestart: {
-        const std::uint32_t stopped = cc::programState;
+        const std::uint32_t stopped = cc::searchControl.programState;
         // The stop takes the predicted move back and forgets it.
         const cc::Move predicted = cc::ponderMove;
         cc::stopSearch(cc::StopNone);

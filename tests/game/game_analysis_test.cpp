@@ -204,9 +204,9 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     clearHashTables();
     notationType = NotationWxf;
     ponderEnabled = 0;
-    programState = kIdle;
-    stopReason = StopNone;
-    abortFlag = 0;
+    searchControl.programState = kIdle;
+    searchControl.stopReason = StopNone;
+    searchControl.abortFlag = 0;
     // Settings the analysis must hand back as it found them.
     exactTime = 0;
     timeControlMode = FixedDepth;
@@ -219,8 +219,8 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
   void TearDown() override {
     disableGameFlow();
     notationType = NotationCoord0;
-    stopReason = StopNone;
-    abortFlag = 0;
+    searchControl.stopReason = StopNone;
+    searchControl.abortFlag = 0;
     newGame(1);
   }
 
@@ -298,7 +298,7 @@ TEST_P(GameAnalysisRun, MarksTheBlunderAndRestoresTheGame) {
 
   EXPECT_TRUE(GameSnapshot::take() == before);
   EXPECT_EQ(Settings::now(), settings_);
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_GT(host_.searches, 0);
 
   // Both colours analysed: the played move's score is the negated engine
@@ -366,14 +366,14 @@ TEST_P(GameAnalysisRun, NewGameAskedMidAnalysisEndsItAndStartsTheGame) {
   playGame(kBlunderGame);
   host_.onPump = [](int n) {
     if (n == 2) {
-      stopReason = StopNewGame;
-      abortFlag = 1;
+      searchControl.stopReason = StopNewGame;
+      searchControl.abortFlag = 1;
     }
   };
   analyzeGameReport(request(0, 4, true, true), &stop_);
 
   EXPECT_EQ(host_.searches, 2) << "no search after the request";
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_EQ(Settings::now(), settings_);
   EXPECT_EQ(gameLength, 0);
   EXPECT_EQ(gamePly, 0);

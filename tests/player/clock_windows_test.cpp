@@ -223,10 +223,10 @@ TEST_F(ClockWindows, SetTimeIsOfferedOutsideASearchAndOpensTheProgramsDialog) {
   EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   EXPECT_FALSE(clockMenu()->IsChecked(kClockPauseCommand));
   // Its modal loop would nest in the search's pump.
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   sendCommand(mini, kClockSetTimeCommand);  // an accelerator's way in: nothing opens
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
 
   cc::gameClock.timeMs[1] = hms(3, 0, 0);  // changed under the dialog, shown after it
   wxTEST_DIALOG(sendCommand(mini, kClockSetTimeCommand), wxExpectDismissableModal<CSetTimeDialog>(wxID_CANCEL));
@@ -254,13 +254,13 @@ TEST_F(ClockWindows, SetTimeWaitsOnlyForTheEnginesOwnThinking) {
       {cc::ThinkPermanentAnalysis, cc::StopTakeBack, SetTimeWay::Wait},
   };
   for (const Case& c : cases) {
-    cc::programState = c.state;
-    cc::stopReason = c.pendingStop;
+    cc::searchControl.programState = c.state;
+    cc::searchControl.stopReason = c.pendingStop;
     EXPECT_EQ(setTimeWay(), c.way) << c.state << " " << c.pendingStop;
     EXPECT_EQ(clockMenu()->IsEnabled(kClockSetTimeCommand), c.way != SetTimeWay::Wait) << c.state;
     EXPECT_TRUE(clockMenu()->IsEnabled(kClockPauseCommand)) << c.state;
   }
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   cc::cancelStop();
 }
 

@@ -359,16 +359,16 @@ class LibraryAtTheRoot : public LibraryBridge {
     clearHashTables();
   }
   void TearDown() override {
-    programState = kIdle;
+    searchControl.programState = kIdle;
     LibraryBridge::TearDown();
   }
   std::int32_t searchTo(std::int32_t level) {
-    programState = ThinkComputerMove;
+    searchControl.programState = ThinkComputerMove;
     timeControlMode = FixedDepth;
     searchLevel = level;
     prepareSearch(0);
     iterativeDeepening(level);
-    programState = kIdle;
+    searchControl.programState = kIdle;
     return lastSearchScore;
   }
   static std::int32_t answer(const char* from, const char* to) {

@@ -86,22 +86,22 @@ constexpr std::uint64_t kSignature = 328268;
 class SearchSignature : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = {useLearning, learningEnabled, useEndgameLibrary, exactTime, contemptRed, contemptBlack, nodePollStep};
+    saved_ = {useLearning, learningEnabled, useEndgameLibrary, exactTime, contemptRed, contemptBlack, searchControl.nodePollStep};
     useLearning = 0;
     learningEnabled = 0;
     useEndgameLibrary = 0;
     exactTime = 1;
     contemptRed = contemptBlack = 0;
-    nodePollStep = kDefaultNodePollStep;
+    searchControl.nodePollStep = kDefaultNodePollStep;
     evaluationOptions = EvaluationOptions{};
     evaluator = evaluateFull;
     sizeHashTables(kHashMegabytes);
     initEngineOnce();
   }
   void TearDown() override {
-    std::tie(useLearning, learningEnabled, useEndgameLibrary, exactTime, contemptRed, contemptBlack, nodePollStep) =
+    std::tie(useLearning, learningEnabled, useEndgameLibrary, exactTime, contemptRed, contemptBlack, searchControl.nodePollStep) =
         saved_;
-    programState = kIdle;
+    searchControl.programState = kIdle;
     sizeHashTables(1);
   }
 
@@ -110,20 +110,20 @@ class SearchSignature : public ::testing::Test {
     test::setPosition(p.pieces, p.toMove);
     initEvaluation();
     clearHashTables();
-    programState = ThinkComputerMove;
+    searchControl.programState = ThinkComputerMove;
     timeControlMode = FixedDepth;
     searchLevel = kDepth;
     timeExtensionCount = 0;
     prepareSearch(0);
     iterativeDeepening(searchLevel);
-    programState = kIdle;
+    searchControl.programState = kIdle;
     return std::uint64_t{nodeWrapCount} * kNodeWrap + nodeCount;
   }
 
   test::RecordingHost host_;
   test::EvaluationTablesGuard tables_;  // every position builds its own
   std::tuple<decltype(useLearning), decltype(learningEnabled), decltype(useEndgameLibrary), decltype(exactTime),
-             std::int32_t, std::int32_t, decltype(nodePollStep)>
+             std::int32_t, std::int32_t, decltype(searchControl.nodePollStep)>
       saved_;
 };
 

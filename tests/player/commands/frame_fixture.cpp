@@ -3,7 +3,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/frame_settings.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -70,7 +70,7 @@ void FrameCommandTest::SetUp() {
 }
 
 void FrameCommandTest::TearDown() {
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   FrameTest::TearDown();
   restoreEngineDefaults();
   startFreshGame();

@@ -222,12 +222,12 @@ TEST_F(DatabaseBrowser, OpensAGameAtOnceOrAfterTheSearch) {
   EXPECT_EQ(cc::gameLength, 18);
   EXPECT_EQ(cc::database.currentGame, 20);
 
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   selectRow(games(), rowOfGame(games(), 3));
   press(browser, kBrowserOpen);
-  EXPECT_EQ(cc::stopReason, cc::StopLoadDatabaseGame);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopLoadDatabaseGame);
   EXPECT_EQ(cc::gameLength, 18);  // not while the search runs
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_TRUE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 9);
 }

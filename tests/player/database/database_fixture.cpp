@@ -71,9 +71,9 @@ void writeTestDatabase(const std::filesystem::path& path, int games) {
 
 void forgetTestDatabase() {
   cancelPendingDatabaseOpen();
-  cc::programState = cc::kIdle;
-  cc::stopReason = cc::StopNone;
-  cc::abortFlag = 0;
+  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.stopReason = cc::StopNone;
+  cc::searchControl.abortFlag = 0;
   cc::newDatabasePath.clear();
   cc::database.setDatabasePath({});
   cc::database.index.clear();

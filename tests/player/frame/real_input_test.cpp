@@ -272,7 +272,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   std::string dialogState;  // a message box's text, else the engine's state
   DialogAnswer dialogs([&dialogState](wxDialog& dialog) {
     if (auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog)) dialogState = box->GetMessage().utf8_string();
-    else dialogState = std::to_string(cc::programState);
+    else dialogState = std::to_string(cc::searchControl.programState);
   });
   wxRect smallBoard;
   test::SeenPopup seen;  // the last popup
@@ -369,16 +369,16 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // F5 hands the computer red; the user answers with black, and the
   // computer answers that.
   script.add("a click on the board", clickRiver, boardFocused);
-  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::programState == cc::kIdle; }, 60);
+  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::searchControl.programState == cc::kIdle; }, 60);
   script.add("the user's reply", [&] { dragPiece(canvas, "a6", "a5"); },
-             [] { return cc::gameLength == 3 && cc::programState == cc::kIdle; }, 60);
+             [] { return cc::gameLength == 3 && cc::searchControl.programState == cc::kIdle; }, 60);
 
   // Pondering: the graph reads the game the user sees; Set time stops the
   // ponder search, runs its dialog, and the search starts again.
   cc::Move predicted = 0;
   script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); }, [] { return cc::ponderEnabled != 0; });
   script.add("pondering after the engine's answer", stepBlackPawn,
-             [] { return cc::gameLength == 5 && cc::programState == cc::ThinkPonder; }, 60);
+             [] { return cc::gameLength == 5 && cc::searchControl.programState == cc::ThinkPonder; }, 60);
   script.add("the graph's texts while pondering", [&] {
     predicted = cc::ponderMove;
     const GraphGame game = currentGraphGame();
@@ -395,14 +395,14 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("pondering again after the dialog", [&] {
     EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
     EXPECT_EQ(dialogState, "0") << "the dialog ran under the ponder search";
-  }, [&] { return cc::programState == cc::ThinkPonder && cc::ponderMove == predicted; });
+  }, [&] { return cc::searchControl.programState == cc::ThinkPonder && cc::ponderMove == predicted; });
 
   // The engine thinks on its own move (the user played while it pondered):
   // Set time waits, Pause does not.
   script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 5000; }); },
              {});
   script.add("the user's move while pondering", stepBlackPawn,
-             [] { return cc::programState == cc::ThinkComputerMove; });
+             [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
   script.add("the clock's popup while the engine thinks", [&] { rightClick(miniClockWindow, {"Escape"}); }, [&] {
     if (!popupSeen()) return false;
     EXPECT_FALSE(item(kClockSetTimeCommand).enabled);
@@ -410,20 +410,20 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
     return true;
   });
-  script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::programState != cc::ThinkComputerMove; }, 60);
+  script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::searchControl.programState != cc::ThinkComputerMove; }, 60);
 
   // Permanent analysis: Set time stops it and it starts again.
   script.add("permanent analysis", [&] { runMenuCommand(*frame, kCommandPermanentAnalysis); },
-             [] { return cc::programState == cc::ThinkPermanentAnalysis; });
+             [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
   script.add("Set time while analysing", [&] { rightClick(miniClockWindow, {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
   script.add("analysing again after the dialog", [&] {
     EXPECT_EQ(dialogState, "0") << "the dialog ran under the analysis";
-  }, [] { return cc::programState == cc::ThinkPermanentAnalysis && cc::permanentAnalysis == 1; });
+  }, [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::permanentAnalysis == 1; });
   script.add("the engine at rest", [&] {
     runMenuCommand(*frame, kCommandPermanentAnalysis);
     setPondering(false);
-  }, [] { return cc::programState == cc::kIdle; });
+  }, [] { return cc::searchControl.programState == cc::kIdle; });
 
   // The graph: a click takes the game to a move, and the board's keys work
   // in it.
@@ -487,7 +487,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
 
   script.describeWith([&] {
     wxWindow* focus = wxWindow::FindFocus();
-    return "state " + std::to_string(cc::programState) + ", ply " + std::to_string(cc::gamePly) + " of " +
+    return "state " + std::to_string(cc::searchControl.programState) + ", ply " + std::to_string(cc::gamePly) + " of " +
            std::to_string(cc::gameLength) + ", focus in " +
            (focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().utf8_string() : std::string("none")) +
            (frame->IsActive() ? ", main window active" : "");
@@ -504,7 +504,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   }
   setFileQuestion({});
   EXPECT_TRUE(waitFor(test::xdotoolIdle));
-  EXPECT_TRUE(waitFor([] { return cc::programState == cc::kIdle; }));
+  EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::kIdle; }));
   frame->Close(true);
   EXPECT_TRUE(waitFor([] { return mainWindow == nullptr; }));
   cc::disableGameFlow();

@@ -26,7 +26,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/choose_language_dialog.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
@@ -282,9 +282,9 @@ class ProgramRunTest : public ::testing::Test {
     handEngineOptions(FrameSettings{});
     applyStoredTimeControl(FrameSettings{});
     cc::gameClock = savedClock;
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     cc::newGame(1);
   }
 
@@ -337,7 +337,7 @@ TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTh
   EXPECT_TRUE(host.asked);
   EXPECT_FALSE(host.closeAccepted);  // refused while the search was on the stack
   EXPECT_TRUE(host.frameStillThere);
-  EXPECT_EQ(cc::stopReason, cc::StopExit);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   test::flushGuiEvents();  // the search has unwound: now it closes
   EXPECT_EQ(mainWindow, nullptr);
   EXPECT_TRUE(fs::is_regular_file(cc::autosavePath()));

@@ -73,9 +73,9 @@ class SetupCommands : public test::FrameTest {
   }
   void TearDown() override {
     FrameTest::TearDown();
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     cc::handicap = 0;
     restoreEngineDefaults();
   }
@@ -279,7 +279,7 @@ TEST_F(SetupCommands, DuringASearchSetupIsRefusedAndAHandicapWaitsForTheSearch) 
   ASSERT_GT(host.pumped, 0);
   EXPECT_FALSE(enabledInSearch);
   EXPECT_FALSE(frame->setupMode());
-  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::handicap, 6u);
   EXPECT_EQ(position(), before);
 }

@@ -20,12 +20,12 @@ namespace zm::test {
 class EngineOptionsGuard {
  public:
   EngineOptionsGuard() {
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     cc::sizeHashTables(1);
     cc::allocLearningTable(1);
   }
   ~EngineOptionsGuard() {
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     runWaitingTableWork();
     cc::contemptRed = contemptRed_;
     cc::contemptBlack = contemptBlack_;
