@@ -1143,9 +1143,17 @@ const TranslatedText txtEnterAGameTimeOfAtMost = {{
     "\xC7\xEB\xCA\xE4\xC8\xEB\xB2\xBB\xB3\xAC\xB9\xFD %d \xB7\xD6\xD6\xD3\xB5\xC4\xB6\xD4\xBE\xD6\xCA\xB1\xBC\xE4\xA1\xA3",
     "\xBD\xD0\xBF\xE9\xA4J\xA4\xA3\xB6W\xB9L %d \xA4\xC0\xC4\xC1\xAA\xBA\xB9\xEF\xA7\xBD\xAE\xC9\xB6\xA1\xA1" "C",
 }};
+const TranslatedText txtWaitingForDatabase = {{
+    "Un autre programme modifie la base. Attente...",
+    "Another program is changing the database. Waiting...",
+    "Otro programa est\xE1 modificando la base de datos. Esperando...",
+    "Ein anderes Programm \xE4ndert die Datenbank. Warten...",
+    "\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD5\xFD\xD4\xDA\xD0\xDE\xB8\xC4\xC6\xE5\xBF\xE2\xA3\xAC\xC7\xEB\xC9\xD4\xBA\xF2...",
+    "\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xA5\xBF\xA6" "b\xAD\xD7\xA7\xEF\xB4\xD1\xAEw\xA1" "A\xBD\xD0\xB5y\xAD\xD4...",
+}};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 142> rows = {
+  static constexpr std::array<const TranslatedText*, 143> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1288,6 +1296,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtEnterAnIntegerBetween,
       &txtEnterAGameTimeAboveZero,
       &txtEnterAGameTimeOfAtMost,
+      &txtWaitingForDatabase,
   };
   return rows;
 }

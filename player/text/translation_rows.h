@@ -147,7 +147,8 @@ extern const TranslatedText txtEnterAnInteger;
 extern const TranslatedText txtEnterAnIntegerBetween;
 extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
+extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 142;
+inline constexpr std::size_t kTranslatedRowCount = 143;
 
 }  // namespace zm

@@ -280,7 +280,9 @@ TEST_F(DatabaseDamage, TheFileHeaderIsChecked) {
 }
 
 // A record appended by someone else since the last scan is neither written
-// over by a store nor dropped by a purge.
+// over by a store nor dropped by a purge. A change chosen from the older list
+// is refused once, with the index read again; a store after someone else's
+// purge goes into the new file.
 TEST_F(DatabaseDamage, ChangesSinceTheScanAreKept) {
   storeGames(path());
   reopen(path());
@@ -292,13 +294,19 @@ TEST_F(DatabaseDamage, ChangesSinceTheScanAreKept) {
   ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
   // `other` still holds the index of kGames games.
   ASSERT_EQ(other.count(), kGames);
-  ASSERT_EQ(other.deleteDatabaseGame(0), 1);
-  ASSERT_EQ(other.purgeDatabase(), 1);
+  ASSERT_EQ(other.deleteDatabaseGame(0), kChangeListReread);
+  ASSERT_EQ(other.count(), kGames + 1);
+  ASSERT_EQ(other.deleteDatabaseGame(0), kChangeDone);
+  ASSERT_EQ(other.purgeDatabase(), kChangeDone);
+  makeGame(51, 6);
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
   reopen(path());
   const std::vector<SeenGame> games = seen();
-  ASSERT_EQ(games.size(), static_cast<std::size_t>(kGames));
+  ASSERT_EQ(games.size(), static_cast<std::size_t>(kGames + 1));
   EXPECT_EQ(games.front().event, "game 1");
-  EXPECT_EQ(games.back().event, "game 50");
+  EXPECT_EQ(games[kGames - 1].event, "game 50");
+  EXPECT_EQ(games.back().event, "game 51");
+  EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
 }
 
 // An import holds one descriptor on the database from its first game to its
@@ -328,7 +336,9 @@ TEST_F(DatabaseDamage, AnImportKeepsTheFileOpen) {
   ASSERT_EQ(seenFds.size(), 6u);
   EXPECT_EQ(seenFds.front().size(), 1u);
   for (const auto& fds : seenFds) EXPECT_EQ(fds, seenFds.front());
-  EXPECT_TRUE(openOnTheDatabase().empty());
+  // The one the open database keeps, so that its games are read from the
+  // very file their list came from: nothing more stays open.
+  EXPECT_EQ(openOnTheDatabase(), seenFds.front());
   reopen(path());
   const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
   ASSERT_EQ(rows.size(), 6u);
