@@ -48,10 +48,8 @@ bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
       why = std::strerror(errno);
       return false;
     }
-    if (!told_) {
-      told_ = true;
-      if (wait_.notice) wait_.notice(true);
-    }
+    told_ = true;
+    if (wait_.notice) wait_.notice(true);
     if (wait_.bound.count() >= 0 && std::chrono::steady_clock::now() - start_ >= wait_.bound) {
       why = boundPassed(wait_.bound);
       return false;

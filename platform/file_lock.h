@@ -18,8 +18,9 @@ enum class LockKind { Shared, Exclusive };
 struct LockWait {
   // Negative: as long as it takes.
   std::chrono::milliseconds bound{-1};
-  // Hears true once, when the lock is found held by someone else, and false
-  // when that wait ends, had or not.
+  // Hears true when the lock is found held by someone else, and again every
+  // few milliseconds while the wait lasts (the caller may keep its windows
+  // painted meanwhile); false once when that wait ends, had or not.
   std::function<void(bool waiting)> notice;
 };
 

@@ -111,12 +111,15 @@ void ProgramHost::waitingForDatabase(bool waiting) {
     databaseWait_.reset();
     return;
   }
-  zm::appendLogLine("Waiting for the database, which another program is changing");
   if (wxTheApp == nullptr) return;
-  // The wait holds the one thread: the window shows itself at once, without
-  // the event loop.
-  databaseWait_ = std::make_unique<wxBusyInfo>(
-      wxBusyInfoFlags().Parent(wxTheApp->GetTopWindow()).Text(displayText(txtWaitingForDatabase)));
+  if (!databaseWait_) {
+    zm::appendLogLine("Waiting for the database, which another program is changing");
+    databaseWait_ = std::make_unique<wxBusyInfo>(
+        wxBusyInfoFlags().Parent(wxTheApp->GetTopWindow()).Text(displayText(txtWaitingForDatabase)));
+  }
+  // The wait holds the one thread: the windows, the one above among them,
+  // are painted meanwhile; the user's input waits for the change to end.
+  paintWindows();
 }
 
 void startEngineServices() {

@@ -24,7 +24,7 @@ class ProgramHost : public cc::EngineHost {
   void closeProgram() override;
   void animateEngineMove(int to, int from, int piece) override;
   void runStoppedCommand(std::uint32_t reason) override;
-  // A small window says so while the engine waits, in the user's language.
+  // A small window says so, in the user's language, while the engine waits.
   void waitingForDatabase(bool waiting) override;
 
   ProgramHost();
