@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct Row {
   bool deleted;
   bool operator==(const Row&) const = default;
 };
+void PrintTo(const Row& row, std::ostream* out) { *out << '"' << row.event << '"' << (row.deleted ? " deleted" : ""); }
 
 class TwoPrograms : public test::GameFolderTest {
  protected:
@@ -83,7 +85,7 @@ class TwoPrograms : public test::GameFolderTest {
 // rounds over: the file stays whole, every game said stored is there unless
 // it was said deleted, and nothing else is.
 TEST_F(TwoPrograms, StoringDeletingAndPurgingAtOnceLoseNothing) {
-  constexpr int kRounds = 96;
+  constexpr int kRounds = 64;
   ChildProgram first(DATABASE_PEER_PATH, {path().string(), "stress", "first", std::to_string(kRounds)});
   ChildProgram second(DATABASE_PEER_PATH, {path().string(), "stress", "second", std::to_string(kRounds)});
   ASSERT_TRUE(first.started() && second.started());

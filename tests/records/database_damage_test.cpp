@@ -247,6 +247,9 @@ class DamagedFile : public DatabaseDamage {
       std::vector<Move> moves;
       for (const PlyRecord& ply : preview.plies) moves.push_back(ply.move);
       EXPECT_EQ(moves, all_[static_cast<std::size_t>(*behind)].moves);
+      // Loading starts a new game, which costs more than all the rest: the
+      // sampled variants load it.
+      if (!checkRefusals_) return;
       std::uint32_t moveCount = 0;
       ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
       EXPECT_EQ(gameHeader.event, all_[static_cast<std::size_t>(*behind)].event);
@@ -271,7 +274,7 @@ class DamagedFile : public DatabaseDamage {
   Bytes whole_;
   std::vector<SeenGame> all_;
   std::vector<DatabaseIndexEntry> records_;
-  bool checkRefusals_ = true;
+  bool checkRefusals_ = true;  // and load the game behind the damage
 };
 
 // Every length byte of every record set to every value, and lengths that
@@ -287,10 +290,12 @@ TEST_F(DamagedFile, EveryLengthByteAtEveryValue) {
       lengths.push_back(static_cast<std::uint16_t>((records_[r].length & 0xFF00) | v));
       lengths.push_back(static_cast<std::uint16_t>((records_[r].length & 0x00FF) | v << 8));
     }
-    std::uint16_t swallowed = records_[r].length;
+    std::set<std::uint16_t> swallowed;
+    std::uint16_t length = records_[r].length;
     for (std::size_t next = r + 1; next < records_.size() && next <= r + 2; ++next) {
-      swallowed = static_cast<std::uint16_t>(swallowed + records_[next].length);
-      lengths.push_back(swallowed);
+      length = static_cast<std::uint16_t>(length + records_[next].length);
+      lengths.push_back(length);
+      swallowed.insert(length);
       ++swallowing;
     }
     std::vector<int> others;
@@ -301,8 +306,9 @@ TEST_F(DamagedFile, EveryLengthByteAtEveryValue) {
       SCOPED_TRACE("record " + std::to_string(r) + " length " + std::to_string(length));
       Bytes bytes = whole_;
       setLength(bytes, at, length);
-      // The refusals are the same for every length; a sample keeps the test quick.
-      checkRefusals_ = ++variants % 16 == 0 || length == swallowed;
+      // The refusals and the load are the same for every length; a sample
+      // keeps the test quick.
+      checkRefusals_ = ++variants % 16 == 0 || swallowed.count(length) != 0;
       expectIntactGamesListed(bytes, others, false);
       ASSERT_EQ(database.damageOffset(), at);
       if (HasFatalFailure()) return;
