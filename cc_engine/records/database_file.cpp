@@ -124,11 +124,7 @@ int CDatabase::createDatabase() {
 void CDatabase::scanDatabase() { scan(nullptr); }
 
 void CDatabase::scan(const DatabaseRowVisitor* visit) {
-  index.clear();
-  readable_ = 0;
-  scannedEnd_ = 0;
-  damageOffset_ = 0;
-  fileVersion_ = 0;
+  forgetIndex();
   readFailure_.clear();
   scanned_ = {};
   condition_ = DatabaseCondition::Missing;

@@ -75,12 +75,16 @@ class CDatabase::FileWindow {
   std::vector<std::uint8_t> bytes_;
 };
 
-void CDatabase::readIndex(const DatabaseRowVisitor* visit) {
+void CDatabase::forgetIndex() {
   index.clear();
   readable_ = 0;
   scannedEnd_ = 0;
   damageOffset_ = 0;
   fileVersion_ = 0;
+}
+
+void CDatabase::readIndex(const DatabaseRowVisitor* visit) {
+  forgetIndex();
   scanned_ = file_.stamp();
   const std::uint64_t size = scanned_.size;
   if (size == 0) {

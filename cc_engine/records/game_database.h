@@ -223,6 +223,8 @@ class CDatabase {
   // After a rewrite renamed a new file over the name, the new one is locked
   // and read.
   void followReplacement();
+  // An empty index, and nothing known of where the file ends.
+  void forgetIndex();
   // The whole index anew from the open (and locked) file.
   void readIndex(const DatabaseRowVisitor* visit);
   // The records another program appended behind those of the index.
