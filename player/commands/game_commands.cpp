@@ -112,6 +112,7 @@ wxString openGameFailureText(cc::OpenGameResult result) {
   switch (result) {
     case cc::OpenGameLoaded: return {};
     case cc::OpenGameNotRead: return displayText(txtFileNotReadable);
+    case cc::OpenGameTooLarge: return displayText(txtFileTooLarge);
     case cc::OpenGameBadRecord: return displayText(txtFileDamaged);
     case cc::OpenGameNotMxq: return displayText(txtFileNotMxq);
     case cc::OpenGameInvalidBoard: return displayText(txtFilePositionUnplayable);

@@ -967,6 +967,14 @@ const TranslatedText txtFileUnreadable = {{
     "\xCE\xC4\xBC\xFE\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1",
     "\xC0\xC9\xAE\xD7\xB5L\xAAk\xC5\xAA\xA8\xFA",
 }};
+const TranslatedText txtFileTooLarge = {{
+    "le fichier est trop grand pour \xEAtre une partie",
+    "the file is too large to be a game",
+    "el archivo es demasiado grande para ser una partida",
+    "die Datei ist zu gro\xDF f\xFCr eine Partie",
+    "\xCE\xC4\xBC\xFE\xCC\xAB\xB4\xF3\xA3\xAC\xB2\xBB\xBB\xE1\xCA\xC7\xC6\xE5\xBE\xD6",
+    "\xC0\xC9\xAE\xD7\xA4\xD3\xA4j\xA1" "A\xA4\xA3\xB7|\xACO\xB4\xD1\xA7\xBD",
+}};
 const TranslatedText txtGameNotSaved = {{
     "%s\x0An'a pas pu \xEAtre enregistr\xE9 : %s.",
     "%s\x0A" "could not be saved: %s.",
@@ -1153,7 +1161,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 143> rows = {
+  static constexpr std::array<const TranslatedText*, 144> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1274,6 +1282,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtFirstMoveRefused,
       &txtFileHoldsNoGame,
       &txtFileUnreadable,
+      &txtFileTooLarge,
       &txtGameNotSaved,
       &txtOlderFileKept,
       &txtWriteFailed,

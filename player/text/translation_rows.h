@@ -125,6 +125,7 @@ extern const TranslatedText txtFileEmpty;
 extern const TranslatedText txtFirstMoveRefused;
 extern const TranslatedText txtFileHoldsNoGame;
 extern const TranslatedText txtFileUnreadable;
+extern const TranslatedText txtFileTooLarge;
 extern const TranslatedText txtGameNotSaved;
 extern const TranslatedText txtOlderFileKept;
 extern const TranslatedText txtWriteFailed;
@@ -149,6 +150,6 @@ extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 143;
+inline constexpr std::size_t kTranslatedRowCount = 144;
 
 }  // namespace zm
