@@ -85,10 +85,7 @@ std::string purgeFailureText() { return databasePurgeFailureMessage(cc::database
 
 std::string resetFailureText() { return databaseResetFailureMessage(cc::databaseInUse()); }
 
-std::string flagFailureText() {
-  const std::string& reason = cc::databaseInUse().failureReason();
-  return reason.empty() ? std::string() : "The game's deleted flag was not changed: " + reason;
-}
+std::string flagFailureText() { return databaseFlagFailureMessage(cc::databaseInUse()); }
 
 bool databaseFileOpen() { return cc::databaseOpen(); }
 

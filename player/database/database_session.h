@@ -38,9 +38,9 @@ bool acceptableDatabaseFile(const std::filesystem::path& path);
 bool openDatabaseFile(const std::filesystem::path& path);
 // True while a database passed that check and nothing closed it since.
 bool databaseFileOpen();
-// What the user must know of the open file as its scan found it ("N games
-// could be read; the file is damaged after byte B", another version...);
-// empty for a sound file or when none is open.
+// What the user must know of the open file as its last list found it ("N
+// games could be read; the file is damaged after byte B", another
+// version...); empty for a sound file or when none is open.
 std::string openDatabaseNotice();
 // Why a game was not stored: the text of a code of saveCurrentGameToDatabase
 // or of an import's first failure, in the interface's language; empty for 0.
@@ -51,8 +51,8 @@ std::string storeFailureLogLine(int code);
 std::string purgeFailureText();
 // Why the last resetOpenDatabase failed.
 std::string resetFailureText();
-// Why the last setGameDeleted failed; empty when there is nothing to say
-// (no such game).
+// Why the last setGameDeleted failed, in the interface's language; empty
+// when there is nothing to say (no such game).
 std::string flagFailureText();
 
 // Appends the current game to the open database (the stored one, else the

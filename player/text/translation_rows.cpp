@@ -1103,6 +1103,14 @@ const TranslatedText txtDatabaseNotEmptiedFileKept = {{
     "\xC6\xE5\xBF\xE2\xC3\xBB\xD3\xD0\xC7\xE5\xBF\xD5\xA3\xAC\xCE\xC4\xBC\xFE\xB1\xA3\xB3\xD6\xD4\xAD\xD1\xF9",
     "\xB4\xD1\xAEw\xA8S\xA6\xB3\xB2M\xAA\xC5\xA1" "A\xC0\xC9\xAE\xD7\xABO\xAB\xF9\xAD\xEC\xBC\xCB",
 }};
+const TranslatedText txtGameFlagNotChanged = {{
+    "La marque de suppression de la partie n'a pas \xE9t\xE9 chang\xE9" "e",
+    "The game's deleted flag was not changed",
+    "La marca de borrado de la partida no se ha cambiado",
+    "Die L\xF6schmarke der Partie wurde nicht ge\xE4ndert",
+    "\xC6\xE5\xBE\xD6\xB5\xC4\xC9\xBE\xB3\xFD\xB1\xEA\xBC\xC7\xC3\xBB\xD3\xD0\xB8\xC4\xB1\xE4",
+    "\xB4\xD1\xA7\xBD\xAA\xBA\xA7R\xB0\xA3\xBC\xD0\xB0O\xA8S\xA6\xB3\xA7\xEF\xC5\xDC",
+}};
 const TranslatedText txtKingOutsidePalace = {{
     "Cette position ne peut pas \xEAtre jou\xE9" "e : chaque roi doit se trouver dans son palais.",
     "This position cannot be played: each king must stand inside its own palace.",
@@ -1161,7 +1169,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 144> rows = {
+  static constexpr std::array<const TranslatedText*, 145> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1299,6 +1307,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtDatabaseNotPurged,
       &txtDatabaseNotPurgedFileKept,
       &txtDatabaseNotEmptiedFileKept,
+      &txtGameFlagNotChanged,
       &txtKingOutsidePalace,
       &txtWaitingSideInCheck,
       &txtEnterAnInteger,

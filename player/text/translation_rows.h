@@ -142,6 +142,7 @@ extern const TranslatedText txtGameNotStored;
 extern const TranslatedText txtDatabaseNotPurged;
 extern const TranslatedText txtDatabaseNotPurgedFileKept;
 extern const TranslatedText txtDatabaseNotEmptiedFileKept;
+extern const TranslatedText txtGameFlagNotChanged;
 extern const TranslatedText txtKingOutsidePalace;
 extern const TranslatedText txtWaitingSideInCheck;
 extern const TranslatedText txtEnterAnInteger;
@@ -150,6 +151,6 @@ extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 144;
+inline constexpr std::size_t kTranslatedRowCount = 145;
 
 }  // namespace zm

@@ -290,8 +290,8 @@ TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
     WatchingHost host;
     selectRow(games(), rowOfGame(games(), 7));
     wxTEST_DIALOG(press(browser, kBrowserDelete),
-                  test::ExpectDatabaseMessage(
-                      "The game's deleted flag was not changed: another program kept the file locked for 1 second"));
+                  test::ExpectDatabaseMessage("La marque de suppression de la partie n'a pas \xC3\xA9t\xC3\xA9 "
+                                              "chang\xC3\xA9" "e: another program kept the file locked for 1 second"));
     EXPECT_EQ(host.heard, (std::vector<bool>{true, false}));
     const std::string waiting = "Un autre programme modifie la base. Attente...";
     EXPECT_NE(std::find(host.shown.begin(), host.shown.end(), waiting), host.shown.end());

@@ -218,6 +218,7 @@ TEST_F(DatabaseSession, NoticesAndFailuresAreInTheInterfacesLanguage) {
   const fs::path damaged = folder.path() / "damaged.zvd";
   std::ofstream(damaged, std::ios::binary) << test::fileBytes(file).substr(0, at + 7);
   ASSERT_TRUE(openDatabaseFile(damaged));
+  ASSERT_EQ(listGameRows()->size(), 2u);  // as the browser reads a file it opens
   const std::string byte = std::to_string(at);
   const std::string englishTooLong = "The game cannot be stored: it is too long for a database record";
   struct Case {
