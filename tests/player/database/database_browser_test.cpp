@@ -50,6 +50,7 @@ class DatabaseBrowser : public ::testing::Test {
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "browser.zvd";
   CDatabaseDialog* browser = nullptr;
+  const std::chrono::milliseconds lockWait_ = cc::databaseLockWait;
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
@@ -65,6 +66,8 @@ class DatabaseBrowser : public ::testing::Test {
     if (databaseDialog != nullptr) databaseDialog->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
+    cc::databaseLockWait = lockWait_;
+    languageIndex = kEnglish;
   }
 
   CListCtrlEx& games() const { return browser->gamesPage()->list(); }
@@ -283,7 +286,6 @@ TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
   ASSERT_TRUE(holder.readLine(said));
   ASSERT_EQ(said, "held");
   const std::string before = test::fileBytes(file);
-  const auto bound = cc::databaseLockWait;
   cc::databaseLockWait = std::chrono::milliseconds(300);
   languageIndex = kFrench;
   {
@@ -298,8 +300,6 @@ TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
     const std::vector<std::string> after = WatchingHost::shownTexts();
     EXPECT_EQ(std::find(after.begin(), after.end(), waiting), after.end());
   }
-  languageIndex = kEnglish;
-  cc::databaseLockWait = bound;
   EXPECT_EQ(test::fileBytes(file), before);
   EXPECT_EQ(games().itemText(rowOfGame(games(), 7), kColumnDeleted), "N");
 }
