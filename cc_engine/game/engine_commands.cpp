@@ -3,7 +3,6 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
@@ -43,13 +42,6 @@ void markIterationLogShown() { iterationLogChanged = 0; }
 void dropUnknownState() {
   if (searchControl.programState > kHintState) searchControl.programState = kIdle;
 }
-
-void useDatabaseFile(const std::filesystem::path& path) {
-  newDatabasePath = path;
-  database.setDatabasePath(path);
-}
-
-void chooseDatabaseGame(std::int32_t number) { database.currentGame = number; }
 
 void resetSearchPly() { searchPly = 0; }
 

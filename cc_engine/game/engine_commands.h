@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "cc_engine/position/types.h"
 
@@ -42,12 +41,6 @@ void markIterationLogShown();
 // A program state no search of the engine runs in (above the hint state)
 // falls back to idle.
 void dropUnknownState();
-
-// The game database the program reads and appends to; an empty path for none.
-void useDatabaseFile(const std::filesystem::path& path);
-// The database game the game flow loads once the running search has
-// unwound; -1 for none.
-void chooseDatabaseGame(std::int32_t number);
 
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.

@@ -27,12 +27,15 @@ wxString conditionText(const cc::CDatabase& db) {
   const wxString name = nameText(db.databasePath);
   switch (db.condition()) {
     case cc::DatabaseCondition::Damaged:
-      return wxString::Format(displayText(txtDatabaseDamaged), std::to_string(db.count()),
+      // The games the user can reach, not the records the walk found.
+      return wxString::Format(displayText(txtDatabaseDamaged), std::to_string(db.readableCount()),
                               std::to_string(db.damageOffset()));
     case cc::DatabaseCondition::NotADatabase: return wxString::Format(displayText(txtNotAGameDatabase), name);
     case cc::DatabaseCondition::UnknownVersion:
       return wxString::Format(displayText(txtDatabaseOfOtherVersion), name, std::to_string(db.fileVersion()));
-    case cc::DatabaseCondition::Unreadable: return wxString::Format(displayText(txtDatabaseUnreadable), name);
+    case cc::DatabaseCondition::Unreadable:
+      return wxString::Format(displayText(txtDatabaseUnreadable), name) +
+             (db.readFailure().empty() ? wxString() : ": " + wxString::FromUTF8(db.readFailure()));
     case cc::DatabaseCondition::Missing:
     case cc::DatabaseCondition::Empty:
     case cc::DatabaseCondition::Whole: break;
@@ -74,6 +77,10 @@ std::string databasePurgeFailureMessage(const cc::CDatabase& db) {
 
 std::string databaseResetFailureMessage(const cc::CDatabase& db) {
   return (displayText(txtDatabaseNotEmptiedFileKept) + because(db)).utf8_string();
+}
+
+std::string databaseFlagFailureMessage(const cc::CDatabase& db) {
+  return db.failureReason().empty() ? std::string() : (displayText(txtGameFlagNotChanged) + because(db)).utf8_string();
 }
 
 }  // namespace zm

@@ -21,5 +21,8 @@ std::string databaseStoreFailureMessage(int code, const cc::CDatabase& db);
 std::string databasePurgeFailureMessage(const cc::CDatabase& db);
 // Why the last reset failed.
 std::string databaseResetFailureMessage(const cc::CDatabase& db);
+// Why the last change of a game's deleted flag failed; empty when there is
+// nothing to say (no such game).
+std::string databaseFlagFailureMessage(const cc::CDatabase& db);
 
 }  // namespace zm

@@ -4,6 +4,7 @@
 #include <random>
 
 #include <wx/app.h>
+#include <wx/busyinfo.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -19,6 +20,8 @@
 #include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
 #include "player/sound_playback.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 
 namespace zm {
 
@@ -32,6 +35,9 @@ int soundResourceOf(cc::Sound sound) {
   }
   return 0;
 }
+
+ProgramHost::ProgramHost() = default;
+ProgramHost::~ProgramHost() = default;
 
 void ProgramHost::appendLogLine(std::string_view text) { zm::appendLogLine(text); }
 
@@ -100,6 +106,22 @@ void ProgramHost::animateEngineMove(int to, int from, int piece) {
 }
 
 void ProgramHost::runStoppedCommand(std::uint32_t reason) { zm::runStoppedCommand(reason); }
+
+void ProgramHost::waitingForDatabase(bool waiting) {
+  if (!waiting) {
+    databaseWait_.reset();
+    return;
+  }
+  if (wxTheApp == nullptr) return;
+  if (!databaseWait_) {
+    zm::appendLogLine("Waiting for the database, which another program is changing");
+    databaseWait_ = std::make_unique<wxBusyInfo>(
+        wxBusyInfoFlags().Parent(wxTheApp->GetTopWindow()).Text(displayText(txtWaitingForDatabase)));
+  }
+  // The wait holds the one thread: the windows, the one above among them,
+  // are painted meanwhile; the user's input waits for the change to end.
+  paintWindows();
+}
 
 void startEngineServices() {
   static ProgramHost programHost;

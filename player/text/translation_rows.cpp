@@ -1111,6 +1111,14 @@ const TranslatedText txtDatabaseNotEmptiedFileKept = {{
     "\xC6\xE5\xBF\xE2\xC3\xBB\xD3\xD0\xC7\xE5\xBF\xD5\xA3\xAC\xCE\xC4\xBC\xFE\xB1\xA3\xB3\xD6\xD4\xAD\xD1\xF9",
     "\xB4\xD1\xAEw\xA8S\xA6\xB3\xB2M\xAA\xC5\xA1" "A\xC0\xC9\xAE\xD7\xABO\xAB\xF9\xAD\xEC\xBC\xCB",
 }};
+const TranslatedText txtGameFlagNotChanged = {{
+    "La marque de suppression de la partie n'a pas \xE9t\xE9 chang\xE9" "e",
+    "The game's deleted flag was not changed",
+    "La marca de borrado de la partida no se ha cambiado",
+    "Die L\xF6schmarke der Partie wurde nicht ge\xE4ndert",
+    "\xC6\xE5\xBE\xD6\xB5\xC4\xC9\xBE\xB3\xFD\xB1\xEA\xBC\xC7\xC3\xBB\xD3\xD0\xB8\xC4\xB1\xE4",
+    "\xB4\xD1\xA7\xBD\xAA\xBA\xA7R\xB0\xA3\xBC\xD0\xB0O\xA8S\xA6\xB3\xA7\xEF\xC5\xDC",
+}};
 const TranslatedText txtKingOutsidePalace = {{
     "Cette position ne peut pas \xEAtre jou\xE9" "e : chaque roi doit se trouver dans son palais.",
     "This position cannot be played: each king must stand inside its own palace.",
@@ -1159,9 +1167,17 @@ const TranslatedText txtEnterAGameTimeOfAtMost = {{
     "\xC7\xEB\xCA\xE4\xC8\xEB\xB2\xBB\xB3\xAC\xB9\xFD %d \xB7\xD6\xD6\xD3\xB5\xC4\xB6\xD4\xBE\xD6\xCA\xB1\xBC\xE4\xA1\xA3",
     "\xBD\xD0\xBF\xE9\xA4J\xA4\xA3\xB6W\xB9L %d \xA4\xC0\xC4\xC1\xAA\xBA\xB9\xEF\xA7\xBD\xAE\xC9\xB6\xA1\xA1" "C",
 }};
+const TranslatedText txtWaitingForDatabase = {{
+    "Un autre programme modifie la base. Attente...",
+    "Another program is changing the database. Waiting...",
+    "Otro programa est\xE1 modificando la base de datos. Esperando...",
+    "Ein anderes Programm \xE4ndert die Datenbank. Warten...",
+    "\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD5\xFD\xD4\xDA\xD0\xDE\xB8\xC4\xC6\xE5\xBF\xE2\xA3\xAC\xC7\xEB\xC9\xD4\xBA\xF2...",
+    "\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xA5\xBF\xA6" "b\xAD\xD7\xA7\xEF\xB4\xD1\xAEw\xA1" "A\xBD\xD0\xB5y\xAD\xD4...",
+}};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 144> rows = {
+  static constexpr std::array<const TranslatedText*, 146> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1300,12 +1316,14 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtDatabaseNotPurged,
       &txtDatabaseNotPurgedFileKept,
       &txtDatabaseNotEmptiedFileKept,
+      &txtGameFlagNotChanged,
       &txtKingOutsidePalace,
       &txtWaitingSideInCheck,
       &txtEnterAnInteger,
       &txtEnterAnIntegerBetween,
       &txtEnterAGameTimeAboveZero,
       &txtEnterAGameTimeOfAtMost,
+      &txtWaitingForDatabase,
   };
   return rows;
 }

@@ -143,13 +143,15 @@ extern const TranslatedText txtGameNotStored;
 extern const TranslatedText txtDatabaseNotPurged;
 extern const TranslatedText txtDatabaseNotPurgedFileKept;
 extern const TranslatedText txtDatabaseNotEmptiedFileKept;
+extern const TranslatedText txtGameFlagNotChanged;
 extern const TranslatedText txtKingOutsidePalace;
 extern const TranslatedText txtWaitingSideInCheck;
 extern const TranslatedText txtEnterAnInteger;
 extern const TranslatedText txtEnterAnIntegerBetween;
 extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
+extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 144;
+inline constexpr std::size_t kTranslatedRowCount = 146;
 
 }  // namespace zm

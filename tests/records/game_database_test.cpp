@@ -710,7 +710,9 @@ class DamagedDatabase : public GameDatabase {
   fs::path writeDatabase(const std::vector<Bytes>& records) {
     Bytes bytes = {0x38, 0x5E, 0xFB, 0x34, 0x01, 0x00, 0x00, 0x00};
     for (const Bytes& r : records) {
-      const CGzipWriter gz(r.data(), static_cast<long long>(r.size()));
+      // An empty record is an empty member still, not the absence of one.
+      const std::uint8_t none = 0;
+      const CGzipWriter gz(r.empty() ? &none : r.data(), static_cast<long long>(r.size()));
       const std::size_t length = gz.size() + 3;
       bytes.insert(bytes.end(), {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 0});
       bytes.insert(bytes.end(), gz.data(), gz.data() + gz.size());

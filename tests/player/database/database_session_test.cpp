@@ -37,8 +37,8 @@ TEST_F(DatabaseSession, OnlyDatabasesOrNewFilesOpen) {
   EXPECT_FALSE(databaseFileOpen());
   EXPECT_TRUE(cc::newDatabasePath.empty());
   EXPECT_TRUE(listGameRows()->empty());
-  EXPECT_FALSE(purgeOpenDatabase());
-  EXPECT_FALSE(resetOpenDatabase());
+  EXPECT_EQ(purgeOpenDatabase(), ChangeResult::Failed);
+  EXPECT_EQ(resetOpenDatabase(), ChangeResult::Failed);
   EXPECT_EQ(test::fileBytes(folder.path() / "notes.zvd"), "not a database at all");
 
   // An empty file holds nothing to lose: it opens, and the first stored game
@@ -91,7 +91,7 @@ TEST_F(DatabaseSession, DeleteFlipsOneByteAndUndeleteRestoresIt) {
   ASSERT_TRUE(openDatabaseFile(file));
   auto rows = listGameRows();
   const std::string before = test::fileBytes(file);
-  ASSERT_TRUE(setGameDeleted((*rows)[3], true));
+  ASSERT_EQ(setGameDeleted((*rows)[3], true), ChangeResult::Done);
   EXPECT_TRUE((*rows)[3].deleted);
   const std::string after = test::fileBytes(file);
   ASSERT_EQ(after.size(), before.size());
@@ -101,7 +101,7 @@ TEST_F(DatabaseSession, DeleteFlipsOneByteAndUndeleteRestoresIt) {
   EXPECT_EQ(changed, std::vector<std::size_t>{cc::database.index[3].offset + 2u});
   EXPECT_TRUE((*listGameRows())[3].deleted);
 
-  ASSERT_TRUE(setGameDeleted((*rows)[3], false));
+  ASSERT_EQ(setGameDeleted((*rows)[3], false), ChangeResult::Done);
   EXPECT_EQ(test::fileBytes(file), before);
 }
 
@@ -115,9 +115,9 @@ TEST_F(DatabaseSession, PurgeKeepsTheKeptGamesInOrder) {
   };
   const std::string kept[] = {recordBytes(0), recordBytes(3), recordBytes(4)};
   const auto size = fs::file_size(file);
-  for (const int n : {1, 2, 5}) ASSERT_TRUE(setGameDeleted((*rows)[static_cast<std::size_t>(n)], true));
+  for (const int n : {1, 2, 5}) ASSERT_EQ(setGameDeleted((*rows)[static_cast<std::size_t>(n)], true), ChangeResult::Done);
 
-  ASSERT_TRUE(purgeOpenDatabase());
+  ASSERT_EQ(purgeOpenDatabase(), ChangeResult::Done);
   EXPECT_LT(fs::file_size(file), size);
   rows = listGameRows();
   ASSERT_EQ(rows->size(), 3u);
@@ -132,6 +132,7 @@ TEST_F(DatabaseSession, PurgeKeepsTheKeptGamesInOrder) {
 TEST_F(DatabaseSession, OpeningWaitsForTheSearchAndAChangeOfFileCancelsIt) {
   test::writeTestDatabase(file, 5);
   ASSERT_TRUE(openDatabaseFile(file));
+  ASSERT_EQ(listGameRows()->size(), 5u);  // the user opens a game of the list
 
   EXPECT_EQ(openDatabaseGame(1), OpenResult::Loaded);
   EXPECT_STREQ(cc::gameHeader.redPlayer, "\xBA\xFA\xC8\xD9\xBB\xAA");
@@ -151,7 +152,7 @@ TEST_F(DatabaseSession, OpeningWaitsForTheSearchAndAChangeOfFileCancelsIt) {
 
   cc::searchControl.programState = cc::ThinkPermanentAnalysis;
   EXPECT_EQ(openDatabaseGame(4), OpenResult::AfterStop);
-  ASSERT_TRUE(purgeOpenDatabase());
+  ASSERT_EQ(purgeOpenDatabase(), ChangeResult::Done);
   EXPECT_FALSE(databaseOpenPending());
   EXPECT_EQ(cc::database.currentGame, -1);  // the engine's own load finds nothing
   cc::searchControl.programState = cc::kIdle;
@@ -217,6 +218,7 @@ TEST_F(DatabaseSession, NoticesAndFailuresAreInTheInterfacesLanguage) {
   const fs::path damaged = folder.path() / "damaged.zvd";
   std::ofstream(damaged, std::ios::binary) << test::fileBytes(file).substr(0, at + 7);
   ASSERT_TRUE(openDatabaseFile(damaged));
+  ASSERT_EQ(listGameRows()->size(), 2u);  // as the browser reads a file it opens
   const std::string byte = std::to_string(at);
   const std::string englishTooLong = "The game cannot be stored: it is too long for a database record";
   struct Case {
