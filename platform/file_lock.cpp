@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <thread>
 
@@ -16,13 +17,24 @@ namespace {
 // long enough not to keep a processor busy while waiting.
 constexpr std::chrono::milliseconds kPollStep{5};
 
+constexpr std::string_view kLockHeldStart = "another program kept the file locked for ";
+
 std::string boundPassed(std::chrono::milliseconds bound) {
   const long long seconds = (bound.count() + 999) / 1000;
-  return "another program kept the file locked for " + std::to_string(seconds) +
-         (seconds == 1 ? " second" : " seconds");
+  return std::string(kLockHeldStart) + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
 }  // namespace
+
+std::optional<long long> lockHeldSeconds(std::string_view reason) {
+  if (reason.substr(0, kLockHeldStart.size()) != kLockHeldStart) return std::nullopt;
+  reason.remove_prefix(kLockHeldStart.size());
+  long long seconds = 0;
+  const auto [end, error] = std::from_chars(reason.data(), reason.data() + reason.size(), seconds);
+  const std::string_view rest(end, static_cast<std::size_t>(reason.data() + reason.size() - end));
+  if (error != std::errc() || (rest != " second" && rest != " seconds")) return std::nullopt;
+  return seconds;
+}
 
 LockWaiter::LockWaiter(const LockWait& wait) : wait_(wait), start_(std::chrono::steady_clock::now()) {}
 

@@ -9,7 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zm::platform {
 
@@ -43,6 +45,11 @@ class LockWaiter {
   std::chrono::steady_clock::time_point start_;
   bool told_ = false;
 };
+
+// The seconds of a wait that ended because another program kept its lock
+// (the reason take() gave); nothing for any other reason. The programs say
+// it in the user's language.
+std::optional<long long> lockHeldSeconds(std::string_view reason);
 
 // An exclusive lock on a folder for the object's life. Locking the folder
 // itself leaves no lock file behind once the program has gone.

@@ -70,7 +70,7 @@ void CDatabase::setDatabasePath(const fs::path& path) {
 
 bool CDatabase::lockForChange(bool create) {
   if (databasePath.empty()) {
-    failureReason_ = "no file was chosen";
+    failureReason_ = kNoFileChosenReason;
     return false;
   }
   // A file made by this very change (the first stored game) is locked like
@@ -181,7 +181,7 @@ int CDatabase::appendRecord(const std::uint8_t* data, std::size_t size) {
   const std::uint64_t offset = scannedEnd_;
   if (length > std::numeric_limits<std::uint16_t>::max()) return kStoreTooLong;
   if (offset > std::numeric_limits<std::uint32_t>::max() - length) {
-    failureReason_ = "the file has reached its largest size";
+    failureReason_ = kLargestSizeReason;
     return kStoreCannotAppend;
   }
   std::vector<std::uint8_t> record = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 0};
@@ -192,7 +192,7 @@ int CDatabase::appendRecord(const std::uint8_t* data, std::size_t size) {
   if (written) {
     std::vector<std::uint8_t> back(record.size());
     written = appendReadBack(file_, offset, back.data(), back.size()) == back.size() && back == record;
-    if (!written) failureReason_ = "the record did not read back as it was written";
+    if (!written) failureReason_ = kReadBackDiffersReason;
   }
   if (!written) {
     // Half a record would hide every game appended after it.

@@ -56,8 +56,8 @@ int CDatabase::purgeDatabase() {
   bool readFailed = false;
   if (!writeKeptRecords(file_, out, index, readFailed) || !out.commit()) {
     failureReason_ = !out.ok()   ? out.error()
-                     : readFailed ? "the database could not be read"
-                                  : "the new file could not be written";
+                     : readFailed ? kDatabaseNotReadReason
+                                  : kNewFileNotWrittenReason;
     return kChangeFailed;
   }
   followReplacement();

@@ -121,6 +121,14 @@ enum DatabaseChangeCode : int {
   kChangeListReread = 2,
 };
 
+// The database's own reasons for a failed change (failureReason()), beside
+// the system's; the programs put them in the user's language.
+inline constexpr const char* kNoFileChosenReason = "no file was chosen";
+inline constexpr const char* kLargestSizeReason = "the file has reached its largest size";
+inline constexpr const char* kReadBackDiffersReason = "the record did not read back as it was written";
+inline constexpr const char* kDatabaseNotReadReason = "the database could not be read";
+inline constexpr const char* kNewFileNotWrittenReason = "the new file could not be written";
+
 // How long a change waits for another program that holds the file, before it
 // gives up and says why. Tests make it short.
 extern std::chrono::milliseconds databaseLockWait;
@@ -200,7 +208,8 @@ class CDatabase {
   // is then left as it was (failureReason() says why).
   int purgeDatabase();
 
-  // Why the last change failed, as the system said it.
+  // Why the last change failed: the system's own words, or one of the
+  // database's reasons below.
   const std::string& failureReason() const { return failureReason_; }
 
   std::int32_t currentGame = 0;  // the game the game flow loads after a search

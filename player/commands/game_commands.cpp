@@ -43,6 +43,7 @@
 #include "player/sheets/engine_field_values.h"
 #include "player/text/code_page.h"
 #include "player/text/display_text.h"
+#include "player/text/reason_text.h"
 #include "player/text/translation_rows.h"
 #include "player/windows/game_status_window.h"
 #include "player/windows/think_window.h"
@@ -134,10 +135,7 @@ void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::
 }
 
 wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason, bool olderFileKept) {
-  // The system's own reasons come in the system's language; ours from the table.
-  const wxString why = reason.empty()                           ? displayText(txtWriteFailed)
-                       : reason == zm::platform::kReadOnlyReason ? displayText(txtFileReadOnly)
-                                                                 : wxString::FromUTF8(reason);
+  const wxString why = reason.empty() ? displayText(txtWriteFailed) : reasonText(reason);
   wxString message = wxString::Format(displayText(txtGameNotSaved), fileNameText(path), why);
   if (olderFileKept) message += "\n" + displayText(txtOlderFileKept);
   return message;

@@ -4,6 +4,7 @@
 
 #include "cc_engine/records/game_database.h"
 #include "player/text/display_text.h"
+#include "player/text/reason_text.h"
 #include "player/text/translation_rows.h"
 
 namespace zm {
@@ -18,10 +19,9 @@ wxString nameText(const std::filesystem::path& path) {
   return !utf8.empty() || name.empty() ? utf8 : wxString(name.data(), wxConvISO8859_1, name.size());
 }
 
-// The system's own words for what failed, after the sentence that says what.
-wxString because(const cc::CDatabase& db) {
-  return db.failureReason().empty() ? wxString() : ": " + wxString::FromUTF8(db.failureReason());
-}
+// Why it failed, after the sentence that says what.
+wxString because(const std::string& reason) { return reason.empty() ? wxString() : ": " + reasonText(reason); }
+wxString because(const cc::CDatabase& db) { return because(db.failureReason()); }
 
 wxString conditionText(const cc::CDatabase& db) {
   const wxString name = nameText(db.databasePath);
@@ -34,8 +34,7 @@ wxString conditionText(const cc::CDatabase& db) {
     case cc::DatabaseCondition::UnknownVersion:
       return wxString::Format(displayText(txtDatabaseOfOtherVersion), name, std::to_string(db.fileVersion()));
     case cc::DatabaseCondition::Unreadable:
-      return wxString::Format(displayText(txtDatabaseUnreadable), name) +
-             (db.readFailure().empty() ? wxString() : ": " + wxString::FromUTF8(db.readFailure()));
+      return wxString::Format(displayText(txtDatabaseUnreadable), name) + because(db.readFailure());
     case cc::DatabaseCondition::Missing:
     case cc::DatabaseCondition::Empty:
     case cc::DatabaseCondition::Whole: break;

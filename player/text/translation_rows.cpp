@@ -1007,6 +1007,62 @@ const TranslatedText txtFileReadOnly = {{
     "\xCE\xC4\xBC\xFE\xCA\xC7\xD6\xBB\xB6\xC1\xB5\xC4",
     "\xC0\xC9\xAE\xD7\xACO\xB0\xDF\xC5\xAA\xAA\xBA",
 }};
+const TranslatedText txtNoFileChosen = {{
+    "aucun fichier n'a \xE9t\xE9 choisi",
+    "no file was chosen",
+    "no se eligi\xF3 ning\xFAn archivo",
+    "es wurde keine Datei gew\xE4hlt",
+    "\xCE\xB4\xD1\xA1\xD4\xF1\xCE\xC4\xBC\xFE",
+    "\xA5\xBC\xBF\xEF\xBE\xDC\xC0\xC9\xAE\xD7",
+}};
+const TranslatedText txtFileAtLargestSize = {{
+    "le fichier a atteint sa taille maximale",
+    "the file has reached its largest size",
+    "el archivo ha alcanzado su tama\xF1o m\xE1ximo",
+    "die Datei hat ihre H\xF6" "chstgr\xF6\xDF" "e erreicht",
+    "\xCE\xC4\xBC\xFE\xD2\xD1\xB4\xEF\xB5\xBD\xD7\xEE\xB4\xF3\xB3\xA4\xB6\xC8",
+    "\xC0\xC9\xAE\xD7\xA4w\xB9" "F\xA8\xEC\xB3\xCC\xA4j\xAA\xF8\xAB\xD7",
+}};
+const TranslatedText txtRecordReadBackDiffers = {{
+    "l'enregistrement relu diff\xE8re de celui \xE9" "crit",
+    "the record did not read back as it was written",
+    "el registro rele\xED" "do no coincide con el escrito",
+    "der zur\xFC" "ckgelesene Datensatz weicht vom geschriebenen ab",
+    "\xB6\xC1\xBB\xD8\xB5\xC4\xBC\xC7\xC2\xBC\xD3\xEB\xD0\xB4\xC8\xEB\xB5\xC4\xB2\xBB\xCD\xAC",
+    "\xC5\xAA\xA6^\xAA\xBA\xB0O\xBF\xFD\xBBP\xBCg\xA4J\xAA\xBA\xA4\xA3\xA6P",
+}};
+const TranslatedText txtDatabaseNotRead = {{
+    "la base n'a pas pu \xEAtre lue",
+    "the database could not be read",
+    "no se pudo leer la base de datos",
+    "die Datenbank konnte nicht gelesen werden",
+    "\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1\xC6\xE5\xBF\xE2",
+    "\xB5L\xAAk\xC5\xAA\xA8\xFA\xB4\xD1\xAEw",
+}};
+const TranslatedText txtNewFileNotWritten = {{
+    "le nouveau fichier n'a pas pu \xEAtre \xE9" "crit",
+    "the new file could not be written",
+    "no se pudo escribir el archivo nuevo",
+    "die neue Datei konnte nicht geschrieben werden",
+    "\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xD0\xC2\xCE\xC4\xBC\xFE",
+    "\xB5L\xAAk\xBCg\xA4J\xB7s\xC0\xC9\xAE\xD7",
+}};
+const TranslatedText txtLockedForOneSecond = {{
+    "un autre programme a gard\xE9 le fichier verrouill\xE9 pendant %s seconde",
+    "another program kept the file locked for %s second",
+    "otro programa mantuvo el archivo bloqueado durante %s segundo",
+    "ein anderes Programm hielt die Datei %s Sekunde lang gesperrt",
+    "\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xCB\xF8\xB6\xA8\xB8\xC3\xCE\xC4\xBC\xFE\xB4\xEF %s \xC3\xEB",
+    "\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xC2\xEA\xA9w\xB8\xD3\xC0\xC9\xAE\xD7\xB9" "F %s \xAC\xED",
+}};
+const TranslatedText txtLockedForSeconds = {{
+    "un autre programme a gard\xE9 le fichier verrouill\xE9 pendant %s secondes",
+    "another program kept the file locked for %s seconds",
+    "otro programa mantuvo el archivo bloqueado durante %s segundos",
+    "ein anderes Programm hielt die Datei %s Sekunden lang gesperrt",
+    "\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xCB\xF8\xB6\xA8\xB8\xC3\xCE\xC4\xBC\xFE\xB4\xEF %s \xC3\xEB",
+    "\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xC2\xEA\xA9w\xB8\xD3\xC0\xC9\xAE\xD7\xB9" "F %s \xAC\xED",
+}};
 const TranslatedText txtReplaceExistingFile = {{
     "%s existe d\xE9j\xE0.\x0ALe remplacer \?",
     "%s already exists.\x0AReplace it\?",
@@ -1177,7 +1233,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 146> rows = {
+  static constexpr std::array<const TranslatedText*, 153> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1303,6 +1359,13 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtOlderFileKept,
       &txtWriteFailed,
       &txtFileReadOnly,
+      &txtNoFileChosen,
+      &txtFileAtLargestSize,
+      &txtRecordReadBackDiffers,
+      &txtDatabaseNotRead,
+      &txtNewFileNotWritten,
+      &txtLockedForOneSecond,
+      &txtLockedForSeconds,
       &txtReplaceExistingFile,
       &txtDatabaseDamaged,
       &txtNotAGameDatabase,

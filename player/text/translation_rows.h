@@ -130,6 +130,13 @@ extern const TranslatedText txtGameNotSaved;
 extern const TranslatedText txtOlderFileKept;
 extern const TranslatedText txtWriteFailed;
 extern const TranslatedText txtFileReadOnly;
+extern const TranslatedText txtNoFileChosen;
+extern const TranslatedText txtFileAtLargestSize;
+extern const TranslatedText txtRecordReadBackDiffers;
+extern const TranslatedText txtDatabaseNotRead;
+extern const TranslatedText txtNewFileNotWritten;
+extern const TranslatedText txtLockedForOneSecond;
+extern const TranslatedText txtLockedForSeconds;
 extern const TranslatedText txtReplaceExistingFile;
 extern const TranslatedText txtDatabaseDamaged;
 extern const TranslatedText txtNotAGameDatabase;
@@ -152,6 +159,6 @@ extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 146;
+inline constexpr std::size_t kTranslatedRowCount = 153;
 
 }  // namespace zm

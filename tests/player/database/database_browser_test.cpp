@@ -293,7 +293,8 @@ TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
     selectRow(games(), rowOfGame(games(), 7));
     wxTEST_DIALOG(press(browser, kBrowserDelete),
                   test::ExpectDatabaseMessage("La marque de suppression de la partie n'a pas \xC3\xA9t\xC3\xA9 "
-                                              "chang\xC3\xA9" "e: another program kept the file locked for 1 second"));
+                                              "chang\xC3\xA9" "e: un autre programme a gard\xC3\xA9 le fichier "
+                                              "verrouill\xC3\xA9 pendant 1 seconde"));
     EXPECT_EQ(host.heard, (std::vector<bool>{true, false}));
     const std::string waiting = "Un autre programme modifie la base. Attente...";
     EXPECT_NE(std::find(host.shown.begin(), host.shown.end(), waiting), host.shown.end());

@@ -1,0 +1,42 @@
+#include "player/text/reason_text.h"
+
+#include <string_view>
+
+#include "cc_engine/records/game_database.h"
+#include "platform/file_lock.h"
+#include "platform/replace_file.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
+
+namespace zm {
+
+namespace {
+
+struct OwnReason {
+  std::string_view english;
+  const TranslatedText& row;
+};
+
+const OwnReason kOwnReasons[] = {
+    {platform::kReadOnlyReason, txtFileReadOnly},
+    {cc::kNoFileChosenReason, txtNoFileChosen},
+    {cc::kLargestSizeReason, txtFileAtLargestSize},
+    {cc::kReadBackDiffersReason, txtRecordReadBackDiffers},
+    {cc::kDatabaseNotReadReason, txtDatabaseNotRead},
+    {cc::kNewFileNotWrittenReason, txtNewFileNotWritten},
+};
+
+}  // namespace
+
+wxString reasonText(const std::string& reason) {
+  for (const OwnReason& own : kOwnReasons) {
+    if (reason == own.english) return displayText(own.row);
+  }
+  if (const auto seconds = platform::lockHeldSeconds(reason)) {
+    return wxString::Format(displayText(*seconds == 1 ? txtLockedForOneSecond : txtLockedForSeconds),
+                            std::to_string(*seconds));
+  }
+  return wxString::FromUTF8(reason);
+}
+
+}  // namespace zm
