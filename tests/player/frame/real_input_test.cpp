@@ -74,6 +74,7 @@ using test::waitFor;
 
 constexpr const char* kSetTimeDialog = "zm::CSetTimeDialog";
 constexpr int kCommandPermanentAnalysis = 40176;
+constexpr int kCommandStopThinking = 40017;
 
 TEST(RealInput, EveryCommandWorksWhereTheUserMeetsIt) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
@@ -399,7 +400,9 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
 
   // The engine thinks on its own move (the user played while it pondered):
   // Set time waits, Pause does not.
-  script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 5000; }); },
+  // Long enough that a loaded machine still finds the engine thinking when
+  // the popup opens; "Stop thinking !" ends it once the popup was seen.
+  script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 120000; }); },
              {});
   script.add("the user's move while pondering", stepBlackPawn,
              [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
@@ -408,6 +411,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     EXPECT_FALSE(item(kClockSetTimeCommand).enabled);
     EXPECT_TRUE(item(kClockPauseCommand).enabled);
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
+    runMenuCommand(*frame, kCommandStopThinking);
     return true;
   });
   script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::searchControl.programState != cc::ThinkComputerMove; }, 60);
