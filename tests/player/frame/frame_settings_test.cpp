@@ -195,9 +195,11 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
 }
 
 TEST(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
-  cc::THorloge clock;
+  const cc::THorloge savedClock = cc::gameClock;
   const std::uint32_t savedMode = cc::timeControlMode;
-  applyGameTimeControl(clock, 5, 30, 2);
+  applyGameTimeControl(5, 30, 2);
+  const cc::THorloge clock = cc::gameClock;
+  cc::gameClock = savedClock;
   EXPECT_EQ(clock.timeMs[0], 330000u);
   EXPECT_EQ(clock.timeMs[1], 330000u);
   EXPECT_EQ(clock.mode, cc::THorloge::SuddenDeath);
