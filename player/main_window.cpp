@@ -13,7 +13,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/principal_variation.h"
@@ -179,7 +179,7 @@ void CMainWindow::replayOneMove() {
 }
 
 void CMainWindow::timerTick() {
-  cc::gameClock.refreshElapsed(cc::host().tickCount());
+  cc::refreshClockElapsed(cc::host().tickCount());
   refreshClocks();
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
@@ -253,7 +253,7 @@ void CMainWindow::onUpdateCommand(wxUpdateUIEvent& event) {
 
 void CMainWindow::setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds,
                                      std::uint32_t increment) {
-  applyGameTimeControl(cc::gameClock, minutes, seconds, increment);
+  applyGameTimeControl(minutes, seconds, increment);
   refreshClocks();
 }
 

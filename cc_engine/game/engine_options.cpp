@@ -76,13 +76,12 @@ void setEngineFolders(const std::filesystem::path& dataFolder,
   evaluationOptions.startFolder = startFolder;
 }
 
-void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
-                 std::uint32_t increment) {
-  clock.baseMinutes = minutes;
-  clock.baseSeconds = seconds;
-  clock.incrementSeconds = increment;
-  clock.mode = THorloge::SuddenDeath;
-  clock.reset();
+void setGameTime(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment) {
+  gameClock.baseMinutes = minutes;
+  gameClock.baseSeconds = seconds;
+  gameClock.incrementSeconds = increment;
+  gameClock.mode = THorloge::SuddenDeath;
+  gameClock.reset();
   timeControlMode = GameTime;
 }
 

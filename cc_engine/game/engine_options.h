@@ -67,10 +67,9 @@ void changeEngineOptions(Change change) {
 void setEngineFolders(const std::filesystem::path& dataFolder,
                       const std::filesystem::path& startFolder);
 
-// Sudden death with an increment on `clock`: each side gets the base time, no
-// side runs, and the engine plays under game time.
-void setGameTime(THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
-                 std::uint32_t increment);
+// Sudden death with an increment on the game clock: each side gets the base
+// time, no side runs, and the engine plays under game time.
+void setGameTime(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment);
 
 // The game clock restarts in `mode`; no side runs.
 void restartGameClock(THorloge::Mode mode);

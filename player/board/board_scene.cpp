@@ -37,7 +37,7 @@ std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move 
 }
 
 void readGameIntoScene(BoardScene& scene) {
-  std::copy(std::begin(cc::gameBoard), std::end(cc::gameBoard), scene.board.begin());
+  std::copy(std::cbegin(cc::gameBoard), std::cend(cc::gameBoard), scene.board.begin());
   scene.sideToMove = cc::gameSideToMove;
   scene.gamePly = cc::gamePly;
   scene.pondering = cc::searchControl.programState == cc::ThinkPonder;

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
@@ -53,7 +54,7 @@ void chooseLevel(CMainWindow& frame) {
   cc::setFixedDepth(kLevels[I].level);
   if constexpr (kLevels[I].command == kCommandInfinite) {
     // No depth limit: both clocks start again from their base.
-    cc::gameClock.reset();
+    cc::resetClock();
     refreshTarget(RefreshTarget::Clocks);
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
   }
@@ -83,8 +84,8 @@ void chooseGameTime(CMainWindow& frame) {
 
 template <std::size_t I>
 bool gameTimeChecked(const CMainWindow&) {
-  return cc::timeControlMode == cc::GameTime && cc::gameClock.baseMinutes == kGameTimes[I].minutes &&
-         cc::gameClock.baseSeconds == 0;
+  return cc::timeControlMode == cc::GameTime && cc::gameClockView().baseMinutes == kGameTimes[I].minutes &&
+         cc::gameClockView().baseSeconds == 0;
 }
 
 void customLevel(CMainWindow& frame) {
@@ -140,7 +141,7 @@ void applyLevelDialog(const TimingPageData* data) {
       cc::setFixedDepth(data->fixedDepth);
       break;
     case cc::GameTime:
-      applyGameTimeControl(cc::gameClock, static_cast<std::uint32_t>(data->gameMinutes),
+      applyGameTimeControl(static_cast<std::uint32_t>(data->gameMinutes),
                            static_cast<std::uint32_t>(data->gameSeconds),
                            static_cast<std::uint32_t>(data->incrementSeconds));
       refreshTarget(RefreshTarget::Clocks);

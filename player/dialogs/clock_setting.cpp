@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/game/game_clock_commands.h"
 
 namespace zm {
 
@@ -14,11 +15,8 @@ std::uint32_t clockTextMs(std::string_view text) {
   return static_cast<std::uint32_t>(std::min<std::int64_t>(total * 1000, kLongestClockMs));
 }
 
-void applyClockTexts(cc::THorloge& clock, std::string_view redText, std::string_view blackText,
-                     std::uint32_t nowMs) {
-  clock.timeMs[0] = clockTextMs(redText);
-  clock.timeMs[1] = clockTextMs(blackText);
-  if (!clock.paused) clock.elapsedMs = nowMs - clock.startTick;
+void applyClockTexts(std::string_view redText, std::string_view blackText, std::uint32_t nowMs) {
+  cc::setClockTimes(clockTextMs(redText), clockTextMs(blackText), nowMs);
 }
 
 }  // namespace zm

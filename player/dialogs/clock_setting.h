@@ -4,10 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-namespace cc {
-class THorloge;
-}
-
 namespace zm {
 
 // Characters of a clock text that are read.
@@ -19,9 +15,8 @@ inline constexpr std::uint32_t kLongestClockMs = (99u * 3600 + 59 * 60 + 59) * 1
 // ones 0), at most kLongestClockMs.
 std::uint32_t clockTextMs(std::string_view text);
 
-// Sets both sides' times from their texts (red first), then restarts the
-// running turn's count at `nowMs` unless the clock is paused.
-void applyClockTexts(cc::THorloge& clock, std::string_view redText, std::string_view blackText,
-                     std::uint32_t nowMs);
+// Sets both sides' times on the game clock from their texts (red first), then
+// restarts the running turn's count at `nowMs` unless the clock is paused.
+void applyClockTexts(std::string_view redText, std::string_view blackText, std::uint32_t nowMs);
 
 }  // namespace zm

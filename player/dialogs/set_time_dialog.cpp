@@ -6,15 +6,15 @@
 
 #include "player/dialogs/dialog_fit.h"
 #include "cc_engine/engine_host.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "player/dialogs/clock_setting.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
 namespace zm {
 
-CSetTimeDialog::CSetTimeDialog(wxWindow* parent, cc::THorloge& clock)
-    : wxDialog(parent, wxID_ANY, displayText(txtClockSet)), clock_(clock) {
+CSetTimeDialog::CSetTimeDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, displayText(txtClockSet)) {
+  const cc::THorloge& clock = cc::gameClockView();
   auto* grid = new wxFlexGridSizer(2, 6, 8);
   grid->Add(new wxStaticText(this, 1117, displayText(txtRed)), 0, wxALIGN_CENTER_VERTICAL);
   red_ = new wxTextCtrl(this, kSetTimeRedControl, clock.formatSideTime(0), wxDefaultPosition,
@@ -34,7 +34,7 @@ CSetTimeDialog::CSetTimeDialog(wxWindow* parent, cc::THorloge& clock)
 }
 
 void CSetTimeDialog::onOk(wxCommandEvent&) {
-  applyClockTexts(clock_, red_->GetValue().utf8_string(), black_->GetValue().utf8_string(),
+  applyClockTexts(red_->GetValue().utf8_string(), black_->GetValue().utf8_string(),
                   cc::host().tickCount());
   EndModal(wxID_OK);
 }

@@ -5,10 +5,6 @@
 
 class wxTextCtrl;
 
-namespace cc {
-class THorloge;
-}
-
 namespace zm {
 
 inline constexpr int kSetTimeRedControl = 1089;
@@ -16,12 +12,12 @@ inline constexpr int kSetTimeBlackControl = 1090;
 
 class CSetTimeDialog : public wxDialog {
  public:
-  CSetTimeDialog(wxWindow* parent, cc::THorloge& clock);
+  // Shows the game clock's times; OK sets them on it.
+  explicit CSetTimeDialog(wxWindow* parent);
 
  private:
   void onOk(wxCommandEvent& event);
 
-  cc::THorloge& clock_;
   wxTextCtrl* red_ = nullptr;
   wxTextCtrl* black_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/position/keys/zobrist.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
@@ -43,9 +43,8 @@ void buildEngineTables(const FrameSettings& s) {
   cc::loadLearning();
 }
 
-void applyGameTimeControl(cc::THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
-                          std::uint32_t increment) {
-  cc::setGameTime(clock, minutes, seconds, increment);
+void applyGameTimeControl(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment) {
+  cc::setGameTime(minutes, seconds, increment);
 }
 
 void applyStoredTimeControl(const FrameSettings& s) {
@@ -61,7 +60,7 @@ void applyStoredTimeControl(const FrameSettings& s) {
       cc::setEngineOptions(o);
       break;
     case cc::GameTime:
-      applyGameTimeControl(cc::gameClock, s.gameMinutes, s.gameSeconds, s.incrementSeconds);
+      applyGameTimeControl(s.gameMinutes, s.gameSeconds, s.incrementSeconds);
       break;
     case cc::MovesPerPeriod:
       cc::restartGameClock(cc::THorloge::Periods);
@@ -80,9 +79,10 @@ void takeEngineOptions(FrameSettings& s) {
   s.engine.computerPlaysBlack = black;
   s.sound = soundOn;
   s.learningSize = cc::learningMegabytes(cc::learningTableSize);
-  s.gameMinutes = cc::gameClock.baseMinutes;
-  s.gameSeconds = cc::gameClock.baseSeconds;
-  s.incrementSeconds = cc::gameClock.incrementSeconds;
+  const cc::THorloge& clock = cc::gameClockView();
+  s.gameMinutes = clock.baseMinutes;
+  s.gameSeconds = clock.baseSeconds;
+  s.incrementSeconds = clock.incrementSeconds;
 }
 
 }  // namespace zm

@@ -7,10 +7,6 @@
 
 #include "player/frame/frame_settings.h"
 
-namespace cc {
-class THorloge;
-}
-
 namespace zm {
 
 // Copies the plain values into the engine: handicap, pondering, the clock's
@@ -24,8 +20,7 @@ void handEngineOptions(const FrameSettings& settings);
 void buildEngineTables(const FrameSettings& settings);
 
 // Sudden death with an increment: each side gets the base time, no side runs.
-void applyGameTimeControl(cc::THorloge& clock, std::uint32_t minutes, std::uint32_t seconds,
-                          std::uint32_t increment);
+void applyGameTimeControl(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment);
 
 // The stored time control: time per move (the clock counts up), a fixed
 // depth, game time, or tournament periods.

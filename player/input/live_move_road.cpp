@@ -5,7 +5,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/search/ponder.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
@@ -42,7 +42,7 @@ class LiveMoveRoad final : public MoveRoad {
     refreshTarget(RefreshTarget::Thinking);
   }
   void switchClock(std::uint32_t side) override {
-    cc::gameClock.switchSide(static_cast<int>(side));
+    cc::switchClockSide(static_cast<int>(side));
     refreshTarget(RefreshTarget::Clocks);
   }
   void clearThinkingOutput() override { zm::clearThinkingOutput(); }

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_table.h"
-#include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
-#include "cc_engine/search/tree_search.h"
 #include "player/frame/frame_settings.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_table_work.h"

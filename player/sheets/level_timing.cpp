@@ -5,7 +5,7 @@
 
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "player/frame/frame_settings.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -29,7 +29,7 @@ std::optional<TimingRangeFault> outside(int control, std::int32_t value, std::in
 }  // namespace
 
 TimingPageData currentTimingPageData() {
-  const cc::THorloge& clock = cc::gameClock;
+  const cc::THorloge& clock = cc::gameClockView();
   const cc::EngineOptions options = cc::engineOptions();
   TimingPageData data;
   data.exact = static_cast<std::int32_t>(options.exactTime);

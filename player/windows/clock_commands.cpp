@@ -9,7 +9,8 @@
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/game/game_clock_commands.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/dialogs/set_time_dialog.h"
 #include "player/input/stop_request.h"
@@ -39,7 +40,7 @@ void restartStoppedSearch(std::uint32_t stopped, cc::Move predicted) {
 }  // namespace
 
 void runSetTimeDialog(wxWindow* parent) {
-  CSetTimeDialog dialog(parent, cc::gameClock);
+  CSetTimeDialog dialog(parent);
   dialog.ShowModal();
 }
 
@@ -53,7 +54,7 @@ SetTimeWay setTimeWay() {
 
 std::unique_ptr<wxMenu> clockMenu() {
   auto menu = std::make_unique<wxMenu>();
-  menu->AppendCheckItem(kClockPauseCommand, "Pause")->Check(cc::gameClock.paused != 0);
+  menu->AppendCheckItem(kClockPauseCommand, "Pause")->Check(cc::gameClockView().paused != 0);
   menu->Append(kClockSetTimeCommand, "Set time")
       ->Enable(setTimeDialogRunner != nullptr && setTimeWay() != SetTimeWay::Wait);
   return menu;
@@ -66,10 +67,10 @@ void showClockMenu(wxWindow* window) {
 
 bool runClockCommand(int command, wxWindow* parent, bool rotation) {
   if (command == kClockPauseCommand) {
-    if (cc::gameClock.paused)
-      cc::gameClock.resume();
+    if (cc::gameClockView().paused)
+      cc::resumeClock();
     else
-      cc::gameClock.pause();
+      cc::pauseClock();
     refreshClockWindows(rotation);
     return true;
   }

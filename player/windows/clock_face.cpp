@@ -6,7 +6,7 @@
 #include <wx/font.h>
 #include <wx/image.h>
 
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/text/display_text.h"
 #include "player/windows/clock_text.h"

@@ -1,6 +1,6 @@
 #include "player/windows/clock_text.h"
 
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "player/text/translation_rows.h"
 #include "player/windows/clock_face.h"
 

@@ -1,6 +1,6 @@
 #include "player/windows/digital_clock_window.h"
 
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 #include "player/windows/clock_commands.h"
@@ -37,7 +37,7 @@ void CDigitalClock::setLabels() { setToolWindowTitle(this, displayText(txtClock)
 
 wxBitmap CDigitalClock::face() const {
   const wxSize size = GetClientSize();
-  return drawClockFace(cc::gameClock, rotation_, boardType_, size.x, size.y);
+  return drawClockFace(cc::gameClockView(), rotation_, boardType_, size.x, size.y);
 }
 
 void CDigitalClock::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_); }

@@ -149,7 +149,7 @@ CGameStatusWindow* openGameStatusWindow(wxWindow* owner) {
 void closeGameStatusWindow() { closeToolWindow(gameStatusWindow); }
 
 void showLoadedGameStatus(wxWindow* owner) {
-  if (gameStatusWindow == nullptr && cc::gameHeader.hasInfo != 0 && owner != nullptr) {
+  if (gameStatusWindow == nullptr && cc::gameHeaderView().hasInfo != 0 && owner != nullptr) {
     openGameStatusWindow(owner);
     return;
   }

@@ -3,7 +3,7 @@
 #include <wx/panel.h>
 #include <wx/stattext.h>
 
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 #include "player/windows/clock_commands.h"
@@ -61,7 +61,7 @@ CMiniClockDialog::CMiniClockDialog(wxWindow* owner)
 
 void CMiniClockDialog::refresh(bool rotation) {
   rotation_ = rotation;
-  const MiniClockTexts texts = miniClockTexts(cc::gameClock, rotation);
+  const MiniClockTexts texts = miniClockTexts(cc::gameClockView(), rotation);
   const auto set = [this](int id, const wxString& text) {
     if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(id)); label && label->GetLabel() != text)
       label->SetLabel(text);

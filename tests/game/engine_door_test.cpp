@@ -4,6 +4,8 @@
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/game_clock_commands.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
@@ -100,7 +102,7 @@ TEST_F(EngineDoor, OptionsReachTheGlobalsTheEngineReads) {
 }
 
 TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
-  cc::setGameTime(cc::gameClock, 5, 30, 2);
+  cc::setGameTime(5, 30, 2);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(cc::gameClock.baseMinutes, 5u);
   EXPECT_EQ(cc::gameClock.baseSeconds, 30u);
@@ -134,6 +136,55 @@ TEST_F(EngineDoor, TimeControlsSetTheModeAndTheClock) {
   EXPECT_EQ(cc::gameClock.period3Moves, 10u);
   EXPECT_EQ(cc::gameClock.period3Seconds, 600u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
+}
+
+// The clock commands act on the one game clock as its own operations do; the
+// expected values follow the clock's rules (times in milliseconds).
+TEST_F(EngineDoor, ClockCommandsReachTheGameClock) {
+  cc::THorloge& clock = cc::gameClock;
+  clock = cc::THorloge();
+  clock.mode = cc::THorloge::SuddenDeath;
+  clock.baseMinutes = 2;
+  clock.incrementSeconds = 3;
+  clock.runningSide = 1;
+  clock.timeMs[0] = 7;
+  cc::resetClock();
+  EXPECT_EQ(&cc::gameClockView(), &cc::gameClock);
+  EXPECT_EQ(clock.timeMs[0], 120000u);
+  EXPECT_EQ(clock.timeMs[1], 120000u);
+  EXPECT_EQ(clock.runningSide, -1);
+
+  cc::switchClockSide(0);  // the first move of the game charges no one
+  EXPECT_EQ(clock.runningSide, 0);
+  EXPECT_EQ(clock.timeMs[0], 123000u);
+  EXPECT_EQ(clock.timeMs[1], 120000u);
+
+  struct Refresh {
+    std::uint32_t paused, startTick, now, elapsed;
+  };
+  const Refresh refreshes[] = {{0, 1000, 4500, 3500}, {1, 1000, 4500, 77}};
+  for (const Refresh& r : refreshes) {
+    clock.paused = r.paused;
+    clock.startTick = r.startTick;
+    clock.elapsedMs = 77;
+    cc::refreshClockElapsed(r.now);
+    EXPECT_EQ(clock.elapsedMs, r.elapsed) << "paused " << r.paused;
+    cc::setClockTimes(60000, 30000, r.now + 1000);
+    EXPECT_EQ(clock.timeMs[0], 60000u);
+    EXPECT_EQ(clock.timeMs[1], 30000u);
+    EXPECT_EQ(clock.elapsedMs, r.paused ? 77u : r.elapsed + 1000) << "paused " << r.paused;
+  }
+
+  clock.paused = 0;
+  clock.elapsedMs = 2500;
+  cc::pauseClock();
+  EXPECT_EQ(clock.paused, 1u);
+  EXPECT_EQ(clock.startTick, 2500u) << "a paused clock keeps its turn's time";
+  cc::pauseClock();
+  EXPECT_EQ(clock.startTick, 2500u);
+  cc::resumeClock();
+  EXPECT_EQ(clock.paused, 0u);
+  EXPECT_EQ(clock.elapsedMs, 2500u);
 }
 
 TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {

@@ -37,6 +37,45 @@ FAULTS = {
     "a program reading the database itself": ("player/z.cpp", "int n() { return cc::database.count(); }\n"),
 }
 
+# The engine's door both ways: a sound tree reads through a view and a const
+# reference, changes through commands and includes only listed headers; each
+# fault below breaks one of those rules once, on its first line.
+SOUND.update({
+    "tools/engine-door-headers": ("# The engine headers the programs may include.\n"
+                                  "cc_engine/game/engine_commands.h  # the door's commands\n"
+                                  "cc_engine/game/clock_view.h  # a view\n"),
+    "cc_engine/search/clock.h": "struct Clock { int t[2]; void reset(); int shown() const; };\nextern Clock gameClock;\n",
+    "cc_engine/game/clock_view.h": ('#include "cc_engine/search/clock.h"\n'
+                                    "inline const Clock& gameClockView() { return gameClock; }\n"),
+    "player/paint.cpp": ('#include "cc_engine/game/clock_view.h"\n'
+                         "int shown() { return cc::gameClockView().shown(); }\n"
+                         "const int& red() { const int& t = cc::board[0]; return t; }\n"
+                         "const int* top() { const int* p = &cc::board[9]; return p; }\n"
+                         "bool both() { return cc::abortFlag && cc::board[0]; }\n"),
+})
+
+DOOR_FAULTS = {
+    "a program calling a member of an engine global": ("player/c.cpp", "void f() { cc::gameClockView(); cc::clk.reset(); }\n"),
+    "a program calling a member through an element": ("book_builder/c.cpp", "int f() { return cc::clocks[1] . shown(); }\n"),
+    "a program calling a member through a pointer": ("player/c2.cpp", "void f() { cc::spare->reset(); }\n"),
+    "a program binding a non-const reference": ("player/r.cpp", "void f() { Clock& c = cc::clk; c.reset(); }\n"),
+    "a program binding a forwarding reference": ("player/r2.cpp", "void f() { auto&& b{cc::board}; }\n"),
+    "a program binding a reference to a field": ("player/r3.cpp", "void f() { int& t = cc::clk.t[0]; t = 1; }\n"),
+    "a program taking a non-const pointer": ("player/p.cpp", "void f() { int* p = &cc::board[3]; *p = 1; }\n"),
+    "a program letting an array decay": ("book_builder/p.cpp", "int* f() { int* p = cc::board; return p; }\n"),
+    "a program passing an address on": ("player/p2.cpp", "void f() { g(&cc::abortFlag); }\n"),
+    "a program naming the game clock": ("player/n.cpp", "int f() { return cc::gameClock.t[0]; }\n"),
+    "a program naming the game record": ("player/n2.cpp", "int f() { return cc::gameRecord[0]; }\n"),
+    "a program including an engine internal": ("player/i.cpp", '#include "cc_engine/search/engine_state.h"\n'),
+    "a program including a view through a path not listed": ("book_builder/i.cpp",
+                                                             '#include "cc_engine/search/clock.h"\n'),
+}
+DOOR_FAULTS["the door list naming a header that is gone"] = (
+    "tools/engine-door-headers", "cc_engine/game/gone.h  # removed\n" + SOUND["tools/engine-door-headers"])
+# Engine globals the door faults act on, declared as the engine declares them.
+SOUND["cc_engine/search/clocks.h"] = ('#include "cc_engine/search/clock.h"\n'
+                                      "extern Clock clk, clocks[2], *spare;\nextern Clock gameRecord[4];\n")
+
 
 def run(files):
     with tempfile.TemporaryDirectory() as root:
@@ -61,6 +100,22 @@ class CheckFloors(unittest.TestCase):
                 self.assertEqual(code, 1, out)
                 self.assertEqual(out.count("\n"), 1, out)
                 self.assertTrue(out.startswith(name + ":1:"), out)
+
+
+class EngineDoorBothWays(unittest.TestCase):
+    def test_each_planted_fault_is_named_once(self):
+        for what, (name, text) in DOOR_FAULTS.items():
+            with self.subTest(what):
+                code, out = run({**SOUND, name: text})
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out.count("\n"), 1, out)
+                self.assertTrue(out.startswith(name + ":1:"), out)
+
+    def test_a_missing_door_list_is_a_fault(self):
+        files = {k: v for k, v in SOUND.items() if k != "tools/engine-door-headers"}
+        code, out = run(files)
+        self.assertEqual(code, 1, out)
+        self.assertTrue(out.startswith("tools/engine-door-headers:"), out)
 
 
 if __name__ == "__main__":

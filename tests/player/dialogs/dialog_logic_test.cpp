@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/dialogs/clock_setting.h"
@@ -125,17 +126,21 @@ TEST(ClockSetting, TextsBecomeMillisecondsWithinTheClocksRange) {
 }
 
 TEST(ClockSetting, SettingRestartsTheRunningTurnUnlessPaused) {
-  cc::THorloge clock;
-  clock.startTick = 1000;
-  clock.elapsedMs = 5;
-  applyClockTexts(clock, "0:1:0", "0:0:30", 4000);
+  const cc::THorloge saved = cc::gameClock;
+  cc::gameClock = cc::THorloge();
+  cc::gameClock.startTick = 1000;
+  cc::gameClock.elapsedMs = 5;
+  applyClockTexts("0:1:0", "0:0:30", 4000);
+  const cc::THorloge& clock = cc::gameClockView();
   EXPECT_EQ(clock.timeMs[0], 60000u);
   EXPECT_EQ(clock.timeMs[1], 30000u);
   EXPECT_EQ(clock.elapsedMs, 3000u);
-  clock.paused = 1;
-  clock.elapsedMs = 5;
-  applyClockTexts(clock, "1", "1", 9000);
+  cc::gameClock.paused = 1;
+  cc::gameClock.elapsedMs = 5;
+  applyClockTexts("1", "1", 9000);
+  EXPECT_EQ(clock.timeMs[0], 3600000u);
   EXPECT_EQ(clock.elapsedMs, 5u);
+  cc::gameClock = saved;
 }
 
 }  // namespace

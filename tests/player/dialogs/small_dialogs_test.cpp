@@ -135,8 +135,7 @@ TEST_F(SmallDialogTest, TitlesAreWholeAndStockButtonsSpeakTheLanguage) {
   EXPECT_GE(language.GetSize().x, titleWidth(language));
   for (const std::uint32_t l : {kFrench, kGerman, kSimplifiedChinese}) {
     languageIndex = l;
-    cc::THorloge clock;
-    CSetTimeDialog dialog(nullptr, clock);
+    CSetTimeDialog dialog(nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), displayText(txtOk)) << l;
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), displayText(txtCancel)) << l;
     EXPECT_GE(dialog.GetSize().x, titleWidth(dialog)) << l;
@@ -166,11 +165,12 @@ TEST_F(KeyboardTyping, TheInputLineTakesTypedDigitsAndEnterAtOnce) {
 }
 
 TEST_F(SmallDialogTest, TheClockDialogShowsBothTimesAndSetsThem) {
-  cc::THorloge clock;
-  clock.timeMs[0] = 3725000;
-  clock.timeMs[1] = 61000;
-  clock.paused = 1;
-  CSetTimeDialog dialog(nullptr, clock);
+  const cc::THorloge saved = cc::gameClock;
+  cc::gameClock = cc::THorloge();
+  cc::gameClock.timeMs[0] = 3725000;
+  cc::gameClock.timeMs[1] = 61000;
+  cc::gameClock.paused = 1;
+  CSetTimeDialog dialog(nullptr);
   EXPECT_EQ(dialog.GetTitle(), "Clock Set");
   const int result = test::runModal(dialog, [&] {
     EXPECT_EQ(edit(dialog, kSetTimeRedControl)->GetValue(), "01:02:05");
@@ -181,8 +181,10 @@ TEST_F(SmallDialogTest, TheClockDialogShowsBothTimesAndSetsThem) {
     test::clickButton(dialog, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(clock.timeMs[0], 3723000u);
-  EXPECT_EQ(clock.timeMs[1], 2700000u);
+  const cc::THorloge set = cc::gameClock;
+  cc::gameClock = saved;
+  EXPECT_EQ(set.timeMs[0], 3723000u);
+  EXPECT_EQ(set.timeMs[1], 2700000u);
 }
 
 TEST_F(SmallDialogTest, TheAboutBoxShowsTheVersion) {

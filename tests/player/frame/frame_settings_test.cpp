@@ -195,9 +195,11 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
 }
 
 TEST(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
-  cc::THorloge clock;
+  const cc::THorloge savedClock = cc::gameClock;
   const std::uint32_t savedMode = cc::timeControlMode;
-  applyGameTimeControl(clock, 5, 30, 2);
+  applyGameTimeControl(5, 30, 2);
+  const cc::THorloge clock = cc::gameClock;
+  cc::gameClock = savedClock;
   EXPECT_EQ(clock.timeMs[0], 330000u);
   EXPECT_EQ(clock.timeMs[1], 330000u);
   EXPECT_EQ(clock.mode, cc::THorloge::SuddenDeath);
@@ -231,6 +233,32 @@ TEST(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   back.gameSeconds = s.gameSeconds;
   EXPECT_EQ(back, s);
   handEngineOptions(FrameSettings{});
+}
+
+// Under game time the clock holds the base time and the increment; the
+// settings take back exactly what they gave, each field from its own.
+TEST(EngineOptions, GameTimeComesBackFromTheClock) {
+  const cc::THorloge savedClock = cc::gameClock;
+  const cc::EngineOptions saved = cc::engineOptions();
+  const struct {
+    std::uint32_t minutes, seconds, increment;
+  } times[] = {{12, 34, 5}, {0, 59, 0}, {90, 0, 30}};
+  for (const auto& time : times) {
+    FrameSettings s;
+    s.engine.timeControlMode = cc::GameTime;
+    s.gameMinutes = time.minutes;
+    s.gameSeconds = time.seconds;
+    s.incrementSeconds = time.increment;
+    handEngineOptions(s);
+    applyStoredTimeControl(s);
+    FrameSettings back;
+    takeEngineOptions(back);
+    EXPECT_EQ(back.gameMinutes, time.minutes);
+    EXPECT_EQ(back.gameSeconds, time.seconds);
+    EXPECT_EQ(back.incrementSeconds, time.increment);
+  }
+  cc::setEngineOptions(saved);
+  cc::gameClock = savedClock;
 }
 
 TEST(EngineOptions, WhatTheSettingsDoNotGiveStaysTheEngines) {

@@ -72,8 +72,7 @@ void openEveryDialog(wxWindow* frame) {
   CInputDialog input(frame);
   input.prompt = std::string("Move number");
   openAndClose(input);
-  cc::THorloge clock;
-  CSetTimeDialog setTime(frame, clock);
+  CSetTimeDialog setTime(frame);
   openAndClose(setTime);
   CEndSetupDlg endSetup(frame);
   openAndClose(endSetup);

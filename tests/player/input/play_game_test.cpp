@@ -12,6 +12,7 @@
 #include "cc_engine/position/legality.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
@@ -98,6 +99,27 @@ TEST_F(PlayGameTest, TheEngineAnswersEachMoveDraggedOnTheBoard) {
   ASSERT_NE(thinkWindow, nullptr);
   thinkWindow->refresh();
   EXPECT_FALSE(thinkWindow->log(cc::ThinkingLog::Upper)->GetValue().empty());
+}
+
+// Each move played on the board hands the clock to the side now to move.
+TEST_F(PlayGameTest, EachMoveDraggedOnTheBoardSwitchesTheClock) {
+  const cc::THorloge savedClock = cc::gameClock;
+  const std::uint32_t red = cc::computerPlaysRed, black = cc::computerPlaysBlack;
+  cc::computerPlaysRed = cc::computerPlaysBlack = 0;
+  cc::gameClock = cc::THorloge();
+  cc::gameClock.reset();
+  const struct {
+    const char *from, *to;
+    int running;
+  } moves[] = {{"h2", "e2", 1}, {"h9", "g7", 0}, {"h0", "g2", 1}};
+  for (const auto& m : moves) {
+    drag(m.from, m.to);
+    EXPECT_EQ(cc::gameClock.runningSide, m.running) << m.from << m.to;
+  }
+  EXPECT_EQ(cc::gamePly, 3);
+  cc::computerPlaysRed = red;
+  cc::computerPlaysBlack = black;
+  cc::gameClock = savedClock;
 }
 
 TEST_F(PlayGameTest, AnIllegalDropLeavesTheGameAndNoSearchStarts) {

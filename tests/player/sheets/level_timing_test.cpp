@@ -71,7 +71,7 @@ TEST_F(LevelTiming, FillShowsTheCurrentModesNumbersAndDefaultsForTheOthers) {
   depth.fixedDepth = 12;
   EXPECT_EQ(currentTimingPageData(), depth);
 
-  applyGameTimeControl(cc::gameClock, 15, 30, 4);
+  applyGameTimeControl(15, 30, 4);
   TimingPageData game = expected;
   game.mode = 3;
   game.gameMinutes = 15;

@@ -1,0 +1,27 @@
+// Commands on the game clock that the programs give: a move charged to it,
+// the once-a-second refresh, pausing and the times the user sets. The time
+// controls (which restart it) are set through engine_options.h.
+#pragma once
+
+#include <cstdint>
+
+namespace cc {
+
+// Restarts the clock under its current mode and fields; no side runs.
+void resetClock();
+
+// A move has been made and `side` is to move now.
+void switchClockSide(int side);
+
+// The running turn's elapsed time up to the tick count `now`, unless paused.
+void refreshClockElapsed(std::uint32_t now);
+
+// Both do nothing when the clock already is in that state.
+void pauseClock();
+void resumeClock();
+
+// Each side's time, red first; the running turn is counted again from `now`
+// unless the clock is paused.
+void setClockTimes(std::uint32_t redMs, std::uint32_t blackMs, std::uint32_t now);
+
+}  // namespace cc

@@ -1,0 +1,13 @@
+// What the programs read of the game clock: its fields and texts, for painting
+// the clock windows and for the time-control settings. It changes only
+// through game_clock_commands.h, the time controls of engine_options.h and the
+// engine's own steps.
+#pragma once
+
+#include "cc_engine/search/game_clock.h"
+
+namespace cc {
+
+inline const THorloge& gameClockView() { return gameClock; }
+
+}  // namespace cc
