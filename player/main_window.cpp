@@ -73,7 +73,7 @@ BoardStyle boardStyleOf(const FrameSettings& s, bool gameToolbarShown, bool desi
 bool applyLanguageCommand(int command) {
   const auto language = languageOfCommand(command);
   if (!language || *language == languageIndex) return false;
-  languageIndex = *language;
+  cc::setLanguage(*language);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
@@ -46,5 +47,7 @@ void dropUnknownState() {
 void resetSearchPly() { searchPly = 0; }
 
 void setMoveTimeLimit(std::uint32_t milliseconds) { moveTimeLimit = milliseconds; }
+
+void setLanguage(std::uint32_t language) { languageIndex = language; }
 
 }  // namespace cc

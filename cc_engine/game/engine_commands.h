@@ -49,4 +49,7 @@ void resetSearchPly();
 // The time a search may take for a move, in milliseconds.
 void setMoveTimeLimit(std::uint32_t milliseconds);
 
+// The interface's language: the engine names openings in it.
+void setLanguage(std::uint32_t language);
+
 }  // namespace cc

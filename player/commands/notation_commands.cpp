@@ -7,6 +7,7 @@
 
 #include <wx/toolbar.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
@@ -112,7 +113,7 @@ constexpr MenuCommand languageRow() {
 }
 
 void cycleLanguage(CMainWindow& frame) {
-  languageIndex = nextLanguage(languageIndex);
+  cc::setLanguage(nextLanguage(languageIndex));
   showLanguage(frame);
 }
 

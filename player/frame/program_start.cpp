@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "player/frame/program_folders.h"
 #include "player/main_window.h"
 #include "platform/settings/profile_store.h"
@@ -17,7 +18,7 @@ CMainWindow* openProgram(const FirstGameRequest& request, const LanguageQuestion
     const StartSettings settled = readStartSettings(store, askLanguage, programDataFolder());
     // Written out before the frame reads the same file.
     store.close();
-    languageIndex = settled.language;
+    cc::setLanguage(settled.language);
     setInstallDirectory(settled.installDirectory);
   }
   auto* frame = new CMainWindow();

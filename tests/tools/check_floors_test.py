@@ -35,7 +35,13 @@ FAULTS = {
     "a program assigning an array element": ("book_builder/y.cpp", "void f() { cc::board[3] += 2; }\n"),
     "a program incrementing an engine global": ("player/y.cpp", "void f() { ++cc::abortFlag; }\n"),
     "a program reading the database itself": ("player/z.cpp", "int n() { return cc::database.count(); }\n"),
+    "a program assigning a global it brought in by name": ("player/u.cpp", "void f() { abortFlag = 1; }\n"),
 }
+# Brought in by name, a global still reads (and another object's field of
+# that name is no engine global).
+SOUND["player/names.h"] = "using cc::abortFlag;\n"
+SOUND["player/names.cpp"] = ('#include "player/names.h"\n'
+                             "bool busy() { return abortFlag != 0; }\nvoid f(S& s) { s.abortFlag = 1; }\n")
 
 # The engine's door both ways: a sound tree reads through a view and a const
 # reference, changes through commands and includes only listed headers; each
