@@ -34,16 +34,15 @@
 #include "platform/settings/window_placement.h"
 #include "player/setup/setup_actions.h"
 #include "player/text/language_menus.h"
-#include "player/windows/digital_clock_window.h"
-#include "player/windows/mini_clock_window.h"
+#include "player/windows/clock_commands.h"
 #include "player/windows/tool_window_labels.h"
 #include "resources/resource_icon.h"
 
 namespace zm {
 
-CMainWindow* mainWindow = nullptr;
-
 namespace {
+
+CMainWindow* theMainFrame = nullptr;
 
 // The range of command numbers the menus use (111 Exit up to the last 40xxx).
 constexpr int kFirstCommand = 100;
@@ -70,6 +69,8 @@ BoardStyle boardStyleOf(const FrameSettings& s, bool gameToolbarShown, bool desi
 
 }  // namespace
 
+CMainWindow* mainFrame() { return theMainFrame; }
+
 bool applyLanguageCommand(int command) {
   const auto language = languageOfCommand(command);
   if (!language || *language == languageIndex) return false;
@@ -88,7 +89,7 @@ CMainWindow::CMainWindow()
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
               kMainWindowStyle),
       timer_(this) {
-  mainWindow = this;
+  theMainFrame = this;
   const std::filesystem::path dataFolder = programDataFolder();
   std::error_code ec;
   handEngineFolders(installDirectory(), std::filesystem::current_path(ec));
@@ -124,7 +125,7 @@ CMainWindow::CMainWindow()
 CMainWindow::~CMainWindow() {
   timer_.Stop();
   setRefreshHandler(RefreshTarget::Clocks, {});
-  if (mainWindow == this) mainWindow = nullptr;
+  if (theMainFrame == this) theMainFrame = nullptr;
 }
 
 void CMainWindow::startUp(const FirstGameRequest& request) {
@@ -203,9 +204,7 @@ void CMainWindow::timerTick() {
 void CMainWindow::onTimer(wxTimerEvent&) { timerTick(); }
 
 void CMainWindow::refreshClocks() {
-  const bool rotation = settings_.rotation != 0;
-  if (digitalClockWindow != nullptr) digitalClockWindow->refresh(rotation);
-  if (miniClockWindow != nullptr) miniClockWindow->refresh(rotation);
+  refreshClockWindows(toolWindows_, settings_.rotation != 0);
 }
 
 void CMainWindow::toggleGameToolbar() {
@@ -236,7 +235,7 @@ void CMainWindow::setTitleAndMenu() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(buildMenuBar(languageIndex));
   delete old;
-  relabelToolWindows();
+  relabelToolWindows(toolWindows_);
   SetTitle(kMainWindowTitle);
   toolbars_.setLanguage(languageIndex);
 }
@@ -263,7 +262,7 @@ void CMainWindow::saveAllSettings() {
   StoredWindowState windows;
   windows.language = languageIndex;
   for (const ToolWindow tool : kPlacementSaveOrder) {
-    wxTopLevelWindow* window = openToolWindow(tool);
+    wxTopLevelWindow* window = toolWindows_.open(tool);
     windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;
     if (window != nullptr) saveWindowPlacement(store, toolWindowNames(tool).placement, window);
   }

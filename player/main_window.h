@@ -8,7 +8,9 @@
 #include "player/frame/auto_replay.h"
 #include "player/frame/first_game.h"
 #include "player/frame/frame_settings.h"
+#include "player/frame/tool_windows.h"
 #include "player/frame/toolbars.h"
+#include "player/database/database_browser.h"
 #include "player/setup/setup_session.h"
 
 namespace zm {
@@ -94,6 +96,13 @@ class CMainWindow : public wxFrame {
 
   BoardCanvas* boardCanvas() const { return boardCanvas_; }
 
+  // The tool windows and the database browser the frame owns: what is open
+  // of them, and where the openers put a new one. They go with the frame.
+  ToolWindowSet& toolWindows() { return toolWindows_; }
+  const ToolWindowSet& toolWindows() const { return toolWindows_; }
+  DatabaseBrowserSlot& databaseBrowser() { return databaseBrowser_; }
+  const DatabaseBrowserSlot& databaseBrowser() const { return databaseBrowser_; }
+
   // Setup mode, with the game set aside while a position is composed.
   SetupSession& setupSession() { return setupSession_; }
   bool setupMode() const { return setupSession_.active(); }
@@ -113,12 +122,15 @@ class CMainWindow : public wxFrame {
   AutoReplay autoReplay_;
   wxTimer timer_;
   SetupSession setupSession_;
+  ToolWindowSet toolWindows_;
+  DatabaseBrowserSlot databaseBrowser_;
 
   wxDECLARE_EVENT_TABLE();
 };
 
-// The program's one main frame while it exists, else null; the services and
-// the engine's game flow reach the frame through it.
-extern CMainWindow* mainWindow;
+// The program's one main frame while it exists, else null: the way to the
+// frame for what runs outside its windows (the engine's host services, the
+// steps of its game flow), which no caller can hand the frame to.
+CMainWindow* mainFrame();
 
 }  // namespace zm

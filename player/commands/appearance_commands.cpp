@@ -70,7 +70,7 @@ void setBoardSize(CMainWindow& frame, std::int32_t size) {
   frame.settings().boardSize = size;
   relayoutBoard(frame);
   // Owned by the frame, the tool windows cannot go behind it.
-  moveToolWindowsOffGrownOwner(&frame, before);
+  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before);
 }
 
 void flipped(CMainWindow& frame, std::uint32_t& flag) {

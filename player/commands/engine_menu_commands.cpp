@@ -67,8 +67,9 @@ class HintShow : public wxTimer {
 };
 
 void forgetArrows() {
-  if (mainWindow == nullptr || mainWindow->boardCanvas() == nullptr) return;
-  mainWindow->boardCanvas()->forgetArrows();
+  const CMainWindow* frame = mainFrame();
+  if (frame == nullptr || frame->boardCanvas() == nullptr) return;
+  frame->boardCanvas()->forgetArrows();
 }
 
 }  // namespace
@@ -78,8 +79,8 @@ void startComputerMove(std::uint32_t mode, cc::Move excluded) {
   cc::think(mode, excluded);
 }
 
-void clearThinkingOutput() {
-  if (thinkWindow != nullptr) thinkWindow->clearLog(cc::ThinkingLog::Upper);
+void clearThinkingOutput(const ToolWindowSet& windows) {
+  if (CThinkWindow* thinking = windows.find<CThinkWindow>()) thinking->clearLog(cc::ThinkingLog::Upper);
 }
 
 bool inSetupMode(const CMainWindow& frame) {
@@ -89,14 +90,14 @@ bool inSetupMode(const CMainWindow& frame) {
 void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
   if (cc::searchControl.programState == cc::kIdle) {
-    clearThinkingOutput();
+    clearThinkingOutput(frame.toolWindows());
     cc::autosaveGame();
     startComputerMove(cc::ThinkComputerMove, 0);
     cc::refreshGameBoard();
     refreshBoard();
     refreshMoveWindows();
   } else if (cc::searchControl.programState == cc::ThinkPonder) {
-    clearThinkingOutput();
+    clearThinkingOutput(frame.toolWindows());
     requestStop(cc::StopPlayNow);
   }
 }
@@ -129,7 +130,7 @@ void showHint(CMainWindow& frame) {
   if (cc::ponderMove == 0) {
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
-    if (cc::searchControl.stopReason == cc::StopExit || mainWindow != &frame) return;
+    if (cc::searchControl.stopReason == cc::StopExit || mainFrame() != &frame) return;
     if (cc::searchControl.stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.

@@ -8,6 +8,7 @@
 namespace zm {
 
 class CMainWindow;
+class ToolWindowSet;
 
 // 1 while Chinese player names are shown in pinyin. Never stored: every run
 // of the program starts with pinyin.
@@ -16,7 +17,7 @@ extern std::uint32_t namesInPinyin;
 // Writes moves in `notation` from now on and rewrites what already shows
 // moves: the move list, the comment window's move line and the thinking
 // window's log.
-void applyNotation(std::uint32_t notation);
+void applyNotation(const ToolWindowSet& windows, std::uint32_t notation);
 
 // The language after `language` in the languages button's round, French
 // after traditional Chinese (and after an index that is no language).

@@ -105,14 +105,15 @@ std::shared_ptr<GameRowBlock> listGameRows() {
 }
 
 void refreshAfterGameLoaded() {
-  if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
+  CMainWindow* frame = mainFrame();
+  if (frame != nullptr && frame->boardCanvas() != nullptr) {
     // The players' line over the board comes from the new header.
-    mainWindow->boardCanvas()->relayout();
-    mainWindow->boardCanvas()->showGame();
+    frame->boardCanvas()->relayout();
+    frame->boardCanvas()->showGame();
   }
   refreshBoard();
   refreshMoveWindows();
-  showLoadedGameStatus(mainWindow);
+  if (frame != nullptr) showLoadedGameStatus(frame->toolWindows(), frame);
   refreshThinkWindowAndOpening();
 }
 
@@ -193,8 +194,8 @@ ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
 }
 
 bool namesShownInPinyin() {
-  return mainWindow != nullptr && mainWindow->boardCanvas() != nullptr &&
-         mainWindow->boardCanvas()->style().namesInPinyin;
+  const CMainWindow* frame = mainFrame();
+  return frame != nullptr && frame->boardCanvas() != nullptr && frame->boardCanvas()->style().namesInPinyin;
 }
 
 }  // namespace zm

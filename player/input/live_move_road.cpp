@@ -32,9 +32,8 @@ class LiveMoveRoad final : public MoveRoad {
   void playSound(cc::Sound sound) override { cc::playSound(sound); }
   void repaint() override { refreshBoard(); }
   void showHeld(std::optional<HeldPiece> held) override {
-    if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
-      mainWindow->boardCanvas()->setHeldPiece(std::move(held));
-    }
+    const CMainWindow* frame = mainFrame();
+    if (frame != nullptr && frame->boardCanvas() != nullptr) frame->boardCanvas()->setHeldPiece(std::move(held));
   }
   void refreshMoveWindows() override { zm::refreshMoveWindows(); }
   void recogniseOpening() override {
@@ -45,7 +44,9 @@ class LiveMoveRoad final : public MoveRoad {
     cc::gameClock.switchSide(static_cast<int>(side));
     refreshTarget(RefreshTarget::Clocks);
   }
-  void clearThinkingOutput() override { zm::clearThinkingOutput(); }
+  void clearThinkingOutput() override {
+    if (const CMainWindow* frame = mainFrame()) zm::clearThinkingOutput(frame->toolWindows());
+  }
   void autosave() override { cc::autosaveGame(); }
   void startComputerMove() override { zm::startComputerMove(cc::ThinkComputerMove, 0); }
   void ponderHit() override {

@@ -13,8 +13,9 @@ const TranslatedText& gameOverText(bool blackLost) { return blackLost ? txtBlack
 
 void announceGameOver(bool blackLost) {
   cc::playSound(cc::Sound::GameOver);
-  if (mainWindow == nullptr) return;
-  wxMessageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, mainWindow);
+  CMainWindow* frame = mainFrame();
+  if (frame == nullptr) return;
+  wxMessageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, frame);
 }
 
 }  // namespace zm

@@ -76,8 +76,9 @@ void ProgramHost::setCursor(cc::Cursor cursor) {
 
 void ProgramHost::updateToolbars() {
   // Update events do not run inside the pump, so the toolbars are told here.
-  if (mainWindow == nullptr) return;
-  for (wxWindow* child : mainWindow->GetChildren()) {
+  CMainWindow* frame = mainFrame();
+  if (frame == nullptr) return;
+  for (wxWindow* child : frame->GetChildren()) {
     if (auto* bar = dynamic_cast<wxToolBar*>(child)) bar->UpdateWindowUI();
   }
 }
@@ -88,9 +89,10 @@ void ProgramHost::announceGameOver(bool blackLost) { zm::announceGameOver(blackL
 
 void ProgramHost::closeProgram() {
   // The search that asked has not returned yet: close once it has.
-  if (mainWindow == nullptr) return;
-  mainWindow->CallAfter([] {
-    if (mainWindow != nullptr) mainWindow->Close(true);
+  CMainWindow* frame = mainFrame();
+  if (frame == nullptr) return;
+  frame->CallAfter([] {
+    if (CMainWindow* stillThere = mainFrame()) stillThere->Close(true);
   });
 }
 

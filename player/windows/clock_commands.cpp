@@ -64,13 +64,21 @@ void showClockMenu(wxWindow* window) {
   window->PopupMenu(menu.get());
 }
 
-bool runClockCommand(int command, wxWindow* parent, bool rotation) {
+namespace {
+
+void refreshClockWindows(const ToolWindowSet::Handle& windows, bool rotation) {
+  if (windows != nullptr && *windows != nullptr) refreshClockWindows(**windows, rotation);
+}
+
+}  // namespace
+
+bool runClockCommand(int command, wxWindow* parent, bool rotation, const ToolWindowSet::Handle& windows) {
   if (command == kClockPauseCommand) {
     if (cc::gameClock.paused)
       cc::gameClock.resume();
     else
       cc::gameClock.pause();
-    refreshClockWindows(rotation);
+    refreshClockWindows(windows, rotation);
     return true;
   }
   if (command == kClockSetTimeCommand) {
@@ -78,16 +86,16 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation) {
     switch (setTimeWay()) {
       case SetTimeWay::Now:
         setTimeDialogRunner(parent);
-        refreshClockWindows(rotation);
+        refreshClockWindows(windows, rotation);
         break;
       case SetTimeWay::StopAndRestart: {
         const std::uint32_t stopped = cc::searchControl.programState;
         // The stop takes the predicted move back and forgets it.
         const cc::Move predicted = cc::ponderMove;
         cc::stopSearch(cc::StopNone);
-        afterSearchUnwound([stopped, predicted, parent = wxWeakRef<wxWindow>(parent), rotation] {
+        afterSearchUnwound([stopped, predicted, parent = wxWeakRef<wxWindow>(parent), rotation, windows] {
           if (setTimeDialogRunner != nullptr) setTimeDialogRunner(parent.get());
-          refreshClockWindows(rotation);
+          refreshClockWindows(windows, rotation);
           restartStoppedSearch(stopped, predicted);
         });
         break;
@@ -99,9 +107,9 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation) {
   return false;
 }
 
-void refreshClockWindows(bool rotation) {
-  if (digitalClockWindow != nullptr) digitalClockWindow->refresh(rotation);
-  if (miniClockWindow != nullptr) miniClockWindow->refresh(rotation);
+void refreshClockWindows(const ToolWindowSet& windows, bool rotation) {
+  if (CDigitalClock* clock = windows.find<CDigitalClock>()) clock->refresh(rotation);
+  if (CMiniClockDialog* clock = windows.find<CMiniClockDialog>()) clock->refresh(rotation);
 }
 
 }  // namespace zm

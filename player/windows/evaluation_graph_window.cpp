@@ -11,18 +11,19 @@
 
 namespace zm {
 
-CBarGraph* barGraphWindow = nullptr;
-
 namespace {
 
 const wxSize kMinimumSize{150, 110};
 
 bool inSetupMode() {
-  return mainWindow != nullptr && mainWindow->boardCanvas() != nullptr &&
-         mainWindow->boardCanvas()->style().setupMode;
+  const CMainWindow* frame = mainFrame();
+  return frame != nullptr && frame->boardCanvas() != nullptr && frame->boardCanvas()->style().setupMode;
 }
 
-std::uint32_t frameBoardType() { return mainWindow != nullptr ? mainWindow->settings().boardType : 0; }
+std::uint32_t frameBoardType() {
+  const CMainWindow* frame = mainFrame();
+  return frame != nullptr ? frame->settings().boardType : 0;
+}
 
 }  // namespace
 
@@ -87,13 +88,14 @@ void CBarGraph::onKey(wxKeyEvent& event) {
   // The game's keys work while the graph has the focus: the frame's own key
   // handling takes them, as if they had been pressed on the board.
   event.Skip();
-  if (mainWindow != nullptr && handleBoardKey(*mainWindow, event.GetKeyCode())) event.Skip(false);
+  CMainWindow* frame = mainFrame();
+  if (frame != nullptr && handleBoardKey(*frame, event.GetKeyCode())) event.Skip(false);
 }
 
-CBarGraph* openEvaluationGraph(wxWindow* owner) {
-  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner);
+CBarGraph* openEvaluationGraph(ToolWindowSet& windows, wxWindow* owner) {
+  return showToolWindow<CBarGraph>(windows, owner);
 }
 
-void closeEvaluationGraph() { closeToolWindow(barGraphWindow); }
+void closeEvaluationGraph(const ToolWindowSet& windows) { closeToolWindow<CBarGraph>(windows); }
 
 }  // namespace zm

@@ -6,10 +6,14 @@
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 
+#include "player/frame/tool_windows.h"
+
 namespace zm {
 
 class CBarGraph : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::EvaluationGraph;
+
   explicit CBarGraph(wxWindow* owner);
 
   void setLabels();
@@ -41,12 +45,9 @@ class CBarGraph : public wxFrame {
   bool stopRequested_ = false;  // this press already asked a search to stop
 };
 
-// Null while the window is closed.
-extern CBarGraph* barGraphWindow;
-
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CBarGraph* openEvaluationGraph(wxWindow* owner);
-void closeEvaluationGraph();
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CBarGraph* openEvaluationGraph(ToolWindowSet& windows, wxWindow* owner);
+void closeEvaluationGraph(const ToolWindowSet& windows);
 
 }  // namespace zm

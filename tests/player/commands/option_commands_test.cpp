@@ -184,7 +184,7 @@ TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
   cc::ponderEnabled = 0;
   cc::searchControl.programState = cc::ThinkComputerMove;
   send(kCommandExit);
-  ASSERT_EQ(mainWindow, frame);
+  ASSERT_EQ(mainFrame(), frame);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   CProfileStore store;

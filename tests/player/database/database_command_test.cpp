@@ -30,7 +30,7 @@ constexpr int kCommandSaveToDatabase = 40133;
 class SaveToDatabaseCommand : public test::FrameCommandTest {
  protected:
   void TearDown() override {
-    if (databaseDialog != nullptr) databaseDialog->Close();
+    if (frame->databaseBrowser().open() != nullptr) frame->databaseBrowser().open()->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
     FrameCommandTest::TearDown();
@@ -93,18 +93,18 @@ TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {
 
   // Built for it.
   wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, damaged)), test::ExpectDatabaseMessage(damage));
-  ASSERT_NE(databaseGamesPage, nullptr);
-  EXPECT_EQ(databaseGamesPage->notice().GetLabel().utf8_string(), damage);
+  ASSERT_NE(frame->databaseBrowser().open(), nullptr);
+  EXPECT_EQ(frame->databaseBrowser().open()->gamesPage()->notice().GetLabel().utf8_string(), damage);
 
   // Open already: the sound file without a word, then the damaged one again.
   EXPECT_FALSE(loadGameFile(*frame, sound));
   EXPECT_EQ(storedDatabasePath(), sound);
   EXPECT_EQ(cc::database.count(), 3);
-  EXPECT_EQ(databaseGamesPage->notice().GetLabel(), "");
+  EXPECT_EQ(frame->databaseBrowser().open()->gamesPage()->notice().GetLabel(), "");
   wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, damaged)), test::ExpectDatabaseMessage(damage));
   EXPECT_EQ(storedDatabasePath(), damaged);
   EXPECT_EQ(cc::database.count(), 5);
-  EXPECT_EQ(databaseGamesPage->notice().GetLabel().utf8_string(), damage);
+  EXPECT_EQ(frame->databaseBrowser().open()->gamesPage()->notice().GetLabel().utf8_string(), damage);
 
   // A ".zvd" that is no database is a failed load, said as any other.
   const fs::path other = folder.path() / "other.zvd";
@@ -112,9 +112,9 @@ TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {
   for (bool browserOpen : {true, false}) {
     SCOPED_TRACE(browserOpen ? "browser open" : "no browser");
     if (!browserOpen) {
-      databaseDialog->Close();
+      frame->databaseBrowser().open()->Close();
       test::flushGuiEvents();
-      ASSERT_EQ(databaseDialog, nullptr);
+      ASSERT_EQ(frame->databaseBrowser().open(), nullptr);
     }
     wxString told;
     wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, other)), test::ExpectMessage(&told));

@@ -31,7 +31,7 @@ class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessage
 };
 
 TEST(GameOver, WithoutAMainWindowOnlyTheSoundPlays) {
-  ASSERT_EQ(mainWindow, nullptr);
+  ASSERT_EQ(mainFrame(), nullptr);
   cc::test::RecordingHost host;
   announceGameOver(true);
   EXPECT_EQ(host.sounds, std::vector<cc::Sound>{cc::Sound::GameOver});
@@ -64,7 +64,7 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   }
   frame->Destroy();
   test::flushGuiEvents();
-  EXPECT_EQ(mainWindow, nullptr);
+  EXPECT_EQ(mainFrame(), nullptr);
   languageIndex = savedLanguage;
 }
 

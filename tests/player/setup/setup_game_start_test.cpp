@@ -45,7 +45,7 @@ class SetupGameStartTest : public test::FrameCommandTest {
 TEST_F(SetupGameStartTest, EndingWithBlackToMoveStartsAFreshMoveListWithBlacksMove) {
   cc::computerPlaysRed = cc::computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
-  CListeWindow* list = openMoveListWindow(frame);
+  CListeWindow* list = openMoveListWindow(frame->toolWindows(), frame);
   ASSERT_NE(list, nullptr);
   test::flushGuiEvents();
   ASSERT_FALSE(list->edit()->GetValue().empty());
