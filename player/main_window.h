@@ -17,7 +17,6 @@ namespace zm {
 
 class BoardCanvas;
 
-inline constexpr const char* kMainWindowTitle = "ZorvanMaster 2.8.1";
 inline constexpr const char* kMainWindowPlacementName = "MainWindow";
 
 // Command numbers the frame handles itself.

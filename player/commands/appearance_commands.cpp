@@ -7,7 +7,7 @@
 #include "cc_engine/engine_host.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
-#include "player/frame/board_size_fit.h"
+#include "player/commands/board_size_fit.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"

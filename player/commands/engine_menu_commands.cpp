@@ -22,7 +22,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
@@ -66,22 +66,7 @@ class HintShow : public wxTimer {
   int piece_;
 };
 
-void forgetArrows() {
-  const CMainWindow* frame = mainFrame();
-  if (frame == nullptr || frame->boardCanvas() == nullptr) return;
-  frame->boardCanvas()->forgetArrows();
-}
-
 }  // namespace
-
-void startComputerMove(std::uint32_t mode, cc::Move excluded) {
-  forgetArrows();
-  cc::think(mode, excluded);
-}
-
-void clearThinkingOutput(const ToolWindowSet& windows) {
-  if (CThinkWindow* thinking = windows.find<CThinkWindow>()) thinking->clearLog(cc::ThinkingLog::Upper);
-}
 
 bool inSetupMode(const CMainWindow& frame) {
   return frame.boardCanvas() != nullptr && frame.boardCanvas()->style().setupMode;

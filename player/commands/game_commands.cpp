@@ -36,7 +36,7 @@
 #include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/input/board_animation.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"

@@ -11,11 +11,11 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/main_window.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/engine_table_work.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 
 namespace zm {
 

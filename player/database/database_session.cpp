@@ -12,6 +12,7 @@
 #include "player/main_window.h"
 #include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/thinking_text.h"
 #include "platform/settings/profile_store.h"
 #include "player/windows/game_status_window.h"
 

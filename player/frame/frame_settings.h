@@ -14,6 +14,9 @@
 
 namespace zm {
 
+// The program's name and version, the main window's title.
+inline constexpr const char* kMainWindowTitle = "ZorvanMaster 2.8.1";
+
 class CProfileStore;
 
 inline constexpr const char* kOptionsSection = "Options";

@@ -12,7 +12,7 @@
 #include "cc_engine/search/game_clock.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/dialogs/set_time_dialog.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/sheets/engine_table_work.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"

@@ -1,7 +1,7 @@
 #include "player/windows/evaluation_graph_window.h"
 
 #include "player/board/board_canvas.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"

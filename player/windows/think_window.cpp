@@ -184,4 +184,8 @@ CThinkWindow* openThinkWindow(ToolWindowSet& windows, wxWindow* owner) {
 
 void closeThinkWindow(const ToolWindowSet& windows) { closeToolWindow<CThinkWindow>(windows); }
 
+void clearThinkingOutput(const ToolWindowSet& windows) {
+  if (CThinkWindow* thinking = windows.find<CThinkWindow>()) thinking->clearLog(cc::ThinkingLog::Upper);
+}
+
 }  // namespace zm

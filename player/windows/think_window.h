@@ -69,4 +69,7 @@ class CThinkWindow : public wxFrame {
 CThinkWindow* openThinkWindow(ToolWindowSet& windows, wxWindow* owner);
 void closeThinkWindow(const ToolWindowSet& windows);
 
+// Empties the thinking window's log of the last search, when it is open.
+void clearThinkingOutput(const ToolWindowSet& windows);
+
 }  // namespace zm

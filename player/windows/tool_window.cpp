@@ -144,11 +144,4 @@ wxString engineText(std::string_view bytes) {
   return displayText(text, CodePage::Gbk);
 }
 
-const wxFont& dialogFont() {
-  // Kept for the life of the process: a font freed after the toolkit has shut
-  // down would crash the exit.
-  static const wxFont* font = new wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
-  return *font;
-}
-
 }  // namespace zm

@@ -11,6 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "player/frame/content_layout.h"
 #include "player/frame/tool_windows.h"
 
@@ -106,9 +107,5 @@ void keepTextDark(wxWindow* window);
 // A text of the engine's (lines ended by CR LF, Chinese move texts in GBK
 // whatever the interface language) as an edit shows it.
 wxString engineText(std::string_view bytes);
-
-// The one font of the thinking window's controls (and of the other dialog
-// tool windows), made on first use.
-const wxFont& dialogFont();
 
 }  // namespace zm

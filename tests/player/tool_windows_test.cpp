@@ -18,7 +18,7 @@
 #include "cc_engine/game/think.h"
 #include "player/frame/tool_windows.h"
 #include "player/services/log_lines.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "player/services/window_refresh.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"

@@ -20,7 +20,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"

@@ -16,7 +16,7 @@
 #include "player/main_window.h"
 #include "platform/settings/profile_store.h"
 #include "player/sheets/engine_property_sheet.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/commands/frame_fixture.h"

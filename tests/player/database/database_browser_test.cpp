@@ -29,7 +29,7 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"

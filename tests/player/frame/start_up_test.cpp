@@ -1,6 +1,6 @@
 // The program's start and end: the settings settled before the frame, the
 // first game, and a whole run from an empty configuration to a restart.
-#include "player/frame/program_start.h"
+#include "player/program/program_start.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"

@@ -15,7 +15,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "player/windows/move_list_text.h"
 #include "player/windows/move_list_window.h"
 #include "player/windows/think_window.h"

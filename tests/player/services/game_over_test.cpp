@@ -33,7 +33,7 @@ class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessage
 TEST(GameOver, WithoutAMainWindowOnlyTheSoundPlays) {
   ASSERT_EQ(mainFrame(), nullptr);
   cc::test::RecordingHost host;
-  announceGameOver(true);
+  announceGameOver(mainFrame(), true);
   EXPECT_EQ(host.sounds, std::vector<cc::Sound>{cc::Sound::GameOver});
 }
 
@@ -58,7 +58,7 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   for (const Case& c : cases) {
     languageIndex = c.language;
     host.sounds.clear();
-    wxTEST_DIALOG(announceGameOver(c.blackLost),
+    wxTEST_DIALOG(announceGameOver(mainFrame(), c.blackLost),
                   ExpectMessageBox(wxString::FromUTF8(c.text), "Zor Van"));
     EXPECT_EQ(host.sounds, std::vector<cc::Sound>{cc::Sound::GameOver}) << c.text;
   }

@@ -10,7 +10,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "player/board/board_canvas.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/setup/setup_actions.h"
+#include "player/commands/setup_actions.h"
 #include "player/windows/move_list_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"

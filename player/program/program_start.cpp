@@ -1,4 +1,4 @@
-#include "player/frame/program_start.h"
+#include "player/program/program_start.h"
 
 #include <wx/app.h>
 

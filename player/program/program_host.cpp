@@ -1,4 +1,4 @@
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 
 #include <chrono>
 #include <random>
@@ -19,7 +19,8 @@
 #include "player/services/log_lines.h"
 #include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
-#include "player/sound_playback.h"
+#include "player/windows/thinking_text.h"
+#include "player/frame/sound_playback.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -85,7 +86,7 @@ void ProgramHost::updateToolbars() {
 
 void ProgramHost::clearThinkingLog(cc::ThinkingLog which) { zm::clearThinkingLog(which); }
 
-void ProgramHost::announceGameOver(bool blackLost) { zm::announceGameOver(blackLost); }
+void ProgramHost::announceGameOver(bool blackLost) { zm::announceGameOver(mainFrame(), blackLost); }
 
 void ProgramHost::closeProgram() {
   // The search that asked has not returned yet: close once it has.
