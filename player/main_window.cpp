@@ -19,21 +19,18 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/command_table.h"
-#include "player/commands/game_commands.h"
-#include "player/commands/tool_window_openers.h"
-#include "player/commands/notation_commands.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
-#include "player/commands/board_events.h"
+#include "player/database/database_session.h"
+#include "player/services/computer_move.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/game_status_window.h"
 #include "player/windows/thinking_text.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
-#include "player/commands/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/windows/clock_commands.h"
 #include "player/windows/tool_window_labels.h"
@@ -86,9 +83,10 @@ wxBEGIN_EVENT_TABLE(CMainWindow, wxFrame)
   EVT_TIMER(wxID_ANY, CMainWindow::onTimer)
 wxEND_EVENT_TABLE()
 
-CMainWindow::CMainWindow()
+CMainWindow::CMainWindow(const FrameCommands& commands)
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
               kMainWindowStyle),
+      commands_(commands),
       timer_(this) {
   theMainFrame = this;
   const std::filesystem::path dataFolder = programDataFolder();
@@ -109,11 +107,27 @@ CMainWindow::CMainWindow()
   auto* column = new wxBoxSizer(wxVERTICAL);
   if (!toolbars_.create(this, *column, languageIndex)) cc::appendLogLine("The toolbars cannot be loaded");
   boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
-  installBoardInput(*this);
+  commands_.installBoardInput(*this);
   column->Add(boardCanvas_);
   SetSizer(column);
   if (const wxIcon icon = resourceIcon(kProgramIcon); icon.IsOk()) SetIcon(icon);
   setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
+  setArrowsForgetter([this] { boardCanvas_->forgetArrows(); });
+  toolWindows_.setFrameView({
+      .boardKey = [this](int keyCode) { return commands_.boardKey(*this, keyCode); },
+      .setupMode = [this] { return boardCanvas_->style().setupMode; },
+      .boardType = [this] { return settings_.boardType; },
+  });
+  setDatabaseFrameView({
+      .showNewGame =
+          [this] {
+            // The players' line over the board comes from the new header.
+            boardCanvas_->relayout();
+            boardCanvas_->showGame();
+          },
+      .showGameStatus = [this] { showLoadedGameStatus(toolWindows_, this); },
+      .namesInPinyin = [this] { return boardCanvas_->style().namesInPinyin; },
+  });
   relayout();
   // The board decides the frame's size: only its position is restored.
   if (!loadWindowPosition(store, kMainWindowPlacementName, this)) showWindowAt(this, wxPoint(0, 0));
@@ -126,7 +140,11 @@ CMainWindow::CMainWindow()
 CMainWindow::~CMainWindow() {
   timer_.Stop();
   setRefreshHandler(RefreshTarget::Clocks, {});
-  if (theMainFrame == this) theMainFrame = nullptr;
+  if (theMainFrame == this) {
+    setDatabaseFrameView({});
+    setArrowsForgetter({});
+    theMainFrame = nullptr;
+  }
 }
 
 void CMainWindow::startUp(const FirstGameRequest& request) {
@@ -135,7 +153,7 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
     store.open(kPlayerProgramKey);
     for (const ToolWindowNames& names : kToolWindowNames) {
       if (store.getInt(kOptionsSection, names.optionsFlag, names.openByDefault) != 0) {
-        openToolWindowOfKind(*this, names.window);
+        commands_.openToolWindow(*this, names.window);
       }
     }
     store.close();
@@ -148,7 +166,7 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
   } else {
     boardCanvas_->showGame();
     // A file the user named says why it did not open, as the load command does.
-    if (plan.source == FirstGameSource::File) showLoadFailure(*this, plan.file, fileResult);
+    if (plan.source == FirstGameSource::File) commands_.showLoadFailure(*this, plan.file, fileResult);
     offerNewGame();
   }
   refreshMoveWindows();
@@ -159,7 +177,7 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
 
 void CMainWindow::offerNewGame() {
   // The New game command asks and starts the game itself.
-  if (runMenuCommand(*this, kCommandNewGame)) return;
+  if (commands_.run(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
   if (cc::searchControl.programState != cc::kIdle) {
@@ -173,7 +191,7 @@ void CMainWindow::offerNewGame() {
 }
 
 void CMainWindow::replayOneMove() {
-  if (runMenuCommand(*this, kCommandReplayMove)) return;
+  if (commands_.run(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
   if (cc::searchControl.programState != cc::kIdle || cc::replayMove() == 0) return;
   refreshBoard();
@@ -242,13 +260,13 @@ void CMainWindow::setTitleAndMenu() {
 }
 
 void CMainWindow::onCommand(wxCommandEvent& event) {
-  if (!runMenuCommand(*this, toCommand(event.GetId()))) event.Skip();
+  if (!commands_.run(*this, toCommand(event.GetId()))) event.Skip();
 }
 
 void CMainWindow::onUpdateCommand(wxUpdateUIEvent& event) {
   const int command = toCommand(event.GetId());
-  event.Enable(menuCommandEnabled(*this, command));
-  if (event.IsCheckable()) event.Check(menuCommandChecked(*this, command));
+  event.Enable(commands_.enabled(*this, command));
+  if (event.IsCheckable()) event.Check(commands_.checked(*this, command));
 }
 
 void CMainWindow::setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds,
@@ -275,7 +293,7 @@ void CMainWindow::saveAllSettings() {
 
 void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
-  if (setupMode()) cancelSetup(*this);
+  if (setupMode()) commands_.cancelSetup(*this);
   saveAllSettings();
   if (cc::searchControl.programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine

@@ -5,6 +5,10 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <filesystem>
+
+#include "cc_engine/records/open_game_file.h"
+
 #include "player/frame/auto_replay.h"
 #include "player/frame/first_game.h"
 #include "player/frame/frame_settings.h"
@@ -30,6 +34,26 @@ inline constexpr int kCommandReplayMove = 40014;
 // command or when the language is already current.
 bool applyLanguageCommand(int command);
 
+class CMainWindow;
+
+// What the frame hands on to the floors above it, which the program's start
+// (and a test) gives it: its menu and toolbar commands, the input of its
+// board, the opening of a tool window, the end of a setup and the notice of
+// a game file that did not open.
+struct FrameCommands {
+  bool (*run)(CMainWindow& frame, int command) = nullptr;
+  bool (*enabled)(const CMainWindow& frame, int command) = nullptr;
+  bool (*checked)(const CMainWindow& frame, int command) = nullptr;
+  bool (*openToolWindow)(CMainWindow& frame, ToolWindow kind) = nullptr;
+  void (*installBoardInput)(CMainWindow& frame) = nullptr;
+  void (*cancelSetup)(CMainWindow& frame) = nullptr;
+  // Why a game file did not open, said as the load command says it.
+  void (*showLoadFailure)(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) = nullptr;
+  // The board's keys, pressed on the board or on a tool window that passes
+  // them on; true when one was taken.
+  bool (*boardKey)(CMainWindow& frame, int keyCode) = nullptr;
+};
+
 // A fixed-size frame: the board decides its size.
 inline constexpr long kMainWindowStyle = wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX);
 
@@ -39,7 +63,7 @@ class CMainWindow : public wxFrame {
   // tables, starts the outside endgame library when there is one, loads the
   // books, sets up the start position, builds the toolbars and opens the
   // frame where it was left.
-  CMainWindow();
+  explicit CMainWindow(const FrameCommands& commands);
   ~CMainWindow() override;
 
   // Once the frame is shown: reopens the tool windows that were open at the
@@ -112,6 +136,7 @@ class CMainWindow : public wxFrame {
   void onClose(wxCloseEvent& event);
   void onTimer(wxTimerEvent& event);
 
+  FrameCommands commands_;
   FrameSettings settings_;
 
   BoardCanvas* boardCanvas_ = nullptr;

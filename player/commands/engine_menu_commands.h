@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
-#include "player/input/computer_move.h"
+#include "player/services/computer_move.h"
 
 namespace zm {
 

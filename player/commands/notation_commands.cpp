@@ -18,8 +18,6 @@
 
 namespace zm {
 
-std::uint32_t namesInPinyin = 1;
-
 void applyNotation(const ToolWindowSet& windows, std::uint32_t notation) {
   cc::changeEngineOptions([notation](cc::EngineOptions& o) { o.notationType = notation; });
   refreshTarget(RefreshTarget::MoveList);

@@ -5,14 +5,12 @@
 
 #include <cstdint>
 
+#include "player/frame/frame_settings.h"
+
 namespace zm {
 
 class CMainWindow;
 class ToolWindowSet;
-
-// 1 while Chinese player names are shown in pinyin. Never stored: every run
-// of the program starts with pinyin.
-extern std::uint32_t namesInPinyin;
 
 // Writes moves in `notation` from now on and rewrites what already shows
 // moves: the move list, the comment window's move line and the thinking

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class wxTopLevelWindow;
 
@@ -83,6 +85,16 @@ class ToolWindowSet {
 
   Handle handle() const { return handle_; }
 
+  // The main frame's part in what its tool windows do (they lie below it),
+  // filled in by the frame; empty parts do nothing.
+  struct FrameView {
+    std::function<bool(int keyCode)> boardKey;  // true when the frame's board took the key
+    std::function<bool()> setupMode;
+    std::function<std::uint32_t()> boardType;
+  };
+  void setFrameView(FrameView view) { frameView_ = std::move(view); }
+  const FrameView& frameView() const { return frameView_; }
+
  private:
   struct Slot {
     wxTopLevelWindow* window = nullptr;
@@ -92,6 +104,7 @@ class ToolWindowSet {
 
   std::array<Slot, kToolWindowCount> slots_{};
   Handle handle_ = std::make_shared<ToolWindowSet*>(this);
+  FrameView frameView_;
 };
 
 }  // namespace zm

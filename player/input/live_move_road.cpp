@@ -9,7 +9,7 @@
 #include "cc_engine/search/ponder.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
-#include "player/input/computer_move.h"
+#include "player/services/computer_move.h"
 #include "player/windows/think_window.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"

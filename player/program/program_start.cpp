@@ -1,3 +1,4 @@
+#include "player/commands/player_commands.h"
 #include "player/program/program_start.h"
 
 #include <wx/app.h>
@@ -20,7 +21,7 @@ CMainWindow* openProgram(const FirstGameRequest& request, const LanguageQuestion
     languageIndex = settled.language;
     setInstallDirectory(settled.installDirectory);
   }
-  auto* frame = new CMainWindow();
+  auto* frame = new CMainWindow(playerCommands());
   frame->Show();
   if (wxTheApp != nullptr) wxTheApp->SetTopWindow(frame);
   frame->startUp(request);

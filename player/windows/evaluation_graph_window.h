@@ -20,6 +20,8 @@ class CBarGraph : public wxFrame {
   // Repainted with the other move windows while open.
   void connect();
   void disconnect();
+  // The frame's board keys, setup mode and board colour come through the set.
+  void joinToolWindows(const ToolWindowSet& windows) { windows_ = windows.handle(); }
 
   // Takes the game to the move under client x (see jumpGameToGraphX) and
   // shows the board there.
@@ -38,10 +40,13 @@ class CBarGraph : public wxFrame {
   void leftUp(int x);
 
  private:
+  bool setupMode() const;
+  std::uint32_t boardType() const;
   void onKey(wxKeyEvent& event);
 
   wxWindow* surface_ = nullptr;  // shows the graph and takes the mouse and keys
   bool dragging_ = false;
+  ToolWindowSet::Handle windows_;
   bool stopRequested_ = false;  // this press already asked a search to stop
 };
 

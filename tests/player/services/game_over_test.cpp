@@ -1,3 +1,4 @@
+#include "player/commands/player_commands.h"
 #include "player/services/game_over.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   const std::uint32_t savedLanguage = languageIndex;
   cc::test::RecordingHost host;
   languageIndex = kEnglish;
-  auto* frame = new CMainWindow();
+  auto* frame = new CMainWindow(playerCommands());
   struct Case {
     std::uint32_t language;
     bool blackLost;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "cc_engine/position/types.h"
 
@@ -11,5 +12,9 @@ namespace zm {
 // draws those of the new search. Returns when the search and the steps after
 // it have ended.
 void startComputerMove(std::uint32_t mode, cc::Move excluded);
+
+// What forgets the arrows: the main frame's board installs it while it
+// exists; empty, a search starts with no board to tidy.
+void setArrowsForgetter(std::function<void()> forget);
 
 }  // namespace zm
