@@ -14,6 +14,7 @@
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
+#include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
@@ -56,6 +57,20 @@ class SaveToDatabaseCommand : public test::FrameCommandTest {
 };
 
 using LoadDatabaseCommand = SaveToDatabaseCommand;
+
+TEST_F(LoadDatabaseCommand, AGameOpenedFromTheDatabaseShowsItsHeaderInTheFramesStatusWindow) {
+  const fs::path file = folder.path() / "games.zvd";
+  test::writeTestDatabase(file, 3);
+  ASSERT_TRUE(openDatabaseFile(file));
+  ASSERT_EQ(listGameRows()->size(), 3u);  // the user opens a game of the list
+  ASSERT_FALSE(frame->toolWindows().isOpen(ToolWindow::GameStatus));
+  ASSERT_EQ(openDatabaseGame(2), OpenResult::Loaded);
+  // Its header names the players: the frame's status window opens on them.
+  const CGameStatusWindow* status = frame->toolWindows().find<CGameStatusWindow>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetParent(), frame);
+  EXPECT_EQ(status->field(0)->GetValue(), "Xu Yinchuan");
+}
 
 TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   const fs::path file = folder.path() / "games.zvd";
