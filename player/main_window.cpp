@@ -19,31 +19,28 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/engine_commands.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/command_table.h"
-#include "player/commands/game_commands.h"
-#include "player/commands/tool_window_openers.h"
-#include "player/commands/notation_commands.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
-#include "player/input/board_events.h"
+#include "player/database/database_session.h"
+#include "player/services/computer_move.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/game_status_window.h"
+#include "player/windows/thinking_text.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
-#include "player/setup/setup_actions.h"
 #include "player/text/language_menus.h"
-#include "player/windows/digital_clock_window.h"
-#include "player/windows/mini_clock_window.h"
+#include "player/windows/clock_commands.h"
 #include "player/windows/tool_window_labels.h"
 #include "resources/resource_icon.h"
 
 namespace zm {
 
-CMainWindow* mainWindow = nullptr;
-
 namespace {
+
+CMainWindow* theMainFrame = nullptr;
 
 // The range of command numbers the menus use (111 Exit up to the last 40xxx).
 constexpr int kFirstCommand = 100;
@@ -70,6 +67,8 @@ BoardStyle boardStyleOf(const FrameSettings& s, bool gameToolbarShown, bool desi
 
 }  // namespace
 
+CMainWindow* mainFrame() { return theMainFrame; }
+
 bool applyLanguageCommand(int command) {
   const auto language = languageOfCommand(command);
   if (!language || *language == languageIndex) return false;
@@ -84,11 +83,12 @@ wxBEGIN_EVENT_TABLE(CMainWindow, wxFrame)
   EVT_TIMER(wxID_ANY, CMainWindow::onTimer)
 wxEND_EVENT_TABLE()
 
-CMainWindow::CMainWindow()
+CMainWindow::CMainWindow(const FrameCommands& commands)
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
               kMainWindowStyle),
+      commands_(commands),
       timer_(this) {
-  mainWindow = this;
+  theMainFrame = this;
   const std::filesystem::path dataFolder = programDataFolder();
   std::error_code ec;
   handEngineFolders(installDirectory(), std::filesystem::current_path(ec));
@@ -107,11 +107,27 @@ CMainWindow::CMainWindow()
   auto* column = new wxBoxSizer(wxVERTICAL);
   if (!toolbars_.create(this, *column, languageIndex)) cc::appendLogLine("The toolbars cannot be loaded");
   boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
-  installBoardInput(*this);
+  commands_.installBoardInput(*this);
   column->Add(boardCanvas_);
   SetSizer(column);
   if (const wxIcon icon = resourceIcon(kProgramIcon); icon.IsOk()) SetIcon(icon);
   setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
+  setArrowsForgetter([this] { boardCanvas_->forgetArrows(); });
+  toolWindows_.setFrameView({
+      .boardKey = [this](int keyCode) { return commands_.boardKey(*this, keyCode); },
+      .setupMode = [this] { return boardCanvas_->style().setupMode; },
+      .boardType = [this] { return settings_.boardType; },
+  });
+  setDatabaseFrameView({
+      .showNewGame =
+          [this] {
+            // The players' line over the board comes from the new header.
+            boardCanvas_->relayout();
+            boardCanvas_->showGame();
+          },
+      .showGameStatus = [this] { showLoadedGameStatus(toolWindows_, this); },
+      .namesInPinyin = [this] { return boardCanvas_->style().namesInPinyin; },
+  });
   relayout();
   // The board decides the frame's size: only its position is restored.
   if (!loadWindowPosition(store, kMainWindowPlacementName, this)) showWindowAt(this, wxPoint(0, 0));
@@ -124,7 +140,11 @@ CMainWindow::CMainWindow()
 CMainWindow::~CMainWindow() {
   timer_.Stop();
   setRefreshHandler(RefreshTarget::Clocks, {});
-  if (mainWindow == this) mainWindow = nullptr;
+  if (theMainFrame == this) {
+    setDatabaseFrameView({});
+    setArrowsForgetter({});
+    theMainFrame = nullptr;
+  }
 }
 
 void CMainWindow::startUp(const FirstGameRequest& request) {
@@ -133,7 +153,7 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
     store.open(kPlayerProgramKey);
     for (const ToolWindowNames& names : kToolWindowNames) {
       if (store.getInt(kOptionsSection, names.optionsFlag, names.openByDefault) != 0) {
-        openToolWindowOfKind(*this, names.window);
+        commands_.openToolWindow(*this, names.window);
       }
     }
     store.close();
@@ -146,7 +166,7 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
   } else {
     boardCanvas_->showGame();
     // A file the user named says why it did not open, as the load command does.
-    if (plan.source == FirstGameSource::File) showLoadFailure(*this, plan.file, fileResult);
+    if (plan.source == FirstGameSource::File) commands_.showLoadFailure(*this, plan.file, fileResult);
     offerNewGame();
   }
   refreshMoveWindows();
@@ -157,7 +177,7 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
 
 void CMainWindow::offerNewGame() {
   // The New game command asks and starts the game itself.
-  if (runMenuCommand(*this, kCommandNewGame)) return;
+  if (commands_.run(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
   if (cc::searchControl.programState != cc::kIdle) {
@@ -171,7 +191,7 @@ void CMainWindow::offerNewGame() {
 }
 
 void CMainWindow::replayOneMove() {
-  if (runMenuCommand(*this, kCommandReplayMove)) return;
+  if (commands_.run(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
   if (cc::searchControl.programState != cc::kIdle || cc::replayMove() == 0) return;
   refreshBoard();
@@ -203,9 +223,7 @@ void CMainWindow::timerTick() {
 void CMainWindow::onTimer(wxTimerEvent&) { timerTick(); }
 
 void CMainWindow::refreshClocks() {
-  const bool rotation = settings_.rotation != 0;
-  if (digitalClockWindow != nullptr) digitalClockWindow->refresh(rotation);
-  if (miniClockWindow != nullptr) miniClockWindow->refresh(rotation);
+  refreshClockWindows(toolWindows_, settings_.rotation != 0);
 }
 
 void CMainWindow::toggleGameToolbar() {
@@ -236,19 +254,19 @@ void CMainWindow::setTitleAndMenu() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(buildMenuBar(languageIndex));
   delete old;
-  relabelToolWindows();
+  relabelToolWindows(toolWindows_);
   SetTitle(kMainWindowTitle);
   toolbars_.setLanguage(languageIndex);
 }
 
 void CMainWindow::onCommand(wxCommandEvent& event) {
-  if (!runMenuCommand(*this, toCommand(event.GetId()))) event.Skip();
+  if (!commands_.run(*this, toCommand(event.GetId()))) event.Skip();
 }
 
 void CMainWindow::onUpdateCommand(wxUpdateUIEvent& event) {
   const int command = toCommand(event.GetId());
-  event.Enable(menuCommandEnabled(*this, command));
-  if (event.IsCheckable()) event.Check(menuCommandChecked(*this, command));
+  event.Enable(commands_.enabled(*this, command));
+  if (event.IsCheckable()) event.Check(commands_.checked(*this, command));
 }
 
 void CMainWindow::setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds,
@@ -263,7 +281,7 @@ void CMainWindow::saveAllSettings() {
   StoredWindowState windows;
   windows.language = languageIndex;
   for (const ToolWindow tool : kPlacementSaveOrder) {
-    wxTopLevelWindow* window = openToolWindow(tool);
+    wxTopLevelWindow* window = toolWindows_.open(tool);
     windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;
     if (window != nullptr) saveWindowPlacement(store, toolWindowNames(tool).placement, window);
   }
@@ -275,7 +293,7 @@ void CMainWindow::saveAllSettings() {
 
 void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
-  if (setupMode()) cancelSetup(*this);
+  if (setupMode()) commands_.cancelSetup(*this);
   saveAllSettings();
   if (cc::searchControl.programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine

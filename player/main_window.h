@@ -5,17 +5,22 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include <filesystem>
+
+#include "cc_engine/records/open_game_file.h"
+
 #include "player/frame/auto_replay.h"
 #include "player/frame/first_game.h"
 #include "player/frame/frame_settings.h"
+#include "player/frame/tool_windows.h"
 #include "player/frame/toolbars.h"
+#include "player/database/database_browser.h"
 #include "player/setup/setup_session.h"
 
 namespace zm {
 
 class BoardCanvas;
 
-inline constexpr const char* kMainWindowTitle = "ZorvanMaster 2.8.1";
 inline constexpr const char* kMainWindowPlacementName = "MainWindow";
 
 // Command numbers the frame handles itself.
@@ -29,6 +34,26 @@ inline constexpr int kCommandReplayMove = 40014;
 // command or when the language is already current.
 bool applyLanguageCommand(int command);
 
+class CMainWindow;
+
+// What the frame hands on to the floors above it, which the program's start
+// (and a test) gives it: its menu and toolbar commands, the input of its
+// board, the opening of a tool window, the end of a setup and the notice of
+// a game file that did not open.
+struct FrameCommands {
+  bool (*run)(CMainWindow& frame, int command) = nullptr;
+  bool (*enabled)(const CMainWindow& frame, int command) = nullptr;
+  bool (*checked)(const CMainWindow& frame, int command) = nullptr;
+  bool (*openToolWindow)(CMainWindow& frame, ToolWindow kind) = nullptr;
+  void (*installBoardInput)(CMainWindow& frame) = nullptr;
+  void (*cancelSetup)(CMainWindow& frame) = nullptr;
+  // Why a game file did not open, said as the load command says it.
+  void (*showLoadFailure)(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) = nullptr;
+  // The board's keys, pressed on the board or on a tool window that passes
+  // them on; true when one was taken.
+  bool (*boardKey)(CMainWindow& frame, int keyCode) = nullptr;
+};
+
 // A fixed-size frame: the board decides its size.
 inline constexpr long kMainWindowStyle = wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX);
 
@@ -38,7 +63,7 @@ class CMainWindow : public wxFrame {
   // tables, starts the outside endgame library when there is one, loads the
   // books, sets up the start position, builds the toolbars and opens the
   // frame where it was left.
-  CMainWindow();
+  explicit CMainWindow(const FrameCommands& commands);
   ~CMainWindow() override;
 
   // Once the frame is shown: reopens the tool windows that were open at the
@@ -94,6 +119,13 @@ class CMainWindow : public wxFrame {
 
   BoardCanvas* boardCanvas() const { return boardCanvas_; }
 
+  // The tool windows and the database browser the frame owns: what is open
+  // of them, and where the openers put a new one. They go with the frame.
+  ToolWindowSet& toolWindows() { return toolWindows_; }
+  const ToolWindowSet& toolWindows() const { return toolWindows_; }
+  DatabaseBrowserSlot& databaseBrowser() { return databaseBrowser_; }
+  const DatabaseBrowserSlot& databaseBrowser() const { return databaseBrowser_; }
+
   // Setup mode, with the game set aside while a position is composed.
   SetupSession& setupSession() { return setupSession_; }
   bool setupMode() const { return setupSession_.active(); }
@@ -104,6 +136,7 @@ class CMainWindow : public wxFrame {
   void onClose(wxCloseEvent& event);
   void onTimer(wxTimerEvent& event);
 
+  FrameCommands commands_;
   FrameSettings settings_;
 
   BoardCanvas* boardCanvas_ = nullptr;
@@ -113,12 +146,15 @@ class CMainWindow : public wxFrame {
   AutoReplay autoReplay_;
   wxTimer timer_;
   SetupSession setupSession_;
+  ToolWindowSet toolWindows_;
+  DatabaseBrowserSlot databaseBrowser_;
 
   wxDECLARE_EVENT_TABLE();
 };
 
-// The program's one main frame while it exists, else null; the services and
-// the engine's game flow reach the frame through it.
-extern CMainWindow* mainWindow;
+// The program's one main frame while it exists, else null: the way to the
+// frame for what runs outside its windows (the engine's host services, the
+// steps of its game flow), which no caller can hand the frame to.
+CMainWindow* mainFrame();
 
 }  // namespace zm

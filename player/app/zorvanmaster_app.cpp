@@ -7,8 +7,8 @@
 #include <wx/utils.h>
 
 #include "player/dialogs/choose_language_dialog.h"
-#include "player/frame/program_start.h"
-#include "player/services/program_host.h"
+#include "player/program/program_start.h"
+#include "player/program/program_host.h"
 #include "platform/settings/profile_store.h"
 
 namespace zm {

@@ -14,7 +14,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/dialogs/game_analysis_dialog.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/translation_rows.h"

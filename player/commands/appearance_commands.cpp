@@ -7,7 +7,7 @@
 #include "cc_engine/engine_host.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
-#include "player/frame/board_size_fit.h"
+#include "player/commands/board_size_fit.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"
@@ -70,7 +70,7 @@ void setBoardSize(CMainWindow& frame, std::int32_t size) {
   frame.settings().boardSize = size;
   relayoutBoard(frame);
   // Owned by the frame, the tool windows cannot go behind it.
-  moveToolWindowsOffGrownOwner(&frame, before);
+  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before);
 }
 
 void flipped(CMainWindow& frame, std::uint32_t& flag) {

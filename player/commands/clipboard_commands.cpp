@@ -11,6 +11,7 @@
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/thinking_text.h"
 
 namespace zm {
 

@@ -13,7 +13,7 @@ constexpr int kCommandBrowseDatabase = 40131;
 
 // The browser only reads the file and the list; opening a game from it
 // waits for a running search to stop, so it is always available.
-void browseDatabase(CMainWindow& frame) { openDatabaseBrowser(&frame); }
+void browseDatabase(CMainWindow& frame) { openDatabaseBrowser(frame.databaseBrowser(), &frame); }
 
 constexpr std::array kRows = {
     MenuCommand{kCommandBrowseDatabase, &browseDatabase},

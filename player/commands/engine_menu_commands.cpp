@@ -22,7 +22,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
@@ -66,21 +66,7 @@ class HintShow : public wxTimer {
   int piece_;
 };
 
-void forgetArrows() {
-  if (mainWindow == nullptr || mainWindow->boardCanvas() == nullptr) return;
-  mainWindow->boardCanvas()->forgetArrows();
-}
-
 }  // namespace
-
-void startComputerMove(std::uint32_t mode, cc::Move excluded) {
-  forgetArrows();
-  cc::think(mode, excluded);
-}
-
-void clearThinkingOutput() {
-  if (thinkWindow != nullptr) thinkWindow->clearLog(cc::ThinkingLog::Upper);
-}
 
 bool inSetupMode(const CMainWindow& frame) {
   return frame.boardCanvas() != nullptr && frame.boardCanvas()->style().setupMode;
@@ -89,14 +75,14 @@ bool inSetupMode(const CMainWindow& frame) {
 void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
   if (cc::searchControl.programState == cc::kIdle) {
-    clearThinkingOutput();
+    clearThinkingOutput(frame.toolWindows());
     cc::autosaveGame();
     startComputerMove(cc::ThinkComputerMove, 0);
     cc::refreshGameBoard();
     refreshBoard();
     refreshMoveWindows();
   } else if (cc::searchControl.programState == cc::ThinkPonder) {
-    clearThinkingOutput();
+    clearThinkingOutput(frame.toolWindows());
     requestStop(cc::StopPlayNow);
   }
 }
@@ -129,7 +115,7 @@ void showHint(CMainWindow& frame) {
   if (cc::ponderMove == 0) {
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
-    if (cc::searchControl.stopReason == cc::StopExit || mainWindow != &frame) return;
+    if (cc::searchControl.stopReason == cc::StopExit || mainFrame() != &frame) return;
     if (cc::searchControl.stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.

@@ -8,18 +8,11 @@
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
+#include "player/services/computer_move.h"
 
 namespace zm {
 
 class CMainWindow;
-
-// A search in `mode`, the arrows shown before it forgotten so that the timer
-// draws those of the new search. Returns when the search and the steps after
-// it have ended.
-void startComputerMove(std::uint32_t mode, cc::Move excluded);
-
-// Empties the thinking window's log of the last search, when it is open.
-void clearThinkingOutput();
 
 // Setup mode, in which the board is edited rather than played on.
 bool inSetupMode(const CMainWindow& frame);

@@ -36,7 +36,7 @@
 #include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/input/board_animation.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
@@ -167,7 +167,7 @@ void beginNewGame(CMainWindow& frame) {
   cc::requestNewGame();
   cc::resetSearchPly();
   // The last game's search lines do not belong to the new one.
-  if (thinkWindow != nullptr) thinkWindow->clearOutput();
+  if (CThinkWindow* thinking = frame.toolWindows().find<CThinkWindow>()) thinking->clearOutput();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::GameStatus);
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
@@ -215,15 +215,15 @@ void afterGameLoaded(CMainWindow& frame) {
   // The command that loaded may run from the menu bar being replaced.
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
   refreshMoveWindows();
-  showLoadedGameStatus(&frame);
+  showLoadedGameStatus(frame.toolWindows(), &frame);
 }
 
 bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   if (engineBusy()) return false;
-  clearThinkingOutput();
+  clearThinkingOutput(frame.toolWindows());
   if (hasExtension(path, "zvd")) {
     // A database is browsed, not played: it becomes the browser's file.
-    if (!browseDatabaseFile(&frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
+    if (!browseDatabaseFile(frame.databaseBrowser(), &frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
     return false;
   }
   const cc::KeptGame kept;
@@ -457,8 +457,8 @@ std::int32_t slowerReplayDelay(std::int32_t delay) {
 // ---- after a stopped search ----------------------------------------------------
 
 void runStoppedCommand(std::uint32_t reason) {
-  if (mainWindow == nullptr) return;
-  CMainWindow& frame = *mainWindow;
+  if (mainFrame() == nullptr) return;
+  CMainWindow& frame = *mainFrame();
   switch (reason) {
     case cc::StopNextBest: nextBestMove(frame); break;
     case cc::StopLoadGame: onLoadGame(frame); break;

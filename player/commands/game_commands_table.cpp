@@ -51,7 +51,7 @@ void automaticReplay(CMainWindow& frame) { toggleAutoReplay(frame, wxGetKeyState
 
 void saveGameToDatabase(CMainWindow& frame) {
   const int code = saveCurrentGameToDatabase();
-  refreshDatabaseBrowser();
+  refreshDatabaseBrowser(frame.databaseBrowser());
   if (code == 0) return;
   cc::appendLogLine(storeFailureLogLine(code) + "\r\n");
   showDatabaseProblem(&frame, storeFailureText(code));

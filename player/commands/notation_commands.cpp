@@ -19,15 +19,13 @@
 
 namespace zm {
 
-std::uint32_t namesInPinyin = 1;
-
-void applyNotation(std::uint32_t notation) {
+void applyNotation(const ToolWindowSet& windows, std::uint32_t notation) {
   cc::changeEngineOptions([notation](cc::EngineOptions& o) { o.notationType = notation; });
   refreshTarget(RefreshTarget::MoveList);
   refreshTarget(RefreshTarget::Comments);
-  if (thinkWindow != nullptr) {
-    thinkWindow->markLogChanged();
-    thinkWindow->refresh();
+  if (CThinkWindow* thinking = windows.find<CThinkWindow>()) {
+    thinking->markLogChanged();
+    thinking->refresh();
   }
 }
 
@@ -39,7 +37,7 @@ namespace {
 
 template <std::uint32_t Notation>
 void chooseNotation(CMainWindow& frame) {
-  applyNotation(Notation);
+  applyNotation(frame.toolWindows(), Notation);
   frame.Refresh();
 }
 

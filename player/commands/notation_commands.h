@@ -5,18 +5,17 @@
 
 #include <cstdint>
 
+#include "player/frame/frame_settings.h"
+
 namespace zm {
 
 class CMainWindow;
-
-// 1 while Chinese player names are shown in pinyin. Never stored: every run
-// of the program starts with pinyin.
-extern std::uint32_t namesInPinyin;
+class ToolWindowSet;
 
 // Writes moves in `notation` from now on and rewrites what already shows
 // moves: the move list, the comment window's move line and the thinking
 // window's log.
-void applyNotation(std::uint32_t notation);
+void applyNotation(const ToolWindowSet& windows, std::uint32_t notation);
 
 // The language after `language` in the languages button's round, French
 // after traditional Chinese (and after an index that is no language).

@@ -11,11 +11,11 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/main_window.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/engine_table_work.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 
 namespace zm {
 
@@ -70,11 +70,12 @@ constexpr std::array kRows = {
 
 void setPondering(bool on) {
   cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
-  if (mainWindow != nullptr) mainWindow->settings().engine.ponder = cc::ponderEnabled;
+  CMainWindow* frame = mainFrame();
+  if (frame != nullptr) frame->settings().engine.ponder = cc::ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
-    if (mainWindow != nullptr) mainWindow->settings().engine.permanentAnalysis = 0;
+    if (frame != nullptr) frame->settings().engine.permanentAnalysis = 0;
   } else if (cc::searchControl.programState == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);
   }
@@ -104,7 +105,7 @@ void runEngineConfiguration(CMainWindow& frame) {
   // After the tables the pages asked for, so that what is stored is what is
   // in use.
   afterSearchUnwound([] {
-    if (mainWindow != nullptr) mainWindow->saveAllSettings();
+    if (CMainWindow* frame = mainFrame()) frame->saveAllSettings();
   });
 }
 

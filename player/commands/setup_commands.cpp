@@ -6,7 +6,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
-#include "player/setup/setup_actions.h"
+#include "player/commands/setup_actions.h"
 
 namespace zm {
 

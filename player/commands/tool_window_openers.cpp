@@ -19,21 +19,21 @@ namespace {
 
 // Each window kind adds its line here.
 constexpr std::array kOpeners = {
-    std::pair{ToolWindow::Thinking, +[](CMainWindow& frame) { openThinkWindow(&frame); }},
-    std::pair{ToolWindow::Log, +[](CMainWindow& frame) { openLogsWindow(&frame); }},
-    std::pair{ToolWindow::MoveList, +[](CMainWindow& frame) { openMoveListWindow(&frame); }},
+    std::pair{ToolWindow::Thinking, +[](CMainWindow& frame) { openThinkWindow(frame.toolWindows(), &frame); }},
+    std::pair{ToolWindow::Log, +[](CMainWindow& frame) { openLogsWindow(frame.toolWindows(), &frame); }},
+    std::pair{ToolWindow::MoveList, +[](CMainWindow& frame) { openMoveListWindow(frame.toolWindows(), &frame); }},
     std::pair{ToolWindow::Clock,
               +[](CMainWindow& frame) {
                 // The face is painted in the board's colour, turned as the board is.
-                CDigitalClock* clock = openDigitalClock(&frame);
+                CDigitalClock* clock = openDigitalClock(frame.toolWindows(), &frame);
                 clock->setBoardType(frame.settings().boardType);
                 clock->refresh(frame.settings().rotation != 0);
               }},
     std::pair{ToolWindow::MiniClock,
-              +[](CMainWindow& frame) { openMiniClock(&frame)->refresh(frame.settings().rotation != 0); }},
-    std::pair{ToolWindow::Comment, +[](CMainWindow& frame) { openCommentWindow(&frame); }},
-    std::pair{ToolWindow::GameStatus, +[](CMainWindow& frame) { openGameStatusWindow(&frame); }},
-    std::pair{ToolWindow::EvaluationGraph, +[](CMainWindow& frame) { openEvaluationGraph(&frame); }},
+              +[](CMainWindow& frame) { openMiniClock(frame.toolWindows(), &frame)->refresh(frame.settings().rotation != 0); }},
+    std::pair{ToolWindow::Comment, +[](CMainWindow& frame) { openCommentWindow(frame.toolWindows(), &frame); }},
+    std::pair{ToolWindow::GameStatus, +[](CMainWindow& frame) { openGameStatusWindow(frame.toolWindows(), &frame); }},
+    std::pair{ToolWindow::EvaluationGraph, +[](CMainWindow& frame) { openEvaluationGraph(frame.toolWindows(), &frame); }},
 };
 
 }  // namespace

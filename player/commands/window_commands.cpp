@@ -23,8 +23,8 @@ bool windowAvailable(const CMainWindow&) {
 }
 
 template <ToolWindow Kind>
-bool windowOpen(const CMainWindow&) {
-  return isToolWindowOpen(Kind);
+bool windowOpen(const CMainWindow& frame) {
+  return frame.toolWindows().isOpen(Kind);
 }
 
 template <int Command, ToolWindow Kind>

@@ -1,5 +1,7 @@
 #include "player/database/database_browser.h"
 
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/mstream.h>
@@ -20,10 +22,6 @@
 
 namespace zm {
 
-CDatabaseDialog* databaseDialog = nullptr;
-CDatabaseGamesPage* databaseGamesPage = nullptr;
-CDatabaseSearchPage* databaseSearchPage = nullptr;
-
 namespace {
 
 constexpr int kBrowserIcon = 31235;
@@ -42,11 +40,17 @@ void setIconFromResource(wxTopLevelWindow& window) {
 
 }  // namespace
 
-CDatabaseDialog::CDatabaseDialog(wxWindow* parent)
+DatabaseBrowserSlot::~DatabaseBrowserSlot() {
+  *handle_ = nullptr;
+  if (browser_ != nullptr) std::exchange(browser_, nullptr)->Destroy();
+}
+
+CDatabaseDialog::CDatabaseDialog(wxWindow* parent, DatabaseBrowserSlot& slot)
     : wxDialog(parent, wxID_ANY, "Database", wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      pendingTimer_(this) {
-  databaseDialog = this;
+      pendingTimer_(this),
+      slot_(slot.handle_) {
+  slot.browser_ = this;
   sheet_ = new wxNotebook(this, kBrowserSheet);
   gamesPage_ = new CDatabaseGamesPage(sheet_, *this);
   searchPage_ = new CDatabaseSearchPage(sheet_, *this);
@@ -90,7 +94,16 @@ CDatabaseDialog::CDatabaseDialog(wxWindow* parent)
 
 CDatabaseDialog::~CDatabaseDialog() {
   pendingTimer_.Stop();
-  if (databaseDialog == this) databaseDialog = nullptr;
+  leaveSlot();
+  // The pages go after this, with the browser's other children; none of them
+  // reaches another through the browser any more.
+  gamesPage_ = nullptr;
+  searchPage_ = nullptr;
+  importPage_ = nullptr;
+}
+
+void CDatabaseDialog::leaveSlot() {
+  if (*slot_ != nullptr && (*slot_)->browser_ == this) (*slot_)->browser_ = nullptr;
 }
 
 CListCtrlEx& CDatabaseDialog::shownList() const {
@@ -200,35 +213,35 @@ void CDatabaseDialog::onUpdateFileButton(wxUpdateUIEvent& event) { event.Enable(
 void CDatabaseDialog::onClose(wxCloseEvent&) {
   // The next browse command builds a new browser, which reads the stored
   // file name again; the database itself stays open.
-  databaseDialog = nullptr;
+  leaveSlot();
   Destroy();
 }
 
-void openDatabaseBrowser(wxWindow* parent) {
-  const bool built = databaseDialog == nullptr;
-  if (built) {
-    databaseDialog = new CDatabaseDialog(parent);
-  }
-  databaseDialog->Show();
-  databaseDialog->Raise();
+void openDatabaseBrowser(DatabaseBrowserSlot& slot, wxWindow* parent) {
+  const bool built = slot.open() == nullptr;
+  CDatabaseDialog* browser = built ? new CDatabaseDialog(parent, slot) : slot.open();
+  browser->Show();
+  browser->Raise();
   // A file that opened damaged says so once, when the browser shows it.
-  if (built) showDatabaseProblem(databaseDialog, openDatabaseNotice());
+  if (built) showDatabaseProblem(browser, openDatabaseNotice());
 }
 
-bool browseDatabaseFile(wxWindow* parent, const std::filesystem::path& path) {
-  if (databaseGamesPage != nullptr) {
-    const bool opened = databaseGamesPage->chooseDatabaseFile(path);
-    openDatabaseBrowser(parent);  // to the front
+bool browseDatabaseFile(DatabaseBrowserSlot& slot, wxWindow* parent, const std::filesystem::path& path) {
+  if (CDatabaseDialog* browser = slot.open(); browser != nullptr && browser->gamesPage() != nullptr) {
+    const bool opened = browser->gamesPage()->chooseDatabaseFile(path);
+    openDatabaseBrowser(slot, parent);  // to the front
     return opened;
   }
   if (!openDatabaseFile(path)) return false;
   storeDatabasePath(path);
-  openDatabaseBrowser(parent);
+  openDatabaseBrowser(slot, parent);
   return true;
 }
 
-void refreshDatabaseBrowser() {
-  if (databaseGamesPage != nullptr) databaseGamesPage->fillGameList();
+void refreshDatabaseBrowser(const DatabaseBrowserSlot& slot) {
+  if (CDatabaseDialog* browser = slot.open(); browser != nullptr && browser->gamesPage() != nullptr) {
+    browser->gamesPage()->fillGameList();
+  }
 }
 
 wxString shownDatabaseText(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class wxNotebook;
@@ -38,9 +39,32 @@ enum DatabaseBrowserControl : int {
 
 inline constexpr const char* kDatabaseBoxCaption = "Zorvan Database";
 
+class CDatabaseDialog;
+
+// Where the one browser lives while it is open; the main frame holds it. The
+// browser leaves it from its close request on, and one still open when the
+// slot goes is destroyed with it.
+class DatabaseBrowserSlot {
+ public:
+  DatabaseBrowserSlot() = default;
+  DatabaseBrowserSlot(const DatabaseBrowserSlot&) = delete;
+  DatabaseBrowserSlot& operator=(const DatabaseBrowserSlot&) = delete;
+  ~DatabaseBrowserSlot();
+
+  // The open browser, or null.
+  CDatabaseDialog* open() const { return browser_; }
+
+ private:
+  friend class CDatabaseDialog;
+  CDatabaseDialog* browser_ = nullptr;
+  // Read by the browser, which may outlive the slot: null once it is gone.
+  std::shared_ptr<DatabaseBrowserSlot*> handle_ = std::make_shared<DatabaseBrowserSlot*>(this);
+};
+
 class CDatabaseDialog : public wxDialog {
  public:
-  explicit CDatabaseDialog(wxWindow* parent);
+  // Enters `slot` as its open browser.
+  CDatabaseDialog(wxWindow* parent, DatabaseBrowserSlot& slot);
   ~CDatabaseDialog() override;
 
   wxNotebook* sheet() const { return sheet_; }
@@ -76,6 +100,7 @@ class CDatabaseDialog : public wxDialog {
   void onUpdateFileButton(wxUpdateUIEvent& event);
   void onClose(wxCloseEvent& event);
   void onPendingTimer(wxTimerEvent& event);
+  void leaveSlot();
 
   wxNotebook* sheet_ = nullptr;
   CDatabaseGamesPage* gamesPage_ = nullptr;
@@ -84,23 +109,19 @@ class CDatabaseDialog : public wxDialog {
   PreviewBoard* preview_ = nullptr;
   wxTextCtrl* comment_ = nullptr;
   wxTimer pendingTimer_;
+  std::shared_ptr<DatabaseBrowserSlot*> slot_;
 };
 
-// The open browser and its pages, or null.
-extern CDatabaseDialog* databaseDialog;
-extern CDatabaseGamesPage* databaseGamesPage;
-extern CDatabaseSearchPage* databaseSearchPage;
-
-// The browse command: builds the browser when there is none, else brings it
-// to the front.
-void openDatabaseBrowser(wxWindow* parent);
+// The browse command: builds the browser into `slot` when there is none,
+// else brings it to the front.
+void openDatabaseBrowser(DatabaseBrowserSlot& slot, wxWindow* parent);
 // "Load game" on a database file: an open browser takes it as if it were
 // chosen there (its list, its path, the damage box); else the browser is
 // built on it. False when the file is no database this program opens.
-bool browseDatabaseFile(wxWindow* parent, const std::filesystem::path& path);
+bool browseDatabaseFile(DatabaseBrowserSlot& slot, wxWindow* parent, const std::filesystem::path& path);
 // After a game was stored from the main window: the open browser's games
 // list is read again.
-void refreshDatabaseBrowser();
+void refreshDatabaseBrowser(const DatabaseBrowserSlot& slot);
 
 // A text of the database for a window: UTF-8, or byte for byte when a file
 // name in it is not.

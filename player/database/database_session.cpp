@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "cc_engine/game/database_session.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/engine_state.h"
-#include "player/board/board_canvas.h"
 #include "player/database/database_texts.h"
-#include "player/main_window.h"
 #include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/thinking_text.h"
 #include "platform/settings/profile_store.h"
-#include "player/windows/game_status_window.h"
 
 namespace zm {
 
@@ -104,15 +104,22 @@ std::shared_ptr<GameRowBlock> listGameRows() {
   return rows;
 }
 
+namespace {
+
+DatabaseFrameView& frameView() {
+  static DatabaseFrameView view;
+  return view;
+}
+
+}  // namespace
+
+void setDatabaseFrameView(DatabaseFrameView view) { frameView() = std::move(view); }
+
 void refreshAfterGameLoaded() {
-  if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
-    // The players' line over the board comes from the new header.
-    mainWindow->boardCanvas()->relayout();
-    mainWindow->boardCanvas()->showGame();
-  }
+  if (frameView().showNewGame) frameView().showNewGame();
   refreshBoard();
   refreshMoveWindows();
-  showLoadedGameStatus(mainWindow);
+  if (frameView().showGameStatus) frameView().showGameStatus();
   refreshThinkWindowAndOpening();
 }
 
@@ -192,9 +199,6 @@ ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
   return outcome;
 }
 
-bool namesShownInPinyin() {
-  return mainWindow != nullptr && mainWindow->boardCanvas() != nullptr &&
-         mainWindow->boardCanvas()->style().namesInPinyin;
-}
+bool namesShownInPinyin() { return frameView().namesInPinyin && frameView().namesInPinyin(); }
 
 }  // namespace zm

@@ -78,6 +78,16 @@ bool loadPendingDatabaseGame();
 bool databaseOpenPending();
 void cancelPendingDatabaseOpen();
 
+// The main frame's part in what the database does; the frame, which lies
+// above the database's windows, fills it in while it exists. Empty parts do
+// nothing (and show no pinyin).
+struct DatabaseFrameView {
+  std::function<void()> showNewGame;     // the board, with the players' line of the new header
+  std::function<void()> showGameStatus;  // the game status window for the new header
+  std::function<bool()> namesInPinyin;   // the frame's option
+};
+void setDatabaseFrameView(DatabaseFrameView view);
+
 // Refreshes the main window after the current game was replaced.
 void refreshAfterGameLoaded();
 

@@ -69,7 +69,6 @@ void insertGameRow(CListCtrlEx& list, int index, GameRowRecord& record, GameList
 
 CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browser)
     : wxPanel(parent, wxID_ANY), browser_(browser) {
-  databaseGamesPage = this;
   list_ = new CListCtrlEx(this, kGamesList, wxDV_SINGLE | wxDV_ROW_LINES);
   list_->SetMinSize(wxSize(420, 300));
   // Until the sizer lays the page out after the first show, the list keeps
@@ -115,9 +114,7 @@ CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browse
   fillGameList();
 }
 
-CDatabaseGamesPage::~CDatabaseGamesPage() {
-  if (databaseGamesPage == this) databaseGamesPage = nullptr;
-}
+CDatabaseGamesPage::~CDatabaseGamesPage() = default;
 
 void CDatabaseGamesPage::showDatabasePath() {
   path_->SetLabel(databaseFileOpen() ? wxString(cc::databaseInUse().databasePath.string().c_str(), *wxConvFileName) : wxString("No database"));
@@ -139,7 +136,7 @@ void CDatabaseGamesPage::fillGameList() {
   total_->SetLabel(wxString::Format("%d", static_cast<int>(rows_->size())));
   notice_->SetLabel(shownDatabaseText(openDatabaseNotice()));
   Layout();
-  if (databaseSearchPage != nullptr) databaseSearchPage->fillSearchCombos();
+  if (CDatabaseSearchPage* search = browser_.searchPage()) search->fillSearchCombos();
 }
 
 bool CDatabaseGamesPage::chooseDatabaseFile(std::filesystem::path path) {

@@ -17,11 +17,8 @@
 
 namespace zm {
 
-CDatabaseImportPage* importPage = nullptr;
-
 CDatabaseImportPage::CDatabaseImportPage(wxWindow* parent, CDatabaseDialog& browser)
     : wxPanel(parent, wxID_ANY), browser_(browser) {
-  importPage = this;
   folder_ = new wxTextCtrl(this, kImportFolder, wxEmptyString, wxDefaultPosition, wxSize(300, -1));
   folder_->SetMaxLength(kImportFolderLimit);
   auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
@@ -46,9 +43,7 @@ CDatabaseImportPage::CDatabaseImportPage(wxWindow* parent, CDatabaseDialog& brow
   Bind(wxEVT_UPDATE_UI, &CDatabaseImportPage::onUpdateImport, this, kImportRun);
 }
 
-CDatabaseImportPage::~CDatabaseImportPage() {
-  if (importPage == this) importPage = nullptr;
-}
+CDatabaseImportPage::~CDatabaseImportPage() = default;
 
 void CDatabaseImportPage::setFolder(const std::string& folder) {
   folder_->ChangeValue(wxString(folder.c_str(), *wxConvFileName));

@@ -56,7 +56,4 @@ class CDatabaseImportPage : public wxPanel {
   int filesFound_ = 0;
 };
 
-// The import page while it exists.
-extern CDatabaseImportPage* importPage;
-
 }  // namespace zm

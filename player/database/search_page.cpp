@@ -41,7 +41,6 @@ wxArrayString toArray(const std::vector<std::string>& texts) {
 
 CDatabaseSearchPage::CDatabaseSearchPage(wxWindow* parent, CDatabaseDialog& browser)
     : wxPanel(parent, wxID_ANY), browser_(browser) {
-  databaseSearchPage = this;
   auto* filters = new wxFlexGridSizer(2, 4, 6);
   filters->AddGrowableCol(1);
   const std::pair<int, const TranslatedText*> kCombos[] = {
@@ -85,9 +84,7 @@ CDatabaseSearchPage::CDatabaseSearchPage(wxWindow* parent, CDatabaseDialog& brow
   fillSearchCombos();
 }
 
-CDatabaseSearchPage::~CDatabaseSearchPage() {
-  if (databaseSearchPage == this) databaseSearchPage = nullptr;
-}
+CDatabaseSearchPage::~CDatabaseSearchPage() = default;
 
 wxComboBox* CDatabaseSearchPage::combo(int control) const {
   return dynamic_cast<wxComboBox*>(FindWindow(control));
@@ -99,8 +96,8 @@ wxCheckBox* CDatabaseSearchPage::resultBox(int control) const {
 
 void CDatabaseSearchPage::fillSearchCombos() {
   std::vector<const GameRowRecord*> records;
-  if (databaseGamesPage != nullptr) {
-    const CListCtrlEx& games = databaseGamesPage->list();
+  if (const CDatabaseGamesPage* gamesPage = browser_.gamesPage()) {
+    const CListCtrlEx& games = gamesPage->list();
     records.reserve(static_cast<std::size_t>(games.itemCount()));
     for (int row = 0; row < games.itemCount(); ++row) records.push_back(rowRecord(games, row));
   }
@@ -135,9 +132,9 @@ void CDatabaseSearchPage::searchInDatabase() {
   const bool pinyin = namesShownInPinyin();
   std::vector<GameRowRecord*> found;
   std::shared_ptr<std::vector<GameRowRecord>> rows;
-  if (databaseGamesPage != nullptr) {
-    rows = databaseGamesPage->rowBlock();
-    const CListCtrlEx& games = databaseGamesPage->list();
+  if (const CDatabaseGamesPage* gamesPage = browser_.gamesPage()) {
+    rows = gamesPage->rowBlock();
+    const CListCtrlEx& games = gamesPage->list();
     for (int row = 0; row < games.itemCount(); ++row) {
       GameRowRecord* record = rowRecord(games, row);
       if (record != nullptr && gamePassesFilter(*record, filter, pinyin)) found.push_back(record);

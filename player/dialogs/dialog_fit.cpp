@@ -55,4 +55,11 @@ void fitDialog(wxTopLevelWindow& dialog) {
   dialog.Layout();
 }
 
+const wxFont& dialogFont() {
+  // Kept for the life of the process: a font freed after the toolkit has shut
+  // down would crash the exit.
+  static const wxFont* font = new wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
+  return *font;
+}
+
 }  // namespace zm

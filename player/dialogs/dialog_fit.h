@@ -4,6 +4,7 @@
 // title, so that the window manager shows the title whole.
 #pragma once
 
+class wxFont;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -20,5 +21,9 @@ int titleWidth(const wxTopLevelWindow& window);
 // its title; the passing tiny sizes a window manager's first show hands it
 // never lay it out.
 void fitDialog(wxTopLevelWindow& dialog);
+
+// The one font of the thinking window's controls (and of the other dialog
+// tool windows and the dialogs that look like them), made on first use.
+const wxFont& dialogFont();
 
 }  // namespace zm

@@ -11,10 +11,9 @@
 
 #include "player/dialogs/dialog_fit.h"
 #include "platform/settings/profile_store.h"
-#include "player/sheets/engine_field_values.h"
+#include "player/dialogs/typed_number.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
-#include "player/windows/tool_window.h"
 
 namespace zm {
 

@@ -10,7 +10,7 @@
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 
 namespace zm {
 

@@ -8,6 +8,8 @@
 
 namespace zm {
 
+std::uint32_t namesInPinyin = 1;
+
 namespace {
 
 // A choice from a list: anything off the list is the default.

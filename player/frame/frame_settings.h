@@ -14,6 +14,13 @@
 
 namespace zm {
 
+// 1 while Chinese player names are shown in pinyin. Never stored: every run
+// of the program starts with pinyin.
+extern std::uint32_t namesInPinyin;
+
+// The program's name and version, the main window's title.
+inline constexpr const char* kMainWindowTitle = "ZorvanMaster 2.8.1";
+
 class CProfileStore;
 
 inline constexpr const char* kOptionsSection = "Options";

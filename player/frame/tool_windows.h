@@ -1,11 +1,15 @@
 // The tool windows as the main frame sees them: the names under which each
-// keeps its placement and its "open at start" flag, and the open window of
-// each kind. A tool window puts itself into its slot when it is created and
-// clears the slot when it is destroyed; the frame stores the placements of
-// the open ones and the flags when it saves its settings.
+// keeps its placement and its "open at start" flag, and the set of open
+// windows the frame owns. A tool window enters its slot when it is created and
+// leaves it from its close request on; the frame stores the placements of the
+// open ones and the flags when it saves its settings.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 class wxTopLevelWindow;
 
@@ -50,8 +54,57 @@ inline constexpr std::array<ToolWindow, kToolWindowCount> kPlacementSaveOrder = 
 
 const ToolWindowNames& toolWindowNames(ToolWindow window);
 
-// The open window of a kind, or null.
-wxTopLevelWindow*& openToolWindow(ToolWindow window);
-bool isToolWindowOpen(ToolWindow window);
+// The open tool windows, one at most of each kind. The main frame holds its
+// set; a window of the set that is still open when the set goes is
+// disconnected and destroyed with it.
+class ToolWindowSet {
+ public:
+  // What outlives the set (a window's handlers, a refresh put off until a
+  // search has unwound) holds this: it reads null once the set is gone.
+  using Handle = std::shared_ptr<ToolWindowSet*>;
+
+  ToolWindowSet() = default;
+  ToolWindowSet(const ToolWindowSet&) = delete;
+  ToolWindowSet& operator=(const ToolWindowSet&) = delete;
+  ~ToolWindowSet();
+
+  // The open window of a kind, or null.
+  wxTopLevelWindow* open(ToolWindow kind) const { return slots_[slotOf(kind)].window; }
+  bool isOpen(ToolWindow kind) const { return open(kind) != nullptr; }
+  // The open window of a window class (each names its kind), or null.
+  template <class W>
+  W* find() const {
+    return static_cast<W*>(open(W::kKind));
+  }
+
+  // A new window takes the slot of its kind; `disconnect` cuts it from what
+  // feeds it when it leaves.
+  void enter(ToolWindow kind, wxTopLevelWindow* window, std::function<void()> disconnect);
+  // Empties the slot and disconnects the window, when `window` is the one in it.
+  void leave(ToolWindow kind, const wxTopLevelWindow* window);
+
+  Handle handle() const { return handle_; }
+
+  // The main frame's part in what its tool windows do (they lie below it),
+  // filled in by the frame; empty parts do nothing.
+  struct FrameView {
+    std::function<bool(int keyCode)> boardKey;  // true when the frame's board took the key
+    std::function<bool()> setupMode;
+    std::function<std::uint32_t()> boardType;
+  };
+  void setFrameView(FrameView view) { frameView_ = std::move(view); }
+  const FrameView& frameView() const { return frameView_; }
+
+ private:
+  struct Slot {
+    wxTopLevelWindow* window = nullptr;
+    std::function<void()> disconnect;
+  };
+  static std::size_t slotOf(ToolWindow kind) { return static_cast<std::size_t>(kind); }
+
+  std::array<Slot, kToolWindowCount> slots_{};
+  Handle handle_ = std::make_shared<ToolWindowSet*>(this);
+  FrameView frameView_;
+};
 
 }  // namespace zm

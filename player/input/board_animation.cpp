@@ -6,9 +6,10 @@
 namespace zm {
 
 void slidePieceOnBoard(int piece, cc::Square from, cc::Square to, int underPiece) {
-  if (mainWindow == nullptr || mainWindow->boardCanvas() == nullptr || piece <= 0) return;
-  mainWindow->boardCanvas()->animatePiece(piece, BoardSquare{cc::fileOf(from), cc::rankOf(from)},
-                                          BoardSquare{cc::fileOf(to), cc::rankOf(to)}, underPiece);
+  const CMainWindow* frame = mainFrame();
+  if (frame == nullptr || frame->boardCanvas() == nullptr || piece <= 0) return;
+  frame->boardCanvas()->animatePiece(piece, BoardSquare{cc::fileOf(from), cc::rankOf(from)},
+                                     BoardSquare{cc::fileOf(to), cc::rankOf(to)}, underPiece);
 }
 
 }  // namespace zm

@@ -9,7 +9,8 @@
 #include "cc_engine/search/ponder.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/engine_menu_commands.h"
+#include "player/services/computer_move.h"
+#include "player/windows/think_window.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
@@ -32,9 +33,8 @@ class LiveMoveRoad final : public MoveRoad {
   void playSound(cc::Sound sound) override { cc::playSound(sound); }
   void repaint() override { refreshBoard(); }
   void showHeld(std::optional<HeldPiece> held) override {
-    if (mainWindow != nullptr && mainWindow->boardCanvas() != nullptr) {
-      mainWindow->boardCanvas()->setHeldPiece(std::move(held));
-    }
+    const CMainWindow* frame = mainFrame();
+    if (frame != nullptr && frame->boardCanvas() != nullptr) frame->boardCanvas()->setHeldPiece(std::move(held));
   }
   void refreshMoveWindows() override { zm::refreshMoveWindows(); }
   void recogniseOpening() override {
@@ -45,7 +45,9 @@ class LiveMoveRoad final : public MoveRoad {
     cc::switchClockSide(static_cast<int>(side));
     refreshTarget(RefreshTarget::Clocks);
   }
-  void clearThinkingOutput() override { zm::clearThinkingOutput(); }
+  void clearThinkingOutput() override {
+    if (const CMainWindow* frame = mainFrame()) zm::clearThinkingOutput(frame->toolWindows());
+  }
   void autosave() override { cc::autosaveGame(); }
   void startComputerMove() override { zm::startComputerMove(cc::ThinkComputerMove, 0); }
   void ponderHit() override {

@@ -11,7 +11,7 @@
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_record_commands.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 
 namespace zm {
 

@@ -3,7 +3,6 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
-#include "player/main_window.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -11,10 +10,10 @@ namespace zm {
 
 const TranslatedText& gameOverText(bool blackLost) { return blackLost ? txtBlackLoses : txtRedLoses; }
 
-void announceGameOver(bool blackLost) {
+void announceGameOver(wxWindow* parent, bool blackLost) {
   cc::playSound(cc::Sound::GameOver);
-  if (mainWindow == nullptr) return;
-  wxMessageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, mainWindow);
+  if (parent == nullptr) return;
+  wxMessageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, parent);
 }
 
 }  // namespace zm

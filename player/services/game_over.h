@@ -3,6 +3,8 @@
 
 #include "player/text/translated_text.h"
 
+class wxWindow;
+
 namespace zm {
 
 inline constexpr const char* kMessageCaption = "Zor Van";
@@ -10,8 +12,8 @@ inline constexpr const char* kMessageCaption = "Zor Van";
 // "Black loses !" when black lost, else "Red loses !".
 const TranslatedText& gameOverText(bool blackLost);
 
-// Plays the game-over sound, then, when the main window exists, tells the
-// result in a message box owned by it.
-void announceGameOver(bool blackLost);
+// Plays the game-over sound, then, when there is a `parent` (the main
+// window), tells the result in a message box owned by it.
+void announceGameOver(wxWindow* parent, bool blackLost);
 
 }  // namespace zm

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "cc_engine/position/game_record.h"
-#include "player/windows/thinking_text.h"
 
 namespace zm {
 
@@ -44,12 +43,6 @@ void refreshMoveWindows() {
 }
 
 void refreshBoard() { refreshTarget(RefreshTarget::Board); }
-
-void refreshThinkWindowAndOpening() {
-  if (!hasRefreshHandler(RefreshTarget::Thinking)) return;
-  recogniseGameOpening();
-  refreshTarget(RefreshTarget::Thinking);
-}
 
 void setThinkingLogClearer(ThinkingLogClearer clearer) { thinkingLogClearer() = std::move(clearer); }
 

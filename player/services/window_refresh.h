@@ -33,9 +33,6 @@ void refreshTarget(RefreshTarget target);
 // After every game-level change: the move list, the comments and the graph.
 void refreshMoveWindows();
 void refreshBoard();
-// The thinking window with the opening of the game's position, which is kept
-// as the current opening when there is one.
-void refreshThinkWindowAndOpening();
 
 // The thinking window empties one of its logs when a search starts.
 using ThinkingLogClearer = std::function<void(cc::ThinkingLog which)>;

@@ -11,6 +11,7 @@
 
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/search/learning_table.h"
+#include "player/dialogs/typed_number.h"
 
 namespace zm {
 
@@ -19,11 +20,6 @@ inline constexpr std::size_t kSizeFieldChars = 39;    // hash, learning, contemp
 inline constexpr std::size_t kPieceFieldChars = 44;
 inline constexpr std::size_t kDepthFieldChars = 198;
 inline constexpr std::size_t kBookNameChars = 198;
-
-// The leading decimal integer of the first `maxChars` bytes of `text`, after
-// blanks, with an optional sign; the rest is ignored and a text without
-// digits gives 0. Numbers beyond 32 bits give the nearest 32-bit value.
-std::int32_t leadingInteger(std::string_view text, std::size_t maxChars);
 
 // A piece value is shown less an offset per kind, so that the fields read as
 // the piece's worth above a pawn-like base.

@@ -9,7 +9,6 @@
 
 #include "cc_engine/engine_host.h"
 #include "player/frame/frame_settings.h"
-#include "player/main_window.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_page_values.h"

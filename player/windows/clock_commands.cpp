@@ -11,9 +11,9 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/game_clock_commands.h"
-#include "player/commands/engine_menu_commands.h"
 #include "player/dialogs/set_time_dialog.h"
-#include "player/input/stop_request.h"
+#include "player/services/computer_move.h"
+#include "player/services/stop_request.h"
 #include "player/sheets/engine_table_work.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
@@ -65,13 +65,21 @@ void showClockMenu(wxWindow* window) {
   window->PopupMenu(menu.get());
 }
 
-bool runClockCommand(int command, wxWindow* parent, bool rotation) {
+namespace {
+
+void refreshClockWindows(const ToolWindowSet::Handle& windows, bool rotation) {
+  if (windows != nullptr && *windows != nullptr) refreshClockWindows(**windows, rotation);
+}
+
+}  // namespace
+
+bool runClockCommand(int command, wxWindow* parent, bool rotation, const ToolWindowSet::Handle& windows) {
   if (command == kClockPauseCommand) {
     if (cc::gameClockView().paused)
       cc::resumeClock();
     else
       cc::pauseClock();
-    refreshClockWindows(rotation);
+    refreshClockWindows(windows, rotation);
     return true;
   }
   if (command == kClockSetTimeCommand) {
@@ -79,16 +87,16 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation) {
     switch (setTimeWay()) {
       case SetTimeWay::Now:
         setTimeDialogRunner(parent);
-        refreshClockWindows(rotation);
+        refreshClockWindows(windows, rotation);
         break;
       case SetTimeWay::StopAndRestart: {
         const std::uint32_t stopped = cc::searchControl.programState;
         // The stop takes the predicted move back and forgets it.
         const cc::Move predicted = cc::ponderMove;
         cc::stopSearch(cc::StopNone);
-        afterSearchUnwound([stopped, predicted, parent = wxWeakRef<wxWindow>(parent), rotation] {
+        afterSearchUnwound([stopped, predicted, parent = wxWeakRef<wxWindow>(parent), rotation, windows] {
           if (setTimeDialogRunner != nullptr) setTimeDialogRunner(parent.get());
-          refreshClockWindows(rotation);
+          refreshClockWindows(windows, rotation);
           restartStoppedSearch(stopped, predicted);
         });
         break;
@@ -100,9 +108,9 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation) {
   return false;
 }
 
-void refreshClockWindows(bool rotation) {
-  if (digitalClockWindow != nullptr) digitalClockWindow->refresh(rotation);
-  if (miniClockWindow != nullptr) miniClockWindow->refresh(rotation);
+void refreshClockWindows(const ToolWindowSet& windows, bool rotation) {
+  if (CDigitalClock* clock = windows.find<CDigitalClock>()) clock->refresh(rotation);
+  if (CMiniClockDialog* clock = windows.find<CMiniClockDialog>()) clock->refresh(rotation);
 }
 
 }  // namespace zm

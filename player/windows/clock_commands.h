@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "player/frame/tool_windows.h"
+
 class wxMenu;
 class wxWindow;
 
@@ -35,12 +37,12 @@ SetTimeWay setTimeWay();
 void showClockMenu(wxWindow* window);
 
 // Pause toggles the game clock; set time runs the dialog (see setTimeWay)
-// and then, whatever its answer, refreshes both clocks with `rotation`. False
-// for other commands.
-bool runClockCommand(int command, wxWindow* parent, bool rotation);
+// and then, whatever its answer, refreshes both clocks of `windows` (while
+// the set lasts) with `rotation`. False for other commands.
+bool runClockCommand(int command, wxWindow* parent, bool rotation, const ToolWindowSet::Handle& windows);
 
 // Repaints the clock window and rewrites the mini clock, each when open; the
 // frame calls it every second and after every change of time control.
-void refreshClockWindows(bool rotation);
+void refreshClockWindows(const ToolWindowSet& windows, bool rotation);
 
 }  // namespace zm

@@ -20,8 +20,6 @@
 
 namespace zm {
 
-CCommentWindow* commentWindow = nullptr;
-
 namespace {
 
 const wxSize kTemplateClientSize{118, 57};  // dialog units
@@ -117,13 +115,13 @@ void CCommentWindow::onRightDown(wxMouseEvent& event) {
   PopupMenu(menu.get(), ScreenToClient(source->ClientToScreen(event.GetPosition())));
 }
 
-CCommentWindow* openCommentWindow(wxWindow* owner) {
-  const bool opening = commentWindow == nullptr;
-  showToolWindow(commentWindow, ToolWindow::Comment, owner);
-  if (opening) commentWindow->refresh();
-  return commentWindow;
+CCommentWindow* openCommentWindow(ToolWindowSet& windows, wxWindow* owner) {
+  const bool opening = !windows.isOpen(CCommentWindow::kKind);
+  CCommentWindow* window = showToolWindow<CCommentWindow>(windows, owner);
+  if (opening) window->refresh();
+  return window;
 }
 
-void closeCommentWindow() { closeToolWindow(commentWindow); }
+void closeCommentWindow(const ToolWindowSet& windows) { closeToolWindow<CCommentWindow>(windows); }
 
 }  // namespace zm

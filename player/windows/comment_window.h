@@ -4,6 +4,8 @@
 
 #include <wx/frame.h>
 
+#include "player/frame/tool_windows.h"
+
 class wxStaticText;
 class wxTextCtrl;
 
@@ -14,6 +16,8 @@ inline constexpr int kCommentEditId = 1041;
 
 class CCommentWindow : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::Comment;
+
   explicit CCommentWindow(wxWindow* owner);
 
   // Shows the shown ply's move line and comment.
@@ -38,12 +42,9 @@ class CCommentWindow : public wxFrame {
   wxTextCtrl* edit_ = nullptr;
 };
 
-// Null while the window is closed.
-extern CCommentWindow* commentWindow;
-
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CCommentWindow* openCommentWindow(wxWindow* owner);
-void closeCommentWindow();
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CCommentWindow* openCommentWindow(ToolWindowSet& windows, wxWindow* owner);
+void closeCommentWindow(const ToolWindowSet& windows);
 
 }  // namespace zm

@@ -9,8 +9,6 @@
 
 namespace zm {
 
-CDigitalClock* digitalClockWindow = nullptr;
-
 namespace {
 const wxSize kMinimumSize{160, 100};
 }  // namespace
@@ -40,12 +38,12 @@ wxBitmap CDigitalClock::face() const {
   return drawClockFace(cc::gameClockView(), rotation_, boardType_, size.x, size.y);
 }
 
-void CDigitalClock::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_); }
+void CDigitalClock::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_, windows_); }
 
-CDigitalClock* openDigitalClock(wxWindow* owner) {
-  return showToolWindow(digitalClockWindow, ToolWindow::Clock, owner);
+CDigitalClock* openDigitalClock(ToolWindowSet& windows, wxWindow* owner) {
+  return showToolWindow<CDigitalClock>(windows, owner);
 }
 
-void closeDigitalClock() { closeToolWindow(digitalClockWindow); }
+void closeDigitalClock(const ToolWindowSet& windows) { closeToolWindow<CDigitalClock>(windows); }
 
 }  // namespace zm

@@ -5,10 +5,14 @@
 
 #include <wx/frame.h>
 
+#include "player/frame/tool_windows.h"
+
 namespace zm {
 
 class CDigitalClock : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::Clock;
+
   explicit CDigitalClock(wxWindow* owner);
 
   // Repaints the face, the side at the top of the board in the top row.
@@ -17,6 +21,8 @@ class CDigitalClock : public wxFrame {
   void setLabels();
   void connect() {}
   void disconnect() {}
+  // The clock's commands refresh both clocks of the set it was opened into.
+  void joinToolWindows(const ToolWindowSet& windows) { windows_ = windows.handle(); }
 
   bool rotation() const { return rotation_; }
   // What the window shows now, at its client size.
@@ -26,15 +32,13 @@ class CDigitalClock : public wxFrame {
   void onCommand(wxCommandEvent& event);
 
   bool rotation_ = false;
+  ToolWindowSet::Handle windows_;
   std::uint32_t boardType_ = 0;
 };
 
-// Null while the window is closed.
-extern CDigitalClock* digitalClockWindow;
-
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CDigitalClock* openDigitalClock(wxWindow* owner);
-void closeDigitalClock();
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CDigitalClock* openDigitalClock(ToolWindowSet& windows, wxWindow* owner);
+void closeDigitalClock(const ToolWindowSet& windows);
 
 }  // namespace zm

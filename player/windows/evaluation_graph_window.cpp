@@ -1,8 +1,5 @@
 #include "player/windows/evaluation_graph_window.h"
 
-#include "player/board/board_canvas.h"
-#include "player/input/board_events.h"
-#include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -11,18 +8,14 @@
 
 namespace zm {
 
-CBarGraph* barGraphWindow = nullptr;
-
 namespace {
 
 const wxSize kMinimumSize{150, 110};
 
-bool inSetupMode() {
-  return mainWindow != nullptr && mainWindow->boardCanvas() != nullptr &&
-         mainWindow->boardCanvas()->style().setupMode;
+// The frame's view of the set the graph is open in; none once the set is gone.
+const ToolWindowSet::FrameView* frameViewOf(const ToolWindowSet::Handle& windows) {
+  return windows != nullptr && *windows != nullptr ? &(*windows)->frameView() : nullptr;
 }
-
-std::uint32_t frameBoardType() { return mainWindow != nullptr ? mainWindow->settings().boardType : 0; }
 
 }  // namespace
 
@@ -51,12 +44,12 @@ void CBarGraph::disconnect() { setRefreshHandler(RefreshTarget::EvaluationGraph,
 
 wxBitmap CBarGraph::face() const {
   const wxSize size = GetClientSize();
-  return drawEvaluationGraph(currentGraphGame(), frameBoardType(), GraphArea{size.x, size.y});
+  return drawEvaluationGraph(currentGraphGame(), boardType(), GraphArea{size.x, size.y});
 }
 
 void CBarGraph::jumpToMoveAt(int x) {
   const wxSize size = GetClientSize();
-  if (jumpGameToGraphX(GraphArea{size.x, size.y}, x, inSetupMode(), stopRequested_) != GraphJump::Moved)
+  if (jumpGameToGraphX(GraphArea{size.x, size.y}, x, setupMode(), stopRequested_) != GraphJump::Moved)
     return;
   refreshBoard();
   surface_->Refresh(false);
@@ -87,13 +80,24 @@ void CBarGraph::onKey(wxKeyEvent& event) {
   // The game's keys work while the graph has the focus: the frame's own key
   // handling takes them, as if they had been pressed on the board.
   event.Skip();
-  if (mainWindow != nullptr && handleBoardKey(*mainWindow, event.GetKeyCode())) event.Skip(false);
+  const ToolWindowSet::FrameView* view = frameViewOf(windows_);
+  if (view != nullptr && view->boardKey && view->boardKey(event.GetKeyCode())) event.Skip(false);
 }
 
-CBarGraph* openEvaluationGraph(wxWindow* owner) {
-  return showToolWindow(barGraphWindow, ToolWindow::EvaluationGraph, owner);
+bool CBarGraph::setupMode() const {
+  const ToolWindowSet::FrameView* view = frameViewOf(windows_);
+  return view != nullptr && view->setupMode && view->setupMode();
 }
 
-void closeEvaluationGraph() { closeToolWindow(barGraphWindow); }
+std::uint32_t CBarGraph::boardType() const {
+  const ToolWindowSet::FrameView* view = frameViewOf(windows_);
+  return view != nullptr && view->boardType ? view->boardType() : 0;
+}
+
+CBarGraph* openEvaluationGraph(ToolWindowSet& windows, wxWindow* owner) {
+  return showToolWindow<CBarGraph>(windows, owner);
+}
+
+void closeEvaluationGraph(const ToolWindowSet& windows) { closeToolWindow<CBarGraph>(windows); }
 
 }  // namespace zm

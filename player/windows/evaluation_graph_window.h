@@ -6,16 +6,22 @@
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 
+#include "player/frame/tool_windows.h"
+
 namespace zm {
 
 class CBarGraph : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::EvaluationGraph;
+
   explicit CBarGraph(wxWindow* owner);
 
   void setLabels();
   // Repainted with the other move windows while open.
   void connect();
   void disconnect();
+  // The frame's board keys, setup mode and board colour come through the set.
+  void joinToolWindows(const ToolWindowSet& windows) { windows_ = windows.handle(); }
 
   // Takes the game to the move under client x (see jumpGameToGraphX) and
   // shows the board there.
@@ -34,19 +40,19 @@ class CBarGraph : public wxFrame {
   void leftUp(int x);
 
  private:
+  bool setupMode() const;
+  std::uint32_t boardType() const;
   void onKey(wxKeyEvent& event);
 
   wxWindow* surface_ = nullptr;  // shows the graph and takes the mouse and keys
   bool dragging_ = false;
+  ToolWindowSet::Handle windows_;
   bool stopRequested_ = false;  // this press already asked a search to stop
 };
 
-// Null while the window is closed.
-extern CBarGraph* barGraphWindow;
-
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CBarGraph* openEvaluationGraph(wxWindow* owner);
-void closeEvaluationGraph();
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CBarGraph* openEvaluationGraph(ToolWindowSet& windows, wxWindow* owner);
+void closeEvaluationGraph(const ToolWindowSet& windows);
 
 }  // namespace zm

@@ -20,8 +20,6 @@
 
 namespace zm {
 
-CGameStatusWindow* gameStatusWindow = nullptr;
-
 namespace {
 
 constexpr int kGap = 4;
@@ -139,18 +137,18 @@ void CGameStatusWindow::connect() {
 
 void CGameStatusWindow::disconnect() { setRefreshHandler(RefreshTarget::GameStatus, nullptr); }
 
-CGameStatusWindow* openGameStatusWindow(wxWindow* owner) {
-  const bool opening = gameStatusWindow == nullptr;
-  showToolWindow(gameStatusWindow, ToolWindow::GameStatus, owner);
-  if (opening) gameStatusWindow->refresh();
-  return gameStatusWindow;
+CGameStatusWindow* openGameStatusWindow(ToolWindowSet& windows, wxWindow* owner) {
+  const bool opening = !windows.isOpen(CGameStatusWindow::kKind);
+  CGameStatusWindow* window = showToolWindow<CGameStatusWindow>(windows, owner);
+  if (opening) window->refresh();
+  return window;
 }
 
-void closeGameStatusWindow() { closeToolWindow(gameStatusWindow); }
+void closeGameStatusWindow(const ToolWindowSet& windows) { closeToolWindow<CGameStatusWindow>(windows); }
 
-void showLoadedGameStatus(wxWindow* owner) {
-  if (gameStatusWindow == nullptr && cc::gameHeaderView().hasInfo != 0 && owner != nullptr) {
-    openGameStatusWindow(owner);
+void showLoadedGameStatus(ToolWindowSet& windows, wxWindow* owner) {
+  if (!windows.isOpen(ToolWindow::GameStatus) && cc::gameHeaderView().hasInfo != 0 && owner != nullptr) {
+    openGameStatusWindow(windows, owner);
     return;
   }
   refreshTarget(RefreshTarget::GameStatus);

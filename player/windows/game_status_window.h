@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include "player/dialogs/header_fields.h"
+#include "player/frame/tool_windows.h"
 
 class wxChoice;
 class wxStaticText;
@@ -25,6 +26,8 @@ wxString gameStatusCaption(const std::filesystem::path& gamePath);
 
 class CGameStatusWindow : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::GameStatus;
+
   explicit CGameStatusWindow(wxWindow* owner);
 
   // Fills every field from the game's header and comment; nothing is
@@ -48,17 +51,14 @@ class CGameStatusWindow : public wxFrame {
   wxChoice* result_ = nullptr;
 };
 
-// Null while the window is closed.
-extern CGameStatusWindow* gameStatusWindow;
-
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CGameStatusWindow* openGameStatusWindow(wxWindow* owner);
-void closeGameStatusWindow();
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CGameStatusWindow* openGameStatusWindow(ToolWindowSet& windows, wxWindow* owner);
+void closeGameStatusWindow(const ToolWindowSet& windows);
 
 // After a game was loaded: the window opens, owned by `owner`, when it is
 // closed and the game's header brought information; an open one shows the
 // new header.
-void showLoadedGameStatus(wxWindow* owner);
+void showLoadedGameStatus(ToolWindowSet& windows, wxWindow* owner);
 
 }  // namespace zm

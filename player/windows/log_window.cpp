@@ -11,8 +11,6 @@
 
 namespace zm {
 
-CLogsWindow* logsWindow = nullptr;
-
 namespace {
 
 const wxSize kTemplateClientSize{160, 57};  // dialog units
@@ -60,10 +58,10 @@ void CLogsWindow::disconnect() { attachLogSink(nullptr); }
 
 void CLogsWindow::setLabels() { setToolWindowTitle(this, displayText(txtLogs)); }
 
-CLogsWindow* openLogsWindow(wxWindow* owner) {
-  return showToolWindow(logsWindow, ToolWindow::Log, owner);
+CLogsWindow* openLogsWindow(ToolWindowSet& windows, wxWindow* owner) {
+  return showToolWindow<CLogsWindow>(windows, owner);
 }
 
-void closeLogsWindow() { closeToolWindow(logsWindow); }
+void closeLogsWindow(const ToolWindowSet& windows) { closeToolWindow<CLogsWindow>(windows); }
 
 }  // namespace zm

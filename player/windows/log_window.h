@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include "player/windows/log_text.h"
+#include "player/frame/tool_windows.h"
 
 class wxTextCtrl;
 
@@ -15,6 +16,8 @@ inline constexpr int kLogEditId = 1064;
 
 class CLogsWindow : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::Log;
+
   explicit CLogsWindow(wxWindow* owner);
 
   void appendLine(std::string_view line);
@@ -30,12 +33,9 @@ class CLogsWindow : public wxFrame {
   LogCounter counter_;
 };
 
-// Null while the window is closed.
-extern CLogsWindow* logsWindow;
-
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CLogsWindow* openLogsWindow(wxWindow* owner);
-void closeLogsWindow();
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CLogsWindow* openLogsWindow(ToolWindowSet& windows, wxWindow* owner);
+void closeLogsWindow(const ToolWindowSet& windows);
 
 }  // namespace zm

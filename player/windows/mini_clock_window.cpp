@@ -12,8 +12,6 @@
 
 namespace zm {
 
-CMiniClockDialog* miniClockWindow = nullptr;
-
 namespace {
 
 const wxSize kTemplateClientSize{210, 34};  // dialog units
@@ -85,12 +83,12 @@ wxString CMiniClockDialog::text(int id) const {
   return label != nullptr ? label->GetLabel() : wxString();
 }
 
-void CMiniClockDialog::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_); }
+void CMiniClockDialog::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_, windows_); }
 
-CMiniClockDialog* openMiniClock(wxWindow* owner) {
-  return showToolWindow(miniClockWindow, ToolWindow::MiniClock, owner);
+CMiniClockDialog* openMiniClock(ToolWindowSet& windows, wxWindow* owner) {
+  return showToolWindow<CMiniClockDialog>(windows, owner);
 }
 
-void closeMiniClock() { closeToolWindow(miniClockWindow); }
+void closeMiniClock(const ToolWindowSet& windows) { closeToolWindow<CMiniClockDialog>(windows); }
 
 }  // namespace zm

@@ -6,6 +6,8 @@
 
 #include <wx/frame.h>
 
+#include "player/frame/tool_windows.h"
+
 class wxStaticText;
 
 namespace zm {
@@ -20,6 +22,8 @@ inline constexpr int kMiniClockMoves = 1123;
 
 class CMiniClockDialog : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::MiniClock;
+
   explicit CMiniClockDialog(wxWindow* owner);
 
   // Rewrites every text, the side at the top of the board in the top row.
@@ -27,6 +31,8 @@ class CMiniClockDialog : public wxFrame {
   void setLabels();
   void connect() {}
   void disconnect() {}
+  // The clock's commands refresh both clocks of the set it was opened into.
+  void joinToolWindows(const ToolWindowSet& windows) { windows_ = windows.handle(); }
 
   bool rotation() const { return rotation_; }
   wxString text(int id) const;
@@ -35,12 +41,10 @@ class CMiniClockDialog : public wxFrame {
   void onCommand(wxCommandEvent& event);
 
   bool rotation_ = false;
+  ToolWindowSet::Handle windows_;
 };
 
-// Null while the window is closed.
-extern CMiniClockDialog* miniClockWindow;
-
-CMiniClockDialog* openMiniClock(wxWindow* owner);
-void closeMiniClock();
+CMiniClockDialog* openMiniClock(ToolWindowSet& windows, wxWindow* owner);
+void closeMiniClock(const ToolWindowSet& windows);
 
 }  // namespace zm

@@ -12,8 +12,6 @@
 
 namespace zm {
 
-CListeWindow* moveListWindow = nullptr;
-
 namespace {
 
 const wxSize kInitialSize{160, 100};
@@ -75,13 +73,13 @@ void CListeWindow::disconnect() { setRefreshHandler(RefreshTarget::MoveList, nul
 
 void CListeWindow::setLabels() { setToolWindowTitle(this, displayText(txtGameList)); }
 
-CListeWindow* openMoveListWindow(wxWindow* owner) {
-  const bool opening = moveListWindow == nullptr;
-  showToolWindow(moveListWindow, ToolWindow::MoveList, owner);
-  if (opening) moveListWindow->refresh();
-  return moveListWindow;
+CListeWindow* openMoveListWindow(ToolWindowSet& windows, wxWindow* owner) {
+  const bool opening = !windows.isOpen(CListeWindow::kKind);
+  CListeWindow* window = showToolWindow<CListeWindow>(windows, owner);
+  if (opening) window->refresh();
+  return window;
 }
 
-void closeMoveListWindow() { closeToolWindow(moveListWindow); }
+void closeMoveListWindow(const ToolWindowSet& windows) { closeToolWindow<CListeWindow>(windows); }
 
 }  // namespace zm

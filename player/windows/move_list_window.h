@@ -4,6 +4,8 @@
 
 #include <wx/frame.h>
 
+#include "player/frame/tool_windows.h"
+
 class wxTextCtrl;
 
 namespace zm {
@@ -12,6 +14,8 @@ inline constexpr int kMoveListEditId = 100;
 
 class CListeWindow : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::MoveList;
+
   explicit CListeWindow(wxWindow* owner);
 
   // Rebuilds the whole list from the game in progress.
@@ -31,12 +35,9 @@ class CListeWindow : public wxFrame {
   long highlightEnd_ = 0;
 };
 
-// Null while the window is closed.
-extern CListeWindow* moveListWindow;
-
 // Opens the window owned by `owner` (the main frame) with the game's list, or
 // shows and raises the open one.
-CListeWindow* openMoveListWindow(wxWindow* owner);
-void closeMoveListWindow();
+CListeWindow* openMoveListWindow(ToolWindowSet& windows, wxWindow* owner);
+void closeMoveListWindow(const ToolWindowSet& windows);
 
 }  // namespace zm

@@ -19,8 +19,6 @@
 
 namespace zm {
 
-CThinkWindow* thinkWindow = nullptr;
-
 namespace {
 
 const wxSize kTemplateClientSize{315, 155};  // dialog units
@@ -180,10 +178,14 @@ void CThinkWindow::clearOutput() {
 
 void CThinkWindow::clearLog(cc::ThinkingLog which) { log(which)->Clear(); }
 
-CThinkWindow* openThinkWindow(wxWindow* owner) {
-  return showToolWindow(thinkWindow, ToolWindow::Thinking, owner);
+CThinkWindow* openThinkWindow(ToolWindowSet& windows, wxWindow* owner) {
+  return showToolWindow<CThinkWindow>(windows, owner);
 }
 
-void closeThinkWindow() { closeToolWindow(thinkWindow); }
+void closeThinkWindow(const ToolWindowSet& windows) { closeToolWindow<CThinkWindow>(windows); }
+
+void clearThinkingOutput(const ToolWindowSet& windows) {
+  if (CThinkWindow* thinking = windows.find<CThinkWindow>()) thinking->clearLog(cc::ThinkingLog::Upper);
+}
 
 }  // namespace zm

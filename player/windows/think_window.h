@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include "cc_engine/engine_host.h"
+#include "player/frame/tool_windows.h"
 
 class wxStaticText;
 class wxTextCtrl;
@@ -31,6 +32,8 @@ enum ThinkControl : int {
 
 class CThinkWindow : public wxFrame {
  public:
+  static constexpr ToolWindow kKind = ToolWindow::Thinking;
+
   explicit CThinkWindow(wxWindow* owner);
 
   // The log (when it changed), nodes, time, current move and opening.
@@ -61,12 +64,12 @@ class CThinkWindow : public wxFrame {
   bool logChanged_ = true;
 };
 
-// Null while the window is closed.
-extern CThinkWindow* thinkWindow;
+// Opens the window owned by `owner` (the main frame) into `windows`, or shows
+// and raises the open one.
+CThinkWindow* openThinkWindow(ToolWindowSet& windows, wxWindow* owner);
+void closeThinkWindow(const ToolWindowSet& windows);
 
-// Opens the window owned by `owner` (the main frame), or shows and raises the
-// open one.
-CThinkWindow* openThinkWindow(wxWindow* owner);
-void closeThinkWindow();
+// Empties the thinking window's log of the last search, when it is open.
+void clearThinkingOutput(const ToolWindowSet& windows);
 
 }  // namespace zm

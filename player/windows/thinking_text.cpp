@@ -14,6 +14,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/search_line_text.h"
 #include "cc_engine/game/game_record_commands.h"
+#include "player/services/window_refresh.h"
 
 namespace zm {
 
@@ -105,6 +106,12 @@ std::string searchLogText() {
     log += "\r\n";
   }
   return log;
+}
+
+void refreshThinkWindowAndOpening() {
+  if (!hasRefreshHandler(RefreshTarget::Thinking)) return;
+  recogniseGameOpening();
+  refreshTarget(RefreshTarget::Thinking);
 }
 
 }  // namespace zm

@@ -44,6 +44,9 @@ std::string openingFieldText(std::uint32_t opening);
 // game, not of a running search, sees it) and keeps it in currentOpening when
 // there is one.
 void recogniseGameOpening();
+// The thinking window with the opening of the game's position, which is kept
+// as the current opening when there is one.
+void refreshThinkWindowAndOpening();
 
 // The log the search writes to: the upper one for the computer's own move and
 // the analyses, the lower one for pondering (and for the idle program).

@@ -32,34 +32,34 @@ wxRect outerRectOf(const wxTopLevelWindow* window) {
 
 }  // namespace
 
-wxPoint firstSpotOf(const wxTopLevelWindow* window) {
+wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
   const wxWindow* owner = window->GetParent();
   const wxRect ownerRect = owner != nullptr ? owner->GetRect() : wxRect();
   const int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : window);
   const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
   std::vector<wxRect> taken;
   for (int i = 0; i < kToolWindowCount; ++i) {
-    const wxTopLevelWindow* other = openToolWindow(static_cast<ToolWindow>(i));
+    const wxTopLevelWindow* other = windows.open(static_cast<ToolWindow>(i));
     if (other != nullptr && other != window && other->IsShown()) taken.push_back(outerRectOf(other));
   }
   return freeSpotBeside(ownerRect, outerRectOf(window).GetSize(), taken, screen);
 }
 
-void moveToolWindowsOffGrownOwner(const wxTopLevelWindow* owner, const wxRect& before) {
+void moveToolWindowsOffGrownOwner(const ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before) {
   const wxRect now = owner->GetRect();
   if (now == before) return;
   for (int i = 0; i < kToolWindowCount; ++i) {
-    wxTopLevelWindow* window = openToolWindow(static_cast<ToolWindow>(i));
+    wxTopLevelWindow* window = windows.open(static_cast<ToolWindow>(i));
     if (window == nullptr || window->GetParent() != owner || !window->IsShown() || window->IsIconized()) continue;
     const wxRect r = outerRectOf(window);
-    if (now.Intersects(r) && !before.Intersects(r)) showWindowAt(window, firstSpotOf(window));
+    if (now.Intersects(r) && !before.Intersects(r)) showWindowAt(window, firstSpotOf(windows, window));
   }
 }
 
-void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name) {
+void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  if (!loadWindowPlacement(store, name, window)) showWindowAt(window, firstSpotOf(window));
+  if (!loadWindowPlacement(store, name, window)) showWindowAt(window, firstSpotOf(windows, window));
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {
@@ -142,13 +142,6 @@ wxString engineText(std::string_view bytes) {
   for (const char c : bytes)
     if (c != '\r') text += c;
   return displayText(text, CodePage::Gbk);
-}
-
-const wxFont& dialogFont() {
-  // Kept for the life of the process: a font freed after the toolkit has shut
-  // down would crash the exit.
-  static const wxFont* font = new wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
-  return *font;
 }
 
 }  // namespace zm

@@ -11,6 +11,7 @@
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 
+#include "player/dialogs/dialog_fit.h"
 #include "player/frame/content_layout.h"
 #include "player/frame/tool_windows.h"
 
@@ -23,15 +24,16 @@ inline constexpr long kToolWindowStyle =
 // Puts the window where it was last closed; a window never placed before goes
 // with the size it has to the first free spot beside its owner. Shows it
 // either way.
-void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name);
-wxPoint firstSpotOf(const wxTopLevelWindow* window);
+// `windows` are the ones already open, whose spots are taken.
+void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name);
+wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 
 // After the owner grew from `before` to its present outer rectangle: each
 // open tool window that it now covers, and did not cover before, goes to the
 // first free spot beside it, as on its first placement. A window the user
 // put over the owner stays where it is.
-void moveToolWindowsOffGrownOwner(const wxTopLevelWindow* owner, const wxRect& before);
+void moveToolWindowsOffGrownOwner(const ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before);
 
 // A tool window that shows one picture, made whole at the client size on each
 // paint: there is nothing to erase, so nothing flickers, and a new size paints
@@ -44,17 +46,19 @@ void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitm
 // the surface it returns.
 wxWindow* makeKeyboardPictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture);
 
-// Shows and raises the open window of `kind`; else makes one owned by `owner`
-// (the main frame), puts it where it was last and connects it to what feeds
-// it. `pointer` and the frame's slot of the kind stay the open flag: cleared
-// (and the window disconnected) from the close request on, as the toolkit
-// frees the window later, and when the window goes with its owner.
+// Shows and raises the open window of W's kind in `windows`; else makes one
+// owned by `owner` (the main frame), puts it where it was last and connects it
+// to what feeds it. The window leaves the set (and is disconnected) from its
+// close request on, as the toolkit frees the window later, and when it goes
+// with its owner. A window that reaches its siblings (the clocks refresh each
+// other) is handed the set.
 template <class W>
-W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner) {
-  if (pointer != nullptr) {
-    pointer->Show();
-    pointer->Raise();
-    return pointer;
+W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
+  constexpr ToolWindow kind = W::kKind;
+  if (W* open = windows.find<W>()) {
+    open->Show();
+    open->Raise();
+    return open;
   }
   W* window = new W(owner);
   // The window numbers its own commands and controls from 100 up, as the
@@ -63,35 +67,32 @@ W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner) {
   window->SetExtraStyle(window->GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
   keepTextDark(window);
   layOutOnlyWhereContentFits(window);
-  pointer = window;
-  openToolWindow(kind) = window;
+  if constexpr (requires { window->joinToolWindows(windows); }) window->joinToolWindows(windows);
+  windows.enter(kind, window, [window] { window->disconnect(); });
   window->connect();
-  const auto forget = [window, &pointer, kind] {
-    if (openToolWindow(kind) == window) {
-      openToolWindow(kind) = nullptr;
-      window->disconnect();
-    }
-    if (pointer == window) pointer = nullptr;
+  const auto leave = [window, set = windows.handle()] {
+    if (*set != nullptr) (*set)->leave(kind, window);
   };
   const char* name = toolWindowNames(kind).placement;
-  window->Bind(wxEVT_CLOSE_WINDOW, [forget](wxCloseEvent& event) {
-    forget();
+  window->Bind(wxEVT_CLOSE_WINDOW, [leave](wxCloseEvent& event) {
+    leave();
     event.Skip();
   });
-  window->Bind(wxEVT_DESTROY, [window, forget, name](wxWindowDestroyEvent& event) {
+  window->Bind(wxEVT_DESTROY, [window, leave, name](wxWindowDestroyEvent& event) {
     if (event.GetEventObject() == window) {
       storeToolWindowPlacement(window, name);
-      forget();
+      leave();
     }
     event.Skip();
   });
-  restoreToolWindowPlacement(window, name);
+  restoreToolWindowPlacement(windows, window, name);
   return window;
 }
 
+// Closes the open window of W's kind, if any.
 template <class W>
-void closeToolWindow(W* pointer) {
-  if (pointer != nullptr) pointer->Close(true);
+void closeToolWindow(const ToolWindowSet& windows) {
+  if (W* open = windows.find<W>()) open->Close(true);
 }
 
 // Sets the title and makes the window wide enough to show it whole beside
@@ -106,9 +107,5 @@ void keepTextDark(wxWindow* window);
 // A text of the engine's (lines ended by CR LF, Chinese move texts in GBK
 // whatever the interface language) as an edit shows it.
 wxString engineText(std::string_view bytes);
-
-// The one font of the thinking window's controls (and of the other dialog
-// tool windows), made on first use.
-const wxFont& dialogFont();
 
 }  // namespace zm

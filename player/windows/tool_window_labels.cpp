@@ -11,15 +11,21 @@
 
 namespace zm {
 
-void relabelToolWindows() {
-  if (barGraphWindow != nullptr) barGraphWindow->setLabels();
-  if (digitalClockWindow != nullptr) digitalClockWindow->setLabels();
-  if (miniClockWindow != nullptr) miniClockWindow->setLabels();
-  if (moveListWindow != nullptr) moveListWindow->setLabels();
-  if (thinkWindow != nullptr) thinkWindow->setLabels();
-  if (logsWindow != nullptr) logsWindow->setLabels();
-  if (gameStatusWindow != nullptr) gameStatusWindow->setLabels();
-  if (commentWindow != nullptr) commentWindow->setLabels();
+namespace {
+
+template <class... W>
+void relabel(const ToolWindowSet& windows) {
+  const auto one = [&windows]<class Window>(Window*) {
+    if (Window* window = windows.find<Window>()) window->setLabels();
+  };
+  (one(static_cast<W*>(nullptr)), ...);
+}
+
+}  // namespace
+
+void relabelToolWindows(const ToolWindowSet& windows) {
+  relabel<CBarGraph, CDigitalClock, CMiniClockDialog, CListeWindow, CThinkWindow, CLogsWindow, CGameStatusWindow,
+          CCommentWindow>(windows);
 }
 
 }  // namespace zm

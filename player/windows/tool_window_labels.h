@@ -3,8 +3,10 @@
 
 namespace zm {
 
+class ToolWindowSet;
+
 // Retitles every open tool window, and relabels its fields, in the current
 // language; closed windows take the language when they are next opened.
-void relabelToolWindows();
+void relabelToolWindows(const ToolWindowSet& windows);
 
 }  // namespace zm

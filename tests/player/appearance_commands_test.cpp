@@ -1,7 +1,7 @@
 // The board appearance commands: the cycles of the toolbar buttons, the
 // check marks of the menus, and what each command changes on the board.
 #include "player/commands/appearance_commands.h"
-#include "player/frame/board_size_fit.h"
+#include "player/commands/board_size_fit.h"
 
 #include <gtest/gtest.h>
 

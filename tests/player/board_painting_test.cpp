@@ -8,6 +8,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/pinyin_names.h"
+#include "player/commands/player_commands.h"
 #include "player/board/board_canvas.h"
 #include "player/board/board_painter.h"
 #include "player/board/board_picture.h"
@@ -493,7 +494,7 @@ class BoardCanvasWindow : public BoardPainting {
 };
 
 TEST_F(BoardCanvasWindow, MainFrameShowsTheBoardAndFollowsTheBoardSize) {
-  auto* frame = new CMainWindow();
+  auto* frame = new CMainWindow(playerCommands());
   frame->Show();
   test::flushGuiEvents();
   BoardCanvas* canvas = frame->boardCanvas();

@@ -143,8 +143,8 @@ class ClockWindows : public ::testing::Test {
     cc::gameClock = runningClock();
   }
   void TearDown() override {
-    closeDigitalClock();
-    closeMiniClock();
+    closeDigitalClock(windows);
+    closeMiniClock(windows);
     test::flushGuiEvents();
     setTimeDialogRunner = runSetTimeDialog;
     cc::gameClock = saved;
@@ -152,6 +152,7 @@ class ClockWindows : public ::testing::Test {
   test::TemporaryConfigHome home;
   cc::test::RecordingHost host;
   cc::THorloge saved;
+  ToolWindowSet windows;
 };
 
 void sendCommand(wxWindow* window, int command) {
@@ -161,13 +162,13 @@ void sendCommand(wxWindow* window, int command) {
 }
 
 TEST_F(ClockWindows, OpenShowTheClockAndClearTheirPointerOnClose) {
-  CMiniClockDialog* mini = openMiniClock(nullptr);
-  CDigitalClock* digital = openDigitalClock(nullptr);
-  ASSERT_EQ(miniClockWindow, mini);
-  ASSERT_EQ(digitalClockWindow, digital);
-  EXPECT_EQ(openMiniClock(nullptr), mini);  // a second open raises the same window
+  CMiniClockDialog* mini = openMiniClock(windows, nullptr);
+  CDigitalClock* digital = openDigitalClock(windows, nullptr);
+  ASSERT_EQ(windows.find<CMiniClockDialog>(), mini);
+  ASSERT_EQ(windows.find<CDigitalClock>(), digital);
+  EXPECT_EQ(openMiniClock(windows, nullptr), mini);  // a second open raises the same window
 
-  refreshClockWindows(true);
+  refreshClockWindows(windows, true);
   EXPECT_EQ(mini->text(kMiniClockTopName), "Red");
   EXPECT_EQ(mini->text(kMiniClockTopTime), "00:01:01");
   EXPECT_EQ(mini->text(kMiniClockTopTurn), "01:01");
@@ -179,16 +180,16 @@ TEST_F(ClockWindows, OpenShowTheClockAndClearTheirPointerOnClose) {
   const wxSize client = digital->GetClientSize();
   EXPECT_EQ(digital->face().GetSize(), client);
 
-  closeMiniClock();
-  closeDigitalClock();
+  closeMiniClock(windows);
+  closeDigitalClock(windows);
   test::flushGuiEvents();
-  EXPECT_EQ(miniClockWindow, nullptr);
-  EXPECT_EQ(digitalClockWindow, nullptr);
-  refreshClockWindows(false);  // with both closed: nothing to reach
+  EXPECT_EQ(windows.find<CMiniClockDialog>(), nullptr);
+  EXPECT_EQ(windows.find<CDigitalClock>(), nullptr);
+  refreshClockWindows(windows, false);  // with both closed: nothing to reach
 }
 
 TEST_F(ClockWindows, PauseHoldsTheTurnAndResumeContinuesIt) {
-  CMiniClockDialog* mini = openMiniClock(nullptr);
+  CMiniClockDialog* mini = openMiniClock(windows, nullptr);
   host.ticks = 500000;
   sendCommand(mini, kClockPauseCommand);
   EXPECT_EQ(cc::gameClock.paused, 1u);
@@ -199,13 +200,13 @@ TEST_F(ClockWindows, PauseHoldsTheTurnAndResumeContinuesIt) {
   EXPECT_EQ(cc::gameClock.paused, 0u);
   host.ticks += 2000;
   cc::gameClock.refreshElapsed(host.ticks);
-  refreshClockWindows(false);
+  refreshClockWindows(windows, false);
   EXPECT_EQ(mini->text(kMiniClockBottomTurn), "01:03");
 }
 
 TEST_F(ClockWindows, SetTimeRefreshesBothWindowsWhateverTheDialogAnswers) {
-  CMiniClockDialog* mini = openMiniClock(nullptr);
-  openDigitalClock(nullptr);
+  CMiniClockDialog* mini = openMiniClock(windows, nullptr);
+  openDigitalClock(windows, nullptr);
   static int runs = 0;
   runs = 0;
   // A cancelled dialog that still changed nothing but the clock underneath.
@@ -213,13 +214,13 @@ TEST_F(ClockWindows, SetTimeRefreshesBothWindowsWhateverTheDialogAnswers) {
     ++runs;
     cc::gameClock.timeMs[1] = hms(2, 0, 0);
   };
-  sendCommand(digitalClockWindow, kClockSetTimeCommand);
+  sendCommand(windows.find<CDigitalClock>(), kClockSetTimeCommand);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(mini->text(kMiniClockTopTime), "02:00:00");
 }
 
 TEST_F(ClockWindows, SetTimeIsOfferedOutsideASearchAndOpensTheProgramsDialog) {
-  CMiniClockDialog* mini = openMiniClock(nullptr);
+  CMiniClockDialog* mini = openMiniClock(windows, nullptr);
   EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   EXPECT_FALSE(clockMenu()->IsChecked(kClockPauseCommand));
   // Its modal loop would nest in the search's pump.

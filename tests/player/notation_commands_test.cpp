@@ -42,9 +42,9 @@ class NotationCommands : public test::FrameTest {
   }
   void TearDown() override {
     if (!test::ensureGuiApp()) return;
-    closeThinkWindow();
-    closeCommentWindow();
-    closeEvaluationGraph();
+    closeThinkWindow(frame->toolWindows());
+    closeCommentWindow(frame->toolWindows());
+    closeEvaluationGraph(frame->toolWindows());
     FrameTest::TearDown();
     cc::notationType = cc::NotationCoord0;
     cc::searchControl.programState = cc::kIdle;
@@ -64,8 +64,8 @@ TEST_F(NotationCommands, NotationCommandsRewriteTheCommentLineAndTheThinkingLog)
   cc::iterationLog[0].value = 4;
   cc::iterationLog[0].pvLength = 1;
   cc::iterationLog[0].pv[0] = mv("h9g7");
-  CCommentWindow* comments = openCommentWindow(frame);
-  CThinkWindow* thinking = openThinkWindow(frame);
+  CCommentWindow* comments = openCommentWindow(frame->toolWindows(), frame);
+  CThinkWindow* thinking = openThinkWindow(frame->toolWindows(), frame);
   // Idle, the log of the last search stands in the lower half.
   const auto shownLog = [thinking] { return thinking->log(cc::ThinkingLog::Lower)->GetValue(); };
   thinking->refresh();
@@ -115,7 +115,7 @@ TEST_F(NotationCommands, OnlyTheNumberedBoardCoordinatesSetTheNotation) {
 TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
   const std::uint32_t order[] = {kSpanish,           kGerman, kSimplifiedChinese,
                                  kTraditionalChinese, kFrench, kEnglish};
-  CBarGraph* graph = openEvaluationGraph(frame);
+  CBarGraph* graph = openEvaluationGraph(frame->toolWindows(), frame);
   for (const std::uint32_t language : order) {
     send(40151);
     EXPECT_EQ(languageIndex, language);

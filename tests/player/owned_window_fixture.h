@@ -30,6 +30,8 @@ class OwnedWindowTest : public ::testing::Test {
 
   TemporaryConfigHome home;
   wxFrame* owner = nullptr;
+  // The open tool windows, as the main frame keeps them.
+  ToolWindowSet windows;
 };
 
 // Where the window was last closed, as stored; empty when never.

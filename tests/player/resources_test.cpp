@@ -7,7 +7,7 @@
 
 #include "platform/sound/wave_player.h"
 #include "player/imaging/pictures.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {

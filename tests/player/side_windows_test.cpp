@@ -55,9 +55,9 @@ class SideWindows : public test::OwnedWindowTest {
   }
   void TearDown() override {
     if (!test::ensureGuiApp()) return;
-    closeCommentWindow();
-    closeGameStatusWindow();
-    closeEvaluationGraph();
+    closeCommentWindow(windows);
+    closeGameStatusWindow(windows);
+    closeEvaluationGraph(windows);
     OwnedWindowTest::TearDown();
     cc::initMoveComments();
     cc::gameHeader = cc::defaultGameHeader;
@@ -71,7 +71,7 @@ class SideWindows : public test::OwnedWindowTest {
   template <class W>
   void expectOwnedToolWindow(const W* window, ToolWindow kind) {
     OwnedWindowTest::expectOwnedToolWindow(window);
-    EXPECT_EQ(openToolWindow(kind), window);
+    EXPECT_EQ(windows.open(kind), window);
   }
   static void play(std::initializer_list<const char*> moves) {
     for (const char* m : moves) ASSERT_TRUE(cc::playReadMove(mv(m))) << m;
@@ -80,9 +80,9 @@ class SideWindows : public test::OwnedWindowTest {
 
 TEST_F(SideWindows, CommentWindowShowsTheShownMoveAndStoresWhatIsTyped) {
   cc::setMoveComment(0, "A fine game");
-  CCommentWindow* w = openCommentWindow(owner);
+  CCommentWindow* w = openCommentWindow(windows, owner);
   expectOwnedToolWindow(w, ToolWindow::Comment);
-  EXPECT_EQ(openCommentWindow(owner), w);
+  EXPECT_EQ(openCommentWindow(windows, owner), w);
   EXPECT_EQ(w->GetTitle(), "Comments");
   // At the start: "*" and the comment on the whole game.
   EXPECT_EQ(w->moveLine()->GetLabel(), "*");
@@ -112,9 +112,9 @@ TEST_F(SideWindows, CommentWindowShowsTheShownMoveAndStoresWhatIsTyped) {
   EXPECT_TRUE(menu->IsEnabled(kMarkCommandBase + 1));
   EXPECT_TRUE(menu->IsEnabled(kResetCommentsCommand));
 
-  closeCommentWindow();
-  EXPECT_EQ(commentWindow, nullptr);
-  EXPECT_EQ(openToolWindow(ToolWindow::Comment), nullptr);
+  closeCommentWindow(windows);
+  EXPECT_EQ(windows.find<CCommentWindow>(), nullptr);
+  EXPECT_EQ(windows.open(ToolWindow::Comment), nullptr);
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::Comments));
   test::flushGuiEvents();
   EXPECT_FALSE(storedPlacement(ToolWindow::Comment).empty());
@@ -129,7 +129,7 @@ TEST_F(SideWindows, GameStatusFillsWithoutWritingAndStoresOnlyTheFieldTyped) {
   cc::setMoveComment(0, "notes");
   const cc::GameHeader before = cc::gameHeader;
 
-  CGameStatusWindow* w = openGameStatusWindow(owner);
+  CGameStatusWindow* w = openGameStatusWindow(windows, owner);
   expectOwnedToolWindow(w, ToolWindow::GameStatus);
   EXPECT_EQ(w->GetTitle(), "Game information");
   EXPECT_EQ(w->field(2)->GetValue(), wxString::FromUTF8("王天一"));
@@ -165,20 +165,20 @@ TEST_F(SideWindows, GameStatusFillsWithoutWritingAndStoresOnlyTheFieldTyped) {
   refreshTarget(RefreshTarget::GameStatus);
   EXPECT_EQ(w->GetTitle(), "Game information > /tmp/games/final.zgf");
   languageIndex = kFrench;
-  relabelToolWindows();
+  relabelToolWindows(windows);
   EXPECT_EQ(w->GetTitle(), wxString::FromUTF8("Informations partie > /tmp/games/final.zgf"));
   const auto* label = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(kStatusResultLabelId, w));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetLabel(), wxString::FromUTF8("Résultat"));
 
-  closeGameStatusWindow();
-  EXPECT_EQ(gameStatusWindow, nullptr);
+  closeGameStatusWindow(windows);
+  EXPECT_EQ(windows.find<CGameStatusWindow>(), nullptr);
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::GameStatus));
 }
 
 TEST_F(SideWindows, TheCommentOnTheWholeGameIsOneTextInBothWindows) {
-  CCommentWindow* comments = openCommentWindow(owner);
-  CGameStatusWindow* status = openGameStatusWindow(owner);
+  CCommentWindow* comments = openCommentWindow(windows, owner);
+  CGameStatusWindow* status = openGameStatusWindow(windows, owner);
   type(comments->edit(), "opening notes");
   EXPECT_EQ(status->comment()->GetValue(), "opening notes");
   type(status->comment(), "opening notes, revised");
@@ -188,7 +188,7 @@ TEST_F(SideWindows, TheCommentOnTheWholeGameIsOneTextInBothWindows) {
 
 TEST_F(SideWindows, GraphJumpsOnADragAndOnlyStopsASearch) {
   play({"h2e2", "h9g7", "h0g2", "i9h9"});
-  CBarGraph* w = openEvaluationGraph(owner);
+  CBarGraph* w = openEvaluationGraph(windows, owner);
   expectOwnedToolWindow(w, ToolWindow::EvaluationGraph);
   EXPECT_EQ(w->GetTitle(), "Evaluation Bar graph");
   w->SetClientSize(500, 200);
@@ -220,8 +220,8 @@ TEST_F(SideWindows, GraphJumpsOnADragAndOnlyStopsASearch) {
   w->leftUp(width);
   EXPECT_EQ(cc::gamePly, 4);
 
-  closeEvaluationGraph();
-  EXPECT_EQ(barGraphWindow, nullptr);
+  closeEvaluationGraph(windows);
+  EXPECT_EQ(windows.find<CBarGraph>(), nullptr);
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::EvaluationGraph));
   test::flushGuiEvents();
   EXPECT_FALSE(storedPlacement(ToolWindow::EvaluationGraph).empty());

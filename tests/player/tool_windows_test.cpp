@@ -18,7 +18,7 @@
 #include "cc_engine/game/think.h"
 #include "player/frame/tool_windows.h"
 #include "player/services/log_lines.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "player/services/window_refresh.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -57,9 +57,9 @@ class ToolWindows : public test::OwnedWindowTest {
   }
   void TearDown() override {
     if (!test::ensureGuiApp()) return;  // SetUp failed: no toolkit to tidy up
-    closeThinkWindow();
-    closeLogsWindow();
-    closeMoveListWindow();
+    closeThinkWindow(windows);
+    closeLogsWindow(windows);
+    closeMoveListWindow(windows);
     OwnedWindowTest::TearDown();
     cc::searchControl.programState = cc::kIdle;
     cc::iterationCount = 0;
@@ -90,11 +90,11 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   cc::iterationLog[0].pv[1] = mv("h9g7");
   cc::iterationLogChanged = 1;
 
-  CThinkWindow* w = openThinkWindow(owner);
+  CThinkWindow* w = openThinkWindow(windows, owner);
   expectOwnedToolWindow(w);
-  EXPECT_EQ(thinkWindow, w);
-  EXPECT_EQ(openToolWindow(ToolWindow::Thinking), w);
-  EXPECT_EQ(openThinkWindow(owner), w);  // a second open shows the same window
+  EXPECT_EQ(windows.find<CThinkWindow>(), w);
+  EXPECT_EQ(windows.open(ToolWindow::Thinking), w);
+  EXPECT_EQ(openThinkWindow(windows, owner), w);  // a second open shows the same window
   EXPECT_EQ(w->GetTitle(), "Thinking");
   EXPECT_EQ(labelOf(w, kSpeedLabelId), "KNodes/s");
   EXPECT_EQ(labelOf(w, kOtherTimeLabelId), "Time used P");
@@ -130,9 +130,9 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   EXPECT_EQ(labelOf(w, kCurrentMoveId), "");
   EXPECT_EQ(labelOf(w, kNodesId), "95000");
 
-  closeThinkWindow();
-  EXPECT_EQ(thinkWindow, nullptr);
-  EXPECT_EQ(openToolWindow(ToolWindow::Thinking), nullptr);
+  closeThinkWindow(windows);
+  EXPECT_EQ(windows.find<CThinkWindow>(), nullptr);
+  EXPECT_EQ(windows.open(ToolWindow::Thinking), nullptr);
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::Thinking));
   clearThinkingLog(cc::ThinkingLog::Upper);  // closed: nothing to do
   test::flushGuiEvents();
@@ -156,7 +156,7 @@ TEST_F(ToolWindows, ThinkWindowFollowsARealSearchWithoutDisturbingIt) {
   cc::searchLevel = 5;
   cc::notationType = cc::NotationChinese;
   InstalledProgramHost host;
-  CThinkWindow* w = openThinkWindow(owner);
+  CThinkWindow* w = openThinkWindow(windows, owner);
   w->log(cc::ThinkingLog::Upper)->ChangeValue("old search");
   const cc::test::PositionSnapshot before = cc::test::snapshotPosition();
   cc::think(cc::ThinkComputerMove, 0);
@@ -171,9 +171,9 @@ TEST_F(ToolWindows, ThinkWindowFollowsARealSearchWithoutDisturbingIt) {
 TEST_F(ToolWindows, LogWindowShowsTheKeptLinesAndThenEachNewOne) {
   InstalledProgramHost host;
   cc::appendLogLine("Book USERZVBOOK loaded");
-  CLogsWindow* w = openLogsWindow(owner);
+  CLogsWindow* w = openLogsWindow(windows, owner);
   expectOwnedToolWindow(w);
-  EXPECT_EQ(openToolWindow(ToolWindow::Log), w);
+  EXPECT_EQ(windows.open(ToolWindow::Log), w);
   EXPECT_EQ(w->GetTitle(), "Logs");
   cc::appendLogLine("***** Invalid Board !");  // as the engine logs
   EXPECT_EQ(textOf(w->edit()), "Book USERZVBOOK loaded\n***** Invalid Board !\n");
@@ -185,13 +185,13 @@ TEST_F(ToolWindows, LogWindowShowsTheKeptLinesAndThenEachNewOne) {
   cc::appendLogLine("fresh start");
   EXPECT_EQ(textOf(w->edit()), "fresh start\n");
 
-  closeLogsWindow();
-  EXPECT_EQ(logsWindow, nullptr);
-  EXPECT_EQ(openToolWindow(ToolWindow::Log), nullptr);
+  closeLogsWindow(windows);
+  EXPECT_EQ(windows.find<CLogsWindow>(), nullptr);
+  EXPECT_EQ(windows.open(ToolWindow::Log), nullptr);
   cc::appendLogLine("kept for the next window");
   test::flushGuiEvents();
   EXPECT_FALSE(storedPlacement(ToolWindow::Log).empty());
-  CLogsWindow* again = openLogsWindow(owner);
+  CLogsWindow* again = openLogsWindow(windows, owner);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(textOf(again->edit()), "kept for the next window\n");
 }
@@ -205,7 +205,7 @@ TEST_F(ToolWindows, MoveListShowsTheGameWithTheCurrentPlyHighlighted) {
     cc::gameRecord[i] = {};
     std::strcpy(cc::gameRecord[i].text, texts[i]);
   }
-  CListeWindow* w = openMoveListWindow(owner);
+  CListeWindow* w = openMoveListWindow(windows, owner);
   expectOwnedToolWindow(w);
   EXPECT_EQ(w->GetTitle(), "Game list");
   EXPECT_LE(w->GetSize().x, 260);
@@ -231,28 +231,28 @@ TEST_F(ToolWindows, MoveListShowsTheGameWithTheCurrentPlyHighlighted) {
   EXPECT_EQ(w->highlightStart(), w->highlightEnd());
   EXPECT_EQ(colourAt(14), wxColour(20, 20, 20));
 
-  closeMoveListWindow();
-  EXPECT_EQ(moveListWindow, nullptr);
+  closeMoveListWindow(windows);
+  EXPECT_EQ(windows.find<CListeWindow>(), nullptr);
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::MoveList));
   test::flushGuiEvents();
   EXPECT_FALSE(storedPlacement(ToolWindow::MoveList).empty());
 }
 
 TEST_F(ToolWindows, ClosingTheOwnerClearsEveryPointer) {
-  openThinkWindow(owner);
-  openLogsWindow(owner);
-  openMoveListWindow(owner);
-  ASSERT_NE(thinkWindow, nullptr);
-  ASSERT_NE(logsWindow, nullptr);
-  ASSERT_NE(moveListWindow, nullptr);
+  openThinkWindow(windows, owner);
+  openLogsWindow(windows, owner);
+  openMoveListWindow(windows, owner);
+  ASSERT_NE(windows.find<CThinkWindow>(), nullptr);
+  ASSERT_NE(windows.find<CLogsWindow>(), nullptr);
+  ASSERT_NE(windows.find<CListeWindow>(), nullptr);
   owner->Destroy();
   owner = nullptr;
   test::flushGuiEvents();
-  EXPECT_EQ(thinkWindow, nullptr);
-  EXPECT_EQ(logsWindow, nullptr);
-  EXPECT_EQ(moveListWindow, nullptr);
+  EXPECT_EQ(windows.find<CThinkWindow>(), nullptr);
+  EXPECT_EQ(windows.find<CLogsWindow>(), nullptr);
+  EXPECT_EQ(windows.find<CListeWindow>(), nullptr);
   for (const ToolWindow kind : {ToolWindow::Thinking, ToolWindow::Log, ToolWindow::MoveList})
-    EXPECT_FALSE(isToolWindowOpen(kind));
+    EXPECT_FALSE(windows.isOpen(kind));
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::Thinking));
   EXPECT_FALSE(hasRefreshHandler(RefreshTarget::MoveList));
 }
@@ -264,7 +264,7 @@ TEST_F(ToolWindows, AStoredPlacementIsWhereTheWindowReopens) {
     store.writeString(kPlacementSection, toolWindowNames(ToolWindow::Log).placement, "0,1,-1,-1,-1,-1,100,120,500,420");
     store.close();
   }
-  CLogsWindow* w = openLogsWindow(owner);
+  CLogsWindow* w = openLogsWindow(windows, owner);
   test::flushGuiEvents();
   EXPECT_EQ(w->GetSize(), wxSize(400, 300));
 }

@@ -124,5 +124,56 @@ class EngineDoorBothWays(unittest.TestCase):
         self.assertTrue(out.startswith("tools/engine-door-headers:"), out)
 
 
+# The desktop program's folders: a sound tree of three floors (a file at
+# player's top level is a folder of its own), and circles planted in it.
+PLAYER_SOUND = {
+    "player/text/words.h": "#pragma once\n",
+    "player/windows/log.h": '#include "player/text/words.h"\n',
+    "player/windows/log.cpp": '#include "player/windows/log.h"\n#include "player/text/words.h"\n',
+    "player/main_window.h": '#include "player/windows/log.h"\n',
+    "player/commands/run.cpp": '#include "player/main_window.h"\n#include "player/windows/log.h"\n',
+}
+
+# name -> (planted files, the circle's folders in the order the check names them)
+PLAYER_CIRCLES = {
+    "two folders": ({"player/text/menu.cpp": '#include "player/windows/log.h"\n'},
+                    ["text", "windows", "text"]),
+    "three folders": ({"player/text/menu.cpp": "// the menus\n#include \"player/commands/run.h\"\n",
+                       "player/commands/run.h": '#include "player/windows/log.h"\n'},
+                      ["commands", "windows", "text", "commands"]),
+    "the main window and a folder": ({"player/windows/frame_key.cpp": '#include "player/main_window.h"\n'},
+                                     ["main_window", "windows", "main_window"]),
+}
+
+
+class PlayerFolderCircles(unittest.TestCase):
+    def test_a_tree_of_floors_passes(self):
+        code, out = run({**SOUND, **PLAYER_SOUND})
+        self.assertEqual(code, 0, out)
+        self.assertEqual(out, "")
+
+    def test_each_planted_circle_is_named_by_its_includes(self):
+        for what, (planted, circle) in PLAYER_CIRCLES.items():
+            with self.subTest(what):
+                code, out = run({**SOUND, **PLAYER_SOUND, **planted})
+                self.assertEqual(code, 1, out)
+                lines = out.splitlines()
+                self.assertEqual(len(lines), 1, out)
+                self.assertIn("(" + " -> ".join(circle) + ")", lines[0])
+                # One include per step, each from the folder the step leaves.
+                steps = lines[0].split("): ", 1)[1].split(", ")
+                self.assertEqual(len(steps), len(circle) - 1, out)
+                for step, (own, other) in zip(steps, zip(circle, circle[1:])):
+                    path, _, target = step.partition(" includes ")
+                    self.assertTrue(path.startswith(f"player/{own}/") or path.startswith(f"player/{own}."), step)
+                    self.assertTrue(target.startswith(f'"player/{other}/') or target.startswith(f'"player/{other}.'),
+                                    step)
+                self.assertTrue(lines[0].startswith(steps[0].split(" includes ")[0] + ":"), out)
+
+    def test_a_file_beside_its_includer_joins_no_folders(self):
+        code, out = run({**SOUND, **PLAYER_SOUND, "player/windows/log.cpp": '#include "log.h"\n'})
+        self.assertEqual(code, 0, out)
+
+
 if __name__ == "__main__":
     unittest.main()

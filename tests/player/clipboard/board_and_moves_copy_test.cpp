@@ -1,3 +1,4 @@
+#include "player/commands/player_commands.h"
 #include "player/clipboard/board_and_moves_copy.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ class BoardAndMoveCopies : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    frame = new CMainWindow();
+    frame = new CMainWindow(playerCommands());
     frame->Show();
     test::flushGuiEvents();
   }

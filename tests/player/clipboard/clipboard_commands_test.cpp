@@ -1,3 +1,4 @@
+#include "player/commands/player_commands.h"
 #include "player/commands/clipboard_commands.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ class ClipboardCommands : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    frame = new CMainWindow();
+    frame = new CMainWindow(playerCommands());
     cc::newGame(1);
     cc::refreshGameBoard();
   }

@@ -76,13 +76,13 @@ TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
 }
 
 TEST_F(BusyCommandsTest, ANewGameEmptiesTheThinkingWindowsLines) {
-  CThinkWindow* think = openThinkWindow(frame);
+  CThinkWindow* think = openThinkWindow(frame->toolWindows(), frame);
   for (const cc::ThinkingLog which : {cc::ThinkingLog::Upper, cc::ThinkingLog::Lower})
     think->log(which)->ChangeValue("8 +0.35 h2e2 h9g7");
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   for (const cc::ThinkingLog which : {cc::ThinkingLog::Upper, cc::ThinkingLog::Lower})
     EXPECT_TRUE(think->log(which)->IsEmpty());
-  closeThinkWindow();
+  closeThinkWindow(frame->toolWindows());
 }
 
 TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump) {

@@ -3,6 +3,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
+#include "player/commands/player_commands.h"
 #include "player/frame/engine_settings.h"
 #include "player/frame/frame_settings.h"
 #include "platform/settings/profile_store.h"
@@ -36,7 +37,7 @@ void FrameTest::TearDown() {
 }
 
 void FrameTest::buildFrame() {
-  frame = new CMainWindow();
+  frame = new CMainWindow(playerCommands());
   frame->Show();
   flushGuiEvents();
 }

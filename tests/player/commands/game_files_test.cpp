@@ -185,16 +185,16 @@ TEST_F(GameFilesTest, AGameWithInformationOpensItsWindowOnLoad) {
   const fs::path named = folder() / "named.zgf";
   ASSERT_EQ(cc::writeBinaryGame(named, header, 7), 0);
 
-  ASSERT_EQ(gameStatusWindow, nullptr);
+  ASSERT_EQ(frame->toolWindows().find<CGameStatusWindow>(), nullptr);
   ASSERT_TRUE(loadGameFile(*frame, bare));
-  EXPECT_EQ(gameStatusWindow, nullptr);
+  EXPECT_EQ(frame->toolWindows().find<CGameStatusWindow>(), nullptr);
   ASSERT_TRUE(loadGameFile(*frame, named));
-  ASSERT_NE(gameStatusWindow, nullptr);
-  EXPECT_EQ(gameStatusWindow->field(0)->GetValue(), "Hu Ronghua");
+  ASSERT_NE(frame->toolWindows().find<CGameStatusWindow>(), nullptr);
+  EXPECT_EQ(frame->toolWindows().find<CGameStatusWindow>()->field(0)->GetValue(), "Hu Ronghua");
   ASSERT_TRUE(loadGameFile(*frame, bare));
-  ASSERT_NE(gameStatusWindow, nullptr);  // open, it stays and shows the new header
-  EXPECT_EQ(gameStatusWindow->field(0)->GetValue(), "");
-  closeGameStatusWindow();
+  ASSERT_NE(frame->toolWindows().find<CGameStatusWindow>(), nullptr);  // open, it stays and shows the new header
+  EXPECT_EQ(frame->toolWindows().find<CGameStatusWindow>()->field(0)->GetValue(), "");
+  closeGameStatusWindow(frame->toolWindows());
   test::flushGuiEvents();
 }
 

@@ -20,7 +20,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
@@ -102,7 +102,7 @@ TEST_F(KeysTest, KeysPressedInTheFrameOrInTheGraphWalkTheGame) {
   // The frame's children send theirs through its hook.
   EXPECT_TRUE(pressKey(*frame, wxEVT_CHAR_HOOK, WXK_LEFT));
   EXPECT_EQ(cc::gamePly, 2);
-  CBarGraph* graph = openEvaluationGraph(frame);
+  CBarGraph* graph = openEvaluationGraph(frame->toolWindows(), frame);
   ASSERT_NE(graph, nullptr);
   struct Step {
     int key;
@@ -115,7 +115,7 @@ TEST_F(KeysTest, KeysPressedInTheFrameOrInTheGraphWalkTheGame) {
     EXPECT_EQ(pressKey(*graph, wxEVT_KEY_DOWN, s.key), s.used) << s.key;
     EXPECT_EQ(cc::gamePly, s.ply) << s.key;
   }
-  closeEvaluationGraph();
+  closeEvaluationGraph(frame->toolWindows());
 }
 
 TEST_F(KeysTest, TheKeypadChangesTheReplayDelayWithinItsSteps) {

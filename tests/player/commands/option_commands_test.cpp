@@ -16,7 +16,7 @@
 #include "player/main_window.h"
 #include "platform/settings/profile_store.h"
 #include "player/sheets/engine_property_sheet.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -184,7 +184,7 @@ TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
   cc::ponderEnabled = 0;
   cc::searchControl.programState = cc::ThinkComputerMove;
   send(kCommandExit);
-  ASSERT_EQ(mainWindow, frame);
+  ASSERT_EQ(mainFrame(), frame);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   CProfileStore store;

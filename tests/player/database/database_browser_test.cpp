@@ -12,6 +12,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 #include <wx/textctrl.h>
 #include <wx/testing.h>
 
@@ -28,7 +29,7 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
@@ -49,6 +50,7 @@ class DatabaseBrowser : public ::testing::Test {
   test::TemporaryConfigHome home;
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "browser.zvd";
+  DatabaseBrowserSlot slot;
   CDatabaseDialog* browser = nullptr;
   const std::chrono::milliseconds lockWait_ = cc::databaseLockWait;
 
@@ -57,13 +59,13 @@ class DatabaseBrowser : public ::testing::Test {
     languageIndex = kEnglish;
     test::writeTestDatabase(file, kGames);
     storeDatabasePath(file);
-    openDatabaseBrowser(nullptr);
-    browser = databaseDialog;
+    openDatabaseBrowser(slot, nullptr);
+    browser = slot.open();
     ASSERT_NE(browser, nullptr);
     test::flushGuiEvents();
   }
   void TearDown() override {
-    if (databaseDialog != nullptr) databaseDialog->Close();
+    if (slot.open() != nullptr) slot.open()->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
     cc::databaseLockWait = lockWait_;
@@ -397,8 +399,8 @@ TEST_F(DatabaseBrowser, ADamagedFileSaysSoAndIsNeverWrittenBehindTheDamage) {
   test::flushGuiEvents();
   test::forgetTestDatabase();
   EXPECT_EQ(storedDatabasePath(), damaged);
-  wxTEST_DIALOG(openDatabaseBrowser(nullptr), test::ExpectDatabaseMessage(damage));
-  browser = databaseDialog;
+  wxTEST_DIALOG(openDatabaseBrowser(slot, nullptr), test::ExpectDatabaseMessage(damage));
+  browser = slot.open();
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(games().itemCount(), 100);
 }
@@ -407,13 +409,16 @@ TEST_F(DatabaseBrowser, TheBrowseCommandHasARowAndClosingForgetsTheBrowser) {
   const MenuCommand* row = findMenuCommand(40131);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->enabled, nullptr);
-  openDatabaseBrowser(nullptr);  // the same browser comes to the front
-  EXPECT_EQ(databaseDialog, browser);
+  openDatabaseBrowser(slot, nullptr);  // the same browser comes to the front
+  EXPECT_EQ(slot.open(), browser);
+  const wxWeakRef<CDatabaseGamesPage> gamesPage(browser->gamesPage());
+  const wxWeakRef<CDatabaseSearchPage> searchPage(browser->searchPage());
   browser->Close();
+  EXPECT_EQ(slot.open(), nullptr);  // from the close request on
   test::flushGuiEvents();
-  EXPECT_EQ(databaseDialog, nullptr);
-  EXPECT_EQ(databaseGamesPage, nullptr);
-  EXPECT_EQ(databaseSearchPage, nullptr);
+  EXPECT_EQ(slot.open(), nullptr);
+  EXPECT_EQ(gamesPage.get(), nullptr);
+  EXPECT_EQ(searchPage.get(), nullptr);
 }
 
 }  // namespace

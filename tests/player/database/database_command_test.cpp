@@ -14,6 +14,7 @@
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
+#include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
@@ -30,7 +31,7 @@ constexpr int kCommandSaveToDatabase = 40133;
 class SaveToDatabaseCommand : public test::FrameCommandTest {
  protected:
   void TearDown() override {
-    if (databaseDialog != nullptr) databaseDialog->Close();
+    if (frame->databaseBrowser().open() != nullptr) frame->databaseBrowser().open()->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
     FrameCommandTest::TearDown();
@@ -56,6 +57,20 @@ class SaveToDatabaseCommand : public test::FrameCommandTest {
 };
 
 using LoadDatabaseCommand = SaveToDatabaseCommand;
+
+TEST_F(LoadDatabaseCommand, AGameOpenedFromTheDatabaseShowsItsHeaderInTheFramesStatusWindow) {
+  const fs::path file = folder.path() / "games.zvd";
+  test::writeTestDatabase(file, 3);
+  ASSERT_TRUE(openDatabaseFile(file));
+  ASSERT_EQ(listGameRows()->size(), 3u);  // the user opens a game of the list
+  ASSERT_FALSE(frame->toolWindows().isOpen(ToolWindow::GameStatus));
+  ASSERT_EQ(openDatabaseGame(2), OpenResult::Loaded);
+  // Its header names the players: the frame's status window opens on them.
+  const CGameStatusWindow* status = frame->toolWindows().find<CGameStatusWindow>();
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->GetParent(), frame);
+  EXPECT_EQ(status->field(0)->GetValue(), "Xu Yinchuan");
+}
 
 TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   const fs::path file = folder.path() / "games.zvd";
@@ -93,18 +108,18 @@ TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {
 
   // Built for it.
   wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, damaged)), test::ExpectDatabaseMessage(damage));
-  ASSERT_NE(databaseGamesPage, nullptr);
-  EXPECT_EQ(databaseGamesPage->notice().GetLabel().utf8_string(), damage);
+  ASSERT_NE(frame->databaseBrowser().open(), nullptr);
+  EXPECT_EQ(frame->databaseBrowser().open()->gamesPage()->notice().GetLabel().utf8_string(), damage);
 
   // Open already: the sound file without a word, then the damaged one again.
   EXPECT_FALSE(loadGameFile(*frame, sound));
   EXPECT_EQ(storedDatabasePath(), sound);
   EXPECT_EQ(cc::database.count(), 3);
-  EXPECT_EQ(databaseGamesPage->notice().GetLabel(), "");
+  EXPECT_EQ(frame->databaseBrowser().open()->gamesPage()->notice().GetLabel(), "");
   wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, damaged)), test::ExpectDatabaseMessage(damage));
   EXPECT_EQ(storedDatabasePath(), damaged);
   EXPECT_EQ(cc::database.count(), 5);
-  EXPECT_EQ(databaseGamesPage->notice().GetLabel().utf8_string(), damage);
+  EXPECT_EQ(frame->databaseBrowser().open()->gamesPage()->notice().GetLabel().utf8_string(), damage);
 
   // A ".zvd" that is no database is a failed load, said as any other.
   const fs::path other = folder.path() / "other.zvd";
@@ -112,9 +127,9 @@ TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {
   for (bool browserOpen : {true, false}) {
     SCOPED_TRACE(browserOpen ? "browser open" : "no browser");
     if (!browserOpen) {
-      databaseDialog->Close();
+      frame->databaseBrowser().open()->Close();
       test::flushGuiEvents();
-      ASSERT_EQ(databaseDialog, nullptr);
+      ASSERT_EQ(frame->databaseBrowser().open(), nullptr);
     }
     wxString told;
     wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, other)), test::ExpectMessage(&told));

@@ -1,4 +1,4 @@
-#include "player/frame/board_size_fit.h"
+#include "player/commands/board_size_fit.h"
 
 #include <gtest/gtest.h>
 

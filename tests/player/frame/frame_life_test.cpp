@@ -222,7 +222,7 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
     if (!available) continue;
     EXPECT_FALSE(menuItemChecked(item.command)) << item.command;
     send(item.command);
-    wxTopLevelWindow* window = openToolWindow(item.kind);
+    wxTopLevelWindow* window = frame->toolWindows().open(item.kind);
     ASSERT_NE(window, nullptr) << item.command;
     EXPECT_EQ(window->GetParent(), frame);
     EXPECT_TRUE(window->IsShown());
@@ -230,7 +230,7 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
     // Opening it again shows the same window; the item stays checked.
     window->Hide();
     send(item.command);
-    EXPECT_EQ(openToolWindow(item.kind), window);
+    EXPECT_EQ(frame->toolWindows().open(item.kind), window);
     EXPECT_TRUE(window->IsShown());
     EXPECT_TRUE(menuItemChecked(item.command));
   }
@@ -239,19 +239,19 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
 TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWas) {
   build();
   send(40011);
-  CThinkWindow* first = thinkWindow;
+  CThinkWindow* first = frame->toolWindows().find<CThinkWindow>();
   ASSERT_NE(first, nullptr);
   first->SetPosition(wxPoint(222, 111));
   test::flushGuiEvents();
   const wxPoint placed = first->GetPosition();
   first->Close();
   test::flushGuiEvents();
-  EXPECT_EQ(thinkWindow, nullptr);
+  EXPECT_EQ(frame->toolWindows().find<CThinkWindow>(), nullptr);
   EXPECT_FALSE(menuItemChecked(40011));
   send(40011);
-  ASSERT_NE(thinkWindow, nullptr);
+  ASSERT_NE(frame->toolWindows().find<CThinkWindow>(), nullptr);
   EXPECT_TRUE(menuItemChecked(40011));
-  EXPECT_EQ(thinkWindow->GetPosition(), placed);
+  EXPECT_EQ(frame->toolWindows().find<CThinkWindow>()->GetPosition(), placed);
 }
 
 TEST_F(FrameLifeTest, WindowsOpenedFromTheMenuAreStoredOpenWithTheirPlacements) {
@@ -341,7 +341,7 @@ TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
 TEST_F(FrameLifeTest, GameTimeGivesEachSideItsTimeAndTheTimerKeepsAPausedClockStill) {
   build();
   send(40008);  // the clock window
-  ASSERT_NE(digitalClockWindow, nullptr);
+  ASSERT_NE(frame->toolWindows().find<CDigitalClock>(), nullptr);
   frame->settings().rotation = 1;
   frame->setGameTimeControl(5, 30, 2);
   EXPECT_EQ(cc::gameClock.timeMs[0], 330000u);
@@ -350,7 +350,7 @@ TEST_F(FrameLifeTest, GameTimeGivesEachSideItsTimeAndTheTimerKeepsAPausedClockSt
   EXPECT_EQ(cc::gameClock.incrementSeconds, 2u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
   EXPECT_EQ(cc::timeControlMode, 3u);
-  EXPECT_TRUE(digitalClockWindow->rotation());  // refreshed, turned as the board
+  EXPECT_TRUE(frame->toolWindows().find<CDigitalClock>()->rotation());  // refreshed, turned as the board
 
   cc::gameClock.pause();
   const std::uint32_t before = cc::gameClock.elapsedMs;

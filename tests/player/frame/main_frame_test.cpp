@@ -72,7 +72,7 @@ TEST_F(MainFrameTest, SavingStoresTheNinePlacementsAndTheOpenWindowFlags) {
   for (int i = 0; i < kToolWindowCount; ++i) {
     auto* tool = new wxFrame(frame, wxID_ANY, "tool", wxPoint(30 + 10 * i, 40), wxSize(200, 150));
     tool->Show();
-    openToolWindow(static_cast<ToolWindow>(i)) = tool;
+    frame->toolWindows().enter(static_cast<ToolWindow>(i), tool, {});
     tools.push_back(tool);
   }
   test::flushGuiEvents();
@@ -88,7 +88,7 @@ TEST_F(MainFrameTest, SavingStoresTheNinePlacementsAndTheOpenWindowFlags) {
       EXPECT_EQ(s.getInt("Options", t.optionsFlag, -1), 1) << t.optionsFlag;
     }
   }
-  for (int i = 0; i < kToolWindowCount; ++i) openToolWindow(static_cast<ToolWindow>(i)) = nullptr;
+  for (int i = 0; i < kToolWindowCount; ++i) frame->toolWindows().leave(static_cast<ToolWindow>(i), tools[static_cast<std::size_t>(i)]);
   for (wxFrame* tool : tools) tool->Destroy();
   test::flushGuiEvents();
   frame->saveAllSettings();

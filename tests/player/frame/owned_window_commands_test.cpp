@@ -24,10 +24,10 @@ namespace {
 class OwnedWindowCommands : public test::FrameCommandTest {
  protected:
   void TearDown() override {
-    closeDigitalClock();
-    closeMiniClock();
-    closeCommentWindow();
-    closeMoveListWindow();
+    closeDigitalClock(frame->toolWindows());
+    closeMiniClock(frame->toolWindows());
+    closeCommentWindow(frame->toolWindows());
+    closeMoveListWindow(frame->toolWindows());
     test::flushGuiEvents();
     FrameCommandTest::TearDown();
   }
@@ -44,10 +44,10 @@ void expectAllEnabled(wxMenu& menu, wxWindow* window, const char* what) {
 
 TEST_F(OwnedWindowCommands, TheOwnerAnswersForNoneOfTheirItemsAndControls) {
   playMoves({"h2e2"});  // a move to mark
-  CDigitalClock* digital = openDigitalClock(frame);
-  CMiniClockDialog* mini = openMiniClock(frame);
-  CCommentWindow* comments = openCommentWindow(frame);
-  CListeWindow* moves = openMoveListWindow(frame);
+  CDigitalClock* digital = openDigitalClock(frame->toolWindows(), frame);
+  CMiniClockDialog* mini = openMiniClock(frame->toolWindows(), frame);
+  CCommentWindow* comments = openCommentWindow(frame->toolWindows(), frame);
+  CListeWindow* moves = openMoveListWindow(frame->toolWindows(), frame);
   ASSERT_NE(digital, nullptr);
   ASSERT_NE(mini, nullptr);
   ASSERT_NE(comments, nullptr);

@@ -41,8 +41,8 @@
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
-#include "player/services/program_host.h"
-#include "player/setup/setup_actions.h"
+#include "player/program/program_host.h"
+#include "player/commands/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/clock_commands.h"
@@ -265,7 +265,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
   ASSERT_TRUE(waitFor([&] {
-    return allShown({frame, digitalClockWindow, miniClockWindow, barGraphWindow, moveListWindow, commentWindow});
+    return allShown({frame, frame->toolWindows().find<CDigitalClock>(), frame->toolWindows().find<CMiniClockDialog>(), frame->toolWindows().find<CBarGraph>(), frame->toolWindows().find<CListeWindow>(), frame->toolWindows().find<CCommentWindow>()});
   })) << "the windows did not all open";
 
   Script script;
@@ -307,7 +307,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     // The tool windows it would cover have gone beside it.
     if (frame->GetRect().GetWidth() <= smallBoard.GetWidth()) return false;
     for (int i = 0; i < kToolWindowCount; ++i) {
-      const wxTopLevelWindow* w = openToolWindow(static_cast<ToolWindow>(i));
+      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
       if (w != nullptr && (awaitingWindowManager(w) || w->GetRect().Intersects(frame->GetRect()))) return false;
     }
     return true;
@@ -315,7 +315,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
 
   // Both clocks while the engine is idle: both items offered, each does
   // what it says.
-  for (wxWindow* clock : {static_cast<wxWindow*>(digitalClockWindow), static_cast<wxWindow*>(miniClockWindow)}) {
+  for (wxWindow* clock : {static_cast<wxWindow*>(frame->toolWindows().find<CDigitalClock>()), static_cast<wxWindow*>(frame->toolWindows().find<CMiniClockDialog>())}) {
     script.add("Set time from a clock's popup", [=] { rightClick(clock, {"Down", "Down", "Return"}); },
                [&] { return popupSeen() && setTimeShown(); });
     script.add("the idle clock's popup", [&] {
@@ -332,7 +332,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     });
   }
 
-  wxTextCtrl* moveText = dynamic_cast<wxTextCtrl*>(moveListWindow->FindWindow(kMoveListEditId));
+  wxTextCtrl* moveText = dynamic_cast<wxTextCtrl*>(frame->toolWindows().find<CListeWindow>()->FindWindow(kMoveListEditId));
   ASSERT_NE(moveText, nullptr);
   script.add("a click in the move list's text", [&] { clickAt(screenPointOf(moveText)); }, [&] {
     return test::xdotoolIdle() && moveText->IsEnabled() && wxWindow::FindFocus() == moveText;
@@ -391,7 +391,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     EXPECT_EQ(shown.blue, atGameEnd.blue);
     EXPECT_NE(shown.red, "Red  = 0.00");
   }, {});
-  script.add("Set time while pondering", [&] { rightClick(digitalClockWindow, {"Down", "Down", "Return"}); },
+  script.add("Set time while pondering", [&] { rightClick(frame->toolWindows().find<CDigitalClock>(), {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
   script.add("pondering again after the dialog", [&] {
     EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
@@ -406,7 +406,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
              {});
   script.add("the user's move while pondering", stepBlackPawn,
              [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
-  script.add("the clock's popup while the engine thinks", [&] { rightClick(miniClockWindow, {"Escape"}); }, [&] {
+  script.add("the clock's popup while the engine thinks", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Escape"}); }, [&] {
     if (!popupSeen()) return false;
     EXPECT_FALSE(item(kClockSetTimeCommand).enabled);
     EXPECT_TRUE(item(kClockPauseCommand).enabled);
@@ -419,7 +419,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // Permanent analysis: Set time stops it and it starts again.
   script.add("permanent analysis", [&] { runMenuCommand(*frame, kCommandPermanentAnalysis); },
              [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
-  script.add("Set time while analysing", [&] { rightClick(miniClockWindow, {"Down", "Down", "Return"}); },
+  script.add("Set time while analysing", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
   script.add("analysing again after the dialog", [&] {
     EXPECT_EQ(dialogState, "0") << "the dialog ran under the analysis";
@@ -434,9 +434,9 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   int length = 0;
   script.add("a click in the graph", [&] {
     length = cc::gameLength;
-    const wxSize size = barGraphWindow->GetClientSize();
+    const wxSize size = frame->toolWindows().find<CBarGraph>()->GetClientSize();
     const int x = kGraphPanelWidth + (size.x - kGraphPanelWidth) * 2 / std::max(length, 1) + 1;
-    clickAt(screenPointOf(barGraphWindow, wxPoint(x, size.y / 2)));
+    clickAt(screenPointOf(frame->toolWindows().find<CBarGraph>(), wxPoint(x, size.y / 2)));
   }, [] { return cc::gamePly == 2 && test::xdotoolIdle(); });
   const std::pair<const char*, int> keySteps[] = {{"Left", 1}, {"Right", 2}, {"Next", 0}, {"Prior", -1}, {"Left", -2}};
   for (const auto& [key, ply] : keySteps) {
@@ -449,7 +449,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   }
 
   script.add("\"??\" from the comment window's popup",
-             [&] { rightClick(commentWindow, {"Down", "Down", "Return"}, wxPoint(20, 8)); }, [&] {
+             [&] { rightClick(frame->toolWindows().find<CCommentWindow>(), {"Down", "Down", "Return"}, wxPoint(20, 8)); }, [&] {
                if (!popupSeen()) return false;
                return cc::gamePly > 0 && cc::moveComments[cc::gamePly].mark == 1;
              });
@@ -481,13 +481,13 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     EXPECT_NE(dialogState.find("n'a pas pu \u00eatre charg\u00e9"), std::string::npos) << dialogState;
     EXPECT_NE(dialogState.find("La partie en cours a \u00e9t\u00e9 conserv\u00e9e."), std::string::npos) << dialogState;
     runMenuCommand(*frame, kLanguages[kEnglish].languageCommand);
-    if (gameStatusWindow != nullptr) closeGameStatusWindow();
+    if (frame->toolWindows().find<CGameStatusWindow>() != nullptr) closeGameStatusWindow(frame->toolWindows());
     answer = named;
-  }, [&] { return frame->GetMenuBar()->GetMenuLabelText(0) == "File" && gameStatusWindow == nullptr; });
+  }, [&] { return frame->GetMenuBar()->GetMenuLabelText(0) == "File" && frame->toolWindows().find<CGameStatusWindow>() == nullptr; });
   script.add("a click before the menu again", clickRiver, boardFocused);
   script.add("File, Load Game: a game with its players", [] {
     test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
-  }, [] { return gameStatusWindow != nullptr && std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0; });
+  }, [&] { return frame->toolWindows().find<CGameStatusWindow>() != nullptr && std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0; });
 
   script.describeWith([&] {
     wxWindow* focus = wxWindow::FindFocus();
@@ -510,7 +510,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   EXPECT_TRUE(waitFor(test::xdotoolIdle));
   EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::kIdle; }));
   frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainWindow == nullptr; }));
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
   cc::disableGameFlow();
   cc::installHost(nullptr);
 }

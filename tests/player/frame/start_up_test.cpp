@@ -1,6 +1,6 @@
 // The program's start and end: the settings settled before the frame, the
 // first game, and a whole run from an empty configuration to a restart.
-#include "player/frame/program_start.h"
+#include "player/program/program_start.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
@@ -250,10 +250,10 @@ class NoDialogExpected : public wxModalDialogHook {
 class ClosingDuringSearchHost : public ProgramHost {
  public:
   void pumpMessages() override {
-    if (!asked && mainWindow != nullptr) {
+    if (!asked && mainFrame() != nullptr) {
       asked = true;
-      closeAccepted = mainWindow->Close();
-      frameStillThere = mainWindow != nullptr;
+      closeAccepted = mainFrame()->Close();
+      frameStillThere = mainFrame() != nullptr;
     }
     ProgramHost::pumpMessages();
   }
@@ -274,7 +274,7 @@ class ProgramRunTest : public ::testing::Test {
     setInstallDirectory({});
   }
   void TearDown() override {
-    if (mainWindow != nullptr) mainWindow->Destroy();
+    if (mainFrame() != nullptr) mainFrame()->Destroy();
     test::flushGuiEvents();
     cc::installHost(nullptr);
     setInstallDirectory({});
@@ -289,10 +289,10 @@ class ProgramRunTest : public ::testing::Test {
   }
 
   static void closeProgram() {
-    ASSERT_NE(mainWindow, nullptr);
-    mainWindow->Close(true);
+    ASSERT_NE(mainFrame(), nullptr);
+    mainFrame()->Close(true);
     test::flushGuiEvents();
-    EXPECT_EQ(mainWindow, nullptr);
+    EXPECT_EQ(mainFrame(), nullptr);
   }
 
   static CMainWindow* startQuietly(const FirstGameRequest& request) {
@@ -315,10 +315,10 @@ TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTh
                 NewGameQuestion(wxID_NO));
   test::flushGuiEvents();
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(mainWindow, frame);
+  EXPECT_EQ(mainFrame(), frame);
   EXPECT_EQ(languageIndex, kEnglish);
   EXPECT_TRUE(frame->timerRunning());
-  EXPECT_NE(thinkWindow, nullptr);  // open by default
+  EXPECT_NE(frame->toolWindows().find<CThinkWindow>(), nullptr);  // open by default
   const auto& shown = frame->boardCanvas()->scene().board;
   EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 1);  // both kings on the board
   EXPECT_EQ(std::count(shown.begin(), shown.end(), 17), 1);
@@ -339,7 +339,7 @@ TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTh
   EXPECT_TRUE(host.frameStillThere);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   test::flushGuiEvents();  // the search has unwound: now it closes
-  EXPECT_EQ(mainWindow, nullptr);
+  EXPECT_EQ(mainFrame(), nullptr);
   EXPECT_TRUE(fs::is_regular_file(cc::autosavePath()));
   {
     CProfileStore s;
@@ -426,7 +426,7 @@ TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRu
   CMainWindow* frame = nullptr;
   wxTEST_DIALOG(frame = openProgram({}, [] { return kEnglish; }),
                 NewGameQuestion(wxID_YES));
-  for (const ToolWindowNames& names : kToolWindowNames) EXPECT_FALSE(isToolWindowOpen(names.window));
+  for (const ToolWindowNames& names : kToolWindowNames) EXPECT_FALSE(frame->toolWindows().isOpen(names.window));
   EXPECT_TRUE(frame->timerRunning());
   closeProgram();
 }

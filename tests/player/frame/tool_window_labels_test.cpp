@@ -37,7 +37,7 @@ TEST_F(ToolWindowLabels, TitlesFitAndLabelsKeepTheTextColourInEachLanguage) {
     for (const ToolWindowNames& names : kToolWindowNames) {
       if (names.window == ToolWindow::GameStatus) continue;  // titled by the game's file
       if (!openToolWindowOfKind(*frame, names.window)) continue;
-      const wxTopLevelWindow* window = openToolWindow(names.window);
+      const wxTopLevelWindow* window = frame->toolWindows().open(names.window);
       ASSERT_NE(window, nullptr) << names.placement;
       int width = 0, height = 0;
       window->GetTextExtent(window->GetTitle(), &width, &height, nullptr, nullptr, &titleFont);

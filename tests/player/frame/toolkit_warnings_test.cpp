@@ -91,7 +91,7 @@ void openEveryDialog(wxWindow* frame) {
 class ToolkitWarnings : public test::FrameTest {
  protected:
   void TearDown() override {
-    if (databaseDialog != nullptr) databaseDialog->Close();
+    if (frame != nullptr && frame->databaseBrowser().open() != nullptr) frame->databaseBrowser().open()->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
     FrameTest::TearDown();
@@ -109,12 +109,12 @@ TEST_F(ToolkitWarnings, NoneWhileTheMainWindowEveryToolWindowAndEveryDialogOpen)
     test::ToolkitMessages messages;
     buildFrame();
     for (const int command : kToolWindowCommands) send(command);
-    openDatabaseBrowser(frame);
+    openDatabaseBrowser(frame->databaseBrowser(), frame);
     test::flushGuiEvents();
 
     openEveryDialog(frame);
 
-    if (databaseDialog != nullptr) databaseDialog->Close();
+    if (frame->databaseBrowser().open() != nullptr) frame->databaseBrowser().open()->Close();
     frame->Destroy();
     frame = nullptr;
     test::flushGuiEvents();
@@ -155,8 +155,8 @@ TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
     ASSERT_NE(frame, nullptr);
     std::vector<wxTopLevelWindow*> windows = {frame};
     for (const ToolWindowNames& names : kToolWindowNames) {
-      ASSERT_TRUE(isToolWindowOpen(names.window)) << names.placement;
-      windows.push_back(openToolWindow(names.window));
+      ASSERT_TRUE(frame->toolWindows().isOpen(names.window)) << names.placement;
+      windows.push_back(frame->toolWindows().open(names.window));
     }
     EXPECT_TRUE(test::waitFor([&] {
       for (const wxTopLevelWindow* w : windows) {
@@ -167,8 +167,8 @@ TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
     test::flushGuiEvents();
     // The dialogs too, as a window manager frames them.
     if (start == 1) openEveryDialog(frame);
-    mainWindow->Close(true);
-    EXPECT_TRUE(test::waitFor([] { return mainWindow == nullptr; }));
+    mainFrame()->Close(true);
+    EXPECT_TRUE(test::waitFor([] { return mainFrame() == nullptr; }));
   }
   for (const std::string& line : messages.warnings()) ADD_FAILURE() << line;
 }

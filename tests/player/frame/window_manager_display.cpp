@@ -17,7 +17,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "player/frame/program_start.h"
+#include "player/program/program_start.h"
 #include "player/text/translated_text.h"
 #include "tests/player/gui_app.h"
 

@@ -34,9 +34,9 @@ TEST(WindowManagerRestart, StoredPlacementsComeBackUnderAWindowManager) {
 }
 
 void closeProgram() {
-  ASSERT_NE(mainWindow, nullptr);
-  mainWindow->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainWindow == nullptr; }));
+  ASSERT_NE(mainFrame(), nullptr);
+  mainFrame()->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
 }
 
 // The whole board lies in the frame's client area.
@@ -141,13 +141,13 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   ASSERT_NE(frame, nullptr);
   std::vector<ToolWindow> open;
   for (const ToolWindowNames& names : kToolWindowNames) {
-    if (isToolWindowOpen(names.window)) open.push_back(names.window);
+    if (frame->toolWindows().isOpen(names.window)) open.push_back(names.window);
   }
   ASSERT_GE(open.size(), 3u);
   // A user can move a window only once the manager has shown it where it
   // asked to be.
   std::vector<wxTopLevelWindow*> windows = {frame};
-  for (const ToolWindow w : open) windows.push_back(openToolWindow(w));
+  for (const ToolWindow w : open) windows.push_back(frame->toolWindows().open(w));
   ASSERT_TRUE(waitFor([&] {
     for (const wxTopLevelWindow* w : windows) {
       const RealFrame real = realFrameOf(w);
@@ -158,10 +158,10 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   EXPECT_TRUE(waitFor([&] { return frame->GetPosition() == wxPoint(0, 0) && mainFrameSettled(frame); }))
       << "main window at " << frame->GetPosition().x << "," << frame->GetPosition().y;
   for (std::size_t i = 0; i < open.size(); ++i) {
-    const wxRect r = openToolWindow(open[i])->GetRect();
+    const wxRect r = frame->toolWindows().open(open[i])->GetRect();
     EXPECT_FALSE(r.Intersects(frame->GetRect())) << toolWindowNames(open[i]).placement;
     for (std::size_t j = 0; j < i; ++j) {
-      EXPECT_FALSE(r.Intersects(openToolWindow(open[j])->GetRect()))
+      EXPECT_FALSE(r.Intersects(frame->toolWindows().open(open[j])->GetRect()))
           << toolWindowNames(open[i]).placement << " on " << toolWindowNames(open[j]).placement;
     }
   }
@@ -169,7 +169,7 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   // The user puts the windows elsewhere and closes the program.
   std::vector<Spot> spots = {{frame, wxPoint(260, 180)}};
   for (std::size_t i = 0; i < open.size(); ++i) {
-    spots.push_back({openToolWindow(open[i]), wxPoint(900 + 40 * static_cast<int>(i), 100 + 150 * static_cast<int>(i))});
+    spots.push_back({frame->toolWindows().open(open[i]), wxPoint(900 + 40 * static_cast<int>(i), 100 + 150 * static_cast<int>(i))});
   }
   for (const Spot& s : spots) s.window->Move(s.position);
   ASSERT_TRUE(waitFor([&] { return allAt(spots) && mainFrameSettled(frame); }));
@@ -181,9 +181,9 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   // The restart: every window where it was put, with its size; the board whole.
   frame = startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
-  for (const ToolWindow w : open) ASSERT_TRUE(isToolWindowOpen(w)) << toolWindowNames(w).placement;
+  for (const ToolWindow w : open) ASSERT_TRUE(frame->toolWindows().isOpen(w)) << toolWindowNames(w).placement;
   spots[0].window = frame;
-  for (std::size_t i = 0; i < open.size(); ++i) spots[i + 1].window = openToolWindow(open[i]);
+  for (std::size_t i = 0; i < open.size(); ++i) spots[i + 1].window = frame->toolWindows().open(open[i]);
   const bool placed = waitFor([&] {
     for (std::size_t i = 0; i < spots.size(); ++i) {
       if (realFrameOf(spots[i].window).client != sizes[i]) return false;

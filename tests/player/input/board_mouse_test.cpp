@@ -17,7 +17,7 @@
 #include "player/board/setup_buttons.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/text/language_menus.h"
 #include "tests/player/board/board_points.h"
 #include "tests/player/commands/frame_fixture.h"

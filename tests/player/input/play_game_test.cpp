@@ -16,7 +16,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 #include "player/windows/move_list_text.h"
 #include "player/windows/move_list_window.h"
 #include "player/windows/think_window.h"
@@ -39,8 +39,8 @@ class PlayGameTest : public test::FrameCommandTest {
     cc::searchLevel = 2;
     cc::ponderEnabled = 0;
     frame->settings().moveSelection = 1;
-    openThinkWindow(frame);
-    openMoveListWindow(frame);
+    openThinkWindow(frame->toolWindows(), frame);
+    openMoveListWindow(frame->toolWindows(), frame);
     test::flushGuiEvents();
   }
   void TearDown() override {
@@ -91,14 +91,14 @@ TEST_F(PlayGameTest, TheEngineAnswersEachMoveDraggedOnTheBoard) {
   EXPECT_EQ(scene.pieceAt(7, 2), 0);
   EXPECT_FALSE(scene.held.has_value());
 
-  ASSERT_NE(moveListWindow, nullptr);
-  const std::string list = moveListWindow->edit()->GetValue().utf8_string();
+  ASSERT_NE(frame->toolWindows().find<CListeWindow>(), nullptr);
+  const std::string list = frame->toolWindows().find<CListeWindow>()->edit()->GetValue().utf8_string();
   for (int i = 0; i < cc::gamePly; ++i) {
     EXPECT_NE(list.find(plyMoveText(cc::gameRecord[i])), std::string::npos) << i << ": " << list;
   }
-  ASSERT_NE(thinkWindow, nullptr);
-  thinkWindow->refresh();
-  EXPECT_FALSE(thinkWindow->log(cc::ThinkingLog::Upper)->GetValue().empty());
+  ASSERT_NE(frame->toolWindows().find<CThinkWindow>(), nullptr);
+  frame->toolWindows().find<CThinkWindow>()->refresh();
+  EXPECT_FALSE(frame->toolWindows().find<CThinkWindow>()->log(cc::ThinkingLog::Upper)->GetValue().empty());
 }
 
 // Each move played on the board hands the clock to the side now to move.

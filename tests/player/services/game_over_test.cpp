@@ -1,3 +1,4 @@
+#include "player/commands/player_commands.h"
 #include "player/services/game_over.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +32,9 @@ class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessage
 };
 
 TEST(GameOver, WithoutAMainWindowOnlyTheSoundPlays) {
-  ASSERT_EQ(mainWindow, nullptr);
+  ASSERT_EQ(mainFrame(), nullptr);
   cc::test::RecordingHost host;
-  announceGameOver(true);
+  announceGameOver(mainFrame(), true);
   EXPECT_EQ(host.sounds, std::vector<cc::Sound>{cc::Sound::GameOver});
 }
 
@@ -43,7 +44,7 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   const std::uint32_t savedLanguage = languageIndex;
   cc::test::RecordingHost host;
   languageIndex = kEnglish;
-  auto* frame = new CMainWindow();
+  auto* frame = new CMainWindow(playerCommands());
   struct Case {
     std::uint32_t language;
     bool blackLost;
@@ -58,13 +59,13 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   for (const Case& c : cases) {
     languageIndex = c.language;
     host.sounds.clear();
-    wxTEST_DIALOG(announceGameOver(c.blackLost),
+    wxTEST_DIALOG(announceGameOver(mainFrame(), c.blackLost),
                   ExpectMessageBox(wxString::FromUTF8(c.text), "Zor Van"));
     EXPECT_EQ(host.sounds, std::vector<cc::Sound>{cc::Sound::GameOver}) << c.text;
   }
   frame->Destroy();
   test::flushGuiEvents();
-  EXPECT_EQ(mainWindow, nullptr);
+  EXPECT_EQ(mainFrame(), nullptr);
   languageIndex = savedLanguage;
 }
 

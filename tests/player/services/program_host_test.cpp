@@ -1,4 +1,4 @@
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "player/services/log_lines.h"
 #include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {

@@ -22,7 +22,7 @@
 #include "player/commands/command_table.h"
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/main_window.h"
-#include "player/setup/setup_actions.h"
+#include "player/commands/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/board/board_points.h"

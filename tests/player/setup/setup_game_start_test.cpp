@@ -10,7 +10,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "player/board/board_canvas.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/setup/setup_actions.h"
+#include "player/commands/setup_actions.h"
 #include "player/windows/move_list_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
@@ -45,7 +45,7 @@ class SetupGameStartTest : public test::FrameCommandTest {
 TEST_F(SetupGameStartTest, EndingWithBlackToMoveStartsAFreshMoveListWithBlacksMove) {
   cc::computerPlaysRed = cc::computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
-  CListeWindow* list = openMoveListWindow(frame);
+  CListeWindow* list = openMoveListWindow(frame->toolWindows(), frame);
   ASSERT_NE(list, nullptr);
   test::flushGuiEvents();
   ASSERT_FALSE(list->edit()->GetValue().empty());

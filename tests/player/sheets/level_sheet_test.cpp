@@ -1,3 +1,4 @@
+#include "player/commands/player_commands.h"
 #include "player/sheets/level_sheet.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ class LevelCommands : public ::testing::Test {
 
   void SetUp() override {
     if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
-    frame = new CMainWindow();
+    frame = new CMainWindow(playerCommands());
   }
   void TearDown() override {
     cc::searchControl.programState = cc::kIdle;

@@ -1,4 +1,4 @@
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/engine_commands.h"

@@ -1,4 +1,4 @@
-#include "player/services/program_host.h"
+#include "player/program/program_host.h"
 
 #include <chrono>
 #include <random>
@@ -19,7 +19,8 @@
 #include "player/services/log_lines.h"
 #include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
-#include "player/sound_playback.h"
+#include "player/windows/thinking_text.h"
+#include "player/frame/sound_playback.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -76,21 +77,23 @@ void ProgramHost::setCursor(cc::Cursor cursor) {
 
 void ProgramHost::updateToolbars() {
   // Update events do not run inside the pump, so the toolbars are told here.
-  if (mainWindow == nullptr) return;
-  for (wxWindow* child : mainWindow->GetChildren()) {
+  CMainWindow* frame = mainFrame();
+  if (frame == nullptr) return;
+  for (wxWindow* child : frame->GetChildren()) {
     if (auto* bar = dynamic_cast<wxToolBar*>(child)) bar->UpdateWindowUI();
   }
 }
 
 void ProgramHost::clearThinkingLog(cc::ThinkingLog which) { zm::clearThinkingLog(which); }
 
-void ProgramHost::announceGameOver(bool blackLost) { zm::announceGameOver(blackLost); }
+void ProgramHost::announceGameOver(bool blackLost) { zm::announceGameOver(mainFrame(), blackLost); }
 
 void ProgramHost::closeProgram() {
   // The search that asked has not returned yet: close once it has.
-  if (mainWindow == nullptr) return;
-  mainWindow->CallAfter([] {
-    if (mainWindow != nullptr) mainWindow->Close(true);
+  CMainWindow* frame = mainFrame();
+  if (frame == nullptr) return;
+  frame->CallAfter([] {
+    if (CMainWindow* stillThere = mainFrame()) stillThere->Close(true);
   });
 }
 

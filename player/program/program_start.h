@@ -3,7 +3,7 @@
 #pragma once
 
 #include "player/frame/first_game.h"
-#include "player/frame/start_settings.h"
+#include "player/program/start_settings.h"
 
 namespace zm {
 

@@ -1,4 +1,4 @@
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,9 +19,9 @@
 #include "player/commands/game_commands.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
-#include "player/input/stop_request.h"
+#include "player/services/stop_request.h"
 #include "player/main_window.h"
-#include "player/setup/setup_actions.h"
+#include "player/commands/setup_actions.h"
 #include "player/text/display_text.h"
 #include "player/text/language_menus.h"
 #include "player/text/translation_rows.h"

@@ -1,4 +1,5 @@
-#include "player/frame/program_start.h"
+#include "player/commands/player_commands.h"
+#include "player/program/program_start.h"
 
 #include <wx/app.h>
 
@@ -21,7 +22,7 @@ CMainWindow* openProgram(const FirstGameRequest& request, const LanguageQuestion
     cc::setLanguage(settled.language);
     setInstallDirectory(settled.installDirectory);
   }
-  auto* frame = new CMainWindow();
+  auto* frame = new CMainWindow(playerCommands());
   frame->Show();
   if (wxTheApp != nullptr) wxTheApp->SetTopWindow(frame);
   frame->startUp(request);

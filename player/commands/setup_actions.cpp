@@ -1,4 +1,4 @@
-#include "player/setup/setup_actions.h"
+#include "player/commands/setup_actions.h"
 
 #include <wx/msgdlg.h>
 
@@ -10,7 +10,7 @@
 #include "player/commands/appearance_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/input/board_events.h"
+#include "player/commands/board_events.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"

@@ -1,4 +1,4 @@
-#include "player/frame/start_settings.h"
+#include "player/program/start_settings.h"
 
 #include <system_error>
 

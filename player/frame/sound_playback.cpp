@@ -1,4 +1,4 @@
-#include "player/sound_playback.h"
+#include "player/frame/sound_playback.h"
 
 #include "platform/sound/wave_player.h"
 #include "resources/embedded_resources.h"

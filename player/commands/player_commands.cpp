@@ -1,0 +1,25 @@
+#include "player/commands/player_commands.h"
+
+#include "player/commands/board_events.h"
+#include "player/commands/command_table.h"
+#include "player/commands/game_commands.h"
+#include "player/commands/setup_actions.h"
+#include "player/commands/tool_window_openers.h"
+
+namespace zm {
+
+const FrameCommands& playerCommands() {
+  static const FrameCommands commands = {
+      .run = runMenuCommand,
+      .enabled = menuCommandEnabled,
+      .checked = menuCommandChecked,
+      .openToolWindow = openToolWindowOfKind,
+      .installBoardInput = installBoardInput,
+      .cancelSetup = cancelSetup,
+      .showLoadFailure = showLoadFailure,
+      .boardKey = handleBoardKey,
+  };
+  return commands;
+}
+
+}  // namespace zm
