@@ -22,6 +22,7 @@
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -112,7 +113,7 @@ TEST(MaterialSignature, MixedRadixOverTheWholeTable) {
 class EndgameFiles : public ::testing::Test {
  protected:
   void SetUp() override { clearEndgameFiles(); }
-  void TearDown() override { clearEndgameFiles(); }
+  const test::SearchGuard guard;
   test::RecordingHost host;
 };
 
@@ -173,8 +174,6 @@ TEST_F(EndgameFiles, BaseNameAndSpelling) {
 class LibraryBridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedUse_ = useEndgameLibrary;
-    savedDepth_ = endgameLibraryDepth;
     ASSERT_EQ(loadEndgameLibrary(kProgramFolder), 1);
     ASSERT_NE(scripted().script, nullptr);
     scripted().script(-1, -1, -1, 7);
@@ -187,20 +186,13 @@ class LibraryBridge : public ::testing::Test {
     // chariot to take.
     test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}, {28, "a5"}}, Red);
   }
-  // The next test of the process finds the engine without a library: the
-  // loaded copy stays in the process, but the engine no longer calls it.
-  void TearDown() override {
-    clearEndgameFiles();
-    dllForthEntry = nullptr;
-    useEndgameLibrary = savedUse_;
-    endgameLibraryDepth = savedDepth_;
-  }
   const ScriptedLibraryCall& last(std::uint32_t* calls = nullptr) {
     return *scripted().lastCall(calls);
   }
+  // The next test finds the engine as it was: the loaded copy stays in the
+  // process, but an engine that had no library does not call it.
+  const test::SearchGuard guard;
   test::RecordingHost host;
-  decltype(useEndgameLibrary) savedUse_{};
-  decltype(endgameLibraryDepth) savedDepth_{};
 };
 
 TEST_F(LibraryBridge, LoadsOnlyByAbsolutePathFromTheProgramFolder) {
@@ -355,12 +347,6 @@ class LibraryAtTheRoot : public LibraryBridge {
     LibraryBridge::SetUp();
     // Chariot against horse, which KRKN.endgame covers.
     test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}}, Red);
-    sizeHashTables(1);
-    clearHashTables();
-  }
-  void TearDown() override {
-    programState = kIdle;
-    LibraryBridge::TearDown();
   }
   std::int32_t searchTo(std::int32_t level) {
     programState = ThinkComputerMove;

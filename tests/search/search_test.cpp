@@ -22,10 +22,10 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
 #include "tests/support/colour_mirror.h"
-#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -39,8 +39,6 @@ using test::NamedPlacement;
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
-    sizeHashTables(1);
-    clearHashTables();
     useLearning = 0;
     exactTime = 1;
     nodePollStep = kDefaultNodePollStep;
@@ -49,11 +47,6 @@ class Search : public ::testing::Test {
     // earlier in the same process installs them.
     std::fill(std::begin(kingSquareEvaluators), std::end(kingSquareEvaluators),
               KingSquareEvaluator{});
-  }
-  void TearDown() override {
-    programState = kIdle;
-    abortFlag = 0;
-    nodePollStep = kDefaultNodePollStep;
   }
 
   // Deepens to `level` and returns the score; bestMove holds the move.
@@ -77,6 +70,7 @@ class Search : public ::testing::Test {
     return true;
   }
 
+  const test::SearchGuard guard_;  // fresh 1 MB tables
   test::RecordingHost host_;
   Evaluator evaluationOverride_ = nullptr;  // replaces the level's evaluator when set
 };
@@ -139,7 +133,6 @@ TEST_F(Search, AMateFoundEarlyIsShortenedByDeeperIterations) {
   const NamedPlacement red = {{1, "e0"},  {2, "f0"},  {5, "g0"},  {4, "g4"},  {13, "a4"},
                               {12, "f5"}, {8, "e6"},  {6, "h6"},  {17, "f9"}, {18, "d9"},
                               {19, "f7"}, {28, "a6"}, {29, "i6"}, {24, "i1"}, {26, "a0"}};
-  const test::EvaluationTablesGuard tables;
   for (Side side : {Red, Black}) {
     SCOPED_TRACE(side == Red ? "red" : "black");
     clearHashTables();
