@@ -31,8 +31,10 @@
 #include "tests/player/gui_app.h"
 #include "platform/settings/profile_store.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/zobrist_tables_guard.h"
 
 namespace bb {
 namespace {
@@ -99,6 +101,9 @@ class TomesmithDialogTest : public ::testing::Test {
   }
   std::string logText() { return control<wxTextCtrl>(kLogEdit)->GetValue().utf8_string(); }
 
+  // A build sets the engine up for its score check and draws new keys.
+  const cc::test::GameGuard engine_;
+  const cc::test::ZobristTablesGuard keys_;
   zm::test::TemporaryConfigHome home_;
   fs::path work_;
   CTomesmithDlg* dialog_ = nullptr;

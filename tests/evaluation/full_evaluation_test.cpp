@@ -33,18 +33,12 @@ EndgameEvaluator noKnowledge() { return nullptr; }
 class FullEvaluation : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedRed_ = contemptRed;
-    savedBlack_ = contemptBlack;
     contemptRed = 0;
     contemptBlack = 0;
   }
-  void TearDown() override {
-    contemptRed = savedRed_;
-    contemptBlack = savedBlack_;
-  }
 
  private:
-  std::int32_t savedRed_ = 0, savedBlack_ = 0;
+  const test::EvaluationTablesGuard tables_;
 };
 
 bool isCleared(const ScoreRecord& r) {
@@ -132,7 +126,6 @@ TEST_F(FullEvaluation, NeitherSideWinningTakesTheDrawishExit) {
 // move: the full evaluation settles the phase and each side's phase value
 // from the board itself, so a rule read for the wrong side shows here.
 TEST_F(FullEvaluation, ColourTwinsOfAsymmetricPositionsValueTheSame) {
-  const test::EvaluationTablesGuard tables;
   constexpr PieceIndex RH2 = 7, RC2 = 11, RP1 = 12, RP2 = 13, RP3 = 14, BH1 = 22, BH2 = 23, BC1 = 26,
                        BC2 = 27, BP3 = 30;
   const test::NamedPlacement cases[] = {
@@ -215,20 +208,10 @@ class PalaceCalls : public FullEvaluation {
  protected:
   void SetUp() override {
     FullEvaluation::SetUp();
-    saved_[0] = palaceAttackOn[0];
-    saved_[1] = palaceAttackOn[1];
     palaceAttackOn[Red] = redKingAttack;
     palaceAttackOn[Black] = blackKingAttack;
     palaceCalls.clear();
   }
-  void TearDown() override {
-    palaceAttackOn[0] = saved_[0];
-    palaceAttackOn[1] = saved_[1];
-    FullEvaluation::TearDown();
-  }
-
- private:
-  PalaceAttackEvaluator saved_[2] = {};
 };
 
 // The black king's palace evaluator runs before the red king's; a drawish

@@ -23,6 +23,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/score_text.h"
 #include "cc_engine/game/think.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -200,8 +201,6 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     initEngineOnce();
     test::ensureZobristTables();
-    sizeHashTables(1);
-    clearHashTables();
     notationType = NotationWxf;
     ponderEnabled = 0;
     programState = kIdle;
@@ -216,13 +215,7 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     settings_ = Settings::now();
     if (GetParam()) enableGameFlow();
   }
-  void TearDown() override {
-    disableGameFlow();
-    notationType = NotationCoord0;
-    stopReason = StopNone;
-    abortFlag = 0;
-    newGame(1);
-  }
+  void TearDown() override { newGame(1); }
 
   static void playGame(std::initializer_list<const char*> moves) {
     newGame(1);
@@ -242,6 +235,7 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     return r;
   }
 
+  const test::GameGuard guard_;  // fresh 1 MB tables
   AnalysisHost host_;
   Settings settings_;
   std::uint32_t stop_ = 0;

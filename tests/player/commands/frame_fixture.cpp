@@ -3,8 +3,6 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
-#include "player/frame/engine_options.h"
-#include "player/frame/frame_settings.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/text/language_menus.h"
@@ -25,14 +23,12 @@ void storeSmallHash() {
 void FrameTest::SetUp() {
   ASSERT_TRUE(ensureGuiApp()) << "needs a display: run under xvfb-run";
   storeSmallHash();
-  savedLanguage = languageIndex;
   languageIndex = kEnglish;
 }
 
 void FrameTest::TearDown() {
   if (frame != nullptr) frame->Destroy();
   flushGuiEvents();
-  languageIndex = savedLanguage;
 }
 
 void FrameTest::buildFrame() {
@@ -57,11 +53,6 @@ void FrameTest::storeOptions(std::initializer_list<std::pair<const char*, int>> 
   ASSERT_TRUE(s.close());
 }
 
-void FrameTest::restoreEngineDefaults() {
-  handEngineOptions(FrameSettings{});
-  applyStoredTimeControl(FrameSettings{});
-}
-
 void FrameCommandTest::SetUp() {
   FrameTest::SetUp();
   if (HasFatalFailure()) return;
@@ -72,7 +63,6 @@ void FrameCommandTest::SetUp() {
 void FrameCommandTest::TearDown() {
   cc::programState = cc::kIdle;
   FrameTest::TearDown();
-  restoreEngineDefaults();
   startFreshGame();
 }
 

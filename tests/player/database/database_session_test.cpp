@@ -14,6 +14,7 @@
 #include "player/database/database_session.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 class DatabaseSession : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "games.zvd";

@@ -8,6 +8,7 @@
 #include "player/frame/engine_options.h"
 #include "platform/settings/profile_store.h"
 #include "tests/player/config_home.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -194,9 +195,13 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
   }
 }
 
-TEST(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
+class EngineOptions : public ::testing::Test {
+ protected:
+  const cc::test::GameGuard engine;
+};
+
+TEST_F(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
   cc::THorloge clock;
-  const std::uint32_t savedMode = cc::timeControlMode;
   applyGameTimeControl(clock, 5, 30, 2);
   EXPECT_EQ(clock.timeMs[0], 330000u);
   EXPECT_EQ(clock.timeMs[1], 330000u);
@@ -204,10 +209,9 @@ TEST(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
   EXPECT_EQ(clock.incrementSeconds, 2u);
   EXPECT_EQ(clock.runningSide, -1);
   EXPECT_EQ(cc::timeControlMode, 3u);
-  cc::timeControlMode = savedMode;
 }
 
-TEST(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
+TEST_F(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   FrameSettings s;
   s.handicap = 3;
   s.ponder = 0;
@@ -230,11 +234,9 @@ TEST(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   back.gameMinutes = s.gameMinutes;
   back.gameSeconds = s.gameSeconds;
   EXPECT_EQ(back, s);
-  handEngineOptions(FrameSettings{});
 }
 
-TEST(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
-  const std::uint64_t saved = cc::learningTableSize;
+TEST_F(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
   cc::learningTableSize = cc::kDefaultLearningTableSize;
   FrameSettings s;
   takeEngineOptions(s);
@@ -242,7 +244,6 @@ TEST(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
   cc::learningTableSize = 1000;  // less than a megabyte is stored as one
   takeEngineOptions(s);
   EXPECT_EQ(s.learningSize, 1);
-  cc::learningTableSize = saved;
 }
 
 }  // namespace

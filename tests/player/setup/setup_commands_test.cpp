@@ -71,14 +71,6 @@ class SetupCommands : public test::FrameTest {
     frame->boardCanvas()->showGame();
     frame->settings().moveSelection = 0;  // click and click
   }
-  void TearDown() override {
-    FrameTest::TearDown();
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
-    cc::handicap = 0;
-    restoreEngineDefaults();
-  }
 
   BoardCanvas& canvas() { return *frame->boardCanvas(); }
 
