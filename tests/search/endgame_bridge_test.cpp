@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
@@ -368,6 +370,25 @@ TEST_F(LibraryAtTheRoot, AWinIsPlayedAtOnceWithItsDistance) {
   EXPECT_EQ(bestMove, mv("a0a7"));
   EXPECT_EQ(iterationDepth, 1);
   EXPECT_NE(std::find(host.log.begin(), host.log.end(), "EG Move found !..."), host.log.end());
+}
+
+// A library result ends the deepening (above), a mate does not: with the
+// library loaded, a mate found early still leaves the deeper iterations to
+// look for a shorter one, as without it. Two chariots against a bare king,
+// a material the library has no file for, valued without the endgame
+// knowledge that would let the search meet a longer mate first.
+TEST_F(LibraryAtTheRoot, AMateDoesNotEndTheDeepeningAsALibraryResultDoes) {
+  test::setPosition({{1, "d0"}, {8, "a0"}, {9, "b0"}, {17, "e9"}}, Red);
+  ASSERT_FALSE(mayProbeLibraryAtRoot(0));
+  evaluator = [](ScoreRecord& r) { return evaluateFullWith(r, [] { return EndgameEvaluator{nullptr}; }); };
+  EXPECT_EQ(searchTo(10), MATE_SCORE - 3);
+  // The mate in two is seen before the third iteration ends; the deepening
+  // stops once an iteration is deeper than its three plies.
+  EXPECT_EQ(iterationDepth, 4);
+  const auto firstMate = std::find_if(iterationLog, iterationLog + iterationCount,
+                                      [](const IterationRecord& r) { return r.kind == MATE_SCORE - 3; });
+  ASSERT_NE(firstMate, iterationLog + iterationCount);
+  EXPECT_LT(firstMate->value, 4);
 }
 
 TEST_F(LibraryAtTheRoot, ADrawIsScoredAsADrawAndTheDeepeningGoesOn) {
