@@ -125,7 +125,7 @@ int benchDatabase(int argc, char** argv) {
   // are read: the two are separate uses, each measured on its own.
   const auto listStart = std::chrono::steady_clock::now();
   const std::clock_t listClock = std::clock();
-  database.scanDatabase();
+  // Listing reads the file afresh: the walk and the headers in one pass.
   std::size_t listed = 0;
   int readable = 0;
   {
@@ -147,7 +147,6 @@ int benchDatabase(int argc, char** argv) {
   };
   const auto browseStart = std::chrono::steady_clock::now();
   const std::clock_t browseClock = std::clock();
-  database.scanDatabase();
   std::vector<BrowserRow> browserRows;
   browserRows.reserve(static_cast<std::size_t>(database.count()));
   database.visitDatabaseGames([&browserRows](std::int32_t, const DatabaseListEntry& e) {

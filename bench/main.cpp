@@ -23,7 +23,8 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/ply_cursor.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/position/tables/route_tables.h"
 
@@ -47,8 +48,8 @@ void setUpStartPosition() {
   cc::recountPieces();
   cc::computePositionKey();
   cc::sideToMove = cc::Red;
-  cc::gamePly = cc::gameLength = cc::searchPly = 0;
-  cc::plyRecordBase = cc::gameRecord;
+  cc::gamePly = cc::gameLength = 0;
+  cc::restPlyCursorOnGame();
   cc::quietMoveCount = 0;
 }
 

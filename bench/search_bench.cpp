@@ -93,7 +93,7 @@ bool readNumber(const char* text, long low, long high, long& out) {
 
 // One headless search of the working position; returns its score.
 std::int32_t searchOne(const Options& o) {
-  programState = ThinkComputerMove;
+  searchControl.programState = ThinkComputerMove;
   if (o.ms > 0) {
     timeControlMode = TimePerMove;
     msPerMove = moveTimeLimit = static_cast<std::uint32_t>(o.ms);
@@ -105,7 +105,7 @@ std::int32_t searchOne(const Options& o) {
   timeExtensionCount = 0;
   prepareSearch(0);
   iterativeDeepening(searchLevel);
-  programState = kIdle;
+  searchControl.programState = kIdle;
   return lastSearchScore;
 }
 

@@ -6,10 +6,11 @@
 
 #include "book_builder/game_keys.h"
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 
 namespace bb {
 
@@ -93,7 +94,7 @@ void addBookMove(std::int32_t weight, std::uint32_t side) {
   // The pump may have run Stop or Close.
   if (stopRequested) return;
   if (cc::gamePly < 0 || cc::gamePly >= cc::kPlyRecordCapacity) return;
-  cc::Move move = cc::gameRecord[cc::gamePly].move;
+  cc::Move move = cc::gameRecordView()[cc::gamePly].move;
   // Moves come from game files: a square off the board must not reach the
   // mirror tables nor the book.
   if (!cc::isPlayingMove(move)) return;

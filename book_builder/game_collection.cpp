@@ -10,14 +10,11 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_keys.h"
 #include "book_builder/game_moves.h"
-#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/position_scoring.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/open_game_file.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/root_search.h"
 #include "platform/folder_scan.h"
 
 namespace bb {
@@ -32,10 +29,6 @@ int openAtItsEnd(const std::filesystem::path& path) {
 
 // Set while the score check searches, so that Stop also ends the search.
 bool searching = false;
-
-// The search writes its plies behind the game's current ply; a game saved
-// part-way keeps the rest of its moves there.
-cc::PlyRecord savedPlies[cc::kSearchPlies + cc::kExchangePlies];
 
 // A score this far against the checked side makes the verdict suspicious.
 constexpr std::int32_t kSuspiciousMargin = 300;
@@ -67,38 +60,22 @@ void processFolder(const std::filesystem::path& folder, const BookCategory& cate
 }
 
 void checkGameScore(const std::filesystem::path& path, const BookCategory& category) {
-  // The records past the game must hold the deepest search and its exchanges.
-  if (cc::gamePly < 0 || cc::gamePly + std::ssize(savedPlies) > cc::kPlyRecordCapacity) return;
-  std::copy_n(cc::gameRecord + cc::gamePly, std::size(savedPlies), savedPlies);
-  const std::int32_t savedLength = cc::gameLength;
-  const std::uint32_t savedMoveTimeLimit = cc::moveTimeLimit;
-
-  cc::initEvaluation();
-  cc::clearHashTables();
-  cc::prepareSearch(0);
-  // Only Stop ends these searches, never a clock.
-  cc::setMoveTimeLimit(UINT32_MAX);
-  searching = true;
-  if (stopRequested) cc::stopSearch();
-
   const bool checkedToMove = cc::sideToMove == static_cast<std::uint32_t>(category.side);
   std::int32_t score = 0;
   auto worse = [&] {
     return checkedToMove ? score < -kSuspiciousMargin : score > kSuspiciousMargin;
   };
-  auto searchTo = [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t d = first; d <= last && !cc::abortFlag; ++d) score = cc::searchIteration(d);
-  };
-  searchTo(1, 4);
-  if (worse()) searchTo(5, 7);
-  if (worse()) searchTo(8, 11);
-  const bool stopped = cc::abortFlag != 0;
-  searching = false;
-  cc::clearStop();
-
-  std::copy_n(savedPlies, std::size(savedPlies), cc::gameRecord + cc::gamePly);
-  cc::restoreGameAfterSearch(savedLength);
-  cc::setMoveTimeLimit(savedMoveTimeLimit);
+  bool stopped = false;
+  {
+    cc::PositionScoring scoring;
+    searching = true;
+    if (stopRequested) cc::stopSearch();
+    score = scoring.deepenTo(4);
+    if (worse()) score = scoring.deepenTo(7);
+    if (worse()) score = scoring.deepenTo(11);
+    stopped = scoring.stopped();
+    searching = false;
+  }
 
   if (!stopped && worse())
     logLine(formatText("WARNING : Suspicious eval score for %s = %d=> %s",

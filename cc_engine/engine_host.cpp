@@ -17,6 +17,7 @@ void EngineHost::announceGameOver(bool) {}
 void EngineHost::closeProgram() {}
 void EngineHost::animateEngineMove(int, int, int) { playSound(Sound::Move); }
 void EngineHost::runStoppedCommand(std::uint32_t) {}
+void EngineHost::waitingForDatabase(bool) {}
 
 std::uint32_t EngineHost::tickCount() {
   using namespace std::chrono;

@@ -47,6 +47,12 @@ class EngineHost {
   // game, take a game from the database, the next best move; `reason` is its
   // stop reason). The search has unwound and the engine is idle: run it now.
   virtual void runStoppedCommand(std::uint32_t reason);
+  // Another program holds the game database the engine is about to read or
+  // change: the engine waits for it, for a bounded time (true, said again
+  // every few milliseconds while the wait lasts, so that the program can keep
+  // its windows painted), and then has stopped waiting (false), whether or
+  // not it got the file.
+  virtual void waitingForDatabase(bool waiting);
   // Milliseconds from an arbitrary origin; wraps like a 32-bit tick count.
   virtual std::uint32_t tickCount();
   // Bytes of physical memory, from which the hash tables take their

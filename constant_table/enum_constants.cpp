@@ -14,7 +14,8 @@ extern "C" int DRAMLO_CALL EnumWin32Constants(const char* filter,
   const std::string_view wanted =
       filterLength == 0
           ? std::string_view()
-          : std::string_view(filter, static_cast<std::size_t>(filterLength));
+          // A zero byte ends the filter, as in a zero-terminated copy of it.
+          : std::string_view(filter, ::strnlen(filter, static_cast<std::size_t>(filterLength)));
   int count = 0;
   for (const cc::ConstantRecord* head : cc::constantBuckets) {
     for (const cc::ConstantRecord* row = head; row != nullptr;

@@ -39,13 +39,23 @@ void setUpOnce() {
   (void)ready;
 }
 
-void checkIndex(const CDatabase& db, std::uintmax_t size) {
+// Records in file order, each inside the file and read whole: one gzip
+// member that fills it. Gaps only in a damaged file, where the walk went on
+// past bytes that are no record.
+void checkIndex(const CDatabase& db, const std::uint8_t* data, std::uintmax_t size) {
   std::uintmax_t next = kDatabaseHeaderSize;
+  std::vector<std::uint8_t> encoded;
   for (const DatabaseIndexEntry& e : db.index) {
-    if (e.offset != next || e.length < kRecordHeadSize) fuzz::fail("the index leaves a gap or a short record");
-    next += e.length;
+    if (e.offset < next || e.length < kRecordHeadSize) fuzz::fail("the index goes back or holds a short record");
+    if (e.offset != next && db.condition() != DatabaseCondition::Damaged) fuzz::fail("a whole file's index leaves a gap");
+    if (e.offset + e.length > size) fuzz::fail("the index runs past the end of the file");
+    if (!inflateRecord({data + e.offset + kRecordHeadSize, e.length - kRecordHeadSize}, encoded))
+      fuzz::fail("an indexed record does not read whole");
+    next = e.offset + e.length;
   }
-  if (next > size && !db.index.empty()) fuzz::fail("the index runs past the end of the file");
+  if (db.condition() == DatabaseCondition::Whole && next != size && !db.index.empty())
+    fuzz::fail("a whole file's index ends before the end");
+  if (db.readableCount() > db.count()) fuzz::fail("more games read than records");
 }
 
 bool sameBytes(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
@@ -85,9 +95,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CDatabase db;
   db.setDatabasePath(file);
   db.scanDatabase();
-  checkIndex(db, size);
+  checkIndex(db, data, size);
   const std::vector<DatabaseListEntry> rows = db.listDatabaseGames();
   if (rows.size() != db.index.size()) fuzz::fail("the list and the index differ");
+  checkIndex(db, data, size);
+  std::int32_t readable = 0;
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    readable += rows[n].readable ? 1 : 0;
+    if (rows[n].deleted != ((db.index[n].flags & kDeletedFlag) != 0)) fuzz::fail("a row shows another flag");
+  }
+  if (readable != db.readableCount()) fuzz::fail("the count said is not the count of games that read");
 
   // Every record is decoded whole by its preview; only the first record is
   // loaded, since each load starts a new game, which costs more than all the

@@ -1,22 +1,34 @@
 #include "platform/replace_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <system_error>
 #include <vector>
 
+#include "platform/replacement_temporaries.h"
+
 namespace zm::platform {
+
+SyncCall syncToDisk = ::fsync;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 thread_local std::string lastError;
+
+// The systems give up on a chain of links after as many.
+constexpr int kMostLinks = 40;
 
 // The new file gets the old one's permissions, or the ordinary ones of a new
 // file of the user; mkstemp alone would leave it private.
-void copyPermissions(int fd, const std::filesystem::path& target) {
+void copyPermissions(int fd, const fs::path& target) {
   struct stat old{};
   if (::stat(target.c_str(), &old) == 0) {
     ::fchmod(fd, old.st_mode & 07777);
@@ -27,9 +39,41 @@ void copyPermissions(int fd, const std::filesystem::path& target) {
   ::fchmod(fd, 0666 & ~mask);
 }
 
+// Where writing `path` puts the bytes: the end of its chain of links, which
+// need not exist yet (a link to a file still to be made stays a link). A
+// relative link counts from the link's own folder, as the system counts it.
+bool followLinks(fs::path& path) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::error_code ec;
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) return true;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return false;
+}
+
+// A file the user may not write: no write permission for anyone (which
+// the superuser would pass over), or none for this user.
+bool isReadOnly(const fs::path& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+std::string uniquePart() {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static thread_local std::mt19937 random{std::random_device{}()};
+  std::string unique(6, ' ');
+  for (char& c : unique) c = kLetters[random() % (sizeof kLetters - 1)];
+  return unique;
+}
+
 }  // namespace
 
-FileReplacement::FileReplacement(const std::filesystem::path& target) : target_(target) {
+FileReplacement::FileReplacement(const fs::path& target) : target_(target) {
   lastError.clear();
   if (target.empty() || !target.has_filename()) {
     fail("no file name", EINVAL);
@@ -37,12 +81,16 @@ FileReplacement::FileReplacement(const std::filesystem::path& target) : target_(
   }
   // A file kept elsewhere behind a link (settings kept with the user's other
   // dotfiles) is replaced where it lives; the link stays a link.
-  std::error_code ec;
-  if (std::filesystem::is_symlink(target, ec)) {
-    const std::filesystem::path resolved = std::filesystem::canonical(target, ec);
-    if (!ec) target_ = resolved;
+  if (!followLinks(target_)) {
+    fail("cannot follow the link", ELOOP);
+    return;
   }
-  std::string name = target_.string() + ".XXXXXX";
+  if (isReadOnly(target_)) {
+    fail(kReadOnlyReason, 0);
+    return;
+  }
+  removeLeftoverTemporaries(target_);
+  std::string name = temporaryPath(target_, "XXXXXX").string();
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
   const int fd = ::mkstemp(buffer.data());
@@ -51,6 +99,9 @@ FileReplacement::FileReplacement(const std::filesystem::path& target) : target_(
     return;
   }
   temporary_ = buffer.data();
+  // The lock shows the temporary in use to writers that cannot see this
+  // process by its number; where locks are not to be had, the name does.
+  ::flock(fd, LOCK_EX | LOCK_NB);
   copyPermissions(fd, target_);
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
@@ -62,10 +113,9 @@ FileReplacement::FileReplacement(const std::filesystem::path& target) : target_(
 
 FileReplacement::~FileReplacement() {
   if (file_) std::fclose(file_);
-  if (!temporary_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-  }
+  std::error_code ignored;
+  if (!temporary_.empty()) fs::remove(temporary_, ignored);
+  if (!kept_.empty()) fs::remove(kept_, ignored);
 }
 
 void FileReplacement::fail(const char* step, int error) {
@@ -81,26 +131,73 @@ bool FileReplacement::write(const void* bytes, std::size_t size) {
   return ok();
 }
 
+// Whether there is an old file, which is kept under a second name of its own
+// (kept_), so that it can come back should the rename not reach the disk.
+// Where the file system has no such names, the replacement goes on without.
+bool FileReplacement::keepOldFile() {
+  struct stat st{};
+  if (::lstat(target_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path kept = temporaryPath(target_, uniquePart());
+    if (::link(target_.c_str(), kept.c_str()) == 0) {
+      kept_ = kept;
+      return true;
+    }
+    if (errno != EEXIST) return true;
+  }
+  return true;
+}
+
+// The rename is in the folder, not in the file: until the folder is on the
+// disk, a power cut can bring the old file back.
+bool FileReplacement::syncFolder(int& error) const {
+  fs::path folder = target_.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that cannot be opened for reading cannot be flushed either;
+  // the file's own bytes are on the disk.
+  if (fd < 0) return true;
+  errno = 0;
+  const bool synced = syncToDisk(fd) == 0 || errno == EINVAL;  // a file system without it
+  error = errno;
+  ::close(fd);
+  return synced;
+}
+
 bool FileReplacement::commit() {
   if (!ok()) return false;
   errno = 0;
   if (std::fflush(file_) != 0) fail("write failed", errno);
-  if (ok() && ::fsync(::fileno(file_)) != 0) fail("write failed", errno);
+  errno = 0;
+  if (ok() && syncToDisk(::fileno(file_)) != 0) fail("write failed", errno);
   errno = 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!closed) fail("write failed", errno);
   if (!ok()) return false;
+  const bool hadOldFile = keepOldFile();
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     fail("cannot replace the file", errno);
     return false;
   }
   temporary_.clear();
+  if (int error = 0; !syncFolder(error)) {
+    // Put the old file back, or take the new one away, as it was before. An
+    // old file that could not be kept has gone; the new one then stays.
+    if (!kept_.empty() && ::rename(kept_.c_str(), target_.c_str()) == 0) kept_.clear();
+    else if (!hadOldFile) ::unlink(target_.c_str());
+    fail("cannot replace the file", error);
+    return false;
+  }
+  if (!kept_.empty()) {
+    ::unlink(kept_.c_str());
+    kept_.clear();
+  }
   lastError.clear();
   return true;
 }
 
-bool replaceFile(const std::filesystem::path& target, std::string_view bytes, std::string* why) {
+bool replaceFile(const fs::path& target, std::string_view bytes, std::string* why) {
   FileReplacement file(target);
   const bool done = file.write(bytes) && file.commit();
   if (!done && why) *why = file.error();

@@ -1,8 +1,12 @@
 // Every file the programs write goes through here: the new bytes go to a
 // fresh file in the target's folder, are flushed to the disk, and only then
-// renamed over the target. Whatever fails on the way, the old file stays as
-// it was, byte for byte, and the caller learns why. A target that is a link
-// is replaced where the link points, and the link stays.
+// renamed over the target, and the folder is flushed too. Whatever fails on
+// the way, the old file stays as it was, byte for byte, and the caller
+// learns why. A target that is a link is replaced where the link points (or
+// would point, when nothing is there yet), and the link stays. A read-only
+// target is refused, as editors refuse it. The temporaries that writers
+// which died left of the target are removed first
+// (platform/replacement_temporaries.h).
 #pragma once
 
 #include <cstddef>
@@ -12,6 +16,14 @@
 #include <string_view>
 
 namespace zm::platform {
+
+// The reason given for a target the user may not write.
+inline constexpr const char* kReadOnlyReason = "the file is read-only";
+
+// The call that puts a file's or a folder's bytes on the disk (fsync); tests
+// put a failing one in its place and give the old one back.
+using SyncCall = int (*)(int fd);
+extern SyncCall syncToDisk;
 
 // A replacement in progress. Bytes are written in any number of pieces; the
 // target changes only at commit(). Destroyed without a commit, the temporary
@@ -35,9 +47,13 @@ class FileReplacement {
 
  private:
   void fail(const char* step, int error);
+  bool keepOldFile();
+  bool syncFolder(int& error) const;
 
   std::filesystem::path target_;
   std::filesystem::path temporary_;
+  // A second name of the old file while the rename is not yet on the disk.
+  std::filesystem::path kept_;
   std::FILE* file_ = nullptr;
   std::string error_;
 };

@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/mstream.h>
 #include <wx/sizer.h>
 
 #include "cc_engine/engine_host.h"
@@ -27,7 +25,7 @@
 #include "player/commands/notation_commands.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/input/board_events.h"
@@ -39,7 +37,7 @@
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
 #include "player/windows/tool_window_labels.h"
-#include "resources/embedded_resources.h"
+#include "resources/resource_icon.h"
 
 namespace zm {
 
@@ -50,18 +48,6 @@ namespace {
 // The range of command numbers the menus use (111 Exit up to the last 40xxx).
 constexpr int kFirstCommand = 100;
 constexpr int kLastCommand = toWxId(40299);
-
-constexpr int kProgramIcon = 31234;
-
-wxIcon programIcon() {
-  const auto png = findResource(ResourceKind::Icon, kProgramIcon);
-  if (png.empty()) return wxIcon();
-  wxMemoryInputStream in(png.data(), png.size());
-  wxImage image(in, wxBITMAP_TYPE_PNG);
-  wxIcon icon;
-  if (image.IsOk()) icon.CopyFromBitmap(wxBitmap(image));
-  return icon;
-}
 
 constexpr int kTimerPeriodMs = 1000;
 
@@ -124,7 +110,7 @@ CMainWindow::CMainWindow()
   installBoardInput(*this);
   column->Add(boardCanvas_);
   SetSizer(column);
-  if (const wxIcon icon = programIcon(); icon.IsOk()) SetIcon(icon);
+  if (const wxIcon icon = resourceIcon(kProgramIcon); icon.IsOk()) SetIcon(icon);
   setRefreshHandler(RefreshTarget::Clocks, [this] { refreshClocks(); });
   relayout();
   // The board decides the frame's size: only its position is restored.
@@ -174,7 +160,7 @@ void CMainWindow::offerNewGame() {
   if (runMenuCommand(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
-  if (cc::programState != cc::kIdle) {
+  if (cc::searchControl.programState != cc::kIdle) {
     cc::stopSearch(cc::StopNewGame);
     return;
   }
@@ -187,7 +173,7 @@ void CMainWindow::offerNewGame() {
 void CMainWindow::replayOneMove() {
   if (runMenuCommand(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
-  if (cc::programState != cc::kIdle || cc::replayMove() == 0) return;
+  if (cc::searchControl.programState != cc::kIdle || cc::replayMove() == 0) return;
   refreshBoard();
   refreshMoveWindows();
 }
@@ -197,7 +183,7 @@ void CMainWindow::timerTick() {
   refreshClocks();
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
-  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::programState == cc::kIdle, pieceHeld,
+  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchControl.programState == cc::kIdle, pieceHeld,
                             cc::gamePly < cc::gameLength)) {
     case ReplayTick::ReplayMove:
       replayOneMove();
@@ -209,7 +195,7 @@ void CMainWindow::timerTick() {
       break;
   }
   if (boardCanvas_->arrowsPending()) {
-    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::programState, cc::ponderMove,
+    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::searchControl.programState, cc::ponderMove,
                                        cc::bestMove, cc::bestReply);
   }
 }
@@ -291,7 +277,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
   if (setupMode()) cancelSetup(*this);
   saveAllSettings();
-  if (cc::programState != cc::kIdle && event.CanVeto()) {
+  if (cc::searchControl.programState != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine
     // saves the game and asks the program to close once it has unwound.
     cc::stopSearch(cc::StopExit);
@@ -299,7 +285,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     return;
   }
   timer_.Stop();
-  if (cc::programState == cc::kIdle) cc::autosaveGame();
+  if (cc::searchControl.programState == cc::kIdle) cc::autosaveGame();
   event.Skip();  // the default handler destroys the frame
 }
 

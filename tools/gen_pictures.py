@@ -498,15 +498,20 @@ def preview_pieces():
     return sheet
 
 
-def program_icon(size):
+def program_icon(size, sign="帥", ink=(180, 20, 20, 255)):
     s = size * 4
     img = Image.new("RGBA", (s, s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     d.ellipse((s * .04, s * .04, s * .96, s * .96), fill=(245, 215, 150, 255), outline=(140, 90, 30, 255),
               width=max(1, s // 24))
-    d.ellipse((s * .14, s * .14, s * .86, s * .86), outline=(180, 20, 20, 255), width=max(1, s // 32))
-    centred_text(d, (0, 0, s, s * 0.97), "帥", font(int(s * .55)), (180, 20, 20, 255))
+    d.ellipse((s * .14, s * .14, s * .86, s * .86), outline=ink, width=max(1, s // 32))
+    centred_text(d, (0, 0, s, s * 0.97), sign, font(int(s * .55)), ink)
     return img.resize((size, size), Image.Resampling.LANCZOS)
+
+
+def book_builder_icon(size):
+    # The book builder's piece bears "譜", the written record of games.
+    return program_icon(size, "譜", (30, 60, 140, 255))
 
 
 def main():
@@ -538,6 +543,7 @@ def main():
     save_bmp(preview_pieces(), root / "bitmap" / "173-preview-pieces.bmp")
     save_png(program_icon(64), root / "icon" / "31234-program.png")
     save_png(program_icon(32), root / "icon" / "31235-thinking.png")
+    save_png(book_builder_icon(64), root / "icon" / "128-book-builder.png")
 
 
 if __name__ == "__main__":

@@ -46,6 +46,8 @@ def encode_cells(path, number, cells, codecs):
         language = FILE_TO_LANGUAGE[column]
         if not text:
             fail(path, number, f"empty cell in column {column + 1}")
+        # A message's line breaks are written \n: a cell is one line of the file.
+        text = text.replace("\\n", "\n")
         try:
             by_language[language] = text.encode(codecs[language])
         except UnicodeEncodeError:

@@ -18,6 +18,7 @@
 #include "book_builder/game_collection.h"
 #include "book_builder/dialog/get_folder_dialog.h"
 #include "platform/replace_file.h"
+#include "resources/resource_icon.h"
 
 namespace bb {
 
@@ -67,6 +68,7 @@ wxEND_EVENT_TABLE()
 CTomesmithDlg::CTomesmithDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, kTomesmithTitle, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMINIMIZE_BOX) {
+  if (const wxIcon icon = zm::resourceIcon(zm::kBookBuilderIcon); icon.IsOk()) SetIcon(icon);
   auto* top = new wxBoxSizer(wxVERTICAL);
   auto* fields = new wxFlexGridSizer(3, 6, 6);
   fields->AddGrowableCol(1);
@@ -120,11 +122,12 @@ CTomesmithDlg::CTomesmithDlg(wxWindow* parent)
   top->Add(log_, 1, wxEXPAND | wxALL, 10);
   SetSizerAndFit(top);
 
+  // Made where the program was started, whichever working folder is stored.
+  createCategoryFolders(currentFolder());
   const TomesmithSettings settings = readSettings(currentFolder(), wxGetKeyState(WXK_SHIFT));
   workDirEdit_->ChangeValue(bytesToWx(settings.workDir));
   workFileEdit_->ChangeValue(bytesToWx(settings.workFile));
   depthEdit_->ChangeValue(wxString::Format("%d", settings.bookDepth));
-  createCategoryFolders(settings.workDir);
   setBusy(false);
 }
 
@@ -166,8 +169,6 @@ void CTomesmithDlg::appendLog(std::string_view line) {
 void CTomesmithDlg::onCreateBook(wxCommandEvent&) {
   if (building_) return;
   const BuildRequest r = request();
-  // The field may hold a name the user typed: make the folders it needs.
-  createCategoryFolders(r.workDir);
 
   BuildHooks hooks;
   hooks.log = [this](std::string_view line) { appendLog(line); };
@@ -210,7 +211,6 @@ void CTomesmithDlg::onChooseFolder(wxCommandEvent&) {
   const std::string folder = chooser.folder();
   if (folder.empty()) return;
   workDirEdit_->ChangeValue(bytesToWx(folder));
-  createCategoryFolders(folder);
 }
 
 void CTomesmithDlg::onAbout(wxCommandEvent&) {

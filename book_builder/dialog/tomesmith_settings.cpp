@@ -52,12 +52,11 @@ std::int32_t parseDepth(std::string_view text) {
   return negative ? 0 : static_cast<std::int32_t>(value);
 }
 
-void createCategoryFolders(const std::filesystem::path& workDir) {
-  if (workDir.empty()) return;
-  for (const BookCategory& c : kCategories) {
-    std::error_code ignored;
-    std::filesystem::create_directories(workDir / c.folder, ignored);
-  }
+void createCategoryFolders(const std::filesystem::path& folder) {
+  if (folder.empty()) return;
+  std::error_code ignored;
+  for (const char* side : {"red", "black"}) std::filesystem::create_directory(folder / side, ignored);
+  for (const BookCategory& c : kCategories) std::filesystem::create_directories(folder / c.folder, ignored);
 }
 
 }  // namespace bb

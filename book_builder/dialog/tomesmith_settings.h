@@ -36,8 +36,9 @@ bool writeSettings(const TomesmithSettings& settings);
 // Kept within 0..the plies a game can hold.
 std::int32_t parseDepth(std::string_view text);
 
-// The category folders below the working folder, made when missing (existing
-// ones are left as they are). Nothing is made for an empty folder name.
-void createCategoryFolders(const std::filesystem::path& workDir);
+// The folders "red" and "black" and the eight category folders below
+// `folder` (the program's current folder at start), made when missing
+// (existing ones are left as they are). Nothing is made for an empty name.
+void createCategoryFolders(const std::filesystem::path& folder);
 
 }  // namespace bb

@@ -8,12 +8,6 @@ namespace cc {
 
 PlyRecord seeRecords[kPlyRecordCapacity];
 
-ExchangeRecordsScope::ExchangeRecordsScope() : saved_(plyRecordBase) {
-  plyRecordBase = seeRecords + gamePly;
-}
-
-ExchangeRecordsScope::~ExchangeRecordsScope() { plyRecordBase = saved_; }
-
 namespace {
 
 // Puts back what a move from -> to changed; `victim` is what stood on to.

@@ -10,6 +10,7 @@
 
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {
@@ -36,17 +37,11 @@ extern PlyRecord seeRecords[kPlyRecordCapacity];
 // The evaluation's name for the same array.
 inline constexpr auto& exchangeScratchRecords = seeRecords;
 
-// Points plyRecordBase at the exchange records for as long as it lives, and
+// Points the ply cursor at the exchange records for as long as it lives, and
 // puts back what it found.
-class ExchangeRecordsScope {
+class ExchangeRecordsScope : ScopedPlyCursor {
  public:
-  ExchangeRecordsScope();
-  ~ExchangeRecordsScope();
-  ExchangeRecordsScope(const ExchangeRecordsScope&) = delete;
-  ExchangeRecordsScope& operator=(const ExchangeRecordsScope&) = delete;
-
- private:
-  PlyRecord* saved_;
+  ExchangeRecordsScope() : ScopedPlyCursor(seeRecords + gamePly, searchPly) {}
 };
 
 // Attacker stage value once a side has no attacker left.

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "cc_engine/position/types.h"
 
@@ -26,6 +25,12 @@ void setNodePollStep(std::uint32_t nodes);
 // The move the engine ponders on is dropped: the game changed under it.
 void forgetPonderMove();
 
+// Pondering on `move` again, the move a ponder search that a command stopped
+// was on (the stop took it back): it is recorded on top of the game and
+// becomes the ponder move, as the next ponder search wants it. False, and no
+// ponder move, when it cannot be recorded.
+bool prepareToPonderOn(Move move);
+
 // The user's move, made while a ponder search or the permanent analysis
 // runs; the step after the search plays it.
 void handUserMove(Move move);
@@ -37,25 +42,11 @@ void markIterationLogShown();
 // falls back to idle.
 void dropUnknownState();
 
-// The game database the program reads and appends to; an empty path for none.
-void useDatabaseFile(const std::filesystem::path& path);
-// The database game the game flow loads once the running search has
-// unwound; -1 for none.
-void chooseDatabaseGame(std::int32_t number);
-
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.
 void resetSearchPly();
 
 // The time a search may take for a move, in milliseconds.
 void setMoveTimeLimit(std::uint32_t milliseconds);
-
-// One full-width iteration of `depth` plies on the working position, the
-// search prepared beforehand: the score for the side to move.
-std::int32_t searchIteration(std::int32_t depth);
-
-// After searches outside think: the game is `length` plies long again and
-// the search's records start at the game's ply.
-void restoreGameAfterSearch(std::int32_t length);
 
 }  // namespace cc

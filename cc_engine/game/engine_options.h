@@ -43,6 +43,8 @@ struct EngineOptions {
   std::int32_t hashSize = 0;  // megabytes as set; 0 or less for automatic
   std::int32_t libraryDepth = 0;
   std::uint32_t useLibrary = 0;
+
+  bool operator==(const EngineOptions&) const = default;
 };
 
 // The engine's options as they stand.

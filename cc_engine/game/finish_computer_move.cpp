@@ -7,6 +7,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_steps.h"
@@ -51,8 +52,9 @@ std::int32_t negated(std::int32_t s) {
 // is learned in the position it was played from, and both moves are made
 // again.
 void learnFromDrop(int g) {
-  plyRecordBase = gameRecord + g - 1;
-  searchPly = 2;
+  // Both moves' records stand at g - 1 and g; the cursor comes back to the
+  // engine's move made on top of ply g.
+  ScopedPlyCursor cursor(gameRecord + g - 1, 2);
   unmakeMove();
   unmakeMove();
   const PlyRecord& reply = gameRecord[g - 1];
@@ -60,8 +62,6 @@ void learnFromDrop(int g) {
                 negated(gameRecord[g - 2].score));
   makeMove(gameRecord[g - 1].move, gameRecord[g - 1].checker);
   makeMove(gameRecord[g].move, gameRecord[g].checker);
-  plyRecordBase = gameRecord + g;
-  searchPly = 1;
 }
 
 // The engine's move is recorded and did not end the game. With pondering on,
@@ -69,7 +69,7 @@ void learnFromDrop(int g) {
 // on; permanent analysis follows when it is on by then.
 void startPondering() {
   ponderMove = choosePonderMove();
-  programState = ThinkComputerMove;
+  searchControl.programState = ThinkComputerMove;
   if (std::abs(lastSearchScore) <= kLastPonderScore && ponderEnabled) {
     // Recorded on top of the game but not shown: the board stays as the
     // user sees it until the user plays the move.
@@ -84,12 +84,11 @@ void startPondering() {
 }
 
 void playComputerMove(std::uint32_t learningAllowed) {
-  const std::uint32_t state = programState;
+  const std::uint32_t state = searchControl.programState;
   const bool ownMove = state == ThinkComputerMove;
   const Move move = bestMove;
   const int g = gamePly;
-  searchPly = 0;
-  plyRecordBase = gameRecord + g;
+  restPlyCursorOnGame();
   const bool played = g < kGamePlies && move != 0 && move != kNoMoveChosen && isMovePseudoLegal(move) &&
                       makeMove(move, checkerOfSideToMove());
   if (!played) {
@@ -118,8 +117,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
   record.threatFlag = 0;
   gamePly = g + 1;
   gameLength = gamePly;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   const int piece = board[moveTo(move)];
   writeMoveTexts(record, piece);
 
@@ -146,7 +144,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
 }  // namespace
 
 void finishComputerMove(std::uint32_t learningAllowed) {
-  const std::uint32_t reason = stopReason;
+  const std::uint32_t reason = searchControl.stopReason;
   switch (reason) {
     case StopNewGame:
     case StopTakeBack:
@@ -168,19 +166,14 @@ void finishComputerMove(std::uint32_t learningAllowed) {
     case StopReplay:
     case StopReplayAll: flow::walkAsAsked(reason); break;
     case StopLoadGame:
-      programState = kIdle;
+      searchControl.programState = kIdle;
       host().runStoppedCommand(reason);
       break;
     case StopLoadDatabaseGame:
       becomeIdle();
       host().runStoppedCommand(reason);
       break;
-    case StopSaveGame:
-      programState = kIdle;
-      takeBackMove();
-      becomeIdle();
-      host().runStoppedCommand(reason);
-      break;
+    case StopSaveGame: flow::saveAsAsked(); break;
   }
   // Whatever changed the game ends the analysis of the old one.
   permanentAnalysis = 0;

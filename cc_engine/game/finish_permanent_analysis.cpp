@@ -31,7 +31,7 @@ void finishPermanentAnalysis() {
   // The search wrote its plies over the game's stored continuation.
   flow::restoreRecords();
 
-  const std::uint32_t reason = stopReason;
+  const std::uint32_t reason = searchControl.stopReason;
   switch (reason) {
     case StopNewGame:
       flow::startNewGame();
@@ -39,7 +39,7 @@ void finishPermanentAnalysis() {
       break;
     case StopLoadGame:
     case StopLoadDatabaseGame:
-      if (reason == StopLoadGame) programState = kIdle;
+      if (reason == StopLoadGame) searchControl.programState = kIdle;
       else becomeIdle();
       host().runStoppedCommand(reason);
       think(ThinkPermanentAnalysis, 0);
@@ -52,10 +52,7 @@ void finishPermanentAnalysis() {
       think(ThinkPermanentAnalysis, 0);
       break;
     case StopSaveGame:
-      programState = kIdle;
-      takeBackMove();
-      becomeIdle();
-      host().runStoppedCommand(reason);
+      flow::saveAsAsked();
       think(ThinkPermanentAnalysis, 0);
       break;
     case StopPlayNow: playAndGoOn(userMove); break;

@@ -18,11 +18,11 @@ void finishPonder() {
   if (gamePly > gameLength) takeBackMove();
   refreshGameBoard();
 
-  const std::uint32_t reason = stopReason;
+  const std::uint32_t reason = searchControl.stopReason;
   switch (reason) {
-    case StopNone: programState = kIdle; break;
+    case StopNone: searchControl.programState = kIdle; break;
     case StopNextBest:
-      programState = kIdle;
+      searchControl.programState = kIdle;
       host().runStoppedCommand(reason);
       break;
     case StopUserMove:
@@ -38,7 +38,7 @@ void finishPonder() {
       }
       flow::refreshAll();
       think(ThinkComputerMove, 0);
-      programState = kIdle;
+      searchControl.programState = kIdle;
       break;
     }
     case StopLoadDatabaseGame:
@@ -47,7 +47,7 @@ void finishPonder() {
       host().runStoppedCommand(reason);
       break;
     case StopLoadGame:
-      programState = kIdle;
+      searchControl.programState = kIdle;
       host().runStoppedCommand(reason);
       break;
     case StopTakeBack:

@@ -82,7 +82,7 @@ class GameAnalysis {
   void restoreGame(int ply) const;
 
  private:
-  bool stopRequested() const { return (stopFlag_ && *stopFlag_) || stopReason != StopNone; }
+  bool stopRequested() const { return (stopFlag_ && *stopFlag_) || searchControl.stopReason != StopNone; }
   bool analyses(std::uint32_t side) const {
     return side == Red ? request_.analyseRed != 0 : request_.analyseBlack != 0;
   }
@@ -274,14 +274,14 @@ void GameAnalysis::restoreGame(int ply) const {
 void analyzeGameReport(AnalysisRequest request, const std::uint32_t* stopFlag,
                        const AnalysisLabels& labels) {
   // The analysis runs only from an idle engine: it owns the game meanwhile.
-  if (programState != kIdle) return;
+  if (searchControl.programState != kIdle) return;
   const int length = std::clamp(gameLength, 0, kGamePlies);
   const PlyRange range = clampToGame(request.firstPly, request.lastPly, length);
   if (range.empty()) return;
 
   const SavedSettings saved = SavedSettings::take();
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
   exactTime = 1;
   std::copy(gameRecord, gameRecord + length, savedGameRecord);
 
@@ -291,11 +291,11 @@ void analyzeGameReport(AnalysisRequest request, const std::uint32_t* stopFlag,
 
   analysis.restoreGame(std::clamp(saved.gamePly, 0, length));
   saved.restore();
-  if (stopReason == StopNewGame) {
+  if (searchControl.stopReason == StopNewGame) {
     newGame(1);
     // The request is served; no later search may take it for its own.
-    stopReason = StopNone;
-    abortFlag = 0;
+    searchControl.stopReason = StopNone;
+    searchControl.abortFlag = 0;
   }
 }
 

@@ -39,7 +39,7 @@ bool playUserMove(Move move) {
   if (!recordGameMove(move)) {
     host().refresh(Refresh::Board);
     refreshMoveWindows();
-    programState = kIdle;
+    searchControl.programState = kIdle;
     return false;
   }
   gameLength = gamePly;
@@ -73,6 +73,13 @@ void walkAsAsked(std::uint32_t reason) {
   becomeIdle();
 }
 
+void saveAsAsked() {
+  searchControl.programState = kIdle;
+  takeBackMove();
+  becomeIdle();
+  host().runStoppedCommand(StopSaveGame);
+}
+
 }  // namespace flow
 
 namespace {
@@ -98,7 +105,7 @@ void RecordsGameFlow::playBookMove(Move move) {
   flow::refreshAll();
   ponderMove = 0;
   if (saveOnEachMove) autosaveGame();
-  programState = kIdle;
+  searchControl.programState = kIdle;
   gameClock.switchSide(static_cast<int>(sideToMove));
   if (const std::uint16_t opening = identifyOpening(gameBoard)) currentOpening = opening;
   host().refresh(Refresh::Thinking);
@@ -132,9 +139,9 @@ void enableGameFlow() { installGameFlow(&recordsGameFlow); }
 void disableGameFlow() { installGameFlow(nullptr); }
 
 void requestNewGame() {
-  if (programState != kIdle) {
-    stopReason = StopNewGame;
-    abortFlag = 1;
+  if (searchControl.programState != kIdle) {
+    searchControl.stopReason = StopNewGame;
+    searchControl.abortFlag = 1;
     return;
   }
   newGame(1);

@@ -25,5 +25,8 @@ bool playUserMove(Move move);
 // take-back or replay that `reason` names.
 void startNewGame();
 void walkAsAsked(std::uint32_t reason);
+// The save the user asked for while the search ran: the engine goes idle one
+// ply back and the program runs its save command.
+void saveAsAsked();
 
 }  // namespace cc::flow

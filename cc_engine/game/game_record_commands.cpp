@@ -3,6 +3,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/openings.h"
 
 namespace cc {
@@ -17,7 +18,15 @@ void markGameStart() { gameStartSide = sideToMove; }
 
 void setGameHeader(const GameHeader& header) { gameHeader = header; }
 
+void setGameHeaderText(char (GameHeader::*field)[kHeaderTextSize], const char* text) {
+  copyHeaderText(gameHeader.*field, text);
+}
+
 void setGameResult(std::uint8_t result) { gameHeader.result = result; }
+
+void setMoveMark(std::int32_t ply, std::uint8_t mark) {
+  if (ply >= 0 && ply < kCommentPlies) moveComments[ply].mark = mark;
+}
 
 void recogniseGameOpening() {
   const std::uint32_t searching = sideToMove;

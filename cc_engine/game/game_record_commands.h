@@ -19,8 +19,14 @@ void extendGameTo(std::int32_t ply);
 void markGameStart();
 
 void setGameHeader(const GameHeader& header);
+// One text field of the header (such as &GameHeader::event), cut to 127 bytes.
+void setGameHeaderText(char (GameHeader::*field)[kHeaderTextSize], const char* text);
 // 0 unknown, 1 red won, 2 black won, 3 draw.
 void setGameResult(std::uint8_t result);
+
+// The mark (a MoveMark) of the move that led to `ply`; a ply outside the
+// comment table changes nothing.
+void setMoveMark(std::int32_t ply, std::uint8_t mark);
 
 // The opening of the game's position, when it is one, becomes the current
 // opening. The working position's side to move may be a search's: the game's

@@ -3,8 +3,9 @@
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"
@@ -33,8 +34,7 @@ bool boardSoundFor(Side side) {
 
 void detachPositionFromGame() {
   gamePly = gameLength = 0;
-  searchPly = 0;
-  plyRecordBase = gameRecord;
+  restPlyCursorOnGame();
   gameStartSide = sideToMove;
   ponderMove = 0;
 }

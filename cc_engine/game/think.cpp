@@ -6,6 +6,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/search/book_choice.h"
 #include "cc_engine/search/engine_state.h"
@@ -21,7 +22,7 @@
 namespace cc {
 
 void becomeIdle() {
-  programState = kIdle;
+  searchControl.programState = kIdle;
   host().setCursor(Cursor::Arrow);
   host().updateToolbars();
 }
@@ -118,8 +119,7 @@ void pushAsked() {
 
 // The book step of the engine's own move: true when a book move was played.
 bool playFromBook(Move excluded) {
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   const Move move = playableBookMove(excluded);
   if (move == 0) return false;
   clearPrincipalVariation();
@@ -146,10 +146,10 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
 
   // A request left over from an earlier search must not stop this one, and
   // one posted from now on must survive until the search has unwound.
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
   nodeCount = 0;
-  programState = mode;
+  searchControl.programState = mode;
   host().setCursor(mode == ThinkComputerMove ? Cursor::Wait : Cursor::Arrow);
   host().updateToolbars();
 
@@ -180,13 +180,13 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
   fallBackToBestRootMove();
 
   GameFlow* flow = installedGameFlow();
-  if (stopReason == StopExit) {
-    if (flow) flow->saveBeforeExit(programState);
-    programState = kIdle;
+  if (searchControl.stopReason == StopExit) {
+    if (flow) flow->saveBeforeExit(searchControl.programState);
+    searchControl.programState = kIdle;
     host().closeProgram();
     return false;
   }
-  if (flow) flow->finishSearch(programState, learningAllowed);
+  if (flow) flow->finishSearch(searchControl.programState, learningAllowed);
   else becomeIdle();
   return true;
 }
@@ -246,7 +246,7 @@ void think(std::uint32_t mode, Move excluded) {
   thinkRunning = false;
   // Every step ends idle but those that start a search; the last search's
   // step has run, so nothing may stay busy.
-  if (programState != kIdle) becomeIdle();
+  if (searchControl.programState != kIdle) becomeIdle();
 }
 
 void analyseAfterwardsIfOn() {
@@ -255,18 +255,17 @@ void analyseAfterwardsIfOn() {
 }
 
 void thinkForHint() {
-  if (programState != kIdle) return;
+  if (searchControl.programState != kIdle) return;
   const std::uint32_t savedTimeControl = timeControlMode;
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
   initEvaluation();
   const std::int32_t kept = std::clamp(gameLength, 0, kGamePlies);
   std::copy(gameRecord, gameRecord + kept, savedGameRecord);
   ponderMove = 0;
 
   // A position the books know is answered from them, at once.
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   if (const Move book = playableBookMove(0)) {
     ponderMove = book;
     timeControlMode = savedTimeControl;
@@ -275,7 +274,7 @@ void thinkForHint() {
     return;
   }
 
-  programState = kHintState;
+  searchControl.programState = kHintState;
   timeControlMode = TimePerMove;
   prepareSearch(0);
   bestMove = kNoMoveChosen;
@@ -285,7 +284,7 @@ void thinkForHint() {
     iterationDepth = d;
     followPv = d > 1;
     const std::int32_t s = searchRoot(-MATE_SCORE, MATE_SCORE, d * kOnePly);
-    if (abortFlag) break;
+    if (searchControl.abortFlag) break;
     logIteration(kLogIterationEnd, d);
     seedPickersFromLine();
     // A mate or no move at all: deeper searches cannot change the answer.
@@ -294,10 +293,10 @@ void thinkForHint() {
   if (isPlayableRootMove(bestMove)) ponderMove = bestMove;
 
   clearAbortUnlessRequested();
-  programState = kIdle;
+  searchControl.programState = kIdle;
   timeControlMode = savedTimeControl;
   std::copy(savedGameRecord, savedGameRecord + kept, gameRecord);
-  if (stopReason == StopExit) {
+  if (searchControl.stopReason == StopExit) {
     // Closed during the hint: the game is whole again and can be saved.
     if (GameFlow* flow = installedGameFlow()) flow->saveBeforeExit(kIdle);
     host().closeProgram();

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "cc_engine/position/tables/route_tables.h"
+#include "cc_engine/position/capture_stage.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/line_tests.h"
@@ -208,17 +209,10 @@ Move nextMoveInCheck() {
       [[fallthrough]];
     case stage::Captures:
       followPv = 0;
-      mp.deferredCount = 0;
-      mp.cursor = 0;
-      generateCaptures();
-      mp.stage = stage::NextCapture;
+      startCaptureStage(mp);
       [[fallthrough]];
     case stage::NextCapture:
-      while (mp.cursor < mp.moveCount) {
-        pickBestCapture(mp);
-        const Move m = mp.moves[mp.cursor++].move;
-        if (m != mp.returnedPvMove) return m;
-      }
+      if (const Move m = nextCapture(mp, [&mp](Move c) { return c == mp.returnedPvMove; })) return m;
       [[fallthrough]];
     case stage::QuietMoves:
       mp.cursor = 0;

@@ -47,7 +47,7 @@ constexpr int kMaxUserGamePly = 1200;
 extern PlyRecord gameRecord[kPlyRecordCapacity];
 extern std::int32_t gamePly;
 extern std::int32_t gameLength;
-extern PlyRecord* plyRecordBase;  // gameRecord + gamePly outside the exchange evaluation
+extern PlyRecord* plyRecordBase;  // moved only through ply_cursor.h
 extern std::int32_t searchPly;
 extern std::int8_t gameBoard[kSquareTableSize];
 extern std::uint32_t gameSideToMove;

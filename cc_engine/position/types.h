@@ -30,6 +30,16 @@ constexpr Square kLastPlayingSquare = 0xAB;   // a0
 constexpr Move kNoMoveChosen = 255;
 
 constexpr Square squareAt(int file, int rank) { return 0xAB - 16 * file - rank; }
+
+// The square of a name such as "e8" (file a..i, rank 0..9 from red's back
+// rank) as side S reads it: black counts the ranks from its own back rank,
+// and `reflect` swaps the wings (files a <-> i), so that one statement of a
+// pattern serves both sides and both wings.
+template <Side S = Red>
+constexpr Square namedSquare(const char* name, bool reflect = false) {
+  const int file = name[0] - 'a', rank = name[1] - '0';
+  return squareAt(reflect ? 8 - file : file, S == Black ? 9 - rank : rank);
+}
 constexpr int fileOf(Square sq) { return 0xA - (sq >> 4); }
 constexpr int rankOf(Square sq) { return 0xB - (sq & 15); }
 // Column 0 is file i, column 8 file a: selects a file word of the occupancy.

@@ -7,8 +7,9 @@
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
@@ -88,8 +89,8 @@ int installBinaryGame(const BinaryGame& game, std::uint32_t full) {
   }
   computePositionKey();
   pieceSquareScore = computePieceSquareScore();
-  gamePly = gameLength = searchPly = 0;
-  plyRecordBase = gameRecord;
+  gamePly = gameLength = 0;
+  restPlyCursorOnGame();
   quietMoveCount = 0;
 
   const bool scored = game.version >= 5;

@@ -8,7 +8,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/game_walk.h"
 
 namespace cc {

@@ -7,9 +7,8 @@ namespace cc {
 ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress) {
   ImportResult result;
   result.filesFound = static_cast<int>(files.size());
-  // One open file for every game: the index follows each one stored, so the
-  // file is neither reopened nor walked again per game.
-  database.holdOpenForAppends();
+  // The file stays open from one game to the next, and the index follows
+  // each one stored: the file is neither reopened nor walked again per game.
   for (const std::filesystem::path& file : files) {
     // Each game is read as the load command reads it, so that the game just
     // read is the current game and stored as it stands.
@@ -32,7 +31,6 @@ ImportResult importGameFiles(std::span<const std::filesystem::path> files, const
     ++result.filesDone;
     if (progress && !progress(result.filesDone, result.filesFound)) break;
   }
-  database.releaseAppends();
   return result;
 }
 

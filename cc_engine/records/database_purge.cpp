@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
+#include "cc_engine/records/database_lock.h"
 #include "cc_engine/records/game_database.h"
 #include "platform/replace_file.h"
 
@@ -16,19 +14,18 @@ namespace {
 
 bool isDeleted(const DatabaseIndexEntry& entry) { return (entry.flags & kDeletedFlag) != 0; }
 
-// The file header as it stands, then every kept record in order.
-bool writeKeptRecords(std::istream& in, zm::platform::FileReplacement& out,
-                      const std::vector<DatabaseIndexEntry>& index) {
+// The file header as it stands, then every kept record in order; `readFailed`
+// tells a failed read from a failed write.
+bool writeKeptRecords(const zm::platform::SharedFile& in, zm::platform::FileReplacement& out,
+                      const std::vector<DatabaseIndexEntry>& index, bool& readFailed) {
   std::vector<char> bytes(kDatabaseHeaderSize);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-      !purgeWrite(out, bytes.data(), bytes.size()))
-    return false;
+  readFailed = in.read(0, bytes.data(), bytes.size()) != bytes.size();
+  if (readFailed || !purgeWrite(out, bytes.data(), bytes.size())) return false;
   for (const DatabaseIndexEntry& entry : index) {
     if (isDeleted(entry)) continue;
     bytes.resize(entry.length);
-    if (!in.seekg(entry.offset) || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-        !purgeWrite(out, bytes.data(), bytes.size()))
-      return false;
+    readFailed = in.read(entry.offset, bytes.data(), bytes.size()) != bytes.size();
+    if (readFailed || !purgeWrite(out, bytes.data(), bytes.size())) return false;
   }
   return true;
 }
@@ -37,30 +34,34 @@ bool writeKeptRecords(std::istream& in, zm::platform::FileReplacement& out,
 
 int CDatabase::purgeDatabase() {
   failureReason_.clear();
-  appendFile_.reset();
-  // The flags and the end as the file stands now: a record appended since
-  // the last scan is kept like any other, and bytes the walk cannot read are
-  // never dropped.
-  scanDatabase();
-  if (condition_ != DatabaseCondition::Whole) return 0;
-  if (std::none_of(index.begin(), index.end(), isDeleted)) return 1;
+  if (!zm::platform::stampOf(databasePath).exists) {
+    scanDatabase();
+    return kChangeFailed;
+  }
+  if (!lockForChange(false)) return kChangeFailed;
+  const Unlock unlock(file_);
+  // A game the user saw deleted may be another one now.
+  if (!unchangedSinceScan()) {
+    readIndex(nullptr);
+    return kChangeListReread;
+  }
+  // The flags and every record as the file holds them under the lock: bytes
+  // the walk cannot read whole are never dropped.
+  readIndex(nullptr);
+  if (condition_ != DatabaseCondition::Whole) return kChangeFailed;
+  if (std::none_of(index.begin(), index.end(), isDeleted)) return kChangeDone;
   // The kept games go to a new file first (the one write rule): until it is
   // whole and renamed over the database, a failure at any point loses nothing.
-  errno = 0;
-  std::ifstream in(databasePath, std::ios::binary);
-  if (!in) {
-    failureReason_ = std::strerror(errno ? errno : EIO);
-    return 0;
-  }
   zm::platform::FileReplacement out(databasePath);
-  if (!writeKeptRecords(in, out, index) || !out.commit()) {
-    failureReason_ = !out.ok() ? out.error()
-                     : in       ? "the new file could not be written"
-                                : "the database could not be read";
-    return 0;
+  bool readFailed = false;
+  if (!writeKeptRecords(file_, out, index, readFailed) || !out.commit()) {
+    failureReason_ = !out.ok()   ? out.error()
+                     : readFailed ? "the database could not be read"
+                                  : "the new file could not be written";
+    return kChangeFailed;
   }
-  scanDatabase();
-  return 1;
+  followReplacement();
+  return kChangeDone;
 }
 
 }  // namespace cc

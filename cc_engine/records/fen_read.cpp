@@ -4,8 +4,9 @@
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/occupancy.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/new_game.h"
 
@@ -80,8 +81,7 @@ int readFen(const char* text, int startNewGame) {
   computePositionKey();
   gamePly = gameLength = 0;
   // The game restarts at its first record: keep the record base in step.
-  searchPly = 0;
-  plyRecordBase = gameRecord;
+  restPlyCursorOnGame();
   quietMoveCount = 0;
   pieceSquareScore = computePieceSquareScore();
   // boardPiece, the occupancy words and the piece counters, so that the

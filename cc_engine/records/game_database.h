@@ -4,11 +4,10 @@
 // writes the kept records to a new file that then replaces the old one.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "cc_engine/records/binary_game_data.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/replace_file.h"
+#include "platform/shared_file.h"
 
 namespace cc {
 
@@ -79,17 +79,21 @@ struct DatabaseListEntry {
   std::uint16_t opening = 0;
   std::uint8_t result = 0;
   std::uint32_t moveCount = 0;
-  bool readable = false;  // false: the record is damaged or of an unknown version
+  bool readable = false;  // false: the record is of an unknown version or does not decode
+  bool deleted = false;
 };
+// Hears each row of a list as the walk reaches its record; the entry lives
+// for the call only, so that a list of many games never holds every header.
+using DatabaseRowVisitor = std::function<void(std::int32_t n, const DatabaseListEntry& entry)>;
 
 // What the last scan found the file to be. Only a whole file is written to:
-// behind damage a new record would be out of the walk's reach, and a purge
+// behind damage a new record might be out of the walk's reach, and a purge
 // would drop what the walk could not read.
 enum class DatabaseCondition : std::uint8_t {
   Missing,         // no file yet: the first stored game creates it
   Empty,           // 0 bytes: the first stored game writes the file header first
-  Whole,           // the walk reached the end of the file
-  Damaged,         // the walk stopped before the end, at damageOffset
+  Whole,           // every record read whole, up to the end of the file
+  Damaged,         // bytes that are no whole record, the first at damageOffset
   NotADatabase,    // some other kind of file
   UnknownVersion,  // a database of a version this program cannot read
   Unreadable,      // the file cannot be opened or read
@@ -106,6 +110,26 @@ enum DatabaseStoreCode : int {
   kStoreUnknownVersion = 6,
 };
 
+// Codes of the changes that act on the games of the list: flags, purge,
+// reset.
+enum DatabaseChangeCode : int {
+  kChangeFailed = 0,
+  kChangeDone = 1,
+  // The file is no longer as the list was read from it (another program
+  // changed it): the index was read again and nothing was changed, since the
+  // user chose from a list that was out of date.
+  kChangeListReread = 2,
+};
+
+// How long a change waits for another program that holds the file, before it
+// gives up and says why. Tests make it short.
+extern std::chrono::milliseconds databaseLockWait;
+
+// A database file that other programs may read and change at the same time.
+// Every change is made under an exclusive lock on the file the path names at
+// that moment, and reads take a shared one. The file a scan read stays open
+// until the next, so games are loaded from the very file their list came
+// from, whatever another program renamed over its name since.
 class CDatabase {
  public:
   CDatabase() = default;
@@ -114,65 +138,69 @@ class CDatabase {
   virtual ~CDatabase() = default;
 
   std::int32_t count() const { return static_cast<std::int32_t>(index.size()); }
+  // The records whose header reads: the games the user can reach.
+  std::int32_t readableCount() const { return readable_; }
 
-  // What a scan found goes with the old path; the index stays until the
-  // next scan.
+  // A new path forgets what was read of the old one; the index stays until
+  // the next scan.
   void setDatabasePath(const std::filesystem::path& path);
 
-  // An empty database (the file header alone) at databasePath. 1 done, 0 when
-  // the file cannot be written.
+  // An empty database (the file header alone) at databasePath: a
+  // DatabaseChangeCode.
   int createDatabase();
 
-  // Rebuilds the index from the file and sets condition(); empty when the
-  // file cannot be opened, is no database or of another version. The walk
-  // ends at a record head shorter than itself or a record running past the
-  // end of the file: the file is then Damaged there.
+  // Reads the index afresh and sets condition(); empty when the file cannot
+  // be opened, is no database or of another version. Each record is read
+  // whole: its head's length holds exactly one complete gzip member. Past
+  // bytes that are no such record the walk looks for the next record that
+  // reads whole and goes on from there: the file is then Damaged, stores and
+  // purges are refused, and the games found beyond stay within reach.
   void scanDatabase();
   DatabaseCondition condition() const { return condition_; }
-  // Where the walk stopped: the end of the last record it could read.
-  std::uint64_t damageOffset() const { return scannedEnd_; }
+  // Where the first bytes that are no whole record begin; the end of the
+  // file when it is whole.
+  std::uint64_t damageOffset() const { return damageOffset_; }
   std::uint32_t fileVersion() const { return fileVersion_; }
+  // Why the last scan could not read the file, as the system said it.
+  const std::string& readFailure() const { return readFailure_; }
 
   // A DatabaseStoreCode: 0 stored; 1 the file cannot be created; 2 it is not
   // a database; 3 it cannot be appended to (the record was not written whole
-  // or did not read back as written; the file is then cut back to where it
-  // ended); 4 the game does not fit a record; 5 the file is damaged; 6 it is
-  // of another version. The file is newDatabasePath (the data folder's
-  // "Default.zvd" when empty), which becomes databasePath. The file is
-  // scanned again when it is not the one indexed or has changed size.
+  // or did not read back as written, or another program held the file too
+  // long; the file is then cut back to where it ended); 4 the game does not
+  // fit a record; 5 the file is damaged; 6 it is of another version. The file
+  // is newDatabasePath (the data folder's "Default.zvd" when empty), which
+  // becomes databasePath. Records another program appended meanwhile are
+  // read into the index first.
   int appendGameToDatabase(const GameHeader& header);
 
-  // Between these two the file stays open for appends and is not probed
-  // again per game: for an import of many games.
-  void holdOpenForAppends();
-  void releaseAppends();
-
   // 1 read, 0 when `n` is no record, the file cannot be read or the record is
-  // damaged or of an unknown version. `load` 1 makes it the current game, and
-  // `header` then receives gameHeader; the current game is kept when the
-  // record fails. With `load` 0 only the header and the move count are read.
+  // of an unknown version or does not decode. `load` 1 makes it the current
+  // game, and `header` then receives gameHeader; the current game is kept
+  // when the record fails. With `load` 0 only the header and the move count
+  // are read.
   int loadDatabaseGame(std::int32_t n, GameHeader& header, std::uint32_t& moveCount, int load);
 
   // 1 when record `n` was read into `preview`, else 0; the game is not touched.
   int loadDatabasePreview(std::int32_t n, DatabasePreview& preview);
 
-  // Every record's header in one pass over the file, in index order.
+  // Reads the file afresh, as scanDatabase does, and every record's header in
+  // the same pass, in file order.
   std::vector<DatabaseListEntry> listDatabaseGames();
-  // The same, handed over one record at a time (the entry lives for the
-  // call only): a list of many games never holds every header at once.
-  void visitDatabaseGames(const std::function<void(std::int32_t n, const DatabaseListEntry& entry)>& visit);
+  void visitDatabaseGames(const DatabaseRowVisitor& visit);
 
-  // 1 when the flag byte of record `n` was written; the index follows it.
+  // A DatabaseChangeCode: the flag byte of record `n` was written, or not, or
+  // the file changed since the last scan.
   int deleteDatabaseGame(std::int32_t n) { return setDeleted(n, true); }
   int undeleteDatabaseGame(std::int32_t n) { return setDeleted(n, false); }
 
-  // Scans the file afresh, writes the records that are not deleted through
-  // the programs' one write rule (platform/replace_file.h), then rescans.
-  // 1 done (or nothing to purge), 0 when it failed or the file is not Whole,
-  // and the old file is then left as it was (failureReason() says why).
+  // Writes the records that are not deleted through the programs' one write
+  // rule (platform/replace_file.h), then scans the new file; a
+  // DatabaseChangeCode. It fails when the file is not Whole, and the old file
+  // is then left as it was (failureReason() says why).
   int purgeDatabase();
 
-  // Why the last append or purge failed to write, as the system said it.
+  // Why the last change failed, as the system said it.
   const std::string& failureReason() const { return failureReason_; }
 
   std::int32_t currentGame = 0;  // the game the game flow loads after a search
@@ -180,21 +208,53 @@ class CDatabase {
   std::filesystem::path databasePath;
 
  private:
+  class FileWindow;
+
   int setDeleted(std::int32_t n, bool deleted);
-  // Brings the file at `path` to a state that takes a record; a store code.
-  int prepareAppend(const std::filesystem::path& path);
+  // Opens and locks the file databasePath names for a change; false, with
+  // failureReason_, when that fails.
+  bool lockForChange(bool create);
+  // Whether the file is the one, and as it was, when the index was last read.
+  bool unchangedSinceScan() const;
+  // Brings the index up to the locked file for a store; a store code.
+  int prepareAppend();
   // Writes one record at the end of the walk and reads it back.
   int appendRecord(const std::uint8_t* data, std::size_t size);
+  // After a rewrite renamed a new file over the name, the new one is locked
+  // and read.
+  void followReplacement();
+  // An empty index, and nothing known of where the file ends.
+  void forgetIndex();
+  // The whole index anew from the open (and locked) file.
+  void readIndex(const DatabaseRowVisitor* visit);
+  // The records another program appended behind those of the index.
+  void readAppendedRecords();
+  // The condition once the walk has reached `end` of a file of `size` bytes.
+  void endWalk(std::uint64_t end, std::uint64_t size);
+  void scan(const DatabaseRowVisitor* visit);
+  // The records from `from` (a record boundary) to `end`, behind the index.
+  void walkRecords(FileWindow& window, std::uint64_t from, std::uint64_t end, const DatabaseRowVisitor* visit);
+  // The length of the record at `offset` when it reads whole, else 0;
+  // encoded_ then holds its game and `flags` its flags.
+  std::uint16_t wholeRecordAt(FileWindow& window, std::uint64_t offset, std::uint64_t end, std::uint8_t& flags);
+  // The next offset from `from` on where a record reads whole, or `end`.
+  std::uint64_t nextWholeRecord(FileWindow& window, std::uint64_t from, std::uint64_t end);
+  // The compressed bytes of record `n`.
+  bool readRecord(std::int32_t n, std::vector<std::uint8_t>& bytes) const;
 
   DatabaseCondition condition_ = DatabaseCondition::Missing;
   std::uint64_t scannedEnd_ = 0;
+  std::uint64_t damageOffset_ = 0;
+  std::int32_t readable_ = 0;
   std::uint32_t fileVersion_ = 0;
   std::string failureReason_;
-  bool holdAppends_ = false;
-  std::unique_ptr<std::fstream> appendFile_;
-  // The compressed bytes of record `n`; `position` follows the stream, so that
-  // reading the records in order never seeks.
-  bool readRecord(std::istream& in, std::uintmax_t& position, std::int32_t n, std::vector<std::uint8_t>& bytes) const;
+  std::string readFailure_;
+  zm::platform::SharedFile file_;
+  // The file as the index was last read from it, or as this program's own
+  // change left it since.
+  zm::platform::FileStamp scanned_;
+  // Reused by the walk, which reads each record whole.
+  std::vector<std::uint8_t> encoded_;
 };
 
 extern CDatabase database;
@@ -211,8 +271,8 @@ struct ImportResult {
 using ImportProgress = std::function<bool(int filesDone, int filesFound)>;
 
 // Opens each file as a game file, in the order given, and stores every game
-// read; a file that holds no game is counted and passed over. The database
-// stays open across the games; the index follows every game stored. A store
+// read; a file that holds no game is counted and passed over. The index
+// follows every game stored, so the file is not walked again per game. A store
 // the file refuses for any game (all but kStoreTooLong) ends the import. The
 // current game is then the last game read.
 ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress);
@@ -222,6 +282,11 @@ extern std::filesystem::path newDatabasePath;
 // How purge writes its new file; tests put one here that fails part-way.
 using DatabaseWriteFunction = std::function<bool(zm::platform::FileReplacement&, const void*, std::size_t)>;
 extern DatabaseWriteFunction purgeWrite;
+// How a stored record is read back to be checked (the bytes read at
+// `offset`); tests put one here that reads other bytes.
+using DatabaseReadBackFunction =
+    std::function<std::size_t(const zm::platform::SharedFile&, std::uint64_t offset, void* bytes, std::size_t size)>;
+extern DatabaseReadBackFunction appendReadBack;
 
 // What the file's condition means for the user; empty for a file that is
 // whole, missing or empty.
@@ -231,8 +296,8 @@ std::string databaseStoreFailureText(int code, const CDatabase& db);
 // Why a purge did not happen.
 std::string databasePurgeFailureText(const CDatabase& db);
 
-// Inflates a record's compressed bytes; false when they do not inflate cleanly
-// to at most kDatabaseRecordSize bytes.
+// Inflates a record's compressed bytes; false unless they are exactly one
+// gzip member that inflates cleanly to at most kDatabaseRecordSize bytes.
 bool inflateRecord(std::span<const std::uint8_t> compressed, std::vector<std::uint8_t>& encoded);
 
 }  // namespace cc

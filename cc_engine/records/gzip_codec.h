@@ -55,6 +55,10 @@ class CGzipReader {
   // holds what was decoded before it).
   int error() const { return error_; }
   bool failed() const { return error_ < 0; }
+  // The members that ended cleanly, and the input bytes up to the end of the
+  // last of them: what lies behind is no member, or a damaged one.
+  int members() const { return members_; }
+  std::uint32_t consumed() const { return consumed_; }
 
  private:
   void decodeMembers(const std::uint8_t* in, std::size_t length, std::uint32_t maxSize);
@@ -66,6 +70,8 @@ class CGzipReader {
   std::uint32_t capacity_ = 0;
   std::uint32_t size_ = 0;
   int error_ = 0;
+  int members_ = 0;
+  std::uint32_t consumed_ = 0;
 };
 
 }  // namespace cc

@@ -108,6 +108,8 @@ void CGzipReader::decodeMembers(const std::uint8_t* in, std::size_t length, std:
     }
     pos += 8;
     error_ = Z_STREAM_END;
+    ++members_;
+    consumed_ = static_cast<std::uint32_t>(pos);
     if (!startsMember(in, length, pos)) break;
     inflateReset(&stream);
   }

@@ -107,7 +107,7 @@ void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
   if (!clear) text.assign(out.data(), strnlen(out.data(), out.size()));
 
   ScratchPosition scratch;
-  if (programState == ThinkPonder && isPlayingMove(ponderMove) &&
+  if (searchControl.programState == ThinkPonder && isPlayingMove(ponderMove) &&
       scratch.pieceOn(moveFrom(ponderMove)) > 0)
     scratch.play(ponderMove);
 

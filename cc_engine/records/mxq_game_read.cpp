@@ -129,6 +129,11 @@ MxqReadResult readMoves(std::string_view data) {
       return MxqReadBadRecord;
     }
     if (!playReadMove(move)) {
+      // A game longer than the record is read as far as it fits, not refused.
+      if (readGameIsFull()) {
+        logRefusedMove("MXQ", std::string_view(text, 4));
+        return MxqReadOk;
+      }
       logFailure("a refused move");
       return MxqReadRefusedMove;
     }

@@ -6,9 +6,10 @@
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/handicap.h"
 #include "cc_engine/position/occupancy.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
@@ -27,7 +28,6 @@ void newGame(std::uint32_t full) {
   // The comments are freed here once; the header is restored below without
   // freeing them a second time.
   initMoveComments();
-  plyRecordBase = gameRecord;
   quietMoveCount = 0;
   std::memset(gameRecord, 0, sizeof gameRecord);
   placeStartPieces();
@@ -41,11 +41,12 @@ void newGame(std::uint32_t full) {
   gameStartSide = Red;
   sideToMove = Red;
   gameSideToMove = Red;
-  gamePly = gameLength = searchPly = 0;
+  gamePly = gameLength = 0;
+  restPlyCursorOnGame();
   if (full) clearHashTables();
   ponderMove = 0;
   computePositionKey();
-  programState = kIdle;
+  searchControl.programState = kIdle;
   host().setCursor(Cursor::Arrow);
   host().updateToolbars();
   if (full) {

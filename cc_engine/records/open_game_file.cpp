@@ -64,6 +64,7 @@ OpenGameResult fromTextReader(TextReadResult r, bool refusalFails) {
       if (gameLength == 0) return OpenGameRefusedFirstMove;
       return refusalFails ? OpenGameNotRead : OpenGameLoaded;
     case TextReadBadPosition: return OpenGameInvalidBoard;
+    case TextReadTooLarge: return OpenGameTooLarge;
     case TextReadCannotOpen:
     case TextReadBadEncoding: break;
   }
@@ -135,6 +136,7 @@ const char* openGameFailureReason(OpenGameResult result) {
     case OpenGameEmptyFile: return "the file is empty";
     case OpenGameRefusedFirstMove: return "its first move cannot be played";
     case OpenGameNoGame: return "it holds no game";
+    case OpenGameTooLarge: return "the file is too large to be a game";
   }
   return "the file cannot be read";
 }

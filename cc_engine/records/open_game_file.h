@@ -20,6 +20,7 @@ enum OpenGameResult : int {
   OpenGameRefusedFirstMove = 7,  // not even the first move could be played
   OpenGameNoGame = 8,        // a text file in which the reader found nothing of
                              // a game: no header, no position, no move
+  OpenGameTooLarge = 9,      // an XML file far bigger than any game
 };
 
 // Why a file did not load, as the user is told it ("the file is empty");
@@ -31,12 +32,12 @@ const char* openGameFailureReason(OpenGameResult result);
 // extension is everything after the last dot, in any case, so a dot in a
 // folder name with an extension-less file below it gives OpenGameNoReader.
 // A file that cannot be read leaves the game as it was, and so do an empty
-// file, a text file with nothing of a game in it, a game whose first move is
-// refused, and one whose position fails the
-// board check (logged as "***** Invalid Board !"). A damaged file otherwise
-// keeps the moves read before the damage, except an MXQ file that is no MXQ
-// file, which leaves a new game. ".txt" is the coordinate text the save
-// command writes.
+// file, an XML file too large to be a game, a text file with nothing of a
+// game in it, a game whose first move is refused, and one whose position
+// fails the board check (logged as "***** Invalid Board !"). A damaged file
+// otherwise keeps the moves read before the damage, except an MXQ file that
+// is no MXQ file, which leaves a new game. ".txt" is the coordinate text the
+// save command writes.
 OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full);
 
 }  // namespace cc

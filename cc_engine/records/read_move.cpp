@@ -28,8 +28,17 @@ bool playReadMove(Move move) {
   return false;
 }
 
+bool readGameIsFull() { return gamePly > kMaxUserGamePly || gamePly >= kGamePlies - 1; }
+
 void logRefusedMove(std::string_view format, std::string_view text) {
   std::string log(format);
+  if (readGameIsFull()) {
+    log += " game: cut after move ";
+    log += std::to_string(gamePly);
+    log += ", the most a game holds";
+    appendLogLine(log);
+    return;
+  }
   log += " game: move ";
   log += std::to_string(gamePly + 1);
   log += " \"";

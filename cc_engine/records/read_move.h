@@ -14,8 +14,13 @@ namespace cc {
 // move leaves the game and the record as they were.
 bool playReadMove(Move move);
 
+// Whether the game being read holds as many plies as a game may: its next
+// move is refused for want of room, and the game is cut there, whole so far.
+bool readGameIsFull();
+
 // Logs why the game read ends before its next move: `format` names the file
-// kind ("PGN"), `text` is the refused move as the file wrote it.
+// kind ("PGN"), `text` is the refused move as the file wrote it; or that the
+// game is cut because it holds as many plies as a game may.
 void logRefusedMove(std::string_view format, std::string_view text);
 
 }  // namespace cc

@@ -2,6 +2,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/node_rules.h"
@@ -17,8 +18,7 @@ void writeMoveTexts(PlyRecord& record, int piece) {
 
 int recordGameMove(Move move) {
   if (gamePly < 0 || gamePly >= kGamePlies) return 0;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   if (!isMovePseudoLegal(move) || !makeMove(move, checkerOfSideToMove())) return 0;
   PlyRecord& record = gameRecord[gamePly];
   record.score = 0;
@@ -27,8 +27,7 @@ int recordGameMove(Move move) {
   record.byBook = 0;
   record.threatFlag = 0;
   ++gamePly;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   writeMoveTexts(record, board[moveTo(move)]);
   return 1;
 }

@@ -2,6 +2,7 @@
 #include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/openings.h"
@@ -12,7 +13,8 @@ namespace cc {
 int takeBackMove() {
   if (gamePly <= 0) return 0;
   --gamePly;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
+  // One ply made on top of the game's new ply: the move taken back.
   searchPly = 1;
   unmakeMove();
   ponderMove = 0;
@@ -38,13 +40,11 @@ int replayMove() {
   if (mover == 0 || pieceSide[mover] != static_cast<int>(sideToMove)) return 0;
   if (target != 0 && pieceSide[target] == static_cast<int>(sideToMove)) return 0;
 
-  searchPly = 0;
-  plyRecordBase = gameRecord + k;
+  restPlyCursorOnGame();
   const PieceIndex checker = sideToMove == Red ? redKingCheckedBy() : blackKingCheckedBy();
   if (!makeMove(move, checker)) return 0;
   gamePly = k + 1;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
 
   writeMoveTexts(record, board[moveTo(move)]);
   record.threatFlag = 0;

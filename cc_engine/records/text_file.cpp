@@ -15,45 +15,99 @@ bool isPlainAscii(std::string_view text) {
   return true;
 }
 
-bool isValidUtf8(std::string_view text, bool allowCutEnd) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t follow;
-    unsigned minimum;
-    unsigned value;
-    if (c < 0x80) {
+namespace {
+
+// The length of the well-formed UTF-8 character at the start of `text`: 0
+// when it is none, and the bytes up to the text's end when the character is
+// cut there (`cut` is then set).
+std::size_t utf8CharacterLength(std::string_view text, bool& cut) {
+  cut = false;
+  const unsigned char c = static_cast<unsigned char>(text[0]);
+  std::size_t follow;
+  unsigned minimum;
+  unsigned value;
+  if (c < 0x80) {
+    return 1;
+  } else if ((c & 0xE0) == 0xC0) {
+    follow = 1, minimum = 0x80, value = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    follow = 2, minimum = 0x800, value = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    follow = 3, minimum = 0x10000, value = c & 0x07;
+  } else {
+    return 0;
+  }
+  for (std::size_t k = 1; k <= follow; ++k) {
+    if (k == text.size()) {
+      cut = true;
+      return k;
+    }
+    const unsigned char f = static_cast<unsigned char>(text[k]);
+    if ((f & 0xC0) != 0x80) return 0;
+    value = value << 6 | (f & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8, and
+  // code-page text that happens to look like them must not be taken for it.
+  if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  return follow + 1;
+}
+
+// A UTF-8 text with a few damaged bytes still has its characters: each bad
+// byte costs itself, and a character cut by the end of the text is dropped.
+std::string repairedUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    bool cut = false;
+    const std::size_t length = utf8CharacterLength(text.substr(i), cut);
+    if (cut) break;
+    if (length == 0) {
+      out += '?';
       ++i;
       continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      follow = 1, minimum = 0x80, value = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      follow = 2, minimum = 0x800, value = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      follow = 3, minimum = 0x10000, value = c & 0x07;
-    } else {
-      return false;
     }
-    if (i + follow >= n) {
-      // The character runs past the end of the text.
-      if (!allowCutEnd) return false;
-      for (std::size_t k = i + 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80) return false;
-      return true;
-    }
-    for (std::size_t k = 1; k <= follow; ++k) {
-      const unsigned char f = static_cast<unsigned char>(text[i + k]);
-      if ((f & 0xC0) != 0x80) return false;
-      value = value << 6 | (f & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8, and
-    // code-page text that happens to look like them must not be taken for it.
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-      return false;
-    i += follow + 1;
+    out.append(text, i, length);
+    i += length;
+  }
+  return out;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view text, bool allowCutEnd) {
+  for (std::size_t i = 0; i < text.size();) {
+    bool cut = false;
+    const std::size_t length = utf8CharacterLength(text.substr(i), cut);
+    if (length == 0) return false;
+    if (cut) return allowCutEnd;
+    i += length;
   }
   return true;
+}
+
+bool readsAsUtf8(std::string_view text) {
+  std::size_t characters = 0, damaged = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    bool cut = false;
+    const std::size_t length = utf8CharacterLength(text.substr(i), cut);
+    if (cut) {
+      // A lead byte with what follows it is a character's start; a lone
+      // last byte tells nothing (a Western "é" ends many a word).
+      if (length > 1) ++characters;
+      break;
+    }
+    if (length == 0) {
+      ++damaged;
+      ++i;
+      continue;
+    }
+    if (length > 1) ++characters;
+    i += length;
+  }
+  // Code-page text read as UTF-8 breaks at most of its characters, and only
+  // a handful of short strings come near one break in four; a damaged UTF-8
+  // file keeps its characters whole but at the damage.
+  return characters > 0 && characters >= kUtf8CharactersPerDamage * damaged;
 }
 
 bool convertUtf8To(const char* charset, std::string_view text, std::string& out) {
@@ -92,16 +146,17 @@ bool convertUtf8To(const char* charset, std::string_view text, std::string& out)
   return true;
 }
 
-TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
-                            const char* charset, std::string& out) {
-  out.clear();
+namespace {
+
+// At most `limit` bytes of the file at `path`, with room taken for the file
+// as it stands, not for the limit: the limits are generous (megabytes for
+// some formats) and most files are small. False when it cannot be opened.
+bool readHead(const std::filesystem::path& path, std::size_t limit, std::string& bytes) {
+  bytes.clear();
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return TextReadCannotOpen;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
   std::ifstream file(path, std::ios::binary);
-  if (!file) return TextReadCannotOpen;
-  // The limit is generous (megabytes for some formats) and most files are
-  // small: room for the file as it stands, not for the limit.
-  std::string bytes;
+  if (!file) return false;
   if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error)
     bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, limit)));
   char chunk[1 << 14];
@@ -112,23 +167,41 @@ TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit
     bytes.append(chunk, got);
     if (got < want) break;
   }
-  const bool cut = bytes.size() == limit && file.peek() != std::char_traits<char>::eof();
+  return true;
+}
 
-  if (isPlainAscii(bytes) || !isValidUtf8(bytes, cut)) {
+}  // namespace
+
+TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
+                            const char* charset, std::string& out) {
+  out.clear();
+  std::string bytes;
+  if (!readHead(path, limit, bytes)) return TextReadCannotOpen;
+  if (isPlainAscii(bytes) || !readsAsUtf8(bytes)) {
     out = std::move(bytes);
     return TextReadOk;
   }
-  if (cut) {
-    // Drop a character that the limit cut in two before converting.
-    std::size_t lead = bytes.size();
-    while (lead > 0 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
-    if (lead > 0) {
-      const unsigned char c = static_cast<unsigned char>(bytes[lead - 1]);
-      const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-      if (bytes.size() - (lead - 1) < length) bytes.resize(lead - 1);
-    }
-  }
+  // A file cut short (by the limit or before it reached the disk), or one
+  // with a stray byte, keeps what is whole: the moves before the damage read
+  // as in any other damaged file.
+  if (!isValidUtf8(bytes)) bytes = repairedUtf8(bytes);
   if (!convertUtf8To(charset, bytes, out)) return TextReadBadEncoding;
+  return TextReadOk;
+}
+
+TextReadResult readFileWithin(const std::filesystem::path& path, std::size_t limit, std::string& out) {
+  out.clear();
+  std::error_code error;
+  // A bigger file is refused before a byte of it is read: it may be a hole
+  // of gigabytes that costs nothing on the disk.
+  if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > limit)
+    return TextReadTooLarge;
+  // One byte more than the limit tells a file that grew since.
+  if (!readHead(path, limit + 1, out)) return TextReadCannotOpen;
+  if (out.size() > limit) {
+    out.clear();
+    return TextReadTooLarge;
+  }
   return TextReadOk;
 }
 

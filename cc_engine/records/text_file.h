@@ -19,6 +19,7 @@ enum TextReadResult : int {
   TextReadBadEncoding = 3,   // UTF-8 text that cannot be converted to the code page
   TextReadBadPosition = 4,   // a set-up position the engine cannot play on
   TextReadCutShort = 5,      // the text ends before its end mark
+  TextReadTooLarge = 6,      // far bigger than any game of the format
 };
 
 bool isPlainAscii(std::string_view text);
@@ -28,16 +29,28 @@ bool isPlainAscii(std::string_view text);
 // is the head of a longer file).
 bool isValidUtf8(std::string_view text, bool allowCutEnd = false);
 
+// Whether a text that is not plain ASCII is UTF-8, perhaps with a few
+// damaged bytes (a stray byte, a character cut by the end of the text),
+// rather than code-page text: its well-formed multi-byte characters outnumber
+// its bad bytes by kUtf8CharactersPerDamage to one or more.
+constexpr std::size_t kUtf8CharactersPerDamage = 4;
+bool readsAsUtf8(std::string_view text);
+
 // Converts UTF-8 text to `charset` ("GBK", "CP1252", ...); a character that
 // has no form in it becomes '?'. False when the text is not UTF-8 or iconv
 // lacks the charset; `out` is then empty.
 bool convertUtf8To(const char* charset, std::string_view text, std::string& out);
 
-// Reads at most `limit` bytes of the file into `out`. A text that is valid
-// UTF-8 and not plain ASCII is converted to `charset`; any other bytes are
-// taken to be in that code page already. Line ends are left as they are.
+// Reads at most `limit` bytes of the file into `out`. A text that reads as
+// UTF-8 (readsAsUtf8) is converted to `charset`, each damaged byte becoming
+// "?" and a character cut by the end dropped; any other bytes are taken to
+// be in that code page already. Line ends are left as they are.
 TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
                             const char* charset, std::string& out);
+
+// The file's bytes as they are when it holds at most `limit` bytes; a bigger
+// one gives TextReadTooLarge without being read.
+TextReadResult readFileWithin(const std::filesystem::path& path, std::size_t limit, std::string& out);
 
 // The line without the CR that Windows files end each line with.
 constexpr std::string_view withoutTrailingCr(std::string_view line) {

@@ -80,7 +80,6 @@ constexpr FixedMove kFixedMoves[] = {
     {"E7+9", {"c0", "a2"}, {"g9", "i7"}}, {"E7-9", {"c4", "a2"}, {"g5", "i7"}},
 };
 
-constexpr Square namedSquare(const char* name) { return squareAt(name[0] - 'a', name[1] - '0'); }
 
 // The target of a piece of `type` on `from` for direction `dir` and digit `d`.
 Square targetSquare(int type, Side side, Square from, char dir, int d) {

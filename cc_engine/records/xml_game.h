@@ -2,6 +2,7 @@
 // move as from-square and to-square ("h2e2"). Read only; no header is kept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -13,8 +14,14 @@ class XMLDocument;
 
 namespace cc {
 
+// The largest file read. A game of the longest the record holds, each move
+// with a long comment, fits many times over; the whole document is parsed
+// into a tree several times its size, so a bigger file is refused unread.
+constexpr std::size_t kXmlFileBytes = 1 << 20;
+
 // Replaces the current game by the file's moves. A file that cannot be
-// loaded or is no well-formed XML (TextReadCannotOpen) leaves the game alone.
+// loaded or is no well-formed XML (TextReadCannotOpen), and one far bigger
+// than any game (TextReadTooLarge), leave the game alone.
 TextReadResult loadXmlGame(const std::filesystem::path& path, std::uint32_t full);
 
 // A new game of mode `full` with the document's moves, standing at its last

@@ -48,10 +48,10 @@ bool playXmlMove(const tinyxml2::XMLElement& element) {
 }  // namespace
 
 TextReadResult loadXmlGame(const std::filesystem::path& path, std::uint32_t full) {
+  std::string bytes;
+  if (const TextReadResult r = readFileWithin(path, kXmlFileBytes, bytes); r != TextReadOk) return r;
   tinyxml2::XMLDocument document;
-  if (document.LoadFile(path.string().c_str()) != tinyxml2::XML_SUCCESS) {
-    return TextReadCannotOpen;
-  }
+  if (document.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) return TextReadCannotOpen;
   return readXmlGame(full, document);
 }
 

@@ -68,7 +68,7 @@ bool passesMovementRule(Move move) {
 class XqnReader {
  public:
   TextReadResult run(std::string_view text) {
-    while (!text.empty() && result_ == TextReadOk) {
+    while (!text.empty() && result_ == TextReadOk && !full_) {
       const std::size_t end = text.find('\n');
       std::string_view line = withoutTrailingCr(text.substr(0, end));
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -166,11 +166,14 @@ class XqnReader {
   bool play(Move move, std::string_view text) {
     if (playReadMove(move)) return true;
     logRefusedMove("XQN", text.substr(0, 32));
-    result_ = TextReadRefusedMove;
+    // A game longer than the record is read as far as it fits, not refused.
+    if (readGameIsFull()) full_ = true;
+    else result_ = TextReadRefusedMove;
     return false;
   }
 
   bool ranksFromOne_ = false;
+  bool full_ = false;
   TextReadResult result_ = TextReadOk;
 };
 

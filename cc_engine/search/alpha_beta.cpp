@@ -85,7 +85,7 @@ void rewardCutoff(MovePicker& picker, Move move, bool inCheck) {
 std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth16, int nullAllowed) {
   const PieceIndex handed = takeHandedChecker();
   countNode();
-  if (abortFlag) return beta;
+  if (searchControl.abortFlag) return beta;
   const int ply = searchPly;
   if (ply >= kMaxSearchPly) {
     ScoreRecord scratch;
@@ -214,7 +214,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
         --searchPly;
         sideToMove ^= 1;
         followPv = savedFollow;
-        if (abortFlag) return beta;
+        if (searchControl.abortFlag) return beta;
 
         if (v >= beta) {
           if ((majors <= 3 && d >= 5 * kOnePly) || (majors <= 4 && d >= 6 * kOnePly)) {
@@ -222,7 +222,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
             // shallower search of our own moves.
             if (d - 4 * kOnePly < kOnePly) quiescenceStartPly = ply;
             const std::int32_t w = alphaBeta(beta - 1, beta, std::max(d - 4 * kOnePly, kOnePly), 0);
-            if (abortFlag) return beta;
+            if (searchControl.abortFlag) return beta;
             if (w >= kMateBound || w <= -kMateBound) return w;
             if (w >= beta) return beta;
             // The verification call reset this node's record; ours again.
@@ -257,7 +257,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
     // Internal deepening: a shallower search finds a first move to try.
     const std::int32_t v =
         withoutNullMoves([&] { return alphaBeta(alpha, beta, extension + depth16 - 4 * kOnePly, 0); });
-    if (abortFlag) return beta;
+    if (searchControl.abortFlag) return beta;
     record.extension = extension;
     record.threatFlag = danger;
     if (pvLength[ply] > ply && pvTable[ply][ply] != 0) {
@@ -365,7 +365,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
     unmakeMove();
     searched = std::min(searched + 1, 3);
     if (v > kSurvives) ++survivors;
-    if (abortFlag) return beta;
+    if (searchControl.abortFlag) return beta;
 
     if (v > best) {
       best = v;
@@ -383,7 +383,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
     }
   }
 
-  if (abortFlag) return beta;
+  if (searchControl.abortFlag) return beta;
   if (searched == 0) {
     // No legal move: mated, and a stalemated side loses as well.
     const std::int32_t s = ply - MATE_SCORE;
@@ -397,7 +397,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
     record.reSearchFlag = 1;
     best = alphaBeta(alpha0, beta, depth16 + kOnePly, 0);
     record.reSearchFlag = 0;
-    if (abortFlag) return best;
+    if (searchControl.abortFlag) return best;
   }
 
   if (depth16 >= kOnePly) storeHash(best, depth16 / kOnePly, bestMoveHere, alpha0, beta, danger);

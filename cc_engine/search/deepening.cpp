@@ -5,6 +5,7 @@
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/history_tables.h"
@@ -74,8 +75,7 @@ void prepareSearch(Move excluded) {
   clearHistoryTables();
   seedHistoryTables();
   for (MovePicker& p : movePicker) p.killer1 = p.killer2 = p.hashMove = p.pvMove = 0;
-  searchPly = 0;
-  plyRecordBase = gameRecord + gamePly;
+  restPlyCursorOnGame();
   nodeCount = nodeWrapCount = nodePollMark = 0;
   forcedMoveFound = 0;
   libraryProbeCount = 0;
@@ -89,8 +89,8 @@ void prepareSearch(Move excluded) {
   buildRootMoves(excluded);
   // Both before the first poll: a stop from an earlier search must not end
   // this one, and one asked from here on must reach its end.
-  stopReason = StopNone;
-  abortFlag = 0;
+  searchControl.stopReason = StopNone;
+  searchControl.abortFlag = 0;
   searchStartTick = host().tickCount();
   pieceSquareScore = computePieceSquareScore();
   iterationDepth = 1;
@@ -111,7 +111,7 @@ void iterativeDeepening(std::int32_t level) {
     std::int32_t s = searchRoot(alpha, beta, depth16);
     const std::int32_t A = alpha, B = beta;
 
-    if (s <= alpha && !abortFlag && (!forcedMoveFound || d <= 6)) {
+    if (s <= alpha && !searchControl.abortFlag && (!forcedMoveFound || d <= 6)) {
       orderRootMoves();
       logIteration(kLogFailLow, s);
       const std::int32_t a2 = alpha >= -1500 ? alpha - 250 : -kFullWindow;
@@ -126,7 +126,7 @@ void iterativeDeepening(std::int32_t level) {
       }
       followPv = d > 1;
       s = searchRoot(a2, B, depth16);
-      if (a2 > -kFullWindow && s <= a2 && !abortFlag) {
+      if (a2 > -kFullWindow && s <= a2 && !searchControl.abortFlag) {
         if (exactTime == 0 && timeExtensionCount < 5) {
           extendTime(2);
           timeExtensionCount += 2;
@@ -137,7 +137,7 @@ void iterativeDeepening(std::int32_t level) {
       }
     }
 
-    if (s >= beta && !abortFlag && !forcedMoveFound) {
+    if (s >= beta && !searchControl.abortFlag && !forcedMoveFound) {
       orderRootMoves();
       learningAllowed = 0;
       logIteration(kLogFailHigh, s);
@@ -145,14 +145,14 @@ void iterativeDeepening(std::int32_t level) {
       const std::int32_t b2 = beta > 2000 ? kFullWindow : s + 100;
       followPv = d > 1;
       s = searchRoot(A, b2, depth16);
-      if (b2 < kFullWindow && s >= b2 && !abortFlag) {
+      if (b2 < kFullWindow && s >= b2 && !searchControl.abortFlag) {
         logIteration(kLogFailHigh, s);
         followPv = d > 1;
         s = searchRoot(b2, kFullWindow, depth16);
       }
     }
 
-    if (lastSearchScore != s && !abortFlag) {
+    if (lastSearchScore != s && !searchControl.abortFlag) {
       lastSearchScore = s;
       searchScoreChanged = 1;
     }
@@ -171,7 +171,7 @@ void iterativeDeepening(std::int32_t level) {
     if (s < -3000) alpha = -kFullWindow;
 
     // An aborted iteration leaves no result in the log.
-    if (!abortFlag) {
+    if (!searchControl.abortFlag) {
       logIteration(kLogIterationEnd, d);
       seedPickersFromLine();
       shortest.offer(s, d);
@@ -181,26 +181,26 @@ void iterativeDeepening(std::int32_t level) {
     // plies (the shortest one proved, when winning); until then a deeper
     // iteration may still find a shorter one.
     if (isMateScore(s) && d > (s > 0 && shortest.found() ? shortest.distance() : mateDistance(s))) break;
-    if (programState == ThinkComputerMove) {
-      if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) abortFlag = 1;
+    if (searchControl.programState == ThinkComputerMove) {
+      if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) searchControl.abortFlag = 1;
       if (timeControlMode == FixedDepth && searchLevel > 0 && searchLevel < d) {
-        abortFlag = 1;
+        searchControl.abortFlag = 1;
         break;
       }
-      if (clockGame() && elapsedMs() > timeBudget) abortFlag = 1;
-    } else if (programState == ThinkGameAnalysis && timeControlMode == TimePerMove && elapsedMs() > moveTimeLimit) {
-      abortFlag = 1;
+      if (clockGame() && elapsedMs() > timeBudget) searchControl.abortFlag = 1;
+    } else if (searchControl.programState == ThinkGameAnalysis && timeControlMode == TimePerMove && elapsedMs() > moveTimeLimit) {
+      searchControl.abortFlag = 1;
     }
-    if (abortFlag) break;
+    if (searchControl.abortFlag) break;
     if (forcedMoveFound && d > 5) {
       // Permanent analysis goes on whatever the position forces.
-      if (programState != ThinkPermanentAnalysis) break;
+      if (searchControl.programState != ThinkPermanentAnalysis) break;
       forcedMoveFound = 0;
     }
     // The library's answer is final; a mate score lies beyond the library's
     // band and was judged above.
     if (dllForthEntry != nullptr && isLibraryScore(s) && !isMateScore(s)) break;
-    if (programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
+    if (searchControl.programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
   }
   shortest.restoreOver(lastSearchScore);
 }

@@ -2,14 +2,11 @@
 
 namespace cc {
 
-std::uint32_t programState = kIdle;
-std::uint32_t stopReason = StopNone;
-std::uint32_t abortFlag = 0;
+SearchControl searchControl;
 
 std::uint32_t nodeCount = 0;
 std::uint32_t nodeWrapCount = 0;
 std::uint32_t nodePollMark = 0;
-std::uint32_t nodePollStep = kDefaultNodePollStep;
 
 std::uint32_t searchStartTick = 0;
 std::uint32_t timeBudget = 0;

@@ -37,7 +37,6 @@ enum ThinkMode : std::uint32_t {
 // programState: 0 while idle, else the mode of the running think. The user
 // interface treats every non-zero value as busy.
 constexpr std::uint32_t kIdle = 0;
-extern std::uint32_t programState;
 
 // programState while the hint search runs. It is a state of its own so that
 // the board input, which refuses moves in every state but the ponder and
@@ -63,16 +62,29 @@ enum StopReason : std::uint32_t {
   StopPermanentAnalysisOn = 15,  // switched on while pondering
   StopPlayAnalysisMove = 16,     // in permanent analysis
 };
-extern std::uint32_t stopReason;
 
-// Non-zero makes every search node return at once; while it is set nothing is
-// stored in the hash or learning tables and no iteration result is kept.
-extern std::uint32_t abortFlag;
+// Nodes between two time polls; the board input lowers it while a piece is
+// held so that dragging stays smooth.
+constexpr std::uint32_t kDefaultNodePollStep = 10000;
+
+// What the program and the running search tell each other: the program reads
+// whether a search runs and in which mode, and a command that must stop it
+// sets the reason and the flag that every node reads.
+struct SearchControl {
+  std::uint32_t programState = kIdle;
+  // Read by the finish steps once the search has unwound.
+  std::uint32_t stopReason = StopNone;
+  // Non-zero makes every search node return at once; while it is set nothing
+  // is stored in the hash or learning tables and no iteration result is kept.
+  std::uint32_t abortFlag = 0;
+  std::uint32_t nodePollStep = kDefaultNodePollStep;
+};
+extern SearchControl searchControl;
 
 // Lowers abortFlag unless a command's stop request is pending: that request
 // must stop the search and reach the step that ends it.
 inline void clearAbortUnlessRequested() {
-  if (stopReason == StopNone) abortFlag = 0;
+  if (searchControl.stopReason == StopNone) searchControl.abortFlag = 0;
 }
 
 // Node counters of the running search. The count wraps at 90000000 into
@@ -81,10 +93,6 @@ constexpr std::uint32_t kNodeWrap = 90000000;
 extern std::uint32_t nodeCount;
 extern std::uint32_t nodeWrapCount;
 extern std::uint32_t nodePollMark;
-// Nodes between two time polls; the board input lowers it while a piece is
-// held so that dragging stays smooth.
-constexpr std::uint32_t kDefaultNodePollStep = 10000;
-extern std::uint32_t nodePollStep;
 
 // Limits of the running search, in milliseconds of the host's tick count.
 extern std::uint32_t searchStartTick;

@@ -1,5 +1,6 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/evasions.h"
+#include "cc_engine/position/capture_stage.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/move_generation.h"
@@ -53,17 +54,10 @@ Move nextMove() {
       mp.stage = stage::Captures;
       [[fallthrough]];
     case stage::Captures:
-      generateCaptures();
-      mp.deferredCount = 0;
-      mp.cursor = 0;
-      mp.stage = stage::NextCapture;
+      startCaptureStage(mp);
       [[fallthrough]];
     case stage::NextCapture:
-      while (mp.cursor < mp.moveCount) {
-        pickBestCapture(mp);
-        const Move m = mp.moves[mp.cursor++].move;
-        if (!isTriedMove(m)) return serve(m);
-      }
+      if (const Move m = nextCapture(mp, isTriedMove)) return serve(m);
       mp.stage = stage::Killer1;
       [[fallthrough]];
     case stage::Killer1:

@@ -24,12 +24,12 @@ Move choosePonderMove() {
 }
 
 void ponderHit() {
-  if (programState != ThinkPonder || ponderMove == 0) return;
+  if (searchControl.programState != ThinkPonder || ponderMove == 0) return;
   const Square from = moveFrom(ponderMove), to = moveTo(ponderMove);
   gameBoard[to] = gameBoard[from];
   gameBoard[from] = 0;
   gameSideToMove ^= 1;
-  programState = ThinkComputerMove;
+  searchControl.programState = ThinkComputerMove;
   gameClock.switchSide(static_cast<int>(gameSideToMove));
   // Periods budget the whole move from the clock; the others from the time
   // per move, which pondering had lifted.

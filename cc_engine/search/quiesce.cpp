@@ -29,7 +29,7 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
     ScoreRecord scratch;
     return evaluator(scratch);
   }
-  if (abortFlag) return 0;
+  if (searchControl.abortFlag) return 0;
 
   // No mate found below can be nearer than one at the next ply.
   const std::int32_t nearestMate = MATE_SCORE - 1 - ply;
@@ -102,7 +102,7 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
     if (!makeMove(move, checker)) continue;
     const std::int32_t v = -quiesce(-beta, -alpha);
     unmakeMove();
-    if (abortFlag) return beta;
+    if (searchControl.abortFlag) return beta;
     if (v > alpha) {
       extendLine(ply, move);
       if (v >= beta) return v;
@@ -112,7 +112,7 @@ std::int32_t quiesce(std::int32_t alpha, std::int32_t beta) {
     ++searched;
   }
 
-  if (abortFlag) return beta;
+  if (searchControl.abortFlag) return beta;
   if (searched > 0) return best;
   if (checker != 0) return ply - MATE_SCORE;
   // Nothing worth trying: quiet, unless the side cannot move at all, which

@@ -1,4 +1,5 @@
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/capture_stage.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/move_generation.h"
@@ -27,16 +28,12 @@ Move nextQuiescence() {
       [[fallthrough]];
     case stage::Captures:
       followPv = 0;
-      mp.moveCount = mp.deferredCount = mp.checkCount = mp.cursor = 0;
-      generateCaptures();
-      mp.stage = stage::NextCapture;
+      // The quiet checks that may follow start from an empty list.
+      mp.checkCount = 0;
+      startCaptureStage(mp);
       [[fallthrough]];
     case stage::NextCapture:
-      while (mp.cursor < mp.moveCount) {
-        pickBestCapture(mp);
-        const Move m = mp.moves[mp.cursor++].move;
-        if (m != mp.returnedPvMove) return m;
-      }
+      if (const Move m = nextCapture(mp, [&mp](Move c) { return c == mp.returnedPvMove; })) return m;
       if constexpr (!WithChecks) return 0;
       mp.stage = stage::QuietChecks;
       [[fallthrough]];

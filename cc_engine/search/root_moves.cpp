@@ -53,7 +53,7 @@ void scoreRootMoves() {
       continue;
     }
     r.pv[0] = 0;
-    stopSeen |= abortFlag;
+    stopSeen |= searchControl.abortFlag;
     clearAbortUnlessRequested();
     // The lowest fixed level plays on the captures alone.
     r.score = timeControlMode == FixedDepth && searchLevel == 1 ? -quiesce(-MATE_SCORE, MATE_SCORE)
@@ -62,7 +62,7 @@ void scoreRootMoves() {
     unmakeMove();
   }
   useEndgameLibrary = savedLibrary;
-  if (stopSeen) abortFlag = 1;
+  if (stopSeen) searchControl.abortFlag = 1;
 }
 
 namespace {

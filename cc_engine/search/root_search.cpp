@@ -133,7 +133,7 @@ int libraryAnswersRoot(int ply, std::int32_t& score) {
 
 std::int32_t searchRoot(std::int32_t alpha, std::int32_t beta, std::int32_t depth16) {
   countNode();
-  if (abortFlag) return 0;
+  if (searchControl.abortFlag) return 0;
   const int ply = searchPly;
   const std::int32_t alpha0 = alpha;
   pvLength[ply] = ply;
@@ -191,7 +191,7 @@ std::int32_t searchRoot(std::int32_t alpha, std::int32_t beta, std::int32_t dept
     if (v > -kMateBound) ++scored;
 
     if (v > alpha) v = correctRootScore(move, v, alpha, beta, rootChecker);
-    if (abortFlag) break;
+    if (searchControl.abortFlag) break;
 
     if (v <= alpha) {
       keepRootLine(r);
@@ -228,7 +228,7 @@ std::int32_t searchRoot(std::int32_t alpha, std::int32_t beta, std::int32_t dept
   }
 
   if (scored <= 1) forcedMoveFound = 1;
-  if (!abortFlag) {
+  if (!searchControl.abortFlag) {
     if (searched == 0) {
       lastSearchScore = ply - MATE_SCORE;
       return lastSearchScore;

@@ -13,13 +13,13 @@ void checkTime() {
   // The first iteration always completes, so that there is a move to play.
   if (iterationDepth > 1) {
     const std::uint32_t spent = now - searchStartTick;  // wraps with the tick count
-    if (timeControlMode == TimePerMove && spent > moveTimeLimit) abortFlag = 1;
-    if (programState == ThinkComputerMove &&
+    if (timeControlMode == TimePerMove && spent > moveTimeLimit) searchControl.abortFlag = 1;
+    if (searchControl.programState == ThinkComputerMove &&
         (timeControlMode == GameTime || timeControlMode == MovesPerPeriod) && spent > timeBudget)
-      abortFlag = 1;
-    if (timeControlMode == FixedDepth && programState == ThinkComputerMove && searchLevel > 0 &&
+      searchControl.abortFlag = 1;
+    if (timeControlMode == FixedDepth && searchControl.programState == ThinkComputerMove && searchLevel > 0 &&
         searchLevel < iterationDepth)
-      abortFlag = 1;
+      searchControl.abortFlag = 1;
   }
 
   pumpMessages();

@@ -13,7 +13,7 @@ void checkTime();
 // The step every search node runs: counts the node and, every nodePollStep
 // nodes, polls the clock.
 inline void countNode() {
-  if (++nodeCount > nodePollMark + nodePollStep) {
+  if (++nodeCount > nodePollMark + searchControl.nodePollStep) {
     nodePollMark = nodeCount;
     if (nodeCount > kNodeWrap) {
       nodeCount -= kNodeWrap;

@@ -40,7 +40,7 @@ HashEntry* probeHash() {
 
 void storeHash(std::int32_t score, std::int32_t depth, Move move, std::int32_t alpha,
                std::int32_t beta, int mark) {
-  if (abortFlag || depth < 0 || hashBucketCount == 0) return;
+  if (searchControl.abortFlag || depth < 0 || hashBucketCount == 0) return;
   if (depth > 255) depth = 255;
 
   std::uint8_t flags = score <= alpha ? kHashUpper : score >= beta ? kHashLower : kHashExact;

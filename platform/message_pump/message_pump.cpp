@@ -25,16 +25,9 @@ std::uint32_t wallClockMs() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-}  // namespace
-
-void pumpMessages() {
-  static PumpThrottle throttle;
-  if (wxTheApp == nullptr || !throttle.due(wallClockMs())) return;
-  // The timer is let through too: the clocks and the thinking window are
-  // refreshed by it while the computer thinks.
-  constexpr long kEvents = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER;
+void dispatch(long events) {
   if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
-    loop->YieldFor(kEvents);
+    loop->YieldFor(events);
     return;
   }
   // Before the main loop runs (start-up, tests) a loop object is made only to
@@ -42,7 +35,21 @@ void pumpMessages() {
   wxAppTraits* traits = wxTheApp->GetTraits();
   if (traits == nullptr) return;
   const std::unique_ptr<wxEventLoopBase> loop(traits->CreateEventLoop());
-  if (loop) loop->YieldFor(kEvents);
+  if (loop) loop->YieldFor(events);
+}
+
+}  // namespace
+
+void pumpMessages() {
+  static PumpThrottle throttle;
+  if (wxTheApp == nullptr || !throttle.due(wallClockMs())) return;
+  // The timer is let through too: the clocks and the thinking window are
+  // refreshed by it while the computer thinks.
+  dispatch(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER);
+}
+
+void paintWindows() {
+  if (wxTheApp != nullptr) dispatch(wxEVT_CATEGORY_UI);
 }
 
 }  // namespace zm

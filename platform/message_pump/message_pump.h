@@ -32,4 +32,9 @@ class PumpThrottle {
 // application.
 void pumpMessages();
 
+// Dispatches only the events that show and paint windows, at once: while a
+// change of a shared file waits for another program, the windows keep their
+// pictures and the user's input waits for the change to end.
+void paintWindows();
+
 }  // namespace zm

@@ -1,13 +1,7 @@
 #include "platform/settings/profile_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -19,6 +13,7 @@
 #include <wx/mstream.h>
 #include <wx/strconv.h>
 
+#include "platform/file_lock.h"
 #include "platform/replace_file.h"
 #include "platform/settings/config_folder.h"
 
@@ -108,29 +103,6 @@ std::string serialise(wxFileConfig& config) {
 std::filesystem::path folderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
-
-// An exclusive lock on the settings file's folder, for the time between
-// reading the file afresh and renaming the new one over it. Locking the
-// folder itself leaves no lock file behind once the program has gone.
-class FileLock {
- public:
-  explicit FileLock(const std::filesystem::path& file)
-      : fd_(::open(folderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
-  }
-  ~FileLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-  bool held() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 SettingsFailureReporter& failureReporter() {
   static SettingsFailureReporter reporter;
@@ -262,9 +234,10 @@ bool CProfileStore::close() {
   bool ok = true;
   writeError_.clear();
   if (config_ && keepsWrites_ && !journal_.empty()) {
-    FileLock lock(file_);
+    // Held from reading the file afresh to renaming the new one over it.
+    const platform::FolderLock lock(folderOf(file_));
     ok = lock.held();
-    if (!ok) writeError_ = std::strerror(errno);
+    if (!ok) writeError_ = lock.error();
     if (ok) {
       auto current = parseConfig(readWholeFile(file_));
       for (const Change& change : journal_) apply(*current, change);

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "player/services/window_refresh.h"
 #include "player/text/translated_text.h"
@@ -61,7 +62,7 @@ void BoardCanvas::setStyle(const BoardStyle& style) {
 
 void BoardCanvas::relayout() {
   finishAnimation();
-  painter_.relayout(pendingStyle_, languageIndex, playersLineOf(cc::gameHeader, pendingStyle_.namesInPinyin));
+  painter_.relayout(pendingStyle_, languageIndex, playersLineOf(cc::gameHeaderView(), pendingStyle_.namesInPinyin));
   const PixelSize shown = shownAreaOf(painter_.geometry());
   backBuffer_ = wxBitmap(shown.width, shown.height, 24);
   scene_.arrows.clear();

@@ -176,7 +176,10 @@ int spriteFrameOf(int piece) {
 
 std::vector<Segment> cornerMarkSegments(const BoardGeometry& g) {
   const int s = g.cell;
-  const int gap = s >= 20 ? s / 4 : s / 2 - 2;
+  // On the database preview's small cells too the marks keep the main
+  // board's proportions: a quarter cell from the point, never half way to
+  // the next one.
+  const int gap = s / 4;
   const int arm = s >= 20 ? s / 4 - 5 : 3;
   struct Point { int col, row; };
   std::vector<Point> points;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
@@ -17,7 +18,7 @@ int BoardScene::pieceAt(int file, int rank) const {
 cc::Move lastShownMove(int gamePly, bool pondering) {
   const int index = gamePly - (pondering ? 2 : 1);
   if (index < 0 || index >= cc::kPlyRecordCapacity) return 0;
-  return cc::gameRecord[index].move;
+  return cc::gameRecordView()[index].move;
 }
 
 std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move ponderMove,
@@ -39,7 +40,7 @@ void readGameIntoScene(BoardScene& scene) {
   std::copy(std::begin(cc::gameBoard), std::end(cc::gameBoard), scene.board.begin());
   scene.sideToMove = cc::gameSideToMove;
   scene.gamePly = cc::gamePly;
-  scene.pondering = cc::programState == cc::ThinkPonder;
+  scene.pondering = cc::searchControl.programState == cc::ThinkPonder;
   scene.lastMove = lastShownMove(cc::gamePly, scene.pondering);
 }
 

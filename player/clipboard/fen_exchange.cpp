@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
@@ -81,17 +82,17 @@ std::string gameFenWithMoves() {
   std::int8_t squares[cc::kSquareTableSize];
   std::memcpy(squares, cc::gameBoard, sizeof squares);
   for (int i = plies - 1; i >= 0; --i) {
-    const cc::Move m = cc::gameRecord[i].move;
+    const cc::Move m = cc::gameRecordView()[i].move;
     const cc::Square from = cc::moveFrom(m), to = cc::moveTo(m);
     if (from >= cc::kSquareTableSize || to >= cc::kSquareTableSize) return {};
     squares[from] = squares[to];
-    squares[to] = static_cast<std::int8_t>(cc::gameRecord[i].captured);
+    squares[to] = static_cast<std::int8_t>(cc::gameRecordView()[i].captured);
   }
   std::string text = fenOf(squares, cc::gameStartSide, false, cc::FenLetters);
   if (plies == 0) return text;
   text += " moves";
   for (int i = 0; i < plies; ++i) {
-    const cc::Move m = cc::gameRecord[i].move;
+    const cc::Move m = cc::gameRecordView()[i].move;
     const cc::Square from = cc::moveFrom(m), to = cc::moveTo(m);
     text += ' ';
     text += static_cast<char>('a' + cc::fileOf(from));
@@ -117,7 +118,7 @@ FenPasteResult pasteFenText(std::string_view text) {
   if (!holdsFullBoard(text.substr(start, end - start))) return FenPasteResult::BadPosition;
 
   const cc::KeptGame kept;
-  const cc::GameHeader header = cc::gameHeader;
+  const cc::GameHeader header = cc::gameHeaderView();
   // The reader wants a terminated text and stops at the board's first blank.
   cc::readFen(std::string(text.substr(start)).c_str(), 1);
   cc::markGameStart();

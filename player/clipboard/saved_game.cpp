@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/think.h"
 
@@ -9,8 +10,8 @@ namespace zm {
 
 std::span<const cc::PlyRecord> savedGamePlies() {
   const std::size_t length = static_cast<std::size_t>(std::clamp<int>(cc::gameLength, 0, cc::kGamePlies));
-  const cc::PlyRecord* plies = cc::programState == cc::kIdle ? cc::gameRecord : cc::gameRecordBackup;
-  return {plies, length};
+  if (cc::searchControl.programState == cc::kIdle) return cc::gameRecordView().first(length);
+  return cc::gameRecordBackupView().first(length);
 }
 
 }  // namespace zm

@@ -33,9 +33,9 @@ cc::AnalysisLabels analysisLabels() {
 }
 
 void analyzeGame(CMainWindow& frame) {
-  if (cc::programState != cc::kIdle) {
+  if (cc::searchControl.programState != cc::kIdle) {
     // Only a game analysis leaves the item enabled while busy: stop it.
-    if (cc::programState != cc::ThinkGameAnalysis) return;
+    if (cc::searchControl.programState != cc::ThinkGameAnalysis) return;
     stopAnalysis = 1;
     requestStop(cc::StopNone);
     return;
@@ -56,8 +56,8 @@ void analyzeGame(CMainWindow& frame) {
 }
 
 bool analysisAllowed(const CMainWindow& frame) {
-  return (cc::programState == cc::kIdle && cc::gameLength > 0 && !frame.autoReplay().running) ||
-         cc::programState == cc::ThinkGameAnalysis;
+  return (cc::searchControl.programState == cc::kIdle && cc::gameLength > 0 && !frame.autoReplay().running) ||
+         cc::searchControl.programState == cc::ThinkGameAnalysis;
 }
 
 constexpr std::array kRows = {

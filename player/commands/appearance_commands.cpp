@@ -11,6 +11,7 @@
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"
+#include "player/windows/tool_window.h"
 
 namespace zm {
 
@@ -65,8 +66,11 @@ void setBoardType(CMainWindow& frame, std::uint32_t type) {
 }
 
 void setBoardSize(CMainWindow& frame, std::int32_t size) {
+  const wxRect before = frame.GetRect();
   frame.settings().boardSize = size;
   relayoutBoard(frame);
+  // Owned by the frame, the tool windows cannot go behind it.
+  moveToolWindowsOffGrownOwner(&frame, before);
 }
 
 void flipped(CMainWindow& frame, std::uint32_t& flag) {

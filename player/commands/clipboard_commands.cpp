@@ -34,7 +34,7 @@ void copyFen(CMainWindow&) { copyShownPosition(cc::FenLetters, shiftHeld()); }
 void copyCcFen(CMainWindow&) { copyShownPosition(cc::CcLetters, shiftHeld()); }
 void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
 void pasteFen(CMainWindow& frame) {
-  pasteGameFromClipboard(cc::programState != cc::kIdle, setupModeOn(frame));
+  pasteGameFromClipboard(cc::searchControl.programState != cc::kIdle, setupModeOn(frame));
 }
 
 void copyBoard(CMainWindow& frame) {

@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
@@ -27,7 +28,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_record_commands.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
@@ -43,6 +44,7 @@
 #include "player/text/code_page.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/game_status_window.h"
 #include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
@@ -107,18 +109,38 @@ void showFileError(CMainWindow& frame, const wxString& message) {
 
 }  // namespace
 
+wxString openGameFailureText(cc::OpenGameResult result) {
+  switch (result) {
+    case cc::OpenGameLoaded: return {};
+    case cc::OpenGameNotRead: return displayText(txtFileNotReadable);
+    case cc::OpenGameBadRecord: return displayText(txtFileDamaged);
+    case cc::OpenGameNotMxq: return displayText(txtFileNotMxq);
+    case cc::OpenGameInvalidBoard: return displayText(txtFilePositionUnplayable);
+    case cc::OpenGameNoReader: return displayText(txtNoReaderForFile);
+    case cc::OpenGameEmptyFile: return displayText(txtFileEmpty);
+    case cc::OpenGameRefusedFirstMove: return displayText(txtFirstMoveRefused);
+    case cc::OpenGameNoGame: return displayText(txtFileHoldsNoGame);
+    case cc::OpenGameTooLarge: return displayText(txtFileTooLarge);
+  }
+  return displayText(txtFileUnreadable);
+}
+
 wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result) {
-  return fileNameText(path) + "\ncould not be loaded: " + cc::openGameFailureReason(result) +
-         ".\nThe game in progress was kept.";
+  return wxString::Format(displayText(txtGameNotLoaded), fileNameText(path), openGameFailureText(result));
 }
 
 void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) {
   showFileError(frame, loadFailureMessage(path, result));
 }
 
-wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason) {
-  return fileNameText(path) + "\ncould not be saved: " + wxString(reason.empty() ? "write failed" : reason) +
-         ".\nAn older file of that name was left as it was.";
+wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason, bool olderFileKept) {
+  // The system's own reasons come in the system's language; ours from the table.
+  const wxString why = reason.empty()                           ? displayText(txtWriteFailed)
+                       : reason == zm::platform::kReadOnlyReason ? displayText(txtFileReadOnly)
+                                                                 : wxString::FromUTF8(reason);
+  wxString message = wxString::Format(displayText(txtGameNotSaved), fileNameText(path), why);
+  if (olderFileKept) message += "\n" + displayText(txtOlderFileKept);
+  return message;
 }
 
 // ---- new game --------------------------------------------------------------
@@ -195,7 +217,7 @@ void afterGameLoaded(CMainWindow& frame) {
   // The command that loaded may run from the menu bar being replaced.
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
   refreshMoveWindows();
-  refreshTarget(RefreshTarget::GameStatus);
+  showLoadedGameStatus(&frame);
 }
 
 bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
@@ -258,7 +280,7 @@ std::filesystem::path withSaveExtension(const std::filesystem::path& path, int f
 }
 
 std::string proposedSaveName() {
-  const cc::GameHeader& h = cc::gameHeader;
+  const cc::GameHeader& h = cc::gameHeaderView();
   if (h.redPlayer[0] == 0 || h.blackPlayer[0] == 0) return {};
   const auto text = [](const char* field) {
     std::string utf8 = toUtf8(std::string_view(field, strnlen(field, cc::kHeaderTextSize)),
@@ -275,16 +297,19 @@ std::string proposedSaveName() {
 
 bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
-    const wxString question = wxString::FromUTF8(path.filename().string()) + " already exists.\nReplace it?";
+  const bool existed = std::filesystem::exists(path, ec);
+  if (existed) {
+    const wxString question = wxString::Format(displayText(txtReplaceExistingFile), fileNameText(path.filename()));
     if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
   }
   const GameWriter writer = writerFor(path);
   if (editsHeaderFirst(writer)) {
-    CGameStatusDialog header(&frame, cc::gameHeader);
+    cc::GameHeader edited = cc::gameHeaderView();
+    CGameStatusDialog header(&frame, edited);
     if (header.ShowModal() != wxID_OK) return false;
+    cc::setGameHeader(edited);
   }
-  const cc::GameHeader header = cc::gameHeader;
+  const cc::GameHeader header = cc::gameHeaderView();
   int failed = 0;
   switch (writer) {
     case GameWriter::Extended: failed = cc::writeBinaryGame(path, header, 7); break;
@@ -299,13 +324,13 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
-  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason));
+  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason, existed));
   return failed == 0;
 }
 
 void rememberVisiblePly() {
   // A ponder search has the predicted move recorded on top of the game.
-  visiblePly = cc::programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
+  visiblePly = cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
 }
 
 void onSaveGame(CMainWindow& frame) {
@@ -331,7 +356,7 @@ void takeBackOne(CMainWindow& frame) {
     return;
   }
   if (cc::takeBackMove()) {
-    const cc::Move m = cc::gameRecord[cc::gamePly].move;
+    const cc::Move m = cc::gameRecordView()[cc::gamePly].move;
     slidePieceOnBoard(cc::gameBoard[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
   }
   refreshAfterWalk();
@@ -356,7 +381,7 @@ void replayOne(CMainWindow& frame) {
     return;
   }
   if (cc::replayMove()) {
-    const cc::PlyRecord& r = cc::gameRecord[cc::gamePly - 1];
+    const cc::PlyRecord& r = cc::gameRecordView()[cc::gamePly - 1];
     slidePieceOnBoard(cc::gameBoard[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
   }
   refreshAfterWalk();

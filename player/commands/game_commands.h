@@ -61,9 +61,11 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path);
 // The open dialog, then loadGameFile.
 void onLoadGame(CMainWindow& frame);
 
-// The messages of a failed load and a failed save.
+// The messages of a failed load and a failed save, in the interface's
+// language; a failed save tells of the older file only when there was one.
+wxString openGameFailureText(cc::OpenGameResult result);
 wxString loadFailureMessage(const std::filesystem::path& path, cc::OpenGameResult result);
-wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason);
+wxString saveFailureMessage(const std::filesystem::path& path, const std::string& reason, bool olderFileKept);
 // The message box of a failed load, for the load command and the file named
 // on the command line at start-up.
 void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result);

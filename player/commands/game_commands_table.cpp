@@ -8,7 +8,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -18,7 +18,7 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame() { return cc::programState != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame() { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
 
 void newGame(CMainWindow& frame) {
   startNewGame(frame);
@@ -37,11 +37,11 @@ bool canReplay(const CMainWindow& frame) {
 }
 
 bool canGoToMove(const CMainWindow& frame) {
-  return cc::programState == cc::kIdle && outsideSetup(frame) && (cc::gamePly > 0 || cc::gamePly < cc::gameLength);
+  return cc::searchControl.programState == cc::kIdle && outsideSetup(frame) && (cc::gamePly > 0 || cc::gamePly < cc::gameLength);
 }
 
 bool canReplayAutomatically(const CMainWindow& frame) {
-  return canReplay(frame) && cc::programState != cc::ThinkPermanentAnalysis;
+  return canReplay(frame) && cc::searchControl.programState != cc::ThinkPermanentAnalysis;
 }
 
 bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay().running; }
@@ -53,9 +53,8 @@ void saveGameToDatabase(CMainWindow& frame) {
   const int code = saveCurrentGameToDatabase();
   refreshDatabaseBrowser();
   if (code == 0) return;
-  const std::string text = storeFailureText(code);
-  cc::appendLogLine(text + "\r\n");
-  showDatabaseProblem(&frame, text);
+  cc::appendLogLine(storeFailureLogLine(code) + "\r\n");
+  showDatabaseProblem(&frame, storeFailureText(code));
 }
 
 constexpr std::array kRows = {

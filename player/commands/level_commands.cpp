@@ -7,7 +7,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/sheets/level_sheet.h"
@@ -122,7 +122,7 @@ constexpr auto kRows = joined(levelRows(std::make_index_sequence<std::size(kLeve
 
 }  // namespace
 
-bool levelCommandsEnabled() { return cc::programState != cc::ThinkGameAnalysis; }
+bool levelCommandsEnabled() { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
 
 void setTimePerMoveMode(std::uint32_t milliseconds) { cc::setTimePerMove(milliseconds); }
 

@@ -21,20 +21,20 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame(const CMainWindow&) { return cc::programState != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame(const CMainWindow&) { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
 
 void togglePonder(CMainWindow&) {
-  if (cc::programState == cc::ThinkGameAnalysis) return;
+  if (cc::searchControl.programState == cc::ThinkGameAnalysis) return;
   setPondering(cc::ponderEnabled == 0);
 }
 bool ponderChecked(const CMainWindow&) { return cc::ponderEnabled != 0; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
-  if (cc::programState == cc::ThinkGameAnalysis) return;
+  if (cc::searchControl.programState == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
-  frame.settings().saveOnEachMove = cc::saveOnEachMove;
+  frame.settings().engine.saveOnEachMove = cc::saveOnEachMove;
 }
 bool saveOnEachMoveChecked(const CMainWindow&) { return cc::saveOnEachMove != 0; }
 
@@ -70,12 +70,12 @@ constexpr std::array kRows = {
 
 void setPondering(bool on) {
   cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
-  if (mainWindow != nullptr) mainWindow->settings().ponder = cc::ponderEnabled;
+  if (mainWindow != nullptr) mainWindow->settings().engine.ponder = cc::ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
-    if (mainWindow != nullptr) mainWindow->settings().permanentAnalysis = 0;
-  } else if (cc::programState == cc::ThinkPonder) {
+    if (mainWindow != nullptr) mainWindow->settings().engine.permanentAnalysis = 0;
+  } else if (cc::searchControl.programState == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);
   }
 }

@@ -37,7 +37,7 @@ bool handicapChecked(const CMainWindow&) {
   return cc::handicap == Handicap;
 }
 bool handicapEnabled(const CMainWindow& frame) {
-  return !frame.setupMode() && cc::programState != cc::ThinkGameAnalysis;
+  return !frame.setupMode() && cc::searchControl.programState != cc::ThinkGameAnalysis;
 }
 template <int Command, std::uint32_t Handicap>
 constexpr MenuCommand handicapRow() {

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/game/database_session.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
@@ -109,7 +109,7 @@ void CDatabaseDialog::previewGame(const GameRowRecord* record) {
   shown = GamePreview();
   if (record != nullptr) {
     cc::DatabasePreview source;
-    if (cc::database.loadDatabasePreview(record->gameNumber, source) != 0) takePreview(source, shown);
+    if (cc::previewGameFromDatabase(record->gameNumber, source)) takePreview(source, shown);
   }
   comment_->ChangeValue(gameTextForDisplay(shown.comment));
   preview_->Refresh(false);
@@ -157,15 +157,20 @@ void CDatabaseDialog::showDeletedFlag(const GameRowRecord& changed) {
 void CDatabaseDialog::markSelectedGame(bool deleted) {
   if (!databaseFileOpen()) return;
   GameRowRecord* record = selectedRecord();
-  if (record == nullptr || !setGameDeleted(*record, deleted)) return;
-  showDeletedFlag(*record);
+  if (record == nullptr) return;
+  switch (setGameDeleted(*record, deleted)) {
+    case ChangeResult::Done: showDeletedFlag(*record); break;
+    // Another program changed the file: the user chooses again from its list.
+    case ChangeResult::ListReread: afterFileChanged(); break;
+    case ChangeResult::Failed: showDatabaseProblem(this, flagFailureText()); break;
+  }
 }
 
 void CDatabaseDialog::purgeDatabase() {
   if (!databaseFileOpen()) return;
-  const bool purged = purgeOpenDatabase();
+  const ChangeResult purged = purgeOpenDatabase();
   afterFileChanged();
-  if (!purged) showDatabaseProblem(this, purgeFailureText());
+  if (purged == ChangeResult::Failed) showDatabaseProblem(this, purgeFailureText());
 }
 
 void CDatabaseDialog::afterFileChanged() {

@@ -4,15 +4,16 @@
 #include <fstream>
 #include <system_error>
 
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_database.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/database_session.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
+#include "player/database/database_texts.h"
 #include "player/main_window.h"
 #include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
 #include "platform/settings/profile_store.h"
+#include "player/windows/game_status_window.h"
 
 namespace zm {
 
@@ -20,9 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool fileOpen = false;
 // A game to load once the running search has stopped.
 bool pendingOpen = false;
+
+ChangeResult changeResultOf(int code) {
+  switch (code) {
+    case cc::kChangeDone: return ChangeResult::Done;
+    case cc::kChangeListReread: return ChangeResult::ListReread;
+    default: return ChangeResult::Failed;
+  }
+}
 
 }  // namespace
 
@@ -58,71 +66,40 @@ void storeImportFolder(const std::string& folder) {
   store.close();
 }
 
-bool acceptableDatabaseFile(const fs::path& path) {
-  if (path.empty()) return false;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() == fs::file_type::not_found) return true;
-  if (ec || !fs::is_regular_file(status)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  // An empty file takes the header with the first game; one cut inside the
-  // magic is a damaged database, opened so that the damage is shown.
-  unsigned char magic[4] = {};
-  const auto got = static_cast<std::size_t>(in.read(reinterpret_cast<char*>(magic), sizeof magic).gcount());
-  for (std::size_t i = 0; i < got; ++i)
-    if (magic[i] != static_cast<unsigned char>(cc::kDatabaseMagic >> (8 * i))) return false;
-  return true;
-}
+bool acceptableDatabaseFile(const fs::path& path) { return cc::acceptableDatabaseFile(path); }
 
 bool openDatabaseFile(const fs::path& path) {
   cancelPendingDatabaseOpen();
-  if (!acceptableDatabaseFile(path)) {
-    cc::useDatabaseFile(fs::path());
-    cc::database.index.clear();
-    fileOpen = false;
-    return false;
-  }
-  cc::useDatabaseFile(path);
-  cc::database.scanDatabase();
-  fileOpen = true;
-  return true;
+  return cc::openDatabase(path);
 }
 
 std::string openDatabaseNotice() {
-  return databaseFileOpen() ? cc::databaseConditionText(cc::database) : std::string();
+  return databaseFileOpen() ? databaseConditionMessage(cc::databaseInUse()) : std::string();
 }
 
-std::string storeFailureText(int code) { return cc::databaseStoreFailureText(code, cc::database); }
+std::string storeFailureText(int code) { return databaseStoreFailureMessage(code, cc::databaseInUse()); }
 
-std::string purgeFailureText() { return cc::databasePurgeFailureText(cc::database); }
+std::string storeFailureLogLine(int code) { return cc::databaseStoreFailureText(code, cc::databaseInUse()); }
 
-std::string resetFailureText() {
-  const std::string& reason = cc::database.failureReason();
-  return "The database was not emptied, and the file is as it was" + (reason.empty() ? "" : ": " + reason);
-}
+std::string purgeFailureText() { return databasePurgeFailureMessage(cc::databaseInUse()); }
 
-bool databaseFileOpen() { return fileOpen && !cc::database.databasePath.empty(); }
+std::string resetFailureText() { return databaseResetFailureMessage(cc::databaseInUse()); }
+
+std::string flagFailureText() { return databaseFlagFailureMessage(cc::databaseInUse()); }
+
+bool databaseFileOpen() { return cc::databaseOpen(); }
 
 int saveCurrentGameToDatabase() {
   if (!databaseFileOpen()) openDatabaseFile(storedDatabasePath());
-  // A copy: the header is encoded while the game may go on changing.
-  const cc::GameHeader header = cc::gameHeader;
   // The index follows the stored record: the file is not walked again.
-  const int code = cc::database.appendGameToDatabase(header);
-  fileOpen = !cc::database.databasePath.empty();
-  return code;
+  return cc::storeCurrentGame();
 }
 
 std::shared_ptr<GameRowBlock> listGameRows() {
   auto rows = std::make_shared<GameRowBlock>();
-  if (!databaseFileOpen()) return rows;
-  rows->reserve(cc::database.index.size());
   // One header at a time: a file of many games is never held whole.
-  cc::database.visitDatabaseGames([&rows](std::int32_t n, const cc::DatabaseListEntry& entry) {
-    const auto at = static_cast<std::size_t>(n);
-    const bool deleted = at < cc::database.index.size() && (cc::database.index[at].flags & cc::kDeletedFlag) != 0;
-    rows->push_back(gameRowRecordOf(entry, n, deleted));
+  cc::listDatabase([&rows](std::int32_t n, const cc::DatabaseListEntry& entry) {
+    rows->push_back(gameRowRecordOf(entry, n, entry.deleted));
   });
   return rows;
 }
@@ -135,13 +112,13 @@ void refreshAfterGameLoaded() {
   }
   refreshBoard();
   refreshMoveWindows();
-  refreshTarget(RefreshTarget::GameStatus);
+  showLoadedGameStatus(mainWindow);
   refreshThinkWindowAndOpening();
 }
 
 OpenResult openDatabaseGame(std::int32_t number) {
-  if (number < 0 || number >= cc::database.count()) return OpenResult::Failed;
-  if (cc::programState != cc::kIdle) {
+  if (number < 0 || number >= cc::databaseInUse().count()) return OpenResult::Failed;
+  if (cc::searchControl.programState != cc::kIdle) {
     // The search stands on the game: it stops first, and the game comes
     // once it has unwound. A game analysis ends the same way.
     cc::chooseDatabaseGame(number);
@@ -150,20 +127,16 @@ OpenResult openDatabaseGame(std::int32_t number) {
     return OpenResult::AfterStop;
   }
   cancelPendingDatabaseOpen();
-  cc::GameHeader header{};
-  std::uint32_t moves = 0;
-  if (cc::database.loadDatabaseGame(number, header, moves, 1) == 0) return OpenResult::Failed;
+  if (!cc::loadGameFromDatabase(number)) return OpenResult::Failed;
   cc::chooseDatabaseGame(number);
   refreshAfterGameLoaded();
   return OpenResult::Loaded;
 }
 
 bool loadPendingDatabaseGame() {
-  if (!pendingOpen || cc::programState != cc::kIdle) return false;
+  if (!pendingOpen || cc::searchControl.programState != cc::kIdle) return false;
   pendingOpen = false;
-  cc::GameHeader header{};
-  std::uint32_t moves = 0;
-  if (cc::database.loadDatabaseGame(cc::database.currentGame, header, moves, 1) == 0) return false;
+  if (!cc::loadGameFromDatabase(cc::databaseInUse().currentGame)) return false;
   refreshAfterGameLoaded();
   return true;
 }
@@ -177,23 +150,22 @@ void cancelPendingDatabaseOpen() {
   cc::chooseDatabaseGame(-1);
 }
 
-bool setGameDeleted(GameRowRecord& record, bool deleted) {
-  const int done = deleted ? cc::database.deleteDatabaseGame(record.gameNumber)
-                           : cc::database.undeleteDatabaseGame(record.gameNumber);
-  if (done != 0) record.deleted = deleted;
-  return done != 0;
+ChangeResult setGameDeleted(GameRowRecord& record, bool deleted) {
+  const int done = cc::markDatabaseGame(record.gameNumber, deleted);
+  if (done == cc::kChangeDone) record.deleted = deleted;
+  return changeResultOf(done);
 }
 
-bool purgeOpenDatabase() {
-  if (!databaseFileOpen()) return false;
+ChangeResult purgeOpenDatabase() {
+  if (!databaseFileOpen()) return ChangeResult::Failed;
   cancelPendingDatabaseOpen();
-  return cc::database.purgeDatabase() != 0;
+  return changeResultOf(cc::purgeDatabaseInUse());
 }
 
-bool resetOpenDatabase() {
-  if (!databaseFileOpen()) return false;
+ChangeResult resetOpenDatabase() {
+  if (!databaseFileOpen()) return ChangeResult::Failed;
   cancelPendingDatabaseOpen();
-  return cc::database.createDatabase() != 0;
+  return changeResultOf(cc::resetDatabaseInUse());
 }
 
 std::vector<fs::path> importFiles(const fs::path& folder, bool recursive) {
@@ -208,7 +180,7 @@ ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
   cancelPendingDatabaseOpen();
   ImportOutcome outcome;
   outcome.filesFound = static_cast<int>(files.size());
-  const cc::ImportResult result = cc::importGameFiles(files, [&](int done, int found) {
+  const cc::ImportResult result = cc::importIntoDatabase(files, [&](int done, int found) {
     outcome.filesDone = done;
     if (!progress || progress(done, found)) return true;
     outcome.cancelled = true;
@@ -217,8 +189,6 @@ ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
   outcome.gamesStored = result.gamesStored;
   outcome.storeFailure = result.storeFailure;
   if (result.storeFailure != 0) outcome.failureText = storeFailureText(result.storeFailure);
-  // A stored game may have created the file or switched to the chosen one.
-  fileOpen = !cc::database.databasePath.empty();
   return outcome;
 }
 

@@ -31,24 +31,29 @@ void storeImportFolder(const std::string& folder);
 // the magic (or with as much of it as the file holds).
 bool acceptableDatabaseFile(const std::filesystem::path& path);
 
-// Makes `path` the browser's database and reads its index; false, with no
-// database open, when the file is some other kind of file. Any open that
-// waits for a search to stop is cancelled, since its number meant a game of
-// the file before.
+// Makes `path` the browser's database (its index is read with its list);
+// false, with no database open, when the file is some other kind of file.
+// Any open that waits for a search to stop is cancelled, since its number
+// meant a game of the file before.
 bool openDatabaseFile(const std::filesystem::path& path);
 // True while a database passed that check and nothing closed it since.
 bool databaseFileOpen();
-// What the user must know of the open file as its scan found it ("N games
-// could be read; the file is damaged after byte B", another version...);
-// empty for a sound file or when none is open.
+// What the user must know of the open file as its last list found it ("N
+// games could be read; the file is damaged after byte B", another
+// version...); empty for a sound file or when none is open.
 std::string openDatabaseNotice();
 // Why a game was not stored: the text of a code of saveCurrentGameToDatabase
-// or of an import's first failure; empty for 0.
+// or of an import's first failure, in the interface's language; empty for 0.
 std::string storeFailureText(int code);
+// The same for the log, which is in English.
+std::string storeFailureLogLine(int code);
 // Why the last purgeOpenDatabase failed.
 std::string purgeFailureText();
 // Why the last resetOpenDatabase failed.
 std::string resetFailureText();
+// Why the last setGameDeleted failed, in the interface's language; empty
+// when there is nothing to say (no such game).
+std::string flagFailureText();
 
 // Appends the current game to the open database (the stored one, else the
 // default file, when none is open) and reads its index again; the code of
@@ -76,13 +81,18 @@ void cancelPendingDatabaseOpen();
 // Refreshes the main window after the current game was replaced.
 void refreshAfterGameLoaded();
 
+// What became of a change of the games of the list. ListReread: another
+// program changed the file since the list was read, nothing was changed, and
+// the list must be read again for the user to choose anew.
+enum class ChangeResult { Done, Failed, ListReread };
+
 // Sets or clears the game's deleted flag in the file; the record follows.
-bool setGameDeleted(GameRowRecord& record, bool deleted);
+ChangeResult setGameDeleted(GameRowRecord& record, bool deleted);
 // Compacts the file (the kept games keep their order). Cancels a waiting
-// open. Refused, with the file untouched, when its scan stops before its end.
-bool purgeOpenDatabase();
+// open. Refused, with the file untouched, when it is damaged.
+ChangeResult purgeOpenDatabase();
 // Empties the file. Cancels a waiting open.
-bool resetOpenDatabase();
+ChangeResult resetOpenDatabase();
 
 // The files an import reads, walked as the folder scan walks ("*.*").
 std::vector<std::filesystem::path> importFiles(const std::filesystem::path& folder, bool recursive);

@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/game/database_session.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -120,7 +120,7 @@ CDatabaseGamesPage::~CDatabaseGamesPage() {
 }
 
 void CDatabaseGamesPage::showDatabasePath() {
-  path_->SetLabel(databaseFileOpen() ? wxString(cc::database.databasePath.string().c_str(), *wxConvFileName) : wxString("No database"));
+  path_->SetLabel(databaseFileOpen() ? wxString(cc::databaseInUse().databasePath.string().c_str(), *wxConvFileName) : wxString("No database"));
 }
 
 void CDatabaseGamesPage::fillGameList() {
@@ -156,10 +156,10 @@ bool CDatabaseGamesPage::resetDatabase() {
   if (!databaseFileOpen()) return false;
   const wxString question = wxString::Format("%s ?", displayText(txtResetDatabase));
   if (wxMessageBox(question, kDatabaseBoxCaption, wxYES_NO | wxICON_QUESTION, this) != wxYES) return false;
-  const bool done = resetOpenDatabase();
+  const ChangeResult done = resetOpenDatabase();
   browser_.afterFileChanged();
-  if (!done) showDatabaseProblem(this, resetFailureText());
-  return done;
+  if (done == ChangeResult::Failed) showDatabaseProblem(this, resetFailureText());
+  return done == ChangeResult::Done;
 }
 
 void CDatabaseGamesPage::onChooseFile(wxCommandEvent&) {

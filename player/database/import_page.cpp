@@ -62,7 +62,7 @@ void CDatabaseImportPage::showProgress() {
 
 bool CDatabaseImportPage::runImport() {
   // Reading a game file replaces the game the search stands on.
-  if (cc::programState != cc::kIdle) return false;
+  if (cc::searchControl.programState != cc::kIdle) return false;
   const std::filesystem::path folder(std::string(folder_->GetValue().fn_str()));
   const std::vector<std::filesystem::path> files = importFiles(folder, recursive_->GetValue());
   filesFound_ = static_cast<int>(files.size());
@@ -96,6 +96,6 @@ void CDatabaseImportPage::onChoose(wxCommandEvent&) {
 
 void CDatabaseImportPage::onImport(wxCommandEvent&) { runImport(); }
 
-void CDatabaseImportPage::onUpdateImport(wxUpdateUIEvent& event) { event.Enable(cc::programState == cc::kIdle); }
+void CDatabaseImportPage::onUpdateImport(wxUpdateUIEvent& event) { event.Enable(cc::searchControl.programState == cc::kIdle); }
 
 }  // namespace zm

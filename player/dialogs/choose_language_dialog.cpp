@@ -1,5 +1,7 @@
 #include "player/dialogs/choose_language_dialog.h"
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -7,6 +9,7 @@
 #include "player/dialogs/dialog_fit.h"
 #include "player/imaging/pictures.h"
 #include "player/text/translated_text.h"
+#include "resources/resource_icon.h"
 
 namespace zm {
 
@@ -45,7 +48,18 @@ CChooseLanguageDialog::CChooseLanguageDialog(wxWindow* parent)
   }
   SetSizerAndFit(rows);
   fitDialog(*this);
+  if (const wxIcon icon = resourceIcon(kProgramIcon); icon.IsOk()) SetIcon(icon);
   CentreOnScreen();
+  // Owned by no window, the dialog is put by the window manager's own rule
+  // (its corner of the screen) when it maps it; the first paint comes after
+  // that, and the centre is asked for again.
+  auto first = std::make_shared<bool>(true);
+  Bind(wxEVT_PAINT, [this, first](wxPaintEvent& event) {
+    event.Skip();
+    if (!*first) return;
+    *first = false;
+    CallAfter([this] { CentreOnScreen(); });
+  });
 }
 
 void CChooseLanguageDialog::onLanguageButton(wxCommandEvent& event) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "player/text/cut_text.h"
 #include "player/text/translation_rows.h"
@@ -59,11 +60,23 @@ HeaderTexts headerEditorTexts(const cc::GameHeader& header, const char* gameComm
   return t;
 }
 
+namespace {
+
+std::string headerFieldBytes(std::string_view text) {
+  const std::string bytes = codePageBytes(text, kGameTextCodePage);
+  return std::string(cutOnCharacterBoundary(bytes, cc::kHeaderTextSize - 1, kGameTextCodePage));
+}
+
+}  // namespace
+
 void storeHeaderField(std::size_t field, std::string_view text, cc::GameHeader& header) {
   if (field >= kHeaderFieldCount) return;
-  const std::string bytes = codePageBytes(text, kGameTextCodePage);
-  const std::string cut(cutOnCharacterBoundary(bytes, cc::kHeaderTextSize - 1, kGameTextCodePage));
-  cc::copyHeaderText(header.*kHeaderFields[field].field, cut.c_str());
+  cc::copyHeaderText(header.*kHeaderFields[field].field, headerFieldBytes(text).c_str());
+}
+
+void storeGameHeaderField(std::size_t field, std::string_view text) {
+  if (field >= kHeaderFieldCount) return;
+  cc::setGameHeaderText(kHeaderFields[field].field, headerFieldBytes(text).c_str());
 }
 
 void storeGameComment(std::string_view text) {

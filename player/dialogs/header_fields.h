@@ -59,6 +59,8 @@ HeaderTexts headerEditorTexts(const cc::GameHeader& header, const char* gameComm
 // Stores the UTF-8 text of one field (an index of kHeaderFields), cut in
 // bytes to the field on a character boundary.
 void storeHeaderField(std::size_t field, std::string_view text, cc::GameHeader& header);
+// The same into the current game's header.
+void storeGameHeaderField(std::size_t field, std::string_view text);
 // Stores the UTF-8 comment on the whole game, cut to its limit likewise.
 void storeGameComment(std::string_view text);
 // The result chosen in a list of kResultChoices; "*" for no choice.

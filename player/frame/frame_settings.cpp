@@ -62,6 +62,29 @@ std::int32_t memoryLimitMegabytes(std::uint64_t physicalMemoryBytes, std::int32_
       std::clamp<std::uint64_t>(quarter, 1, static_cast<std::uint64_t>(std::max(cap, 1))));
 }
 
+cc::EngineOptions defaultEngineSettings() {
+  cc::EngineOptions o;
+  o.ponder = 1;
+  o.periodMoves = {50, 200, 200};
+  o.periodSeconds = {2280, 240, 240};
+  o.exactTime = 1;
+  o.selectiveSearch = 1;
+  o.bookModes = {0, 1};
+  o.book1 = "USERZVBOOK";
+  o.book2 = "ZVBOOK";
+  o.timeControlMode = 1;  // time per move
+  o.msPerMove = 2000;
+  o.searchLevel = 4;
+  o.useLearning = 1;
+  o.learnMoves = 1;
+  o.evalLevel = 6;
+  o.pieceValues = {cc::kDefaultPieceValues, cc::kDefaultPieceValues};
+  o.hashSize = 200;  // megabytes; 0 or less: automatic
+  o.libraryDepth = 20;
+  o.useLibrary = 1;
+  return o;
+}
+
 FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemoryBytes) {
   FrameSettings s;
   s.pieceSet = readChoice(store, "Pieces Set", s.pieceSet, 1, kPieceSetCount);
@@ -71,45 +94,45 @@ FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemo
   s.boardSize = static_cast<std::int32_t>(
       readChoice(store, "Board size", static_cast<std::uint32_t>(s.boardSize), 1, kBoardSizeCount));
   s.disableDoubleClick = readFlag(store, "DisableLDBLCLK", s.disableDoubleClick);
-  s.handicap = readChoice(store, "Handicap", s.handicap, 0, kHandicapCount);
-  s.saveOnEachMove = readFlag(store, "Save on each move", s.saveOnEachMove);
-  s.ponder = readFlag(store, "Ponder", s.ponder);
+  s.engine.handicap = readChoice(store, "Handicap", s.engine.handicap, 0, kHandicapCount);
+  s.engine.saveOnEachMove = readFlag(store, "Save on each move", s.engine.saveOnEachMove);
+  s.engine.ponder = readFlag(store, "Ponder", s.engine.ponder);
   s.spyComputing = readFlag(store, "SpyComputing", s.spyComputing);
   for (int i = 0; i < 3; ++i) {
-    s.periodMoves[i] = readUnsigned(store, kPeriodMoveKeys[i], s.periodMoves[i], 1, kPeriodMovesLimit);
-    s.periodSeconds[i] = readUnsigned(store, kPeriodTimeKeys[i], s.periodSeconds[i], 1, kSecondsLimit);
+    s.engine.periodMoves[i] = readUnsigned(store, kPeriodMoveKeys[i], s.engine.periodMoves[i], 1, kPeriodMovesLimit);
+    s.engine.periodSeconds[i] = readUnsigned(store, kPeriodTimeKeys[i], s.engine.periodSeconds[i], 1, kSecondsLimit);
   }
-  s.exactTime = readFlag(store, "ExactTime", s.exactTime);
-  s.contemptBlack = readBounded(store, "contemptBlack", 0, -kContemptLimit, kContemptLimit);
-  s.contemptRed = readBounded(store, "contemptRed", 0, -kContemptLimit, kContemptLimit);
+  s.engine.exactTime = readFlag(store, "ExactTime", s.engine.exactTime);
+  s.engine.contemptBlack = readBounded(store, "contemptBlack", 0, -kContemptLimit, kContemptLimit);
+  s.engine.contemptRed = readBounded(store, "contemptRed", 0, -kContemptLimit, kContemptLimit);
   s.replayDelay = readBounded(store, "TimeReplay", s.replayDelay, 1, kReplayDelayLimit);
-  s.permanentAnalysis = 0;  // always starts off, whatever was stored
-  s.selectiveSearch = readFlag(store, "UseSelection", s.selectiveSearch);
+  s.engine.permanentAnalysis = 0;  // always starts off, whatever was stored
+  s.engine.selectiveSearch = readFlag(store, "UseSelection", s.engine.selectiveSearch);
   s.sound = readFlag(store, "Sound", s.sound);
-  s.book1 = store.getString(kOptionsSection, "Book1", s.book1);
-  s.book2 = store.getString(kOptionsSection, "Book2", s.book2);
-  s.bookModes[0] = static_cast<int>(readChoice(store, "Book Mode 1", 0, 0, 4));
-  s.bookModes[1] = static_cast<int>(readChoice(store, "Book Mode 2", 1, 0, 4));
+  s.engine.book1 = store.getString(kOptionsSection, "Book1", s.engine.book1);
+  s.engine.book2 = store.getString(kOptionsSection, "Book2", s.engine.book2);
+  s.engine.bookModes[0] = static_cast<int>(readChoice(store, "Book Mode 1", 0, 0, 4));
+  s.engine.bookModes[1] = static_cast<int>(readChoice(store, "Book Mode 2", 1, 0, 4));
   s.alphaFactor = readUnsigned(store, "Alpha factor", s.alphaFactor, 0, 255);
-  s.notationType = readChoice(store, "Notation type", s.notationType, 0, kNotationCount);
+  s.engine.notationType = readChoice(store, "Notation type", s.engine.notationType, 0, kNotationCount);
   s.moveSelection = readFlag(store, "Move selection", s.moveSelection);
-  s.timeControlMode = readChoice(store, "TC", s.timeControlMode, 1, 4);
+  s.engine.timeControlMode = readChoice(store, "TC", s.engine.timeControlMode, 1, 4);
   s.boardCoordinate = readChoice(store, "Board coordinate", s.boardCoordinate, 0, kCoordinateStyleCount);
   s.animationSpeed = readChoice(store, "Animation Speed", s.animationSpeed, 0, 3);
-  s.useLearning = readFlag(store, "Use learning", s.useLearning);
-  s.learnMoves = readFlag(store, "Learn Moves", s.learnMoves);
-  s.evalLevel = readBounded(store, "MiddleKnowledge", s.evalLevel, 0, kHighestEvalLevel);
+  s.engine.useLearning = readFlag(store, "Use learning", s.engine.useLearning);
+  s.engine.learnMoves = readFlag(store, "Learn Moves", s.engine.learnMoves);
+  s.engine.evalLevel = readBounded(store, "MiddleKnowledge", s.engine.evalLevel, 0, kHighestEvalLevel);
   // 0 or less asks for the automatic size and is kept as stored.
-  s.hashSize = std::min(store.getInt(kOptionsSection, "HTSize", s.hashSize),
+  s.engine.hashSize = std::min(store.getInt(kOptionsSection, "HTSize", s.engine.hashSize),
                         memoryLimitMegabytes(physicalMemoryBytes, 65536));
   s.learningSize = std::clamp(store.getInt(kOptionsSection, "LearningTSize", 0), 0,
                               memoryLimitMegabytes(physicalMemoryBytes, 65536));
-  switch (s.timeControlMode) {
+  switch (s.engine.timeControlMode) {
     case 1:
-      s.msPerMove = readUnsigned(store, "thinkingTime", s.msPerMove, 1, kSecondsLimit * 1000);
+      s.engine.msPerMove = readUnsigned(store, "thinkingTime", s.engine.msPerMove, 1, kSecondsLimit * 1000);
       break;
     case 2:
-      s.searchLevel = readBounded(store, "searchDepth", s.searchLevel, kLowestSearchLevel, kHighestSearchLevel);
+      s.engine.searchLevel = readBounded(store, "searchDepth", s.engine.searchLevel, kLowestSearchLevel, kHighestSearchLevel);
       break;
     case 3:
       s.gameMinutes = readUnsigned(store, "min", s.gameMinutes, 0, kSecondsLimit / 60);
@@ -123,12 +146,12 @@ FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemo
   }
   for (int side = 0; side < 2; ++side) {
     for (const cc::PieceValueSlot slot : kPieceValueOrder) {
-      s.pieceValues[side][slot] = readBounded(store, kPieceValuesSection, kPieceValueKeys[side][slot],
+      s.engine.pieceValues[side][slot] = readBounded(store, kPieceValuesSection, kPieceValueKeys[side][slot],
                                               cc::kDefaultPieceValues[slot], 0, kPieceValueLimit);
     }
   }
-  s.libraryDepth = readBounded(store, "EGDepth", s.libraryDepth, 1, kHighestLibraryDepth);
-  s.useLibrary = readFlag(store, "UseEG", s.useLibrary);
+  s.engine.libraryDepth = readBounded(store, "EGDepth", s.engine.libraryDepth, 1, kHighestLibraryDepth);
+  s.engine.useLibrary = readFlag(store, "UseEG", s.engine.useLibrary);
   return s;
 }
 
@@ -155,46 +178,46 @@ void writeFrameSettings(CProfileStore& store, const FrameSettings& s, const Stor
   write(store, "GameListWindow", flag(ToolWindow::MoveList));
   write(store, "GameStatusWindow", flag(ToolWindow::GameStatus));
   write(store, "CommentsWindow", flag(ToolWindow::Comment));
-  write(store, "Handicap", s.handicap);
-  write(store, "Save on each move", s.saveOnEachMove);
-  write(store, "Ponder", s.ponder);
+  write(store, "Handicap", s.engine.handicap);
+  write(store, "Save on each move", s.engine.saveOnEachMove);
+  write(store, "Ponder", s.engine.ponder);
   write(store, "SpyComputing", s.spyComputing);
-  write(store, "Permanent Analysis", s.permanentAnalysis);
-  store.writeString(kOptionsSection, "Book1", s.book1.c_str());
-  store.writeString(kOptionsSection, "Book2", s.book2.c_str());
-  write(store, "Book Mode 1", s.bookModes[0]);
-  write(store, "Book Mode 2", s.bookModes[1]);
+  write(store, "Permanent Analysis", s.engine.permanentAnalysis);
+  store.writeString(kOptionsSection, "Book1", s.engine.book1.c_str());
+  store.writeString(kOptionsSection, "Book2", s.engine.book2.c_str());
+  write(store, "Book Mode 1", s.engine.bookModes[0]);
+  write(store, "Book Mode 2", s.engine.bookModes[1]);
   write(store, "Sound", s.sound);
-  write(store, "Notation type", s.notationType);
+  write(store, "Notation type", s.engine.notationType);
   write(store, "Move selection", s.moveSelection);
-  write(store, "TC", s.timeControlMode);
+  write(store, "TC", s.engine.timeControlMode);
   write(store, "Board type", s.boardType);
   write(store, "Board coordinate", s.boardCoordinate);
   write(store, "Animation Speed", s.animationSpeed);
-  write(store, "Use learning", s.useLearning);
-  write(store, "Learn Moves", s.learnMoves);
-  write(store, "HTSize", s.hashSize);
+  write(store, "Use learning", s.engine.useLearning);
+  write(store, "Learn Moves", s.engine.learnMoves);
+  write(store, "HTSize", s.engine.hashSize);
   write(store, "LearningTSize", s.learningSize);
   write(store, "Alpha factor", s.alphaFactor);
-  write(store, "MiddleKnowledge", s.evalLevel);
-  write(store, "UseSelection", s.selectiveSearch);
+  write(store, "MiddleKnowledge", s.engine.evalLevel);
+  write(store, "UseSelection", s.engine.selectiveSearch);
   write(store, "TimeReplay", s.replayDelay);
   for (int i = 0; i < 3; ++i) {
-    write(store, kPeriodMoveKeys[i], s.periodMoves[i]);
-    write(store, kPeriodTimeKeys[i], s.periodSeconds[i]);
+    write(store, kPeriodMoveKeys[i], s.engine.periodMoves[i]);
+    write(store, kPeriodTimeKeys[i], s.engine.periodSeconds[i]);
   }
-  write(store, "ExactTime", s.exactTime);
-  write(store, "contemptRed", s.contemptRed);
-  write(store, "contemptBlack", s.contemptBlack);
-  write(store, "EGDepth", s.libraryDepth);
-  write(store, "UseEG", s.useLibrary);
-  switch (s.timeControlMode) {
+  write(store, "ExactTime", s.engine.exactTime);
+  write(store, "contemptRed", s.engine.contemptRed);
+  write(store, "contemptBlack", s.engine.contemptBlack);
+  write(store, "EGDepth", s.engine.libraryDepth);
+  write(store, "UseEG", s.engine.useLibrary);
+  switch (s.engine.timeControlMode) {
     case 1:
-      write(store, "thinkingTime", s.msPerMove);
-      write(store, "searchDepth", s.searchLevel);
+      write(store, "thinkingTime", s.engine.msPerMove);
+      write(store, "searchDepth", s.engine.searchLevel);
       break;
     case 2:
-      write(store, "searchDepth", s.searchLevel);
+      write(store, "searchDepth", s.engine.searchLevel);
       break;
     case 3:
       write(store, "min", s.gameMinutes);

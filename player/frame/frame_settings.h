@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
+#include "cc_engine/game/engine_options.h"
 
 namespace zm {
 
@@ -39,6 +40,9 @@ inline constexpr std::uint32_t kReplayDelayLimit = 3600;
 inline constexpr std::array<cc::PieceValueSlot, cc::kPieceValueSlots> kPieceValueOrder = {
     cc::ValueChariot, cc::ValueCannon, cc::ValueHorse, cc::ValueElephant, cc::ValueAdvisor, cc::ValuePawn};
 
+// The engine's options of a fresh configuration.
+cc::EngineOptions defaultEngineSettings();
+
 struct FrameSettings {
   // Board and window.
   std::uint32_t pieceSet = 4;
@@ -52,38 +56,16 @@ struct FrameSettings {
   std::uint32_t boardCoordinate = 0;
   std::uint32_t animationSpeed = 2;  // 0 none, 1 slow, 2 fast
   std::int32_t replayDelay = 2;      // seconds
-  // Game and engine.
-  std::uint32_t handicap = 0;
-  std::uint32_t saveOnEachMove = 0;
-  std::uint32_t ponder = 1;
+  // Game and engine. The engine's own options (permanent analysis is stored
+  // but never read back: it starts off).
+  cc::EngineOptions engine = defaultEngineSettings();
   std::uint32_t spyComputing = 1;
-  std::uint32_t permanentAnalysis = 0;  // stored, but never read back: it starts off
-  std::array<std::uint32_t, 3> periodMoves = {50, 200, 200};
-  std::array<std::uint32_t, 3> periodSeconds = {2280, 240, 240};
-  std::uint32_t exactTime = 1;
-  std::int32_t contemptBlack = 0;
-  std::int32_t contemptRed = 0;
-  std::uint32_t selectiveSearch = 1;
   std::uint32_t sound = 0;
-  std::array<int, 2> bookModes = {0, 1};
-  std::string book1 = "USERZVBOOK";
-  std::string book2 = "ZVBOOK";
-  std::uint32_t notationType = 0;
-  std::uint32_t timeControlMode = 1;
-  std::uint32_t useLearning = 1;
-  std::uint32_t learnMoves = 1;
-  std::int32_t evalLevel = 6;
-  std::int32_t hashSize = 200;      // megabytes; 0 or less: automatic
-  std::int32_t learningSize = 0;    // megabytes; 0: the default table
-  // Time control by mode: 1 time per move, 2 fixed depth, 3 game time.
-  std::uint32_t msPerMove = 2000;
-  std::int32_t searchLevel = 4;
+  std::int32_t learningSize = 0;  // megabytes; 0: the default table
+  // The game-time control's values (mode 3).
   std::uint32_t gameMinutes = 5;
   std::uint32_t gameSeconds = 0;
   std::uint32_t incrementSeconds = 0;
-  std::array<cc::SidePieceValues, 2> pieceValues = {cc::kDefaultPieceValues, cc::kDefaultPieceValues};
-  std::int32_t libraryDepth = 20;
-  std::uint32_t useLibrary = 1;
 
   bool operator==(const FrameSettings&) const = default;
 };

@@ -23,10 +23,10 @@ void resetSettingsForShift(CProfileStore& store) {
     store.writeInt(kOptionsSection, toolWindowNames(window).optionsFlag, 1);
   }
   const FrameSettings standard;
-  store.writeString(kOptionsSection, "Book1", standard.book1.c_str());
-  store.writeString(kOptionsSection, "Book2", standard.book2.c_str());
-  store.writeInt(kOptionsSection, "Book Mode 1", standard.bookModes[0]);
-  store.writeInt(kOptionsSection, "Book Mode 2", standard.bookModes[1]);
+  store.writeString(kOptionsSection, "Book1", standard.engine.book1.c_str());
+  store.writeString(kOptionsSection, "Book2", standard.engine.book2.c_str());
+  store.writeInt(kOptionsSection, "Book Mode 1", standard.engine.bookModes[0]);
+  store.writeInt(kOptionsSection, "Book Mode 2", standard.engine.bookModes[1]);
 }
 
 StartSettings readStartSettings(CProfileStore& store, const LanguageQuestion& askLanguage,

@@ -15,7 +15,7 @@
 #include "player/clipboard/clipboard_text.h"
 #include "player/clipboard/fen_exchange.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
@@ -138,13 +138,13 @@ EvaluationReport staticEvaluationReport() {
 bool handleBoardKey(CMainWindow& frame, int keyCode) {
   switch (keyCode) {
     case WXK_SPACE:
-      if (cc::programState == cc::ThinkPermanentAnalysis) {
+      if (cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
         requestStop(cc::StopPlayAnalysisMove);
-      } else if (cc::programState == cc::ThinkPonder) {
+      } else if (cc::searchControl.programState == cc::ThinkPonder) {
         playPredictedMove(liveMoveRoad());
       }
       // The computer thinks on its move: it plays what it has now.
-      if (cc::programState == cc::ThinkComputerMove) stopThinking();
+      if (cc::searchControl.programState == cc::ThinkComputerMove) stopThinking();
       return true;
     case WXK_PAGEUP: runMenuCommand(frame, kCommandReplayAll); return true;
     case WXK_PAGEDOWN: runMenuCommand(frame, kCommandTakeBackAll); return true;

@@ -31,7 +31,7 @@ bool BoardInput::press(std::optional<BoardSquare> square, PixelPoint spriteCorne
     release(square);
     return false;
   }
-  if (boardIgnoresPresses(cc::programState)) return false;
+  if (boardIgnoresPresses(cc::searchControl.programState)) return false;
   cc::setNodePollStep(kHeldPollStep);
   pressSquare_ = square;
   if (!square) return false;
@@ -89,7 +89,7 @@ void BoardInput::selectionModeChanged(bool dragAndDrop) {
 }
 
 void BoardInput::release(std::optional<BoardSquare> square) {
-  if (cc::programState == cc::ThinkComputerMove || cc::programState == cc::kHintState) {
+  if (cc::searchControl.programState == cc::ThinkComputerMove || cc::searchControl.programState == cc::kHintState) {
     // No move can be played now; a piece still in the hand goes back.
     if (holding()) {
       drop();

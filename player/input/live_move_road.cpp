@@ -9,7 +9,7 @@
 #include "cc_engine/search/ponder.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"

@@ -1,5 +1,6 @@
 #include "player/input/move_road.h"
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
@@ -25,7 +26,7 @@ MoveOutcome refuse(MoveRoad& road) {
 // The engine is idle: the move becomes the game's next one.
 MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   const bool sameAsStored = cc::gamePly >= 0 && cc::gamePly < cc::gameLength &&
-                            cc::gameRecord[cc::gamePly].move == move;
+                            cc::gameRecordView()[cc::gamePly].move == move;
   if (!road.playMove(move)) return refuse(road);
   cc::freeMoveComments(cc::gamePly);
   // Replaying the stored continuation keeps the rest of the game.
@@ -60,7 +61,7 @@ MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
 }  // namespace
 
 MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
-  const std::uint32_t state = cc::programState;
+  const std::uint32_t state = cc::searchControl.programState;
   if (state != cc::kIdle && state != cc::ThinkPonder && state != cc::ThinkPermanentAnalysis) {
     road.repaint();
     return MoveOutcome::Ignored;
@@ -77,7 +78,7 @@ MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
 }
 
 bool playPredictedMove(MoveRoad& road) {
-  if (cc::programState != cc::ThinkPonder || cc::ponderMove == 0 || stopPending()) return false;
+  if (cc::searchControl.programState != cc::ThinkPonder || cc::ponderMove == 0 || stopPending()) return false;
   road.ponderHit();
   road.repaint();
   // The working board already holds the predicted move.

@@ -5,9 +5,9 @@
 
 namespace zm {
 
-bool stopPending() { return cc::programState != cc::kIdle && cc::stopReason != cc::StopNone; }
+bool stopPending() { return cc::searchControl.programState != cc::kIdle && cc::searchControl.stopReason != cc::StopNone; }
 
-bool engineBusy() { return cc::programState != cc::kIdle; }
+bool engineBusy() { return cc::searchControl.programState != cc::kIdle; }
 
 bool requestStop(std::uint32_t reason) {
   if (stopPending()) return false;

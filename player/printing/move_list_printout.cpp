@@ -7,6 +7,7 @@
 #include "player/board/board_geometry.h"
 #include "player/clipboard/saved_game.h"
 #include "player/imaging/pictures.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/game_info/game_header.h"
 
 namespace zm {
@@ -23,7 +24,7 @@ PrintedGame PrintedGame::current(int pieceSet) {
   const std::span<const cc::PlyRecord> plies = savedGamePlies();
   game.plies.assign(plies.begin(), plies.end());
   game.startSide = cc::gameStartSide;
-  game.header = cc::gameHeader;
+  game.header = cc::gameHeaderView();
   CGdiPlusBitmapResource sheet;
   if (sheet.load(pieceSheetResourceOf(pieceSet))) game.pieceSheet = sheet.image();
   return game;

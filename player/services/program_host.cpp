@@ -4,10 +4,12 @@
 #include <random>
 
 #include <wx/app.h>
+#include <wx/busyinfo.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/position/game_record.h"
 #include "player/commands/game_commands.h"
@@ -18,6 +20,8 @@
 #include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
 #include "player/sound_playback.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 
 namespace zm {
 
@@ -31,6 +35,9 @@ int soundResourceOf(cc::Sound sound) {
   }
   return 0;
 }
+
+ProgramHost::ProgramHost() = default;
+ProgramHost::~ProgramHost() = default;
 
 void ProgramHost::appendLogLine(std::string_view text) { zm::appendLogLine(text); }
 
@@ -91,7 +98,7 @@ void ProgramHost::animateEngineMove(int to, int from, int piece) {
   // The record of the move just played tells what it took.
   int taken = 0;
   if (cc::gamePly > 0 && cc::gamePly <= cc::kGamePlies) {
-    const cc::PlyRecord& last = cc::gameRecord[cc::gamePly - 1];
+    const cc::PlyRecord& last = cc::gameRecordView()[cc::gamePly - 1];
     if (last.move == (static_cast<cc::Move>(from) << 16 | static_cast<cc::Move>(to))) taken = last.captured;
   }
   slidePieceOnBoard(piece, static_cast<cc::Square>(from), static_cast<cc::Square>(to), taken);
@@ -99,6 +106,22 @@ void ProgramHost::animateEngineMove(int to, int from, int piece) {
 }
 
 void ProgramHost::runStoppedCommand(std::uint32_t reason) { zm::runStoppedCommand(reason); }
+
+void ProgramHost::waitingForDatabase(bool waiting) {
+  if (!waiting) {
+    databaseWait_.reset();
+    return;
+  }
+  if (wxTheApp == nullptr) return;
+  if (!databaseWait_) {
+    zm::appendLogLine("Waiting for the database, which another program is changing");
+    databaseWait_ = std::make_unique<wxBusyInfo>(
+        wxBusyInfoFlags().Parent(wxTheApp->GetTopWindow()).Text(displayText(txtWaitingForDatabase)));
+  }
+  // The wait holds the one thread: the windows, the one above among them,
+  // are painted meanwhile; the user's input waits for the change to end.
+  paintWindows();
+}
 
 void startEngineServices() {
   static ProgramHost programHost;

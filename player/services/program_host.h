@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "cc_engine/engine_host.h"
+
+class wxBusyInfo;
 
 namespace zm {
 
@@ -21,9 +24,17 @@ class ProgramHost : public cc::EngineHost {
   void closeProgram() override;
   void animateEngineMove(int to, int from, int piece) override;
   void runStoppedCommand(std::uint32_t reason) override;
+  // A small window says so, in the user's language, while the engine waits.
+  void waitingForDatabase(bool waiting) override;
+
+  ProgramHost();
+  ~ProgramHost() override;
+  ProgramHost(const ProgramHost&) = delete;
+  ProgramHost& operator=(const ProgramHost&) = delete;
 
  private:
   bool busy_ = false;
+  std::unique_ptr<wxBusyInfo> databaseWait_;
 };
 
 // The sound resource of each of the engine's sounds.

@@ -14,21 +14,20 @@
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 
 namespace zm {
 
 namespace {
 
-const char* refusalText(SetupVerdict verdict) {
+wxString refusalText(SetupVerdict verdict) {
   switch (verdict) {
-    case SetupVerdict::BadBoard:
-      return "This position cannot be played: each king must stand inside its own palace.";
-    case SetupVerdict::WaitingSideInCheck:
-      return "This position cannot be played: the side that is not to move is in check, "
-             "or the two kings face each other.";
+    case SetupVerdict::BadBoard: return displayText(txtKingOutsidePalace);
+    case SetupVerdict::WaitingSideInCheck: return displayText(txtWaitingSideInCheck);
     case SetupVerdict::Playable: break;
   }
-  return "";
+  return {};
 }
 
 // Setup mode begins and ends with an empty hand: a move begun with the mouse
@@ -51,9 +50,9 @@ int kindSlot(int type, bool black) { return type + (black ? 7 : 0); }
 
 }  // namespace
 
-bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::programState == cc::kIdle; }
+bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::searchControl.programState == cc::kIdle; }
 
-bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::programState == cc::kIdle; }
+bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::searchControl.programState == cc::kIdle; }
 
 void showSetupBoard(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();
@@ -191,7 +190,7 @@ bool setupRelease(CMainWindow& frame, PixelPoint p) {
 
 bool startHandicapGame(CMainWindow& frame, std::uint32_t kind) {
   // A new game in the middle of a setup would leave the setup without its game.
-  if (frame.setupMode() || cc::programState == cc::ThinkGameAnalysis) return false;
+  if (frame.setupMode() || cc::searchControl.programState == cc::ThinkGameAnalysis) return false;
   if (!startNewGame(frame, kind)) return false;
   // As after the New game command: the title and menu follow once the menu
   // that sent the command is done.

@@ -24,8 +24,8 @@ constexpr std::int32_t kDefaultPageEvalLevel = 8;
 }  // namespace
 
 GeneralPageValues currentGeneralValues() {
-  return {cc::contemptRed, cc::contemptBlack, cc::hashSizeSetting, cc::evaluationOptions.evalLevel,
-          cc::selectiveSearch != 0};
+  const cc::EngineOptions o = cc::engineOptions();
+  return {o.contemptRed, o.contemptBlack, o.hashSize, o.evalLevel, o.selectiveSearch != 0};
 }
 
 GeneralPageValues defaultGeneralValues(std::uint64_t physicalBytes, bool selectiveSearch) {
@@ -54,7 +54,8 @@ void applyGeneralValues(const GeneralPageValues& v) {
 }
 
 BookPageValues currentBookValues() {
-  return {{cc::bookMode[0], cc::bookMode[1]}, {cc::book1Name, cc::book2Name}};
+  const cc::EngineOptions o = cc::engineOptions();
+  return {{o.bookModes[0], o.bookModes[1]}, {o.book1, o.book2}};
 }
 
 void setDefaultBookModes() {
@@ -80,7 +81,8 @@ void applyBookValues(const BookPageValues& v) {
 }
 
 LearningPageValues currentLearningValues() {
-  return {cc::learningMegabytes(cc::learningTableSize), cc::useLearning != 0, cc::learningEnabled != 0};
+  const cc::EngineOptions o = cc::engineOptions();
+  return {cc::learningMegabytes(cc::learningTableSize), o.useLearning != 0, o.learnMoves != 0};
 }
 
 void applyLearningValues(const LearningPageValues& v) {
@@ -111,10 +113,13 @@ void setPieceValues(const PieceValues& values) {
 
 void applyPieceValues(const PieceValues& values, CProfileStore& store) {
   setPieceValues(values);
-  writePieceValues(store, cc::evaluationOptions.pieceValues);
+  writePieceValues(store, cc::engineOptions().pieceValues);
 }
 
-EndgamePageValues currentEndgameValues() { return {cc::endgameLibraryDepth, cc::useEndgameLibrary != 0}; }
+EndgamePageValues currentEndgameValues() {
+  const cc::EngineOptions o = cc::engineOptions();
+  return {o.libraryDepth, o.useLibrary != 0};
+}
 
 void applyEndgameValues(const EndgamePageValues& v) {
   cc::EngineOptions o = cc::engineOptions();

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "cc_engine/game/engine_options.h"
 #include "player/frame/frame_settings.h"
 #include "player/imaging/pictures.h"
 #include "platform/settings/profile_store.h"
@@ -63,7 +64,7 @@ void CPiecesValuePage::initPage() {
 }
 
 void CPiecesValuePage::showValues() {
-  const PieceValues& values = cc::evaluationOptions.pieceValues;
+  const PieceValues values = cc::engineOptions().pieceValues;
   for (std::size_t side = 0; side < 2; ++side) {
     for (std::size_t i = 0; i < kPieceValueOrder.size(); ++i) {
       const cc::PieceValueSlot slot = kPieceValueOrder[i];

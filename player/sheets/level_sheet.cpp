@@ -125,7 +125,7 @@ bool CTimePergamePage::moveControlsIntoData() {
     wxTextCtrl* box = edit(field.control);
     const std::optional<std::int32_t> value = parseTimingInteger(box->GetValue().utf8_string());
     if (!value) {
-      wxMessageBox(kIntegerPrompt, kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
+      wxMessageBox(displayText(txtEnterAnInteger), kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
       box->SetFocus();
       return false;
     }
@@ -133,7 +133,7 @@ bool CTimePergamePage::moveControlsIntoData() {
   }
   taken.exact = exact_->GetValue() ? 1 : 0;
   if (const std::optional<TimingRangeFault> fault = timingRangeFault(taken)) {
-    wxMessageBox(fault->prompt, kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
+    wxMessageBox(wxString::FromUTF8(fault->prompt), kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
     edit(fault->control)->SetFocus();
     edit(fault->control)->SelectAll();
     return false;

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cstdio>
 
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/search/root_search.h"
 #include "player/frame/frame_settings.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 
 namespace zm {
 
@@ -21,29 +23,28 @@ constexpr std::int32_t kMostPeriodMoves = 999;
 std::optional<TimingRangeFault> outside(int control, std::int32_t value, std::int32_t low,
                                         std::int32_t high) {
   if (value >= low && value <= high) return std::nullopt;
-  char prompt[96];
-  std::snprintf(prompt, sizeof prompt, "Please enter an integer between %d and %d.", low, high);
-  return TimingRangeFault{control, prompt};
+  return TimingRangeFault{control, wxString::Format(displayText(txtEnterAnIntegerBetween), low, high).utf8_string()};
 }
 
 }  // namespace
 
 TimingPageData currentTimingPageData() {
   const cc::THorloge& clock = cc::gameClock;
+  const cc::EngineOptions options = cc::engineOptions();
   TimingPageData data;
-  data.exact = static_cast<std::int32_t>(cc::exactTime);
+  data.exact = static_cast<std::int32_t>(options.exactTime);
   data.periods = {static_cast<std::int32_t>(clock.period1Moves), static_cast<std::int32_t>(clock.period1Seconds),
                   static_cast<std::int32_t>(clock.period1Flag),  static_cast<std::int32_t>(clock.period2Moves),
                   static_cast<std::int32_t>(clock.period2Seconds), static_cast<std::int32_t>(clock.period2Flag),
                   static_cast<std::int32_t>(clock.period3Moves), static_cast<std::int32_t>(clock.period3Seconds),
                   static_cast<std::int32_t>(clock.period3Flag)};
-  data.mode = static_cast<std::int32_t>(cc::timeControlMode);
-  switch (cc::timeControlMode) {
+  data.mode = static_cast<std::int32_t>(options.timeControlMode);
+  switch (options.timeControlMode) {
     case cc::TimePerMove:
-      data.secondsPerMove = static_cast<std::int32_t>(cc::msPerMove / 1000);
+      data.secondsPerMove = static_cast<std::int32_t>(options.msPerMove / 1000);
       break;
     case cc::FixedDepth:
-      data.fixedDepth = cc::searchLevel;
+      data.fixedDepth = options.searchLevel;
       break;
     case cc::GameTime:
       data.gameMinutes = static_cast<std::int32_t>(clock.baseMinutes);
@@ -67,12 +68,10 @@ std::optional<TimingRangeFault> timingRangeFault(const TimingPageData& d) {
       if (auto fault = outside(kGameSecondsEdit, d.gameSeconds, 0, kLongestSeconds)) return fault;
       const std::int64_t total = std::int64_t{d.gameMinutes} * 60 + d.gameSeconds;
       // A game of no time would be lost on the first tick.
-      if (total < 1) return TimingRangeFault{kGameMinutesEdit, "Please enter a game time above 0."};
+      if (total < 1) return TimingRangeFault{kGameMinutesEdit, displayText(txtEnterAGameTimeAboveZero).utf8_string()};
       if (total > kLongestSeconds) {
-        char prompt[96];
-        std::snprintf(prompt, sizeof prompt, "Please enter a game time of at most %d minutes.",
-                      kLongestSeconds / 60);
-        return TimingRangeFault{kGameMinutesEdit, prompt};
+        return TimingRangeFault{
+            kGameMinutesEdit, wxString::Format(displayText(txtEnterAGameTimeOfAtMost), kLongestSeconds / 60).utf8_string()};
       }
       return outside(kIncrementEdit, d.incrementSeconds, 0, kLongestSeconds);
     }

@@ -51,8 +51,9 @@ struct TimingPageData {
 TimingPageData currentTimingPageData();
 
 // The edit of the first value of the chosen mode that the engine cannot run
-// with, and what to tell the user; none when every value of the mode is
-// usable. Values of the other modes are never applied, so they are not judged.
+// with, and what to tell the user (UTF-8, in the interface's language); none
+// when every value of the mode is usable. Values of the other modes are never
+// applied, so they are not judged.
 struct TimingRangeFault {
   int control;
   std::string prompt;
@@ -63,7 +64,6 @@ std::optional<TimingRangeFault> timingRangeFault(const TimingPageData& data);
 // integer that fits 32 bits; none for any other text (the sheet then asks for
 // an integer and stays open).
 std::optional<std::int32_t> parseTimingInteger(std::string_view text);
-inline constexpr const char* kIntegerPrompt = "Please enter an integer.";
 
 // Which radio button shows a mode, and the edits a mode enables.
 int radioOfMode(std::int32_t mode);

@@ -887,9 +887,297 @@ const TranslatedText txtDatabaseFile = {{
     "\xC6\xE5\xBF\xE2\xCE\xC4\xBC\xFE",
     "\xB4\xD1\xAEw\xC0\xC9\xAE\xD7",
 }};
+const TranslatedText txtGameNotLoaded = {{
+    "%s\x0An'a pas pu \xEAtre charg\xE9 : %s.\x0ALa partie en cours a \xE9t\xE9 conserv\xE9" "e.",
+    "%s\x0A" "could not be loaded: %s.\x0AThe game in progress was kept.",
+    "%s\x0Ano se pudo cargar: %s.\x0ASe ha conservado la partida en curso.",
+    "%s\x0Akonnte nicht geladen werden: %s.\x0A" "Die laufende Partie wurde behalten.",
+    "%s\x0A\xCE\xDE\xB7\xA8\xB4\xF2\xBF\xAA\xA3\xBA%s\xA1\xA3\x0A\xB5\xB1\xC7\xB0\xC6\xE5\xBE\xD6\xB1\xA3\xB3\xD6\xB2\xBB\xB1\xE4\xA1\xA3",
+    "%s\x0A\xB5L\xAAk\xA5\xB4\xB6}\xA1G%s\xA1" "C\x0A\xA5\xD8\xAB" "e\xB4\xD1\xA7\xBD\xABO\xAB\xF9\xA4\xA3\xC5\xDC\xA1" "C",
+}};
+const TranslatedText txtFileNotReadable = {{
+    "le fichier est illisible ou ne contient aucune partie que ce programme sait lire",
+    "the file cannot be read or holds no game this program reads",
+    "el archivo no se puede leer o no contiene ninguna partida que este programa lea",
+    "die Datei ist nicht lesbar oder enth\xE4lt keine Partie, die dieses Programm liest",
+    "\xCE\xC4\xBC\xFE\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1\xA3\xAC\xBB\xF2\xC3\xBB\xD3\xD0\xB1\xBE\xB3\xCC\xD0\xF2\xC4\xDC\xB6\xC1\xB5\xC4\xC6\xE5\xBE\xD6",
+    "\xC0\xC9\xAE\xD7\xB5L\xAAk\xC5\xAA\xA8\xFA\xA1" "A\xA9\xCE\xA8S\xA6\xB3\xA5\xBB\xB5{\xA6\xA1\xAF\xE0\xC5\xAA\xAA\xBA\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtFileDamaged = {{
+    "le fichier est endommag\xE9 ou tronqu\xE9",
+    "the file is damaged or cut short",
+    "el archivo est\xE1 da\xF1" "ado o incompleto",
+    "die Datei ist besch\xE4" "digt oder unvollst\xE4ndig",
+    "\xCE\xC4\xBC\xFE\xD2\xD1\xCB\xF0\xBB\xB5\xBB\xF2\xB2\xBB\xCD\xEA\xD5\xFB",
+    "\xC0\xC9\xAE\xD7\xA4w\xB7l\xC3" "a\xA9\xCE\xA4\xA3\xA7\xB9\xBE\xE3",
+}};
+const TranslatedText txtFileNotMxq = {{
+    "le fichier n'est pas une partie MXQ",
+    "the file is no MXQ game",
+    "el archivo no es una partida MXQ",
+    "die Datei ist keine MXQ-Partie",
+    "\xCE\xC4\xBC\xFE\xB2\xBB\xCA\xC7MXQ\xC6\xE5\xBE\xD6",
+    "\xC0\xC9\xAE\xD7\xA4\xA3\xACOMXQ\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtFilePositionUnplayable = {{
+    "la position du fichier ne peut pas \xEAtre jou\xE9" "e",
+    "the file's position cannot be played on",
+    "la posici\xF3n del archivo no se puede jugar",
+    "die Stellung der Datei ist nicht spielbar",
+    "\xCE\xC4\xBC\xFE\xD6\xD0\xB5\xC4\xBE\xD6\xC3\xE6\xCE\xDE\xB7\xA8\xD7\xDF\xC6\xE5",
+    "\xC0\xC9\xAE\xD7\xA4\xA4\xAA\xBA\xA7\xBD\xAD\xB1\xB5L\xAAk\xA8\xAB\xB4\xD1",
+}};
+const TranslatedText txtNoReaderForFile = {{
+    "aucun lecteur ne prend les fichiers de ce type",
+    "no reader takes files of this kind",
+    "ning\xFAn lector acepta archivos de este tipo",
+    "kein Leser nimmt Dateien dieser Art",
+    "\xC3\xBB\xD3\xD0\xBF\xC9\xB6\xC1\xB4\xCB\xC0\xE0\xCE\xC4\xBC\xFE\xB5\xC4\xB3\xCC\xD0\xF2",
+    "\xA8S\xA6\xB3\xA5i\xC5\xAA\xA6\xB9\xC3\xFE\xC0\xC9\xAE\xD7\xAA\xBA\xB5{\xA6\xA1",
+}};
+const TranslatedText txtFileEmpty = {{
+    "le fichier est vide",
+    "the file is empty",
+    "el archivo est\xE1 vac\xEDo",
+    "die Datei ist leer",
+    "\xCE\xC4\xBC\xFE\xCA\xC7\xBF\xD5\xB5\xC4",
+    "\xC0\xC9\xAE\xD7\xACO\xAA\xC5\xAA\xBA",
+}};
+const TranslatedText txtFirstMoveRefused = {{
+    "son premier coup ne peut pas \xEAtre jou\xE9",
+    "its first move cannot be played",
+    "su primera jugada no se puede jugar",
+    "sein erster Zug ist nicht spielbar",
+    "\xB5\xDA\xD2\xBB\xB2\xBD\xC6\xE5\xCE\xDE\xB7\xA8\xD7\xDF",
+    "\xB2\xC4\xA4@\xA8" "B\xB4\xD1\xB5L\xAAk\xA8\xAB",
+}};
+const TranslatedText txtFileHoldsNoGame = {{
+    "il ne contient aucune partie",
+    "it holds no game",
+    "no contiene ninguna partida",
+    "sie enth\xE4lt keine Partie",
+    "\xC6\xE4\xD6\xD0\xC3\xBB\xD3\xD0\xC6\xE5\xBE\xD6",
+    "\xA8\xE4\xA4\xA4\xA8S\xA6\xB3\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtFileTooLarge = {{
+    "le fichier est trop grand pour \xEAtre une partie",
+    "the file is too large to be a game",
+    "el archivo es demasiado grande para ser una partida",
+    "die Datei ist zu gro\xDF f\xFCr eine Partie",
+    "\xCE\xC4\xBC\xFE\xCC\xAB\xB4\xF3\xA3\xAC\xB2\xBB\xBF\xC9\xC4\xDC\xCA\xC7\xC6\xE5\xBE\xD6",
+    "\xC0\xC9\xAE\xD7\xA4\xD3\xA4j\xA1" "A\xA4\xA3\xA5i\xAF\xE0\xACO\xB4\xD1\xA7\xBD",
+}};
+const TranslatedText txtFileUnreadable = {{
+    "le fichier ne peut pas \xEAtre lu",
+    "the file cannot be read",
+    "el archivo no se puede leer",
+    "die Datei kann nicht gelesen werden",
+    "\xCE\xC4\xBC\xFE\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1",
+    "\xC0\xC9\xAE\xD7\xB5L\xAAk\xC5\xAA\xA8\xFA",
+}};
+const TranslatedText txtGameNotSaved = {{
+    "%s\x0An'a pas pu \xEAtre enregistr\xE9 : %s.",
+    "%s\x0A" "could not be saved: %s.",
+    "%s\x0Ano se pudo guardar: %s.",
+    "%s\x0Akonnte nicht gespeichert werden: %s.",
+    "%s\x0A\xCE\xDE\xB7\xA8\xB1\xA3\xB4\xE6\xA3\xBA%s\xA1\xA3",
+    "%s\x0A\xB5L\xAAk\xC0x\xA6s\xA1G%s\xA1" "C",
+}};
+const TranslatedText txtOlderFileKept = {{
+    "Le fichier plus ancien de ce nom est rest\xE9 tel quel.",
+    "An older file of that name was left as it was.",
+    "El archivo anterior con ese nombre se ha dejado como estaba.",
+    "Eine \xE4ltere Datei dieses Namens blieb unver\xE4ndert.",
+    "\xCD\xAC\xC3\xFB\xB5\xC4\xBE\xC9\xCE\xC4\xBC\xFE\xB1\xA3\xB3\xD6\xD4\xAD\xD1\xF9\xA1\xA3",
+    "\xA6P\xA6W\xAA\xBA\xC2\xC2\xC0\xC9\xAE\xD7\xABO\xAB\xF9\xAD\xEC\xBC\xCB\xA1" "C",
+}};
+const TranslatedText txtWriteFailed = {{
+    "\xE9" "chec de l'\xE9" "criture",
+    "write failed",
+    "error de escritura",
+    "Schreiben fehlgeschlagen",
+    "\xD0\xB4\xC8\xEB\xCA\xA7\xB0\xDC",
+    "\xBCg\xA4J\xA5\xA2\xB1\xD1",
+}};
+const TranslatedText txtFileReadOnly = {{
+    "le fichier est en lecture seule",
+    "the file is read-only",
+    "el archivo es de solo lectura",
+    "die Datei ist schreibgesch\xFCtzt",
+    "\xCE\xC4\xBC\xFE\xCA\xC7\xD6\xBB\xB6\xC1\xB5\xC4",
+    "\xC0\xC9\xAE\xD7\xACO\xB0\xDF\xC5\xAA\xAA\xBA",
+}};
+const TranslatedText txtReplaceExistingFile = {{
+    "%s existe d\xE9j\xE0.\x0ALe remplacer \?",
+    "%s already exists.\x0AReplace it\?",
+    "%s ya existe.\x0A\xBFReemplazarlo\?",
+    "%s existiert bereits.\x0A" "Ersetzen\?",
+    "%s \xD2\xD1\xB4\xE6\xD4\xDA\xA1\xA3\x0A\xD2\xAA\xCC\xE6\xBB\xBB\xC2\xF0\xA3\xBF",
+    "%s \xA4w\xA6s\xA6" "b\xA1" "C\x0A\xADn\xA8\xFA\xA5N\xB6\xDC\xA1H",
+}};
+const TranslatedText txtDatabaseDamaged = {{
+    "%s parties ont pu \xEAtre lues ; le fichier est endommag\xE9 apr\xE8s l'octet %s",
+    "%s games could be read; the file is damaged after byte %s",
+    "se pudieron leer %s partidas; el archivo est\xE1 da\xF1" "ado despu\xE9s del byte %s",
+    "%s Partien konnten gelesen werden; die Datei ist nach Byte %s besch\xE4" "digt",
+    "\xD2\xD1\xB6\xC1\xB3\xF6 %s \xBE\xD6\xC6\xE5\xA3\xBB\xCE\xC4\xBC\xFE\xD4\xDA\xB5\xDA %s \xD7\xD6\xBD\xDA\xD6\xAE\xBA\xF3\xD2\xD1\xCB\xF0\xBB\xB5",
+    "\xA4w\xC5\xAA\xA5X %s \xA7\xBD\xB4\xD1\xA1" "F\xC0\xC9\xAE\xD7\xA6" "b\xB2\xC4 %s \xA6\xEC\xA4\xB8\xB2\xD5\xA4\xA7\xAB\xE1\xA4w\xB7l\xC3" "a",
+}};
+const TranslatedText txtNotAGameDatabase = {{
+    "%s n'est pas une base de parties",
+    "%s is not a game database",
+    "%s no es una base de datos de partidas",
+    "%s ist keine Partiendatenbank",
+    "%s \xB2\xBB\xCA\xC7\xC6\xE5\xBF\xE2",
+    "%s \xA4\xA3\xACO\xB4\xD1\xAEw",
+}};
+const TranslatedText txtDatabaseOfOtherVersion = {{
+    "%s est une base de parties de version %s, que ce programme ne sait pas lire",
+    "%s is a game database of version %s, which this program cannot read",
+    "%s es una base de datos de partidas de la versi\xF3n %s, que este programa no puede leer",
+    "%s ist eine Partiendatenbank der Version %s, die dieses Programm nicht lesen kann",
+    "%s \xCA\xC7\xB5\xDA %s \xB0\xE6\xB5\xC4\xC6\xE5\xBF\xE2\xA3\xAC\xB1\xBE\xB3\xCC\xD0\xF2\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1",
+    "%s \xACO\xB2\xC4 %s \xAA\xA9\xAA\xBA\xB4\xD1\xAEw\xA1" "A\xA5\xBB\xB5{\xA6\xA1\xB5L\xAAk\xC5\xAA\xA8\xFA",
+}};
+const TranslatedText txtDatabaseUnreadable = {{
+    "%s ne peut pas \xEAtre lu",
+    "%s cannot be read",
+    "%s no se puede leer",
+    "%s kann nicht gelesen werden",
+    "%s \xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1",
+    "%s \xB5L\xAAk\xC5\xAA\xA8\xFA",
+}};
+const TranslatedText txtGameNotStoredNoFolder = {{
+    "La partie ne peut pas \xEAtre enregistr\xE9" "e : il n'y a pas de dossier pour la base",
+    "The game cannot be stored: there is no folder for the database",
+    "La partida no se puede guardar: no hay carpeta para la base de datos",
+    "Die Partie kann nicht gespeichert werden: es gibt keinen Ordner f\xFCr die Datenbank",
+    "\xCE\xDE\xB7\xA8\xB4\xE6\xC8\xEB\xC6\xE5\xBE\xD6\xA3\xBA\xC3\xBB\xD3\xD0\xB4\xE6\xB7\xC5\xC6\xE5\xBF\xE2\xB5\xC4\xCE\xC4\xBC\xFE\xBC\xD0",
+    "\xB5L\xAAk\xA6s\xA4J\xB4\xD1\xA7\xBD\xA1G\xA8S\xA6\xB3\xA6s\xA9\xF1\xB4\xD1\xAEw\xAA\xBA\xB8\xEA\xAE\xC6\xA7\xA8",
+}};
+const TranslatedText txtGameNotStoredNoFile = {{
+    "La partie ne peut pas \xEAtre enregistr\xE9" "e : %s ne peut pas \xEAtre cr\xE9\xE9",
+    "The game cannot be stored: %s cannot be created",
+    "La partida no se puede guardar: no se puede crear %s",
+    "Die Partie kann nicht gespeichert werden: %s kann nicht angelegt werden",
+    "\xCE\xDE\xB7\xA8\xB4\xE6\xC8\xEB\xC6\xE5\xBE\xD6\xA3\xBA\xCE\xDE\xB7\xA8\xBD\xA8\xC1\xA2 %s",
+    "\xB5L\xAAk\xA6s\xA4J\xB4\xD1\xA7\xBD\xA1G\xB5L\xAAk\xAB\xD8\xA5\xDF %s",
+}};
+const TranslatedText txtGameNotStoredIn = {{
+    "La partie ne peut pas \xEAtre enregistr\xE9" "e dans %s",
+    "The game cannot be stored in %s",
+    "La partida no se puede guardar en %s",
+    "Die Partie kann nicht in %s gespeichert werden",
+    "\xCE\xDE\xB7\xA8\xBD\xAB\xC6\xE5\xBE\xD6\xB4\xE6\xC8\xEB %s",
+    "\xB5L\xAAk\xB1N\xB4\xD1\xA7\xBD\xA6s\xA4J %s",
+}};
+const TranslatedText txtGameTooLongToStore = {{
+    "La partie ne peut pas \xEAtre enregistr\xE9" "e : elle est trop longue pour la base",
+    "The game cannot be stored: it is too long for a database record",
+    "La partida no se puede guardar: es demasiado larga para la base de datos",
+    "Die Partie kann nicht gespeichert werden: sie ist zu lang f\xFCr die Datenbank",
+    "\xCE\xDE\xB7\xA8\xB4\xE6\xC8\xEB\xC6\xE5\xBE\xD6\xA3\xBA\xC6\xE5\xBE\xD6\xCC\xAB\xB3\xA4",
+    "\xB5L\xAAk\xA6s\xA4J\xB4\xD1\xA7\xBD\xA1G\xB4\xD1\xA7\xBD\xA4\xD3\xAA\xF8",
+}};
+const TranslatedText txtGameNotStored = {{
+    "La partie ne peut pas \xEAtre enregistr\xE9" "e.",
+    "The game cannot be stored.",
+    "La partida no se puede guardar.",
+    "Die Partie kann nicht gespeichert werden.",
+    "\xCE\xDE\xB7\xA8\xB4\xE6\xC8\xEB\xC6\xE5\xBE\xD6\xA1\xA3",
+    "\xB5L\xAAk\xA6s\xA4J\xB4\xD1\xA7\xBD\xA1" "C",
+}};
+const TranslatedText txtDatabaseNotPurged = {{
+    "La base n'a pas \xE9t\xE9 purg\xE9" "e.",
+    "The database was not purged.",
+    "La base de datos no se ha depurado.",
+    "Die Datenbank wurde nicht bereinigt.",
+    "\xC6\xE5\xBF\xE2\xC3\xBB\xD3\xD0\xC7\xE5\xC0\xED\xA1\xA3",
+    "\xB4\xD1\xAEw\xA8S\xA6\xB3\xB2M\xB2z\xA1" "C",
+}};
+const TranslatedText txtDatabaseNotPurgedFileKept = {{
+    "La base n'a pas \xE9t\xE9 purg\xE9" "e, et le fichier est rest\xE9 tel quel",
+    "The database was not purged, and the file is as it was",
+    "La base de datos no se ha depurado, y el archivo est\xE1 como estaba",
+    "Die Datenbank wurde nicht bereinigt, die Datei ist unver\xE4ndert",
+    "\xC6\xE5\xBF\xE2\xC3\xBB\xD3\xD0\xC7\xE5\xC0\xED\xA3\xAC\xCE\xC4\xBC\xFE\xB1\xA3\xB3\xD6\xD4\xAD\xD1\xF9",
+    "\xB4\xD1\xAEw\xA8S\xA6\xB3\xB2M\xB2z\xA1" "A\xC0\xC9\xAE\xD7\xABO\xAB\xF9\xAD\xEC\xBC\xCB",
+}};
+const TranslatedText txtDatabaseNotEmptiedFileKept = {{
+    "La base n'a pas \xE9t\xE9 vid\xE9" "e, et le fichier est rest\xE9 tel quel",
+    "The database was not emptied, and the file is as it was",
+    "La base de datos no se ha vaciado, y el archivo est\xE1 como estaba",
+    "Die Datenbank wurde nicht geleert, die Datei ist unver\xE4ndert",
+    "\xC6\xE5\xBF\xE2\xC3\xBB\xD3\xD0\xC7\xE5\xBF\xD5\xA3\xAC\xCE\xC4\xBC\xFE\xB1\xA3\xB3\xD6\xD4\xAD\xD1\xF9",
+    "\xB4\xD1\xAEw\xA8S\xA6\xB3\xB2M\xAA\xC5\xA1" "A\xC0\xC9\xAE\xD7\xABO\xAB\xF9\xAD\xEC\xBC\xCB",
+}};
+const TranslatedText txtGameFlagNotChanged = {{
+    "La marque de suppression de la partie n'a pas \xE9t\xE9 chang\xE9" "e",
+    "The game's deleted flag was not changed",
+    "La marca de borrado de la partida no se ha cambiado",
+    "Die L\xF6schmarke der Partie wurde nicht ge\xE4ndert",
+    "\xC6\xE5\xBE\xD6\xB5\xC4\xC9\xBE\xB3\xFD\xB1\xEA\xBC\xC7\xC3\xBB\xD3\xD0\xB8\xC4\xB1\xE4",
+    "\xB4\xD1\xA7\xBD\xAA\xBA\xA7R\xB0\xA3\xBC\xD0\xB0O\xA8S\xA6\xB3\xA7\xEF\xC5\xDC",
+}};
+const TranslatedText txtKingOutsidePalace = {{
+    "Cette position ne peut pas \xEAtre jou\xE9" "e : chaque roi doit se trouver dans son palais.",
+    "This position cannot be played: each king must stand inside its own palace.",
+    "Esta posici\xF3n no se puede jugar: cada rey debe estar dentro de su palacio.",
+    "Diese Stellung ist nicht spielbar: jeder K\xF6nig muss in seinem Palast stehen.",
+    "\xB4\xCB\xBE\xD6\xC3\xE6\xCE\xDE\xB7\xA8\xD7\xDF\xC6\xE5\xA3\xBA\xCB\xAB\xB7\xBD\xB5\xC4\xBD\xAB\xCB\xA7\xB6\xBC\xB1\xD8\xD0\xEB\xD4\xDA\xBE\xC5\xB9\xAC\xD6\xAE\xC4\xDA\xA1\xA3",
+    "\xA6\xB9\xA7\xBD\xAD\xB1\xB5L\xAAk\xA8\xAB\xB4\xD1\xA1G\xC2\xF9\xA4\xE8\xAA\xBA\xB1N\xAB\xD3\xB3\xA3\xA5\xB2\xB6\xB7\xA6" "b\xA4" "E\xAE" "c\xA4\xA7\xA4\xBA\xA1" "C",
+}};
+const TranslatedText txtWaitingSideInCheck = {{
+    "Cette position ne peut pas \xEAtre jou\xE9" "e : le camp qui n'a pas le trait est en \xE9" "chec, ou les deux rois se font face.",
+    "This position cannot be played: the side that is not to move is in check, or the two kings face each other.",
+    "Esta posici\xF3n no se puede jugar: el bando que no mueve est\xE1 en jaque, o los dos reyes se enfrentan.",
+    "Diese Stellung ist nicht spielbar: die Seite, die nicht am Zug ist, steht im Schach, oder die K\xF6nige stehen sich gegen\xFC" "ber.",
+    "\xB4\xCB\xBE\xD6\xC3\xE6\xCE\xDE\xB7\xA8\xD7\xDF\xC6\xE5\xA3\xBA\xB2\xBB\xD7\xDF\xC6\xE5\xB5\xC4\xD2\xBB\xB7\xBD\xD5\xFD\xB1\xBB\xBD\xAB\xBE\xFC\xA3\xAC\xBB\xF2\xCB\xAB\xB7\xBD\xBD\xAB\xCB\xA7\xB6\xD4\xC1\xB3\xA1\xA3",
+    "\xA6\xB9\xA7\xBD\xAD\xB1\xB5L\xAAk\xA8\xAB\xB4\xD1\xA1G\xA4\xA3\xA8\xAB\xB4\xD1\xAA\xBA\xA4@\xA4\xE8\xA5\xBF\xB3Q\xB1N\xADx\xA1" "A\xA9\xCE\xC2\xF9\xA4\xE8\xB1N\xAB\xD3\xB9\xEF\xC1y\xA1" "C",
+}};
+const TranslatedText txtEnterAnInteger = {{
+    "Veuillez entrer un nombre entier.",
+    "Please enter an integer.",
+    "Introduzca un n\xFAmero entero.",
+    "Bitte eine ganze Zahl eingeben.",
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xD5\xFB\xCA\xFD\xA1\xA3",
+    "\xBD\xD0\xBF\xE9\xA4J\xBE\xE3\xBC\xC6\xA1" "C",
+}};
+const TranslatedText txtEnterAnIntegerBetween = {{
+    "Veuillez entrer un nombre entier entre %d et %d.",
+    "Please enter an integer between %d and %d.",
+    "Introduzca un n\xFAmero entero entre %d y %d.",
+    "Bitte eine ganze Zahl zwischen %d und %d eingeben.",
+    "\xC7\xEB\xCA\xE4\xC8\xEB %d \xB5\xBD %d \xD6\xAE\xBC\xE4\xB5\xC4\xD5\xFB\xCA\xFD\xA1\xA3",
+    "\xBD\xD0\xBF\xE9\xA4J %d \xA8\xEC %d \xA4\xA7\xB6\xA1\xAA\xBA\xBE\xE3\xBC\xC6\xA1" "C",
+}};
+const TranslatedText txtEnterAGameTimeAboveZero = {{
+    "Veuillez entrer un temps de partie sup\xE9rieur \xE0 0.",
+    "Please enter a game time above 0.",
+    "Introduzca un tiempo de partida mayor que 0.",
+    "Bitte eine Bedenkzeit \xFC" "ber 0 eingeben.",
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xB4\xF3\xD3\xDA" "0\xB5\xC4\xB6\xD4\xBE\xD6\xCA\xB1\xBC\xE4\xA1\xA3",
+    "\xBD\xD0\xBF\xE9\xA4J\xA4j\xA9\xF3" "0\xAA\xBA\xB9\xEF\xA7\xBD\xAE\xC9\xB6\xA1\xA1" "C",
+}};
+const TranslatedText txtEnterAGameTimeOfAtMost = {{
+    "Veuillez entrer un temps de partie d'au plus %d minutes.",
+    "Please enter a game time of at most %d minutes.",
+    "Introduzca un tiempo de partida de %d minutos como m\xE1ximo.",
+    "Bitte eine Bedenkzeit von h\xF6" "chstens %d Minuten eingeben.",
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xB2\xBB\xB3\xAC\xB9\xFD %d \xB7\xD6\xD6\xD3\xB5\xC4\xB6\xD4\xBE\xD6\xCA\xB1\xBC\xE4\xA1\xA3",
+    "\xBD\xD0\xBF\xE9\xA4J\xA4\xA3\xB6W\xB9L %d \xA4\xC0\xC4\xC1\xAA\xBA\xB9\xEF\xA7\xBD\xAE\xC9\xB6\xA1\xA1" "C",
+}};
+const TranslatedText txtWaitingForDatabase = {{
+    "Un autre programme modifie la base. Attente...",
+    "Another program is changing the database. Waiting...",
+    "Otro programa est\xE1 modificando la base de datos. Esperando...",
+    "Ein anderes Programm \xE4ndert die Datenbank. Warten...",
+    "\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD5\xFD\xD4\xDA\xD0\xDE\xB8\xC4\xC6\xE5\xBF\xE2\xA3\xAC\xC7\xEB\xC9\xD4\xBA\xF2...",
+    "\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xA5\xBF\xA6" "b\xAD\xD7\xA7\xEF\xB4\xD1\xAEw\xA1" "A\xBD\xD0\xB5y\xAD\xD4...",
+}};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 110> rows = {
+  static constexpr std::array<const TranslatedText*, 146> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1000,6 +1288,42 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtLoadAGame,
       &txtSaveTheGame,
       &txtDatabaseFile,
+      &txtGameNotLoaded,
+      &txtFileNotReadable,
+      &txtFileDamaged,
+      &txtFileNotMxq,
+      &txtFilePositionUnplayable,
+      &txtNoReaderForFile,
+      &txtFileEmpty,
+      &txtFirstMoveRefused,
+      &txtFileHoldsNoGame,
+      &txtFileTooLarge,
+      &txtFileUnreadable,
+      &txtGameNotSaved,
+      &txtOlderFileKept,
+      &txtWriteFailed,
+      &txtFileReadOnly,
+      &txtReplaceExistingFile,
+      &txtDatabaseDamaged,
+      &txtNotAGameDatabase,
+      &txtDatabaseOfOtherVersion,
+      &txtDatabaseUnreadable,
+      &txtGameNotStoredNoFolder,
+      &txtGameNotStoredNoFile,
+      &txtGameNotStoredIn,
+      &txtGameTooLongToStore,
+      &txtGameNotStored,
+      &txtDatabaseNotPurged,
+      &txtDatabaseNotPurgedFileKept,
+      &txtDatabaseNotEmptiedFileKept,
+      &txtGameFlagNotChanged,
+      &txtKingOutsidePalace,
+      &txtWaitingSideInCheck,
+      &txtEnterAnInteger,
+      &txtEnterAnIntegerBetween,
+      &txtEnterAGameTimeAboveZero,
+      &txtEnterAGameTimeOfAtMost,
+      &txtWaitingForDatabase,
   };
   return rows;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cc_engine/game/game_record_commands.h"
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "player/services/window_refresh.h"
 #include "player/windows/move_list_text.h"
@@ -12,9 +14,9 @@ namespace zm {
 namespace {
 
 // The entry of the shown ply in the comment table; none outside it.
-cc::MoveComment* shownEntry() {
+const cc::MoveComment* shownEntry() {
   if (cc::gamePly < 0 || cc::gamePly >= cc::kCommentPlies) return nullptr;
-  return &cc::moveComments[cc::gamePly];
+  return &cc::moveCommentsView()[static_cast<std::size_t>(cc::gamePly)];
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ std::string commentMoveLine(std::span<const cc::PlyRecord> plies, int shownPly, 
 std::string gameCommentMoveLine() {
   const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
   const cc::MoveComment* entry = shownEntry();
-  return commentMoveLine(std::span<const cc::PlyRecord>(cc::gameRecord, static_cast<std::size_t>(length)),
+  return commentMoveLine(cc::gameRecordView().first(static_cast<std::size_t>(length)),
                          cc::gamePly, cc::gameStartSide, entry != nullptr ? entry->mark : 0);
 }
 
@@ -56,7 +58,7 @@ bool markCommandEnabled() { return cc::gamePly > 0 && shownEntry() != nullptr; }
 
 void setShownPlyMark(int mark) {
   if (!markCommandEnabled() || mark < cc::MarkNone || mark > cc::MarkBrilliant) return;
-  shownEntry()->mark = static_cast<std::uint8_t>(mark);
+  cc::setMoveMark(cc::gamePly, static_cast<std::uint8_t>(mark));
   // The graph draws the marks of bad moves on its curves.
   refreshMoveWindows();
 }

@@ -5,7 +5,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/windows/clock_face.h"
 
@@ -77,12 +79,14 @@ void drawBevel(wxImage& image, const GraphArea& area) {
 GraphGame currentGraphGame() {
   GraphGame game;
   const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
-  game.plies = std::span<const cc::PlyRecord>(cc::gameRecord, static_cast<std::size_t>(length));
+  game.plies = cc::gameRecordView().first(static_cast<std::size_t>(length));
   // A move's mark is kept with the position it led to; the game's last ply
   // may have no entry of its own.
   game.marks.resize(static_cast<std::size_t>(length));
-  for (int k = 0; k < length && k + 1 < cc::kCommentPlies; ++k) game.marks[k] = cc::moveComments[k + 1].mark;
-  game.shownPly = cc::gamePly;
+  for (int k = 0; k < length && k + 1 < cc::kCommentPlies; ++k) game.marks[k] = cc::moveCommentsView()[k + 1].mark;
+  // A ponder search has the predicted move recorded on top of the game: the
+  // user still sees the position before it.
+  game.shownPly = cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, length) : cc::gamePly;
   game.startSide = cc::gameStartSide;
   return game;
 }

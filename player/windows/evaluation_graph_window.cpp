@@ -28,11 +28,15 @@ std::uint32_t frameBoardType() { return mainWindow != nullptr ? mainWindow->sett
 
 CBarGraph::CBarGraph(wxWindow* owner)
     : wxFrame(owner, wxID_ANY, wxEmptyString, wxPoint(10, 10), wxSize(120, 80), kToolWindowStyle) {
-  makePictureWindow(this, kMinimumSize, [this] { return face(); });
-  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { leftDown(); });
-  Bind(wxEVT_MOTION, [this](wxMouseEvent& event) { mouseMove(event.GetX()); });
-  Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) { leftUp(event.GetX()); });
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = false; });
+  surface_ = makeKeyboardPictureWindow(this, kMinimumSize, [this] { return face(); });
+  surface_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+    leftDown();
+    event.Skip();  // the surface takes the focus
+  });
+  surface_->Bind(wxEVT_MOTION, [this](wxMouseEvent& event) { mouseMove(event.GetX()); });
+  surface_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) { leftUp(event.GetX()); });
+  surface_->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { dragging_ = false; });
+  surface_->Bind(wxEVT_KEY_DOWN, &CBarGraph::onKey, this);
   Bind(wxEVT_KEY_DOWN, &CBarGraph::onKey, this);
   setLabels();
 }
@@ -40,7 +44,7 @@ CBarGraph::CBarGraph(wxWindow* owner)
 void CBarGraph::setLabels() { setToolWindowTitle(this, displayText(txtEvaluationBarGraph)); }
 
 void CBarGraph::connect() {
-  setRefreshHandler(RefreshTarget::EvaluationGraph, [this] { Refresh(false); });
+  setRefreshHandler(RefreshTarget::EvaluationGraph, [this] { surface_->Refresh(false); });
 }
 
 void CBarGraph::disconnect() { setRefreshHandler(RefreshTarget::EvaluationGraph, nullptr); }
@@ -55,14 +59,14 @@ void CBarGraph::jumpToMoveAt(int x) {
   if (jumpGameToGraphX(GraphArea{size.x, size.y}, x, inSetupMode(), stopRequested_) != GraphJump::Moved)
     return;
   refreshBoard();
-  Refresh(false);
+  surface_->Refresh(false);
 }
 
 void CBarGraph::leftDown() {
   if (dragging_) return;
   dragging_ = true;
   stopRequested_ = false;
-  if (!HasCapture()) CaptureMouse();
+  if (!surface_->HasCapture()) surface_->CaptureMouse();
 }
 
 void CBarGraph::mouseMove(int x) {
@@ -73,7 +77,7 @@ void CBarGraph::leftUp(int x) {
   jumpToMoveAt(x);
   dragging_ = false;
   stopRequested_ = false;
-  if (HasCapture()) ReleaseMouse();
+  if (surface_->HasCapture()) surface_->ReleaseMouse();
   // The move list and the comment follow once, at the end of the drag.
   refreshTarget(RefreshTarget::MoveList);
   refreshTarget(RefreshTarget::Comments);

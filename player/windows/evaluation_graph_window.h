@@ -25,6 +25,9 @@ class CBarGraph : public wxFrame {
   wxBitmap face() const;
   bool dragging() const { return dragging_; }
 
+  // What the graph is drawn on.
+  wxWindow* surface() const { return surface_; }
+
   // The mouse, as its handlers take it; tests send these directly.
   void leftDown();
   void mouseMove(int x);
@@ -33,6 +36,7 @@ class CBarGraph : public wxFrame {
  private:
   void onKey(wxKeyEvent& event);
 
+  wxWindow* surface_ = nullptr;  // shows the graph and takes the mouse and keys
   bool dragging_ = false;
   bool stopRequested_ = false;  // this press already asked a search to stop
 };

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
@@ -61,7 +62,7 @@ CGameStatusWindow::CGameStatusWindow(wxWindow* owner)
     // others would turn bytes their code page cannot show into replacement
     // characters.
     fields_[i]->Bind(wxEVT_TEXT, [this, i](wxCommandEvent&) {
-      storeHeaderField(i, fields_[i]->GetValue().utf8_string(), cc::gameHeader);
+      storeGameHeaderField(i, fields_[i]->GetValue().utf8_string());
     });
   }
   resultLabel_ = new wxStaticText(panel, kStatusResultLabelId, wxEmptyString);
@@ -110,7 +111,7 @@ CGameStatusWindow::CGameStatusWindow(wxWindow* owner)
 void CGameStatusWindow::refresh() {
   // ChangeValue and SetSelection send no change events, so filling the
   // fields writes nothing back into the header.
-  const HeaderTexts texts = headerTexts(cc::gameHeader, cc::moveComments[0].text);
+  const HeaderTexts texts = headerTexts(cc::gameHeaderView(), cc::moveCommentsView()[0].text);
   for (std::size_t i = 0; i < kHeaderFieldCount; ++i) {
     const wxString text = wxString::FromUTF8(texts.fields[i]);
     if (fields_[i]->GetValue() != text) fields_[i]->ChangeValue(text);
@@ -146,5 +147,13 @@ CGameStatusWindow* openGameStatusWindow(wxWindow* owner) {
 }
 
 void closeGameStatusWindow() { closeToolWindow(gameStatusWindow); }
+
+void showLoadedGameStatus(wxWindow* owner) {
+  if (gameStatusWindow == nullptr && cc::gameHeader.hasInfo != 0 && owner != nullptr) {
+    openGameStatusWindow(owner);
+    return;
+  }
+  refreshTarget(RefreshTarget::GameStatus);
+}
 
 }  // namespace zm

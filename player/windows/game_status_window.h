@@ -56,4 +56,9 @@ extern CGameStatusWindow* gameStatusWindow;
 CGameStatusWindow* openGameStatusWindow(wxWindow* owner);
 void closeGameStatusWindow();
 
+// After a game was loaded: the window opens, owned by `owner`, when it is
+// closed and the game's header brought information; an open one shows the
+// new header.
+void showLoadedGameStatus(wxWindow* owner);
+
 }  // namespace zm

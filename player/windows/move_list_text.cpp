@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/move_notation.h"
 
 namespace zm {
@@ -67,7 +68,7 @@ MoveList buildMoveList(std::span<const cc::PlyRecord> plies, int shownPly, std::
 
 MoveList buildGameMoveList() {
   const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
-  return buildMoveList(std::span<const cc::PlyRecord>(cc::gameRecord, static_cast<std::size_t>(length)),
+  return buildMoveList(cc::gameRecordView().first(static_cast<std::size_t>(length)),
                        cc::gamePly, cc::gameStartSide);
 }
 

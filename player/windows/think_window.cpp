@@ -128,7 +128,7 @@ void CThinkWindow::showSearchLog() {
   if (!logChanged_ && cc::iterationLogChanged == 0) return;
   logChanged_ = false;
   cc::markIterationLogShown();
-  wxTextCtrl* target = log(searchLogOf(cc::programState));
+  wxTextCtrl* target = log(searchLogOf(cc::searchControl.programState));
   wxWindowUpdateLocker noRedraw(target);
   target->ChangeValue(engineText(searchLogText()));
   target->SetInsertionPointEnd();
@@ -138,13 +138,13 @@ void CThinkWindow::showSearchLog() {
 void CThinkWindow::showNodes() {
   const std::uint64_t total = searchNodeTotal();
   setIfChanged(nodes_, nodesFieldText(total));
-  if (const auto speed = speedFieldText(total, elapsedMs(), cc::programState)) setIfChanged(speed_, *speed);
+  if (const auto speed = speedFieldText(total, elapsedMs(), cc::searchControl.programState)) setIfChanged(speed_, *speed);
 }
 
 void CThinkWindow::showTime() {
-  if (cc::programState == cc::kIdle) return;
+  if (cc::searchControl.programState == cc::kIdle) return;
   const wxString text = timeFieldText(elapsedMs(), cc::timeControlMode, cc::timeBudget);
-  setIfChanged(timeOfOwnMove(cc::programState) ? ownTime_ : otherTime_, text);
+  setIfChanged(timeOfOwnMove(cc::searchControl.programState) ? ownTime_ : otherTime_, text);
 }
 
 void CThinkWindow::showCurrentMove() { setIfChanged(current_, engineText(currentMoveFieldText())); }

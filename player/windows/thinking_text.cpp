@@ -59,9 +59,9 @@ std::string timeFieldText(std::uint32_t elapsedMs, std::uint32_t timeControl, st
 }
 
 std::string currentMoveFieldText() {
-  if (cc::programState == cc::kIdle) return {};
+  if (cc::searchControl.programState == cc::kIdle) return {};
   const std::string move =
-      fieldMoveText(cc::currentRootMove, cc::programState == cc::ThinkPonder);
+      fieldMoveText(cc::currentRootMove, cc::searchControl.programState == cc::ThinkPonder);
   char text[96];
   std::snprintf(text, sizeof text, "(%d)  %s (%u/%d)", cc::iterationDepth, move.c_str(),
                 cc::currentRootIndex + 1, cc::rootMoveCount);
@@ -87,7 +87,7 @@ cc::ThinkingLog searchLogOf(std::uint32_t state) {
 std::string searchLogText() {
   std::string log = kSearchLogHeader;
   const int count = std::clamp(cc::iterationCount, 0, cc::kMaxIterationRecords);
-  const bool pondering = cc::programState == cc::ThinkPonder;
+  const bool pondering = cc::searchControl.programState == cc::ThinkPonder;
   const std::string ponderMark =
       pondering ? " (" + fieldMoveText(cc::ponderMove, 0) + ") " : std::string();
   char line[kLogLineSize];

@@ -45,6 +45,17 @@ wxPoint firstSpotOf(const wxTopLevelWindow* window) {
   return freeSpotBeside(ownerRect, outerRectOf(window).GetSize(), taken, screen);
 }
 
+void moveToolWindowsOffGrownOwner(const wxTopLevelWindow* owner, const wxRect& before) {
+  const wxRect now = owner->GetRect();
+  if (now == before) return;
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    wxTopLevelWindow* window = openToolWindow(static_cast<ToolWindow>(i));
+    if (window == nullptr || window->GetParent() != owner || !window->IsShown() || window->IsIconized()) continue;
+    const wxRect r = outerRectOf(window);
+    if (now.Intersects(r) && !before.Intersects(r)) showWindowAt(window, firstSpotOf(window));
+  }
+}
+
 void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
@@ -58,20 +69,46 @@ void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) 
   store.close();
 }
 
-void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture) {
-  window->SetBackgroundStyle(wxBG_STYLE_PAINT);
+namespace {
+
+void paintPictureOn(wxWindow* surface, std::function<wxBitmap()> picture) {
+  surface->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  surface->Bind(wxEVT_PAINT, [surface, picture = std::move(picture)](wxPaintEvent&) {
+    wxPaintDC dc(surface);
+    dc.DrawBitmap(picture(), 0, 0);
+  });
+  surface->Bind(wxEVT_SIZE, [surface](wxSizeEvent& event) {
+    surface->Refresh(false);
+    event.Skip();
+  });
+}
+
+void keepAtLeast(wxFrame* window, wxSize minimumSize) {
   window->SetMinClientSize(minimumSize);
   wxSize size = window->GetClientSize();
   size.IncTo(minimumSize);
   window->SetClientSize(size);
-  window->Bind(wxEVT_PAINT, [window, picture = std::move(picture)](wxPaintEvent&) {
-    wxPaintDC dc(window);
-    dc.DrawBitmap(picture(), 0, 0);
-  });
-  window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
-    window->Refresh(false);
+}
+
+}  // namespace
+
+void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture) {
+  keepAtLeast(window, minimumSize);
+  paintPictureOn(window, std::move(picture));
+}
+
+wxWindow* makeKeyboardPictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture) {
+  window->SetBackgroundStyle(wxBG_STYLE_PAINT);
+  // A frame's only child fills its client area.
+  auto* surface = new wxWindow(window, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS);
+  keepAtLeast(window, minimumSize);
+  paintPictureOn(surface, std::move(picture));
+  // Clicking the picture gives it the keys.
+  surface->Bind(wxEVT_LEFT_DOWN, [surface](wxMouseEvent& event) {
+    surface->SetFocus();
     event.Skip();
   });
+  return surface;
 }
 
 void setToolWindowTitle(wxTopLevelWindow* window, const wxString& title) {

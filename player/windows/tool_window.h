@@ -27,11 +27,22 @@ void restoreToolWindowPlacement(wxTopLevelWindow* window, const char* name);
 wxPoint firstSpotOf(const wxTopLevelWindow* window);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 
+// After the owner grew from `before` to its present outer rectangle: each
+// open tool window that it now covers, and did not cover before, goes to the
+// first free spot beside it, as on its first placement. A window the user
+// put over the owner stays where it is.
+void moveToolWindowsOffGrownOwner(const wxTopLevelWindow* owner, const wxRect& before);
+
 // A tool window that shows one picture, made whole at the client size on each
 // paint: there is nothing to erase, so nothing flickers, and a new size paints
 // it again. The picture is never smaller than `minimumSize`, whatever frame
 // the window manager draws around it.
 void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture);
+
+// The same on a surface that fills the window and takes the keyboard focus
+// (a frame with no child to focus gets no key); the mouse and the keys go to
+// the surface it returns.
+wxWindow* makeKeyboardPictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture);
 
 // Shows and raises the open window of `kind`; else makes one owned by `owner`
 // (the main frame), puts it where it was last and connects it to what feeds
@@ -46,6 +57,10 @@ W* showToolWindow(W*& pointer, ToolWindow kind, wxWindow* owner) {
     return pointer;
   }
   W* window = new W(owner);
+  // The window numbers its own commands and controls from 100 up, as the
+  // main frame numbers its menu items: their events stay in the window, or
+  // the frame's handlers would answer for them (and grey them).
+  window->SetExtraStyle(window->GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
   keepTextDark(window);
   layOutOnlyWhereContentFits(window);
   pointer = window;

@@ -243,12 +243,12 @@ TEST_F(BookBuild, StopEndsARunningScoreCheck) {
   writeBytes("Red/Good", "lost.egf", "any");
   request_.checkScore = true;
   host_.stopAt = 3;
-  const std::uint32_t savedStep = cc::nodePollStep;
-  cc::nodePollStep = 1;
+  const std::uint32_t savedStep = cc::searchControl.nodePollStep;
+  cc::searchControl.nodePollStep = 1;
   EXPECT_EQ(runBookBuild(request_), BuildOutcome::Stopped);
-  cc::nodePollStep = savedStep;
+  cc::searchControl.nodePollStep = savedStep;
   EXPECT_FALSE(logHas("Suspicious"));
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   EXPECT_EQ(nbPositionsWritten, 0);
 }
 

@@ -62,6 +62,11 @@ class TomesmithDialogTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(zm::test::ensureGuiApp()) << "needs a display: run under xvfb-run";
     cc::test::ensureZobristTables();
+    // The program starts in a folder of its own, apart from the working folder.
+    started_ = home_.path() / "started";
+    fs::create_directories(started_);
+    before_ = fs::current_path();
+    fs::current_path(started_);
     work_ = home_.path() / "work";
     fs::create_directories(work_);
     TomesmithSettings s;
@@ -74,6 +79,7 @@ class TomesmithDialogTest : public ::testing::Test {
     if (dialog_) dialog_->Destroy();
     zm::test::flushGuiEvents();
     clearBookTables();
+    if (!before_.empty()) fs::current_path(before_);
   }
   void open() {
     dialog_ = new CTomesmithDlg();
@@ -105,6 +111,8 @@ class TomesmithDialogTest : public ::testing::Test {
   const cc::test::GameGuard engine_;
   const cc::test::ZobristTablesGuard keys_;
   zm::test::TemporaryConfigHome home_;
+  fs::path before_;
+  fs::path started_;
   fs::path work_;
   CTomesmithDlg* dialog_ = nullptr;
   ScriptedHost host_;
@@ -116,8 +124,11 @@ TEST_F(TomesmithDialogTest, OpensWithTheStoredSettingsAndMakesTheCategoryFolders
   EXPECT_EQ(control<wxTextCtrl>(kWorkDirEdit)->GetValue().utf8_string(), work_.string());
   EXPECT_EQ(control<wxTextCtrl>(kWorkFileEdit)->GetValue(), "MYBOOK");
   EXPECT_EQ(control<wxTextCtrl>(kDepthEdit)->GetValue(), "40");
-  for (const char* folder : {"Red/Tournament", "Red/Good", "Black/Perfect", "Black/VeryGood"})
-    EXPECT_TRUE(fs::is_directory(work_ / folder)) << folder;
+  // Made in the folder the program started in, not in the working folder.
+  for (const char* folder : {"red", "black", "Red/Tournament", "Red/Perfect", "Red/VeryGood", "Red/Good",
+                             "Black/Tournament", "Black/Perfect", "Black/VeryGood", "Black/Good"})
+    EXPECT_TRUE(fs::is_directory(started_ / folder)) << folder;
+  EXPECT_TRUE(fs::is_empty(work_));
   EXPECT_TRUE(control<wxButton>(kCreateBookButton)->IsEnabled());
   EXPECT_FALSE(control<wxButton>(kStopButton)->IsEnabled());
   EXPECT_TRUE(control<wxCheckBox>(kCheckScoreBox)->IsEnabled());

@@ -81,6 +81,11 @@ TEST(EnumWin32Constants, FilterIsCaseSensitiveAndTakenByLength) {
   ASSERT_EQ(Recorder::rows.size(), 1u);
   EXPECT_EQ(Recorder::rows[0].name, "TME_CANCEL");
   EXPECT_EQ(Recorder::rows[0].value, INT32_MIN);
+
+  // The filter is copied up to filterLength characters and ends at a zero.
+  Recorder::reset();
+  EXPECT_EQ(dramlo().enumerate("TME_\0CANCEL", 11, &Recorder::record),
+            static_cast<int>(rowsContaining("TME_").size()));
 }
 
 TEST(EnumWin32Constants, CallbackAnsweringZeroEndsTheWalkUncounted) {

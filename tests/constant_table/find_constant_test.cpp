@@ -35,7 +35,11 @@ TEST(FindWin32Constant, LengthsCaseAndExactness) {
       {"negative length", "MAX_PATH", -1, 0, kUntouched},
       {"length 256", tooLong.c_str(), 256, 0, kUntouched},
       {"length 255 accepted, no such row", longName.c_str(), 255, 0, kUntouched},
-      {"zero byte inside the length", "MAX_PATH\0", 9, 0, kUntouched},
+      // The name is copied up to nameLength characters and ends at a zero.
+      {"zero byte inside the length", "MAX_PATH\0", 9, 1, 260},
+      {"zero byte, then more bytes", "MAX_PATH\0XYZ", 12, 1, 260},
+      {"zero byte cuts the name short", "MAX_\0PATH", 9, 0, kUntouched},
+      {"zero byte first", "\0MAX_PATH", 9, 0, kUntouched},
       {"top bit read as negative", "TME_CANCEL", 10, 1, INT32_MIN},
       {"all bits", "HOVER_DEFAULT", 13, 1, -1},
   };

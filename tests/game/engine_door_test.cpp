@@ -134,33 +134,24 @@ TEST_F(EngineDoor, TimeControlsSetTheModeAndTheClock) {
 
 TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::stopSearch();
-  EXPECT_NE(cc::abortFlag, 0u);
+  EXPECT_NE(cc::searchControl.abortFlag, 0u);
   cc::clearStop();
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   cc::stopSearch(cc::StopNewGame);
-  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNewGame));
-  EXPECT_NE(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.stopReason, static_cast<std::uint32_t>(cc::StopNewGame));
+  EXPECT_NE(cc::searchControl.abortFlag, 0u);
   cc::cancelStop();
-  EXPECT_EQ(cc::stopReason, static_cast<std::uint32_t>(cc::StopNone));
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.stopReason, static_cast<std::uint32_t>(cc::StopNone));
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   cc::searchPly = 5;
   cc::resetSearchPly();
   EXPECT_EQ(cc::searchPly, 0);
-
-  const std::int32_t length = cc::gameLength;
-  cc::searchPly = 3;
-  cc::plyRecordBase = cc::gameRecord;
-  cc::restoreGameAfterSearch(length + 2);
-  EXPECT_EQ(cc::gameLength, length + 2);
-  EXPECT_EQ(cc::searchPly, 0);
-  EXPECT_EQ(cc::plyRecordBase, cc::gameRecord + cc::gamePly);
-  cc::restoreGameAfterSearch(length);
 }
 
 TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
-  const std::uint32_t pollStep = cc::nodePollStep;
+  const std::uint32_t pollStep = cc::searchControl.nodePollStep;
   cc::setNodePollStep(1000);
-  EXPECT_EQ(cc::nodePollStep, 1000u);
+  EXPECT_EQ(cc::searchControl.nodePollStep, 1000u);
   cc::setNodePollStep(pollStep);
 
   const cc::Move pondered = cc::ponderMove, user = cc::userMove;

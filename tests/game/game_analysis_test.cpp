@@ -203,9 +203,9 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     test::ensureZobristTables();
     notationType = NotationWxf;
     ponderEnabled = 0;
-    programState = kIdle;
-    stopReason = StopNone;
-    abortFlag = 0;
+    searchControl.programState = kIdle;
+    searchControl.stopReason = StopNone;
+    searchControl.abortFlag = 0;
     // Settings the analysis must hand back as it found them.
     exactTime = 0;
     timeControlMode = FixedDepth;
@@ -215,7 +215,10 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     settings_ = Settings::now();
     if (GetParam()) enableGameFlow();
   }
-  void TearDown() override { newGame(1); }
+  void TearDown() override {
+    disableGameFlow();  // the fresh game is no game of the flow's
+    newGame(1);
+  }
 
   static void playGame(std::initializer_list<const char*> moves) {
     newGame(1);
@@ -292,7 +295,7 @@ TEST_P(GameAnalysisRun, MarksTheBlunderAndRestoresTheGame) {
 
   EXPECT_TRUE(GameSnapshot::take() == before);
   EXPECT_EQ(Settings::now(), settings_);
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_GT(host_.searches, 0);
 
   // Both colours analysed: the played move's score is the negated engine
@@ -360,14 +363,14 @@ TEST_P(GameAnalysisRun, NewGameAskedMidAnalysisEndsItAndStartsTheGame) {
   playGame(kBlunderGame);
   host_.onPump = [](int n) {
     if (n == 2) {
-      stopReason = StopNewGame;
-      abortFlag = 1;
+      searchControl.stopReason = StopNewGame;
+      searchControl.abortFlag = 1;
     }
   };
   analyzeGameReport(request(0, 4, true, true), &stop_);
 
   EXPECT_EQ(host_.searches, 2) << "no search after the request";
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_EQ(Settings::now(), settings_);
   EXPECT_EQ(gameLength, 0);
   EXPECT_EQ(gamePly, 0);

@@ -88,7 +88,7 @@ class FlowGame : public ::testing::Test {
     computerPlaysBlack = 1;
     timeControlMode = FixedDepth;
     searchLevel = 3;
-    nodePollStep = kDefaultNodePollStep;
+    searchControl.nodePollStep = kDefaultNodePollStep;
     folder_ = fs::temp_directory_path() /
               ("zm-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
@@ -102,6 +102,7 @@ class FlowGame : public ::testing::Test {
     enableGameFlow();
   }
   void TearDown() override {
+    disableGameFlow();  // the fresh game is no game of the flow's
     newGame(1);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
@@ -149,7 +150,7 @@ TEST_F(FlowGame, TheEnginesMoveIsPlayedAndRecordedWithItsTexts) {
   EXPECT_EQ(played.score, lastSearchScore);
   EXPECT_TRUE(sameBoards());
   EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Black));
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_EQ(gameClock.runningSide, static_cast<int>(Black));
   EXPECT_EQ(host_.animations, std::vector<std::uint32_t>{played.move});
   EXPECT_EQ(host_.sounds, std::vector<Sound>{Sound::Move});
@@ -198,7 +199,7 @@ TEST_F(FlowGame, TheEndOfTheGameIsAnnouncedForEitherColour) {
       if (c.engineWins) {
         EXPECT_EQ(gameClock.runningSide, static_cast<int>(opponent(side)));
       }
-      EXPECT_EQ(programState, kIdle);
+      EXPECT_EQ(searchControl.programState, kIdle);
       EXPECT_TRUE(sameBoards());
     }
   }
@@ -219,7 +220,7 @@ TEST_F(FlowGame, ABookMoveIsPlayedWithoutASearch) {
   EXPECT_EQ(host_.pumps, 0);  // no search ran
   EXPECT_EQ(gameClock.runningSide, static_cast<int>(Black));
   EXPECT_TRUE(sameBoards());
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
 
   // The hint answers from the book too, at once.
   ASSERT_EQ(takeBackMove(), 1);
@@ -242,18 +243,18 @@ TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
   int ponders = 0;
   Move predicted = 0, played = 0;
   host_.onPump = [&] {
-    if (abortFlag || programState != ThinkPonder) return;
+    if (searchControl.abortFlag || searchControl.programState != ThinkPonder) return;
     // The predicted move stays off the board the user sees.
     EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Black));
     if (++ponders == 1) {
       predicted = ponderMove;
       played = userMove = userMoveOnGameBoard({"a6a5", "i6i5", "c6c5"}, predicted);
-      stopReason = StopUserMove;
+      searchControl.stopReason = StopUserMove;
     } else {
       ponderEnabled = 0;  // switched off: the second ponder search ends
-      stopReason = StopNone;
+      searchControl.stopReason = StopNone;
     }
-    abortFlag = 1;
+    searchControl.abortFlag = 1;
   };
   think(ThinkComputerMove, 0);
 
@@ -266,7 +267,7 @@ TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
   EXPECT_EQ(gameRecord[1].byEngine, 0);
   EXPECT_TRUE(sameBoards());
   EXPECT_EQ(sideToMove, static_cast<std::uint32_t>(Black));
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
 }
 
 TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
@@ -274,17 +275,17 @@ TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
   int ponders = 0;
   Move predicted = 0;
   host_.onPump = [&] {
-    if (abortFlag || programState != ThinkPonder) return;
+    if (searchControl.abortFlag || searchControl.programState != ThinkPonder) return;
     if (++ponders == 1) {
       predicted = ponderMove;
       ponderHit();
-      EXPECT_EQ(programState, static_cast<std::uint32_t>(ThinkComputerMove));
+      EXPECT_EQ(searchControl.programState, static_cast<std::uint32_t>(ThinkComputerMove));
       EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Red));
       return;
     }
     ponderEnabled = 0;
-    stopReason = StopNone;
-    abortFlag = 1;
+    searchControl.stopReason = StopNone;
+    searchControl.abortFlag = 1;
   };
   think(ThinkComputerMove, 0);
 
@@ -299,7 +300,7 @@ TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
   EXPECT_GE(gameRecord[2].depth, 3);
   EXPECT_LE(gameRecord[2].depth, 4);
   EXPECT_TRUE(sameBoards());
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
 }
 
 TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
@@ -323,19 +324,19 @@ TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
     host_.closeCalls = 0;
     int searches = 0;
     host_.onToolbars = [&] {
-      if (programState != kIdle) ++searches;
+      if (searchControl.programState != kIdle) ++searches;
     };
     host_.onPump = [&] {
-      if (abortFlag || programState != c.stopIn) return;
-      stopReason = StopExit;
-      abortFlag = 1;
+      if (searchControl.abortFlag || searchControl.programState != c.stopIn) return;
+      searchControl.stopReason = StopExit;
+      searchControl.abortFlag = 1;
     };
     fs::remove(autosavePath());
     think(c.mode, 0);
 
     EXPECT_EQ(host_.closeCalls, 1);
     EXPECT_EQ(searches, c.stopIn == ThinkPonder ? 2 : 1);  // nothing ran after the close
-    EXPECT_EQ(programState, kIdle);
+    EXPECT_EQ(searchControl.programState, kIdle);
     ASSERT_TRUE(fs::exists(autosavePath()));
     newGame(1);
     ASSERT_EQ(readAutosavedGame(1), 0);
@@ -355,21 +356,21 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
   permanentAnalysis = 1;
   computerPlaysRed = computerPlaysBlack = 0;
   host_.onToolbars = [&] {
-    if (programState != ThinkPermanentAnalysis) return;
+    if (searchControl.programState != ThinkPermanentAnalysis) return;
     ++analyses;
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     lowest = std::min(lowest, frame);
     highest = std::max(highest, frame);
   };
   host_.onPump = [&] {
-    if (abortFlag || programState != ThinkPermanentAnalysis) return;
+    if (searchControl.abortFlag || searchControl.programState != ThinkPermanentAnalysis) return;
     if (fed < kMoves) {
       userMove = mv(cycle[fed++ % 4]);
-      stopReason = StopPlayNow;
+      searchControl.stopReason = StopPlayNow;
     } else {
-      stopReason = StopNone;  // stopped without a request: the analysis ends
+      searchControl.stopReason = StopNone;  // stopped without a request: the analysis ends
     }
-    abortFlag = 1;
+    searchControl.abortFlag = 1;
   };
   think(ThinkPermanentAnalysis, 0);
 
@@ -381,7 +382,7 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
   // taken tens of kilobytes.
   EXPECT_LT(highest - lowest, 2048u);
   EXPECT_EQ(permanentAnalysis, 0u);
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_TRUE(sameBoards());
 }
 
@@ -402,25 +403,25 @@ TEST_F(FlowGame, ANewGameAskedDuringASearchWaitsForItToUnwind) {
     permanentAnalysis = c.analysis;
     int asked = 0, afterwards = 0;
     host_.onPump = [&] {
-      if (abortFlag || programState != c.stopIn) return;
+      if (searchControl.abortFlag || searchControl.programState != c.stopIn) return;
       if (asked++ == 0) {
         requestNewGame();
         // Nothing of the game changes under the running search.
         EXPECT_GT(gamePly, 0);
-        EXPECT_EQ(programState, c.stopIn);
+        EXPECT_EQ(searchControl.programState, c.stopIn);
         return;
       }
       ++afterwards;  // the analysis restarted on the new game: end it
       EXPECT_EQ(gamePly, 0);
-      stopReason = StopNone;
-      abortFlag = 1;
+      searchControl.stopReason = StopNone;
+      searchControl.abortFlag = 1;
     };
     think(c.mode, 0);
 
     EXPECT_EQ(gameLength, 0);
     EXPECT_EQ(gamePly, 0);
     EXPECT_EQ(afterwards, c.analysis ? 1 : 0);
-    EXPECT_EQ(programState, kIdle);
+    EXPECT_EQ(searchControl.programState, kIdle);
     EXPECT_TRUE(sameBoards());
   }
 }
@@ -438,16 +439,43 @@ TEST_F(FlowGame, AStoppedSearchLeavesTheStoredGameWhole) {
     while (gamePly > 4) takeBackMove();
     while (gamePly < 4) replayMove();
     host_.onPump = [&] {
-      if (abortFlag || programState != ThinkComputerMove) return;
-      stopReason = c.reason;
-      abortFlag = 1;
+      if (searchControl.abortFlag || searchControl.programState != ThinkComputerMove) return;
+      searchControl.stopReason = c.reason;
+      searchControl.abortFlag = 1;
     };
     think(ThinkComputerMove, 0);
     EXPECT_EQ(gamePly, c.plyAfter);
     ASSERT_EQ(gameLength, 6);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(gameRecord[k].move, stored[k]) << k;
     EXPECT_TRUE(sameBoards());
-    EXPECT_EQ(programState, kIdle);
+    EXPECT_EQ(searchControl.programState, kIdle);
+  }
+}
+
+TEST_F(FlowGame, ASaveAskedDuringASearchRunsWithTheEngineIdleAPlyBack) {
+  struct Case {
+    const char* name;
+    std::uint32_t mode, analysis;
+  };
+  for (const Case c : {Case{"computer's move", ThinkComputerMove, 0}, Case{"permanent analysis", ThinkPermanentAnalysis, 1}}) {
+    SCOPED_TRACE(c.name);
+    newGame(1);
+    playUserMoves({"h2e2", "h9g7"});
+    permanentAnalysis = c.analysis;
+    host_.stoppedCommands.clear();
+    int pumpsWithStop = 0;
+    host_.onPump = [&] {
+      if (searchControl.abortFlag) return;
+      // The save first; the analysis that goes on after it is then ended.
+      searchControl.stopReason = pumpsWithStop++ == 0 ? StopSaveGame : StopNone;
+      searchControl.abortFlag = 1;
+    };
+    think(c.mode, 0);
+    EXPECT_EQ(host_.stoppedCommands, std::vector<std::uint32_t>{StopSaveGame});
+    EXPECT_EQ(gamePly, 1);
+    EXPECT_EQ(pumpsWithStop, c.analysis ? 2 : 1);
+    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_TRUE(sameBoards());
   }
 }
 
@@ -470,8 +498,8 @@ TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
     if (gamePly == 3) takeBackMove();
     gameLength = 2;
     moveComments[2].mark = MarkNone;
-    programState = c.state;
-    stopReason = StopNone;
+    searchControl.programState = c.state;
+    searchControl.stopReason = StopNone;
     bestMove = mv("b0c2");
     bestReply = 0;
     lastSearchScore = 100 - c.drop;
@@ -481,7 +509,7 @@ TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
     EXPECT_EQ(moveComments[2].mark, c.mark);
     EXPECT_EQ(gameRecord[2].score, 100 - c.drop);
     EXPECT_EQ(gameRecord[2].depth, 5);
-    EXPECT_EQ(programState, kIdle);
+    EXPECT_EQ(searchControl.programState, kIdle);
   }
 }
 
@@ -494,8 +522,8 @@ TEST_F(FlowGame, ADropSinceTheEnginesBookMoveTeachesTheUsersReply) {
     allocLearningTable(1);
     playUserMoves({"h2e2", "h9g7"});
     gameRecord[0].byEngine = gameRecord[0].byBook = 1;  // the engine's book move scores 0
-    programState = ThinkComputerMove;
-    stopReason = StopNone;
+    searchControl.programState = ThinkComputerMove;
+    searchControl.stopReason = StopNone;
     bestMove = mv("h0g2");
     bestReply = 0;
     lastSearchScore = -drop;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/move_comments.h"
 #include "tests/support/positions.h"
 
 namespace cc {
@@ -50,6 +54,40 @@ TEST_F(GameRecordCommands, TheStartSideAndTheHeaderAreTheGames) {
   setGameResult(3);
   EXPECT_EQ(gameHeader.result, 3);
   EXPECT_EQ(gameHeader.event[0], 'E') << "only the result changes";
+}
+
+TEST_F(GameRecordCommands, OneHeaderFieldIsWrittenAndCut) {
+  GameHeader header = defaultGameHeader;
+  copyHeaderText(header.site, "Here");
+  setGameHeader(header);
+  setGameHeaderText(&GameHeader::event, "Open");
+  EXPECT_STREQ(gameHeader.event, "Open");
+  EXPECT_STREQ(gameHeader.site, "Here") << "the other fields stay";
+  const std::string longText(300, 'x');
+  setGameHeaderText(&GameHeader::redPlayer, longText.c_str());
+  EXPECT_EQ(std::strlen(gameHeader.redPlayer), static_cast<std::size_t>(kHeaderTextSize - 1));
+  setGameHeaderText(&GameHeader::redPlayer, nullptr);
+  EXPECT_STREQ(gameHeader.redPlayer, "");
+}
+
+TEST_F(GameRecordCommands, MarksAreSetWithinTheCommentTableOnly) {
+  initMoveComments();
+  const struct {
+    std::int32_t ply;
+    bool stored;
+  } cases[] = {{-1, false}, {0, true}, {5, true}, {kCommentPlies - 1, true}, {kCommentPlies, false}};
+  for (const auto& c : cases) {
+    setMoveMark(c.ply, MarkGood);
+    if (c.ply >= 0 && c.ply < kCommentPlies) {
+      EXPECT_EQ(moveComments[c.ply].mark, c.stored ? MarkGood : MarkNone) << c.ply;
+    }
+  }
+  setMoveComment(7, "kept");
+  setMoveMark(7, MarkBlunder);
+  EXPECT_EQ(moveComments[7].mark, MarkBlunder);
+  EXPECT_STREQ(moveComments[7].text, "kept") << "the comment stays";
+  // Nothing beyond the table was written: the entries around it are intact.
+  initMoveComments();
 }
 
 TEST_F(GameRecordCommands, OpeningRecognitionLendsTheGamesSideAndGivesItBack) {

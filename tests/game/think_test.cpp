@@ -38,10 +38,10 @@ class DriverHost : public test::RecordingHost {
  public:
   void pumpMessages() override {
     ++pumps;
-    seenStates.push_back(programState);
+    seenStates.push_back(searchControl.programState);
     if (pumps == 1 && stopAtFirstPoll) {
-      stopReason = firstPollReason;
-      abortFlag = 1;
+      searchControl.stopReason = firstPollReason;
+      searchControl.abortFlag = 1;
     }
   }
   void setCursor(Cursor) override { ++cursorCalls; }
@@ -64,7 +64,7 @@ class Think : public ::testing::Test {
     exactTime = 1;
     ponderEnabled = 0;
     ponderMove = 0;
-    nodePollStep = kDefaultNodePollStep;
+    searchControl.nodePollStep = kDefaultNodePollStep;
     timeControlMode = FixedDepth;
     searchLevel = 3;
     gameClock = THorloge{};
@@ -157,7 +157,7 @@ TEST_F(Think, FixedDepthReturnsALegalMoveAndLeavesThePosition) {
   const Move first = bestMove;
   EXPECT_TRUE(isLegalHere(first));
   EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_GT(iterationCount, 0);
   ASSERT_FALSE(host_.seenStates.empty());
   EXPECT_EQ(host_.seenStates.front(), static_cast<std::uint32_t>(ThinkComputerMove));
@@ -195,17 +195,17 @@ TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
   // Early and late first polls: inside the root moves' scoring, or after it.
   for (std::uint32_t pollStep : {1u, kDefaultNodePollStep}) {
     SCOPED_TRACE(pollStep);
-    nodePollStep = pollStep;
+    searchControl.nodePollStep = pollStep;
     host_.pumps = 0;
     host_.stopAtFirstPoll = true;
-    stopReason = StopTakeBack;  // left over from an earlier search
+    searchControl.stopReason = StopTakeBack;  // left over from an earlier search
     searchLevel = 6;
     think(ThinkComputerMove, 0);
-    EXPECT_EQ(stopReason, static_cast<std::uint32_t>(StopUserMove));
-    EXPECT_EQ(abortFlag, 1u);
+    EXPECT_EQ(searchControl.stopReason, static_cast<std::uint32_t>(StopUserMove));
+    EXPECT_EQ(searchControl.abortFlag, 1u);
     EXPECT_EQ(iterationCount, 0);
     EXPECT_TRUE(isLegalHere(bestMove));  // still a move, not a lost game
-    EXPECT_EQ(programState, kIdle);
+    EXPECT_EQ(searchControl.programState, kIdle);
   }
 }
 
@@ -213,21 +213,21 @@ TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
 // reason: that stop counts even when it comes while the root moves are first
 // scored.
 TEST_F(Think, AStopWithoutAReasonDuringTheFirstScoringEndsTheSearch) {
-  nodePollStep = 1;
+  searchControl.nodePollStep = 1;
   host_.stopAtFirstPoll = true;
   host_.firstPollReason = StopNone;
   searchLevel = 6;
   think(ThinkComputerMove, 0);
   EXPECT_EQ(iterationCount, 0);
   EXPECT_TRUE(isLegalHere(bestMove));
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
 }
 
 TEST_F(Think, PonderWithoutAMoveChangesNothing) {
   nodeCount = 12345;
   ponderMove = 0;
   think(ThinkPonder, 0);
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_EQ(nodeCount, 12345u);
   EXPECT_EQ(host_.cursorCalls + host_.toolbarCalls + host_.pumps, 0);
 }
@@ -244,21 +244,21 @@ TEST_F(Think, HintFindsTheMateAndRestoresTheGame) {
   buildRootMoves(0);
   EXPECT_FALSE(hasLegalRootMove()) << test::moveText(ponderMove);
   unmakeMove();
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_EQ(timeControlMode, static_cast<std::uint32_t>(GameTime));
   EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
 }
 
 TEST_F(Think, HintRunsInItsOwnStateAndOnlyWhenIdle) {
   host_.step = 50;
-  nodePollStep = 100;
+  searchControl.nodePollStep = 100;
   thinkForHint();
   EXPECT_TRUE(isLegalHere(ponderMove));
   ASSERT_FALSE(host_.seenStates.empty());
   for (std::uint32_t s : host_.seenStates) EXPECT_EQ(s, kHintState);
 
   ponderMove = 0;
-  programState = ThinkPonder;
+  searchControl.programState = ThinkPonder;
   thinkForHint();
   EXPECT_EQ(ponderMove, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -223,6 +224,30 @@ TEST(BoardGeometry, CornerMarksStayOnTheBoardInEveryOrientation) {
       for (PixelPoint p : {m.from, m.to}) {
         EXPECT_GT(p.x, g.cell);
         EXPECT_LT(p.x, 9 * g.cell);
+      }
+    }
+  }
+}
+
+// Each mark keeps to the quarter cells around its own point, on every board
+// size and on the database preview's small board (cells of 18 pixels): it
+// never reaches half way to the next point.
+TEST(BoardGeometry, CornerMarksStayNearTheirPointAtEveryCellSize) {
+  std::vector<BoardGeometry> boards;
+  for (int size = 1; size <= 5; ++size) boards.push_back(boardGeometry(styleOf(size)));
+  BoardGeometry preview;
+  preview.cell = 18;
+  boards.push_back(preview);
+  for (const BoardGeometry& g : boards) {
+    const int s = g.cell;
+    for (const Segment& m : cornerMarkSegments(g)) {
+      // The point the mark's corner belongs to.
+      const int px = (m.from.x + s / 2) / s * s;
+      const int py = g.top + (m.from.y - g.top + s / 2) / s * s;
+      for (PixelPoint p : {m.from, m.to}) {
+        EXPECT_LT(std::abs(p.x - px), s / 2) << "cell " << s;
+        EXPECT_LT(std::abs(p.y - py), s / 2) << "cell " << s;
+        EXPECT_GT(std::abs(p.x - px) + std::abs(p.y - py), 0) << "cell " << s;
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/testing.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/set_time_dialog.h"
@@ -222,14 +223,45 @@ TEST_F(ClockWindows, SetTimeIsOfferedOutsideASearchAndOpensTheProgramsDialog) {
   EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   EXPECT_FALSE(clockMenu()->IsChecked(kClockPauseCommand));
   // Its modal loop would nest in the search's pump.
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   sendCommand(mini, kClockSetTimeCommand);  // an accelerator's way in: nothing opens
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
 
   cc::gameClock.timeMs[1] = hms(3, 0, 0);  // changed under the dialog, shown after it
   wxTEST_DIALOG(sendCommand(mini, kClockSetTimeCommand), wxExpectDismissableModal<CSetTimeDialog>(wxID_CANCEL));
   EXPECT_EQ(mini->text(kMiniClockTopTime), "03:00:00");
+}
+
+// Set time in each state of the engine: at once while idle; while the engine
+// ponders or analyses the position, once that search has stopped (it starts
+// again after the dialog); while it thinks on its own move or analyses a
+// game, or a command already waits for a stop, the item waits.
+TEST_F(ClockWindows, SetTimeWaitsOnlyForTheEnginesOwnThinking) {
+  struct Case {
+    std::uint32_t state;
+    std::uint32_t pendingStop;
+    SetTimeWay way;
+  };
+  const Case cases[] = {
+      {cc::kIdle, cc::StopNone, SetTimeWay::Now},
+      {cc::ThinkComputerMove, cc::StopNone, SetTimeWay::Wait},
+      {cc::ThinkPonder, cc::StopNone, SetTimeWay::StopAndRestart},
+      {cc::ThinkGameAnalysis, cc::StopNone, SetTimeWay::Wait},
+      {cc::ThinkPermanentAnalysis, cc::StopNone, SetTimeWay::StopAndRestart},
+      {cc::kHintState, cc::StopNone, SetTimeWay::Wait},
+      {cc::ThinkPonder, cc::StopNewGame, SetTimeWay::Wait},
+      {cc::ThinkPermanentAnalysis, cc::StopTakeBack, SetTimeWay::Wait},
+  };
+  for (const Case& c : cases) {
+    cc::searchControl.programState = c.state;
+    cc::searchControl.stopReason = c.pendingStop;
+    EXPECT_EQ(setTimeWay(), c.way) << c.state << " " << c.pendingStop;
+    EXPECT_EQ(clockMenu()->IsEnabled(kClockSetTimeCommand), c.way != SetTimeWay::Wait) << c.state;
+    EXPECT_TRUE(clockMenu()->IsEnabled(kClockPauseCommand)) << c.state;
+  }
+  cc::searchControl.programState = cc::kIdle;
+  cc::cancelStop();
 }
 
 }  // namespace

@@ -127,13 +127,28 @@ class GraphJumpTest : public ::testing::Test {
     for (const char* m : {"h2e2", "h9g7", "h0g2", "i9h9"}) ASSERT_TRUE(cc::playReadMove(mv(m))) << m;
   }
   void TearDown() override {
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     cc::gamePly = cc::gameLength = 0;
   }
   const GraphArea area{500, 150};  // 100 pixels a ply
 };
+
+// A ponder search records its predicted move on top of the game; the graph
+// still shows the game the user sees, at its end.
+TEST_F(GraphJumpTest, WhilePonderingTheGraphShowsTheGameAsTheUserSeesIt) {
+  cc::gameRecord[3].score = 120;
+  ASSERT_NE(cc::recordGameMove(mv("b0c2")), 0);  // ply 5 of a 4-ply game
+  cc::searchControl.programState = cc::ThinkPonder;
+  const GraphGame game = currentGraphGame();
+  EXPECT_EQ(game.shownPly, 4);
+  const GraphPanelTexts texts = graphPanelTexts(game.plies, game.shownPly, game.startSide, graphScale(game.plies));
+  EXPECT_EQ(texts.move, "Move = 2/2");
+  EXPECT_EQ(texts.blue, "Blue =  1.20");
+  cc::searchControl.programState = cc::kIdle;
+  cc::takeBackMove();
+}
 
 TEST_F(GraphJumpTest, JumpsReplayTheGameToThePly) {
   bool stop = false;
@@ -152,33 +167,33 @@ TEST_F(GraphJumpTest, JumpsReplayTheGameToThePly) {
 }
 
 TEST_F(GraphJumpTest, ASearchIsAskedOnceToStopAndTheGameStays) {
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   bool stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 200, false, stop), GraphJump::StopRequested);
-  EXPECT_EQ(cc::abortFlag, 1u);
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_EQ(cc::gamePly, 4);
-  cc::abortFlag = 0;
+  cc::searchControl.abortFlag = 0;
   // The rest of the drag asks nothing more.
   EXPECT_EQ(jumpGameToGraphX(area, 300, false, stop), GraphJump::Nothing);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   // A command's stop request keeps its reason.
-  cc::stopReason = cc::StopExit;
+  cc::searchControl.stopReason = cc::StopExit;
   stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 300, false, stop), GraphJump::StopRequested);
-  EXPECT_EQ(cc::stopReason, cc::StopExit);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   // Once the search has ended, the next click works.
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 200, false, stop), GraphJump::Moved);
   EXPECT_EQ(cc::gamePly, 1);
 }
 
 TEST_F(GraphJumpTest, AGameAnalysisIgnoresClicks) {
-  cc::programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::ThinkGameAnalysis;
   bool stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 200, false, stop), GraphJump::Nothing);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   EXPECT_EQ(cc::gamePly, 4);
 }
 

@@ -1,5 +1,5 @@
-// A message box that a test answers OK while it keeps the box's text, so that
-// the test can check what the user was told.
+// A message box that a test answers (OK unless told otherwise) while it keeps
+// the box's text, so that the test can check what the user was told.
 #pragma once
 
 #include <wx/msgdlg.h>
@@ -9,16 +9,18 @@ namespace zm::test {
 
 class ExpectMessage : public wxExpectModalBase<wxMessageDialog> {
  public:
-  explicit ExpectMessage(wxString* message) : message_(message) {}
+  // `answer` is the button pressed (a question box's No, say).
+  explicit ExpectMessage(wxString* message, int answer = wxID_OK) : message_(message), answer_(answer) {}
 
  protected:
   int OnInvoked(wxMessageDialog* dialog) const override {
     *message_ = dialog->GetMessage();
-    return wxID_OK;
+    return answer_;
   }
 
  private:
   wxString* message_;
+  int answer_;
 };
 
 }  // namespace zm::test

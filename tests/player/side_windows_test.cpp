@@ -61,8 +61,8 @@ class SideWindows : public test::OwnedWindowTest {
     OwnedWindowTest::TearDown();
     cc::initMoveComments();
     cc::gameHeader = cc::defaultGameHeader;
-    cc::programState = cc::kIdle;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.abortFlag = 0;
     cc::notationType = cc::NotationCoord0;
     cc::gamePly = cc::gameLength = 0;
     languageIndex = kEnglish;
@@ -206,16 +206,16 @@ TEST_F(SideWindows, GraphJumpsOnADragAndOnlyStopsASearch) {
   EXPECT_FALSE(w->dragging());
 
   // Inside a search's message pump: the first press stops it, the game stays.
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   w->leftDown();
   w->mouseMove(width);
-  EXPECT_EQ(cc::abortFlag, 1u);
-  cc::abortFlag = 0;
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
+  cc::searchControl.abortFlag = 0;
   w->mouseMove(width - 1);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   w->leftUp(width);
   EXPECT_EQ(cc::gamePly, 0);
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   w->leftDown();
   w->leftUp(width);
   EXPECT_EQ(cc::gamePly, 4);

@@ -29,7 +29,7 @@ class ThinkingText : public ::testing::Test {
   }
   void TearDown() override {
     cc::notationType = cc::NotationCoord0;
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     cc::ponderMove = 0;
     cc::iterationCount = 0;
     cc::nodeCount = cc::nodeWrapCount = 0;
@@ -95,7 +95,7 @@ TEST_F(ThinkingText, LogsByProgramState) {
 }
 
 TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   cc::iterationDepth = 5;
   cc::currentRootMove = mv("h2h9");
   cc::currentRootIndex = 2;
@@ -130,13 +130,13 @@ TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
   cc::notationType = cc::NotationWxf;
   EXPECT_EQ(currentMoveFieldText(), "(5)   C2.5 (3/44)");
 
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_EQ(currentMoveFieldText(), "");
 }
 
 TEST_F(ThinkingText, WhilePonderingTheRootMoveIsReadAfterThePonderMove) {
   cc::notationType = cc::NotationWxf;
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("h2e2");
   cc::iterationDepth = 7;
   cc::currentRootIndex = 0;
@@ -149,7 +149,7 @@ TEST_F(ThinkingText, WhilePonderingTheRootMoveIsReadAfterThePonderMove) {
 
 TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
   cc::notationType = cc::NotationWxf;
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   cc::iterationCount = 0;
   addRecord(35, 4, {mv("h2e2"), mv("h9g7")});
   addRecord(cc::kLogFailHigh, 120, {mv("b2e2")});
@@ -165,7 +165,7 @@ TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
 
   // While pondering, the lines with a variation show the predicted move, and
   // the variation goes on from the position after it.
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("h2e2");
   cc::iterationCount = 0;
   addRecord(35, 4, {mv("h9g7")});
@@ -176,7 +176,7 @@ TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
 
 TEST_F(ThinkingText, SearchLogClampsCountsAndLineLengths) {
   cc::notationType = cc::NotationChinese;
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   cc::iterationCount = 0;
   addRecord(35, 9);
   cc::iterationLog[0].pvLength = 30000;  // a damaged length reads the whole line only

@@ -61,7 +61,7 @@ class ToolWindows : public test::OwnedWindowTest {
     closeLogsWindow();
     closeMoveListWindow();
     OwnedWindowTest::TearDown();
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     cc::iterationCount = 0;
     cc::notationType = cc::NotationCoord0;
     cc::gameLength = cc::gamePly = 0;
@@ -73,7 +73,7 @@ class ToolWindows : public test::OwnedWindowTest {
 
 TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   cc::notationType = cc::NotationWxf;
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   cc::iterationDepth = 5;
   cc::currentRootMove = mv("h2e2");
   cc::currentRootIndex = 0;
@@ -110,7 +110,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Lower)), "");
 
   // Pondering writes the lower log and the other time field.
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("b2e2");
   cc::iterationLog[0].pv[0] = mv("h9g7");
   cc::iterationLog[0].pvLength = 1;
@@ -125,7 +125,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Lower)), "");
 
   // Idle: the current move goes, the node count stays.
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   refreshTarget(RefreshTarget::Thinking);
   EXPECT_EQ(labelOf(w, kCurrentMoveId), "");
   EXPECT_EQ(labelOf(w, kNodesId), "95000");

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "player/text/code_page.h"
 
@@ -33,6 +35,31 @@ TEST(TranslationTable, EnglishCellsArePlainAsciiAndUnique) {
     for (unsigned char c : english) EXPECT_LT(c, 0x80) << english;
     EXPECT_TRUE(seen.insert(english).second) << english;
   }
+}
+
+// The printf conversions of a text, in order ("%s", "%5.2f", ...); a "%"
+// that starts none (a percent sign) is no conversion.
+std::vector<std::string> conversions(const char* text) {
+  static const std::regex conversion("%[-+ 0#]*[0-9]*(\\.[0-9]+)?[sdiuxf]");
+  std::vector<std::string> found;
+  const std::string s = text;
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), conversion); it != std::sregex_iterator(); ++it)
+    found.push_back(it->str());
+  return found;
+}
+
+// A text that fills in values (a file name, a number) takes them in the same
+// order and form in every language, or a translation would show the wrong
+// value or read past the arguments.
+TEST(TranslationTable, EveryLanguageFillsInTheSameValues) {
+  int rowsWithValues = 0;
+  for (const TranslatedText* row : allTranslatedRows()) {
+    const std::vector<std::string> english = conversions((*row)[kEnglish]);
+    if (!english.empty()) ++rowsWithValues;
+    for (std::uint32_t l = 0; l < kLanguageCount; ++l)
+      EXPECT_EQ(conversions((*row)[l]), english) << (*row)[kEnglish] << " language " << l;
+  }
+  EXPECT_GE(rowsWithValues, 10);
 }
 
 // The rows whose six texts are fixed, in UTF-8, French first.

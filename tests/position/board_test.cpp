@@ -26,6 +26,26 @@ TEST(SquareNumbering, CornersAndCentres) {
     }
 }
 
+TEST(SquareNumbering, NamesReadFromEitherSideAndWing) {
+  // The square number is 0xAB - 16 * file - rank (files a..i = 0..8).
+  const struct {
+    const char* name;
+    Side side;
+    bool reflect;
+    Square square;
+  } cases[] = {
+      {"a0", Red, false, 0xAB},        {"i9", Red, false, 0xAB - 16 * 8 - 9},
+      {"e8", Red, false, 0xAB - 64 - 8}, {"e8", Black, false, 0xAB - 64 - 1},
+      {"d7", Red, true, 0xAB - 80 - 7},  {"d7", Black, true, 0xAB - 80 - 2},
+      {"a0", Black, true, 0xAB - 128 - 9},
+  };
+  for (const auto& c : cases) {
+    const Square s = c.side == Black ? namedSquare<Black>(c.name, c.reflect) : namedSquare<Red>(c.name, c.reflect);
+    EXPECT_EQ(s, c.square) << c.name << " side " << c.side << " reflect " << c.reflect;
+  }
+  EXPECT_EQ(namedSquare("c3"), squareAt(2, 3)) << "red reads the name as written";
+}
+
 TEST(SquareNumbering, NinetyPlayingSquaresAndNothingElse) {
   int count = 0;
   for (int sq = 0; sq < kSquareTableSize; ++sq) count += onBoard[sq];

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -69,10 +70,10 @@ class DatabaseDamage : public test::GameFolderTest {
     test::playRandomGame(static_cast<std::uint32_t>(100 + n), plies);
     copyHeaderText(gameHeader.event, ("game " + std::to_string(n)).c_str());
   }
-  // A database of kGames games through the program's own store.
-  Bytes storeGames(const fs::path& file) {
+  // A database of `games` games through the program's own store.
+  Bytes storeGames(const fs::path& file, int games = kGames) {
     newDatabasePath = file;
-    for (int n = 0; n < kGames; ++n) {
+    for (int n = 0; n < games; ++n) {
       makeGame(n, 4 + n % 9);
       EXPECT_EQ(database.appendGameToDatabase(gameHeader), kStored);
     }
@@ -195,6 +196,187 @@ TEST_F(DatabaseDamage, AFlippedLengthStopsPurgeAndStore) {
   EXPECT_GT(refused, 50);
 }
 
+// What a damaged file must still show: the games whose own bytes are intact,
+// in order and as stored, each loading as the current game; the count the
+// user is told is theirs; a store and a purge are refused and leave every
+// byte as it was.
+class DamagedFile : public DatabaseDamage {
+ protected:
+  void SetUp() override {
+    DatabaseDamage::SetUp();
+    whole_ = storeGames(path(), kSmallGames);
+    reopen(path());
+    newDatabasePath = path();
+    all_ = seen();
+    records_ = database.index;
+  }
+
+  // The file's bytes replaced in place: a file cut to nothing and written
+  // anew makes the file system write it out at once, thousands of times.
+  void overwrite(const Bytes& bytes) {
+    std::fstream(path(), std::ios::binary | std::ios::in | std::ios::out)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    fs::resize_file(path(), bytes.size());
+  }
+
+  void expectIntactGamesListed(const Bytes& bytes, const std::vector<int>& intact, bool wholeFile) {
+    overwrite(bytes);
+    // The list reads the file afresh, as it does for the browser.
+    const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+    ASSERT_EQ(rows.size(), intact.size());
+    for (std::size_t i = 0; i < intact.size(); ++i) {
+      const SeenGame& want = all_[static_cast<std::size_t>(intact[i])];
+      EXPECT_EQ(rows[i].event, want.event);
+      EXPECT_EQ(rows[i].moveCount, want.moveCount);
+      EXPECT_TRUE(rows[i].readable);
+    }
+    EXPECT_EQ(database.readableCount(), static_cast<std::int32_t>(intact.size()));
+    if (wholeFile) {
+      EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
+      return;
+    }
+    ASSERT_EQ(database.condition(), DatabaseCondition::Damaged);
+    EXPECT_EQ(databaseConditionText(database), damageText(intact.size(), database.damageOffset()));
+    // The game right behind the damage is within reach, as the current game.
+    const auto behind = std::find_if(intact.begin(), intact.end(),
+                                     [&](int n) { return records_[static_cast<std::size_t>(n)].offset >= database.damageOffset(); });
+    if (behind != intact.end()) {
+      const auto n = static_cast<std::int32_t>(behind - intact.begin());
+      DatabasePreview preview;
+      ASSERT_EQ(database.loadDatabasePreview(n, preview), 1);
+      std::vector<Move> moves;
+      for (const PlyRecord& ply : preview.plies) moves.push_back(ply.move);
+      EXPECT_EQ(moves, all_[static_cast<std::size_t>(*behind)].moves);
+      // Loading starts a new game, which costs more than all the rest: the
+      // sampled variants load it.
+      if (!checkRefusals_) return;
+      std::uint32_t moveCount = 0;
+      ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
+      EXPECT_EQ(gameHeader.event, all_[static_cast<std::size_t>(*behind)].event);
+      EXPECT_EQ(moveCount, all_[static_cast<std::size_t>(*behind)].moveCount);
+    }
+    if (!checkRefusals_) return;
+    EXPECT_EQ(database.purgeDatabase(), kChangeFailed);
+    makeGame(99, 3);
+    EXPECT_EQ(database.appendGameToDatabase(gameHeader), kStoreDamaged);
+    EXPECT_EQ(readBytes(path()), bytes);
+  }
+
+  static std::uint16_t lengthAt(const Bytes& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+  }
+  static void setLength(Bytes& bytes, std::size_t at, std::uint16_t length) {
+    bytes[at] = static_cast<std::uint8_t>(length);
+    bytes[at + 1] = static_cast<std::uint8_t>(length >> 8);
+  }
+
+  static constexpr int kSmallGames = 6;
+  Bytes whole_;
+  std::vector<SeenGame> all_;
+  std::vector<DatabaseIndexEntry> records_;
+  bool checkRefusals_ = true;  // and load the game behind the damage
+};
+
+// Every length byte of every record set to every value, and lengths that
+// swallow the next record or two whole (the file then looks whole to a walk
+// that trusts the heads): the damaged record is lost, every other game stays
+// within reach.
+TEST_F(DamagedFile, EveryLengthByteAtEveryValue) {
+  int variants = 0, swallowing = 0;
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    const std::size_t at = records_[r].offset;
+    std::vector<std::uint16_t> lengths;
+    for (int v = 0; v < 256; ++v) {
+      lengths.push_back(static_cast<std::uint16_t>((records_[r].length & 0xFF00) | v));
+      lengths.push_back(static_cast<std::uint16_t>((records_[r].length & 0x00FF) | v << 8));
+    }
+    std::set<std::uint16_t> swallowed;
+    std::uint16_t length = records_[r].length;
+    for (std::size_t next = r + 1; next < records_.size() && next <= r + 2; ++next) {
+      length = static_cast<std::uint16_t>(length + records_[next].length);
+      lengths.push_back(length);
+      swallowed.insert(length);
+      ++swallowing;
+    }
+    std::vector<int> others;
+    for (int n = 0; n < kSmallGames; ++n)
+      if (static_cast<std::size_t>(n) != r) others.push_back(n);
+    for (const std::uint16_t length : lengths) {
+      if (length == records_[r].length) continue;
+      SCOPED_TRACE("record " + std::to_string(r) + " length " + std::to_string(length));
+      Bytes bytes = whole_;
+      setLength(bytes, at, length);
+      // The refusals and the load are the same for every length; a sample
+      // keeps the test quick.
+      checkRefusals_ = ++variants % 16 == 0 || swallowed.count(length) != 0;
+      expectIntactGamesListed(bytes, others, false);
+      ASSERT_EQ(database.damageOffset(), at);
+      if (HasFatalFailure()) return;
+    }
+  }
+  EXPECT_GT(swallowing, kSmallGames);
+}
+
+// Cuts at every record head: the file ends there (or a few bytes on), or a
+// piece from the head on is missing. A piece that ends on a record's head
+// leaves a whole, shorter file.
+TEST_F(DamagedFile, CutsAtEveryRecordHead) {
+  for (std::size_t r = 0; r < records_.size(); ++r) {
+    const std::size_t at = records_[r].offset;
+    std::vector<int> before;
+    for (int n = 0; n < static_cast<int>(r); ++n) before.push_back(n);
+    for (std::size_t end = at; end <= at + kRecordHeadSize; ++end) {
+      SCOPED_TRACE("the file ends at " + std::to_string(end));
+      expectIntactGamesListed(Bytes(whole_.begin(), whole_.begin() + static_cast<long>(end)), before, end == at);
+    }
+    std::vector<std::size_t> pieces = {1, 2, 3, 4, 11, records_[r].length / 2u, records_[r].length - 1u,
+                                       records_[r].length, records_[r].length + 1u};
+    if (r + 1 < records_.size()) pieces.push_back(records_[r].length + records_[r + 1].length / 2u);
+    for (const std::size_t piece : pieces) {
+      if (at + piece > whole_.size()) continue;
+      SCOPED_TRACE("record " + std::to_string(r) + " loses " + std::to_string(piece) + " bytes from its head");
+      Bytes bytes = whole_;
+      bytes.erase(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + piece));
+      std::vector<int> intact = before;
+      bool boundary = false;
+      for (std::size_t n = r; n < records_.size(); ++n) {
+        if (records_[n].offset >= at + piece) intact.push_back(static_cast<int>(n));
+        boundary = boundary || records_[n].offset + records_[n].length == at + piece;
+      }
+      expectIntactGamesListed(bytes, intact, boundary);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// The check after a store: bytes that read back other than written make the
+// store fail, and the file is cut back to where it ended.
+TEST_F(DatabaseDamage, AStoreThatReadsBackOtherwiseIsUndone) {
+  const Bytes bytes = storeGames(path(), 4);
+  const DatabaseReadBackFunction working = appendReadBack;
+  for (const std::size_t wrong : {std::size_t{0}, std::size_t{2}, std::size_t{20}, std::size_t{1000}}) {
+    SCOPED_TRACE("byte " + std::to_string(wrong) + " reads back changed");
+    appendReadBack = [&](const zm::platform::SharedFile& file, std::uint64_t offset, void* into, std::size_t size) {
+      const std::size_t got = working(file, offset, into, size);
+      static_cast<std::uint8_t*>(into)[std::min(wrong, size - 1)] ^= 0x40;
+      return got;
+    };
+    makeGame(99, 5);
+    const int code = database.appendGameToDatabase(gameHeader);
+    appendReadBack = working;
+    EXPECT_EQ(code, kStoreCannotAppend);
+    EXPECT_EQ(databaseStoreFailureText(code, database),
+              "The game cannot be stored in " + path().string() + ": the record did not read back as it was written");
+    EXPECT_EQ(readBytes(path()), bytes);
+    EXPECT_EQ(database.count(), 4);
+  }
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  reopen(path());
+  const std::vector<SeenGame> games = seen();
+  ASSERT_EQ(games.size(), 5u);
+  EXPECT_EQ(games.back().event, "game 99");
+}
+
 // The games that can be read are loaded one by one and stored into another
 // database, as the user saves them out of a damaged file.
 TEST_F(DatabaseDamage, ReadableGamesMoveToAnotherDatabase) {
@@ -280,7 +462,9 @@ TEST_F(DatabaseDamage, TheFileHeaderIsChecked) {
 }
 
 // A record appended by someone else since the last scan is neither written
-// over by a store nor dropped by a purge.
+// over by a store nor dropped by a purge. A change chosen from the older list
+// is refused once, with the index read again; a store after someone else's
+// purge goes into the new file.
 TEST_F(DatabaseDamage, ChangesSinceTheScanAreKept) {
   storeGames(path());
   reopen(path());
@@ -292,13 +476,19 @@ TEST_F(DatabaseDamage, ChangesSinceTheScanAreKept) {
   ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
   // `other` still holds the index of kGames games.
   ASSERT_EQ(other.count(), kGames);
-  ASSERT_EQ(other.deleteDatabaseGame(0), 1);
-  ASSERT_EQ(other.purgeDatabase(), 1);
+  ASSERT_EQ(other.deleteDatabaseGame(0), kChangeListReread);
+  ASSERT_EQ(other.count(), kGames + 1);
+  ASSERT_EQ(other.deleteDatabaseGame(0), kChangeDone);
+  ASSERT_EQ(other.purgeDatabase(), kChangeDone);
+  makeGame(51, 6);
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
   reopen(path());
   const std::vector<SeenGame> games = seen();
-  ASSERT_EQ(games.size(), static_cast<std::size_t>(kGames));
+  ASSERT_EQ(games.size(), static_cast<std::size_t>(kGames + 1));
   EXPECT_EQ(games.front().event, "game 1");
-  EXPECT_EQ(games.back().event, "game 50");
+  EXPECT_EQ(games[kGames - 1].event, "game 50");
+  EXPECT_EQ(games.back().event, "game 51");
+  EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
 }
 
 // An import holds one descriptor on the database from its first game to its
@@ -328,7 +518,9 @@ TEST_F(DatabaseDamage, AnImportKeepsTheFileOpen) {
   ASSERT_EQ(seenFds.size(), 6u);
   EXPECT_EQ(seenFds.front().size(), 1u);
   for (const auto& fds : seenFds) EXPECT_EQ(fds, seenFds.front());
-  EXPECT_TRUE(openOnTheDatabase().empty());
+  // The one the open database keeps, so that its games are read from the
+  // very file their list came from: nothing more stays open.
+  EXPECT_EQ(openOnTheDatabase(), seenFds.front());
   reopen(path());
   const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
   ASSERT_EQ(rows.size(), 6u);

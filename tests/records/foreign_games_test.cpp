@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/mxq_game.h"
 #include "cc_engine/records/new_game.h"
+#include "cc_engine/records/open_game_file.h"
+#include "cc_engine/records/pgn_game.h"
 #include "cc_engine/records/xml_game.h"
 #include "cc_engine/records/xqn_game.h"
 #include "tests/records/record_files.h"
@@ -85,6 +88,51 @@ TEST_F(XmlGame, FilesThatDoNotLoadLeaveTheGame) {
     EXPECT_EQ(gameMoves(), kOpening);
   }
   EXPECT_EQ(loadXmlGame(fixture("no_such_file.xml"), 0), TextReadCannotOpen);
+}
+
+// What the process has read from files so far; empty where the system does
+// not count it.
+std::optional<std::uint64_t> bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  std::uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return std::nullopt;
+}
+
+// XML is parsed whole into a tree several times the file's size: a file
+// bigger than the bound is refused with its own reason, before it is read;
+// one at the bound still loads.
+TEST_F(XmlGame, AFileBiggerThanAnyGameIsRefusedUnread) {
+  const std::string game =
+      "<game><movelist><main><move>h2e2</move><move>h9g7</move><move>h0g2</move></main></movelist></game>\n";
+  const fs::path atBound = writeTemp("bound.xml", game + std::string(kXmlFileBytes - game.size(), ' '));
+  const fs::path pastBound = writeTemp("past.xml", game + std::string(kXmlFileBytes + 1 - game.size(), ' '));
+  // Four gigabytes of nothing, which cost no disk: a file that would take
+  // minutes and as much memory to parse.
+  const fs::path sparse = writeTemp("sparse.xml", game);
+  fs::resize_file(sparse, std::uintmax_t{4} << 30);
+
+  newGame(0);
+  ASSERT_EQ(openGameFile(atBound, 0), OpenGameLoaded);
+  EXPECT_EQ(gameMoves(), kOpening);
+  for (const fs::path& path : {pastBound, sparse}) {
+    SCOPED_TRACE(path.filename().string());
+    newGame(0);
+    ASSERT_EQ(readPgnGame(fixture("wxf_moves.pgn"), 0), TextReadOk);
+    const std::vector<std::string> inProgress = gameMoves();
+    const std::optional<std::uint64_t> before = bytesReadSoFar();
+    EXPECT_EQ(openGameFile(path, 0), OpenGameTooLarge);
+    const std::optional<std::uint64_t> after = bytesReadSoFar();
+    if (before && after) {
+      EXPECT_LT(*after - *before, 64u * 1024) << "the file was read";
+    }
+    EXPECT_EQ(gameMoves(), inProgress);
+    EXPECT_EQ(loadXmlGame(path, 0), TextReadTooLarge);
+  }
+  EXPECT_NE(std::string(openGameFailureReason(OpenGameTooLarge)).find("too large"), std::string::npos);
+  for (const fs::path& path : {atBound, pastBound, sparse}) fs::remove(path);
 }
 
 TEST_F(XqnGame, CoordinateRanksFromZeroOrOne) {

@@ -11,7 +11,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_database.h"
@@ -131,7 +131,7 @@ class GameDatabase : public test::GameFolderTest {
     newDatabasePath.clear();
     database.index.clear();
     database.databasePath.clear();
-    programState = kIdle;
+    searchControl.programState = kIdle;
     GameFolderTest::TearDown();
   }
   fs::path defaultFile() const { return folder_ / kDefaultDatabaseName; }
@@ -559,7 +559,7 @@ TEST_F(GameDatabase, StoringDuringASearchLeavesTheSearchAlone) {
   takeBackMove();
   const DbGame want = DbGame::take();
   std::memcpy(gameRecordBackup, gameRecord, sizeof gameRecordBackup);
-  programState = ThinkComputerMove;
+  searchControl.programState = ThinkComputerMove;
   // The search's own moves, on top of the game position.
   searchPly = 0;
   plyRecordBase = gameRecord + gamePly;
@@ -582,7 +582,7 @@ TEST_F(GameDatabase, StoringDuringASearchLeavesTheSearchAlone) {
             records);
 
   unmakeMove();
-  programState = kIdle;
+  searchControl.programState = kIdle;
   std::uint32_t moveCount = 0;
   ASSERT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
   expectSameGame(want, DbGame::take());
@@ -710,7 +710,9 @@ class DamagedDatabase : public GameDatabase {
   fs::path writeDatabase(const std::vector<Bytes>& records) {
     Bytes bytes = {0x38, 0x5E, 0xFB, 0x34, 0x01, 0x00, 0x00, 0x00};
     for (const Bytes& r : records) {
-      const CGzipWriter gz(r.data(), static_cast<long long>(r.size()));
+      // An empty record is an empty member still, not the absence of one.
+      const std::uint8_t none = 0;
+      const CGzipWriter gz(r.empty() ? &none : r.data(), static_cast<long long>(r.size()));
       const std::size_t length = gz.size() + 3;
       bytes.insert(bytes.end(), {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 0});
       bytes.insert(bytes.end(), gz.data(), gz.data() + gz.size());

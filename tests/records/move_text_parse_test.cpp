@@ -84,6 +84,31 @@ TEST(WxfMoveParse, FullWidthFormsReadAsAscii) {
   EXPECT_EQ(parseWxfMove(chineseMoveToAscii(test::gbk("ｃ２．５"))), mv("h2", "e2"));
 }
 
+// The edges of GBK's row of full-width ASCII and the two codes in it that
+// hold other signs (the yen sign and the macron), which are no move text;
+// the two full-width signs GBK keeps in another row read as theirs.
+TEST(WxfMoveParse, FullWidthRowEdgesAndExceptions) {
+  const std::pair<std::uint16_t, const char*> cases[] = {
+      {0xA3A0, "?"},  // before the row
+      {0xA3A1, "!"},  {0xA3A3, "#"},
+      {0xA3A4, "?"},  // U+FFE5, not the dollar sign
+      {0xA3A5, "%"},  {0xA3B0, "0"}, {0xA3B9, "9"}, {0xA3C1, "A"}, {0xA3DA, "Z"},
+      {0xA3E1, "a"},  {0xA3FA, "z"}, {0xA3FD, "}"},
+      {0xA3FE, "?"},  // U+FFE3, not the tilde
+      {0xA3FF, "?"},  // past the row
+      {0xA2FE, "?"},  {0xA4A1, "?"},  // the rows around it
+      {0xA1E7, "$"},  {0xA1AB, "~"}, {0xA1A1, " "},
+      {0xA1A2, "?"},
+  };
+  for (const auto& [glyph, ascii] : cases) {
+    const char bytes[] = {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFF), 0};
+    EXPECT_EQ(chineseMoveToAscii(bytes), ascii) << std::hex << glyph;
+    char one[2];
+    chineseGlyphToAscii(glyph, one);
+    EXPECT_STREQ(one, ascii) << std::hex << glyph;
+  }
+}
+
 TEST(WxfMoveParse, MarkedMajors) {
   // Two red chariots on file e (e3 and e6).
   test::setPosition({{1, "d0"}, {17, "f9"}, {8, "e3"}, {9, "e6"}}, Red);

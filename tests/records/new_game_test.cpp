@@ -8,7 +8,7 @@
 #include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
@@ -67,7 +67,7 @@ class NewGame : public ::testing::Test {
     historyTried[kind::RedChariot][pairIndex(sq("e5"), sq("e6"))] = 40;
     hashAge = 321;
     ponderMove = test::mv("e5e6");
-    programState = ThinkPonder;
+    searchControl.programState = ThinkPonder;
     currentOpening = 4;
     lastGamePath = "/games/old.zgf";
     copyHeaderText(gameHeader.event, "Old event");
@@ -117,7 +117,7 @@ TEST_F(NewGame, FullResetGivesTheStartPositionAndAnEmptyGame) {
   EXPECT_EQ(historyGood[kind::RedHorse][pairIndex(sq("b6"), sq("c8"))], 5u);  // seeded once
   EXPECT_EQ(hashAge, 0);
   EXPECT_EQ(ponderMove, 0u);
-  EXPECT_EQ(programState, kIdle);
+  EXPECT_EQ(searchControl.programState, kIdle);
 
   // The game's notes.
   EXPECT_EQ(currentOpening, 0u);

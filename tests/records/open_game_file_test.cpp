@@ -16,6 +16,7 @@
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/mxq_game.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/open_game_file.h"
 #include "cc_engine/records/read_move.h"
@@ -261,6 +262,123 @@ TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
     expectSameGame(before, GameState::take());
     EXPECT_EQ(lastGamePath, kept);
     EXPECT_STRNE(openGameFailureReason(c.result), "");
+  }
+}
+
+// One move is a game: files with nothing of a game are refused, but a file
+// holding a single move loads it, alone or before a refused move, in every
+// format that can hold one.
+TEST_F(OpenGameFile, AFileOfOneMoveLoadsThatMove) {
+  const std::string mxq = fileBytes(fixture("game.mxq"));
+  const std::size_t first = mxq.find("7C4C");
+  ASSERT_NE(first, std::string::npos) << "the fixture's first move";
+  const std::string oneMoveMxq = mxq.substr(0, first + 6) + "End" + std::string(8, '\0');
+  std::string refusedSecondMxq = mxq;
+  refusedSecondMxq.replace(first + 6, 4, "0A0J");  // red again
+  const auto writer = [](std::function<int(const fs::path&)> write) {
+    return [write](const fs::path& p) { ASSERT_EQ(write(p), 0); };
+  };
+  const auto binary = [&](int version) {
+    return writer([version](const fs::path& p) { return writeBinaryGame(p, gameHeader, version); });
+  };
+  const auto wxf = [&](int axf) { return writer([axf](const fs::path& p) { return writeWxfGame(p, gameHeader, axf); }); };
+  const auto coordinates = writer([](const fs::path& p) { return writeCoordText(p, gameHeader); });
+  const auto old = writer([](const fs::path& p) { return writeOldBinaryGame(p); });
+  const auto bytes = [this](const std::string& b) {
+    return [this, b](const fs::path& p) { write(p.filename().string(), b); };
+  };
+  const std::vector<std::string> one = {"h2e2"}, none;
+  struct Case {
+    const char* name;
+    std::vector<std::string> written;  // the game the writer is handed
+    std::function<void(const fs::path&)> write;
+    OpenGameResult result;
+    std::vector<std::string> loaded;
+  };
+  const Case cases[] = {
+      {"one.egf", one, binary(7), OpenGameLoaded, one},
+      {"one.zgf", one, binary(6), OpenGameLoaded, one},
+      {"one.zbf", one, old, OpenGameLoaded, one},
+      {"one.wxf", one, wxf(0), OpenGameLoaded, one},
+      {"one.ccf", one, wxf(0), OpenGameLoaded, one},
+      {"one.axf", one, wxf(1), OpenGameLoaded, one},
+      {"one.txt", one, coordinates, OpenGameLoaded, one},
+      {"one.htm", none, bytes("<PRE>\nSTART{\n 1. C2.5\n}END\n</PRE>\n"), OpenGameLoaded, one},
+      {"one.pgn", none, bytes("1. C2.5\n"), OpenGameLoaded, one},
+      {"one.xml", none, bytes("<game><movelist><main><move>h2e2</move></main></movelist></game>"),
+       OpenGameLoaded, one},
+      {"one.xqn", none, bytes("1. h2-e2\n"), OpenGameLoaded, one},
+      {"one.mxq", none, bytes(oneMoveMxq), OpenGameLoaded, one},
+      // The move is kept when the one after it is refused.
+      {"refused.wxf", none, bytes("START{\n 1. C2.5 R9+9\n}END\n"), OpenGameLoaded, one},
+      {"refused.htm", none, bytes("<PRE>\nSTART{\n 1. C2.5 R9+9\n}END\n</PRE>\n"), OpenGameLoaded, one},
+      {"refused.pgn", none, bytes("1. C2.5 R9+9\n"), OpenGameLoaded, one},
+      {"refused.xml", none,
+       bytes("<game><movelist><main><move>h2e2</move><move>a0a9</move></main></movelist></game>"),
+       OpenGameLoaded, one},
+      {"refused.txt", none, bytes("h2e2\na0a9\n"), OpenGameLoaded, one},
+      {"refused.xqn", none, bytes("1. h2-e2 a9-a0\n"), OpenGameNotRead, one},
+      {"refused.mxq", none, bytes(refusedSecondMxq), OpenGameNotRead, one},
+      // Without the move these files hold nothing of a game.
+      {"none.wxf", none, wxf(0), OpenGameNoGame, kOpening},
+      {"none.axf", none, wxf(1), OpenGameNoGame, kOpening},
+      {"none.txt", none, coordinates, OpenGameEmptyFile, kOpening},
+      {"none.htm", none, bytes("<PRE>\nSTART{\n}END\n</PRE>\n"), OpenGameNoGame, kOpening},
+      {"none.pgn", none, bytes("1.\n"), OpenGameNoGame, kOpening},
+      {"none.xml", none, bytes("<game><movelist><main></main></movelist></game>"), OpenGameNoGame, kOpening},
+      {"none.xqn", none, bytes("1.\n"), OpenGameNoGame, kOpening},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newGame(1);
+    playMoves(c.written);
+    c.write(file(c.name));
+    // A game in progress, which a refused file leaves as it was.
+    newGame(1);
+    playMoves(kOpening);
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(file(c.name), 1), c.result);
+    EXPECT_EQ(gameMoves(), c.loaded);
+    EXPECT_EQ(gamePly, static_cast<int>(c.loaded.size()));
+    EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
+  }
+}
+
+// A game longer than a game may be is read as far as it fits: it loads, its
+// first 1201 plies on the board, and the log says where it was cut.
+TEST_F(OpenGameFile, AGameLongerThanTheRecordIsCutNotRefused) {
+  constexpr int kPlies = 1210, kKept = 1201;
+  // The horses out and back: legal for ever.
+  const char* const cycle[] = {"h0g2", "h9g7", "g2h0", "g7h9"};
+  const auto mxqRecord = [](const std::string& m) {
+    // Files "0".."8", ranks "A".."J".
+    return std::string{static_cast<char>(m[0] - 0x31), static_cast<char>(m[1] + 0x11),
+                       static_cast<char>(m[2] - 0x31), static_cast<char>(m[3] + 0x11), '\0', '\0'};
+  };
+  const std::string mxqFixture = fileBytes(fixture("game.mxq"));
+  std::string mxq = mxqFixture.substr(0, mxqFixture.find("Moves") + 6);
+  std::string xqn = "[Red \"Ann\"]\n";
+  std::vector<std::string> kept;
+  for (int ply = 0; ply < kPlies; ++ply) {
+    const std::string m = cycle[ply % 4];
+    if (ply < kKept) kept.push_back(m);
+    mxq += mxqRecord(m);
+    const std::string coord = m.substr(0, 2) + "-" + m.substr(2);
+    xqn += ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " + coord : " " + coord + "\n";
+  }
+  mxq += "End" + std::string(8, '\0');
+  ASSERT_LT(mxq.size(), kMxqBytes);
+  const std::pair<const char*, std::string> files[] = {{"long.xqn", xqn}, {"long.mxq", mxq}};
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    loadGameInProgress();
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(write(name, bytes), 1), OpenGameLoaded);
+    EXPECT_EQ(gameMoves(), kept);
+    EXPECT_EQ(gamePly, kKept);
+    EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
+    ASSERT_EQ(host.log.size(), 1u);
+    EXPECT_NE(host.log[0].find("cut after move 1201"), std::string::npos) << host.log[0];
   }
 }
 

@@ -39,7 +39,7 @@ class HashTables : public ::testing::Test {
  protected:
   void SetUp() override {
     hashAge = 11;
-    abortFlag = 0;
+    searchControl.abortFlag = 0;
     searchPly = 0;
   }
   void TearDown() override {
@@ -202,9 +202,9 @@ TEST_F(HashTables, BoundsMarkerAndMateDistance) {
 }
 
 TEST_F(HashTables, NothingIsStoredWhileAbortedOrAtANegativeDepth) {
-  abortFlag = 1;
+  searchControl.abortFlag = 1;
   storeAt(1, 11, 3);
-  abortFlag = 0;
+  searchControl.abortFlag = 0;
   storeAt(2, 11, -1);
   storeAt(3, 11, 400);
   EXPECT_EQ(find(1, 11), nullptr);

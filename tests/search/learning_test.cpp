@@ -8,7 +8,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"

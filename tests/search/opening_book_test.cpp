@@ -10,7 +10,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/make_move.h"
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"

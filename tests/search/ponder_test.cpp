@@ -90,13 +90,13 @@ TEST_F(Ponder, AHitShowsTheMoveAndMakesTheSearchTheEnginesOwn) {
   timeControlMode = TimePerMove;
 
   ponderMove = mv("h2e2");
-  programState = kIdle;
+  searchControl.programState = kIdle;
   ponderHit();  // no ponder search: nothing happens
   EXPECT_EQ(gameBoard[mv("h2e2") >> 16], board[mv("h2e2") >> 16]);
 
-  programState = ThinkPonder;
+  searchControl.programState = ThinkPonder;
   ponderHit();
-  EXPECT_EQ(programState, static_cast<std::uint32_t>(ThinkComputerMove));
+  EXPECT_EQ(searchControl.programState, static_cast<std::uint32_t>(ThinkComputerMove));
   EXPECT_EQ(gameBoard[moveFrom(ponderMove)], 0);
   EXPECT_EQ(gameBoard[moveTo(ponderMove)], board[moveFrom(ponderMove)]);
   EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Black));

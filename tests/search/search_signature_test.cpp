@@ -90,7 +90,7 @@ class SearchSignature : public ::testing::Test {
     useEndgameLibrary = 0;
     exactTime = 1;
     contemptRed = contemptBlack = 0;
-    nodePollStep = kDefaultNodePollStep;
+    searchControl.nodePollStep = kDefaultNodePollStep;
     evaluationOptions = EvaluationOptions{};
     evaluator = evaluateFull;
     sizeHashTables(kHashMegabytes);
@@ -102,13 +102,13 @@ class SearchSignature : public ::testing::Test {
     test::setPosition(p.pieces, p.toMove);
     initEvaluation();
     clearHashTables();
-    programState = ThinkComputerMove;
+    searchControl.programState = ThinkComputerMove;
     timeControlMode = FixedDepth;
     searchLevel = kDepth;
     timeExtensionCount = 0;
     prepareSearch(0);
     iterativeDeepening(searchLevel);
-    programState = kIdle;
+    searchControl.programState = kIdle;
     return std::uint64_t{nodeWrapCount} * kNodeWrap + nodeCount;
   }
 

@@ -41,7 +41,7 @@ class Search : public ::testing::Test {
   void SetUp() override {
     useLearning = 0;
     exactTime = 1;
-    nodePollStep = kDefaultNodePollStep;
+    searchControl.nodePollStep = kDefaultNodePollStep;
     contemptRed = contemptBlack = 0;
     // The expected values hold without the palace evaluators; a think run
     // earlier in the same process installs them.
@@ -51,7 +51,7 @@ class Search : public ::testing::Test {
 
   // Deepens to `level` and returns the score; bestMove holds the move.
   std::int32_t searchTo(std::int32_t level) {
-    programState = ThinkComputerMove;
+    searchControl.programState = ThinkComputerMove;
     timeControlMode = FixedDepth;
     searchLevel = level;
     timeExtensionCount = 0;
@@ -60,7 +60,7 @@ class Search : public ::testing::Test {
     prepareSearch(0);
     iterativeDeepening(level);
     evaluator = levelEvaluator;
-    programState = kIdle;
+    searchControl.programState = kIdle;
     return lastSearchScore;
   }
 
@@ -287,8 +287,8 @@ class StoppingHost : public test::RecordingHost {
  public:
   void pumpMessages() override {
     if (!armed || ++pumps != stopAt) return;
-    stopReason = StopPlayNow;
-    abortFlag = 1;
+    searchControl.stopReason = StopPlayNow;
+    searchControl.abortFlag = 1;
     nodesAtStop = nodeCount;
   }
   bool armed = false;
@@ -301,18 +301,18 @@ TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
   StoppingHost stopper;
   test::setStartPosition();
   const test::PositionSnapshot before = test::snapshotPosition();
-  programState = ThinkComputerMove;
+  searchControl.programState = ThinkComputerMove;
   timeControlMode = TimePerMove;
   msPerMove = moveTimeLimit = 1000000;
   searchLevel = 127;
-  nodePollStep = 64;
+  searchControl.nodePollStep = 64;
   prepareSearch(0);
   stopper.armed = true;
   stopper.stopAt = 40;
   iterativeDeepening(searchLevel);
   ASSERT_EQ(stopper.pumps, stopper.stopAt);
-  EXPECT_EQ(stopReason, StopPlayNow);
-  EXPECT_LE(nodeCount - stopper.nodesAtStop, nodePollStep);
+  EXPECT_EQ(searchControl.stopReason, StopPlayNow);
+  EXPECT_LE(nodeCount - stopper.nodesAtStop, searchControl.nodePollStep);
   EXPECT_TRUE(legalAtRoot(bestMove)) << moveText(bestMove);
   EXPECT_EQ(test::snapshotPosition(), before);
 }

@@ -26,11 +26,11 @@ class PumpingHost : public test::RecordingHost {
 class TimePoll : public ::testing::Test {
  protected:
   void SetUp() override {
-    programState = ThinkComputerMove;
-    stopReason = StopNone;
-    abortFlag = 0;
+    searchControl.programState = ThinkComputerMove;
+    searchControl.stopReason = StopNone;
+    searchControl.abortFlag = 0;
     nodeCount = nodeWrapCount = nodePollMark = 0;
-    nodePollStep = kDefaultNodePollStep;
+    searchControl.nodePollStep = kDefaultNodePollStep;
     iterationDepth = 1;
     searchStartTick = 1000;
     host.ticks = 1000;
@@ -49,7 +49,7 @@ TEST(EngineState, ScoreBandsAndStartingValues) {
   EXPECT_FALSE(isLibraryScore(LIBRARY_WIN_SCORE - 255));
   EXPECT_TRUE(isLibraryScore(-3099746));
   EXPECT_EQ(kUnsearchedScore, -3200000);
-  EXPECT_EQ(nodePollStep, 10000u);
+  EXPECT_EQ(searchControl.nodePollStep, 10000u);
 }
 
 struct PollCase {
@@ -80,16 +80,16 @@ TEST_F(TimePoll, AbortsByTimeControlStateAndDepth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    programState = c.state;
+    searchControl.programState = c.state;
     timeControlMode = c.mode;
     iterationDepth = c.depth;
     searchLevel = c.level;
     moveTimeLimit = 5000;
     timeBudget = 3000;
-    abortFlag = 0;
+    searchControl.abortFlag = 0;
     host.ticks = searchStartTick + c.spent;
     checkTime();
-    EXPECT_EQ(abortFlag, c.aborts ? 1u : 0u);
+    EXPECT_EQ(searchControl.abortFlag, c.aborts ? 1u : 0u);
   }
 }
 
@@ -100,21 +100,21 @@ TEST_F(TimePoll, TickDifferencesSurviveTheCounterWrap) {
   searchStartTick = 0xFFFFF000u;
   host.ticks = 0x00000100u;  // 0x1100 ms later
   checkTime();
-  EXPECT_EQ(abortFlag, 0u);
+  EXPECT_EQ(searchControl.abortFlag, 0u);
   host.ticks = 0x00000500u;  // 0x1500 = 5376 ms later
   checkTime();
-  EXPECT_EQ(abortFlag, 1u);
+  EXPECT_EQ(searchControl.abortFlag, 1u);
 }
 
 TEST_F(TimePoll, PumpsMessagesSoCommandsRunInsideTheSearch) {
   host.onPump = [] {
-    stopReason = StopTakeBack;
-    abortFlag = 1;
+    searchControl.stopReason = StopTakeBack;
+    searchControl.abortFlag = 1;
   };
   checkTime();
   EXPECT_EQ(host.pumps, 1);
-  EXPECT_EQ(stopReason, StopTakeBack);
-  EXPECT_EQ(abortFlag, 1u);
+  EXPECT_EQ(searchControl.stopReason, StopTakeBack);
+  EXPECT_EQ(searchControl.abortFlag, 1u);
 }
 
 TEST_F(TimePoll, KeepsTheRunningTurnOfTheGameClockCurrent) {
@@ -134,7 +134,7 @@ TEST_F(TimePoll, NodeCounterPollsOnceEveryStepPlusOneNodes) {
   EXPECT_EQ(host.pumps, 3);
   EXPECT_EQ(nodePollMark, 30003u);
 
-  nodePollStep = 1000;  // a piece held on the board polls more often
+  searchControl.nodePollStep = 1000;  // a piece held on the board polls more often
   for (int i = 0; i < 2 * 1001; ++i) countNode();
   EXPECT_EQ(host.pumps, 5);
 }

@@ -23,6 +23,9 @@ class RecordingHost : public EngineHost {
   void announceGameOver(bool blackLost) override;
   void closeProgram() override { ++closeCalls; }
   void runStoppedCommand(std::uint32_t reason) override { stoppedCommands.push_back(reason); }
+  void waitingForDatabase(bool waiting) override {
+    if (databaseWaits.empty() || databaseWaits.back() != waiting) databaseWaits.push_back(waiting);
+  }
   std::uint32_t tickCount() override { return ticks; }
 
   std::vector<std::string> log;
@@ -31,6 +34,9 @@ class RecordingHost : public EngineHost {
   std::vector<std::uint32_t> animations;
   std::vector<bool> gameOverBlackLost;
   std::vector<std::uint32_t> stoppedCommands;
+  // Each time the engine began (true) and stopped (false) waiting for a
+  // database another program held; a wait said again is kept once.
+  std::vector<bool> databaseWaits;
   int closeCalls = 0;
   std::uint32_t ticks = 0;
 };

@@ -34,10 +34,7 @@ class SearchGuard {
  public:
   SearchGuard() = default;
   ~SearchGuard() {
-    programState = programState_;
-    stopReason = stopReason_;
-    abortFlag = abortFlag_;
-    nodePollStep = nodePollStep_;
+    searchControl = control_;
     timeControlMode = timeControlMode_;
     searchLevel = searchLevel_;
     msPerMove = msPerMove_;
@@ -66,8 +63,7 @@ class SearchGuard {
  private:
   const EvaluationTablesGuard evaluation_;
   const EngineTablesGuard tables_;
-  std::uint32_t programState_ = programState, stopReason_ = stopReason, abortFlag_ = abortFlag;
-  std::uint32_t nodePollStep_ = nodePollStep;
+  SearchControl control_ = searchControl;
   std::uint32_t timeControlMode_ = timeControlMode;
   std::int32_t searchLevel_ = searchLevel;
   std::uint32_t msPerMove_ = msPerMove, exactTime_ = exactTime, selectiveSearch_ = selectiveSearch;

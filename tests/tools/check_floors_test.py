@@ -25,6 +25,7 @@ SOUND = {
                         "bool busy() { return cc::abortFlag == 1; }\n"
                         "void stop() { cc::stopSearch(); }  // not cc::abortFlag = 1;\n"),
     "book_builder/build.cpp": '#include "cc_engine/game/engine_commands.h"\n',
+    "player/games.cpp": "int n() { return cc::databaseInUse().count(); }  // not cc::database.count()\n",
 }
 
 FAULTS = {
@@ -42,6 +43,7 @@ FAULTS = {
     "a program assigning an engine global": ("player/x.cpp", "void f() { cc::abortFlag = 1; }\n"),
     "a program assigning an array element": ("book_builder/y.cpp", "void f() { cc::board[3] += 2; }\n"),
     "a program incrementing an engine global": ("player/y.cpp", "void f() { ++cc::abortFlag; }\n"),
+    "a program reading the database itself": ("player/z.cpp", "int n() { return cc::database.count(); }\n"),
 }
 
 

@@ -64,7 +64,7 @@ struct CannonWords {
   // ---- squares ----
   // The square of a file and rank as the term names them.
   Square square(int file, int rank) const { return redFormSquare<S>(flip ? 8 - file : file, rank); }
-  Square namedSquare(const char* name) const { return square(name[0] - 'a', name[1] - '0'); }
+  Square namedSquare(const char* name) const { return cc::namedSquare<S>(name, flip); }
   // The file of a square as the term names it (a = 0 .. i = 8).
   int fileName(Square sq) const { return flip ? 8 - fileOf(sq) : fileOf(sq); }
   // The rank as the term names it: 9 is the enemy's back rank.

@@ -17,14 +17,6 @@ namespace cc::endgame {
 constexpr int kFileA = 0, kFileB = 1, kFileC = 2, kFileD = 3, kFileE = 4, kFileF = 5,
               kFileG = 6, kFileH = 7, kFileI = 8;
 
-// The same name reflected left to right when `reflect` is set (files a <-> i,
-// d <-> f): one statement serves both wings of a symmetric pattern.
-template <Side S>
-constexpr Square namedSquare(const char* name, bool reflect) {
-  const int file = name[0] - 'a';
-  return redFormSquare<S>(reflect ? 8 - file : file, name[1] - '0');
-}
-
 // Whether a piece of S of the red kind `redKind` stands on the square.
 template <Side S>
 bool holds(Square sq, PieceKind redKind) {

@@ -11,14 +11,6 @@
 
 namespace cc::endgame {
 
-// "d8" from side S's view: as written for red, rank 9 - r for black.
-template <Side S>
-constexpr Square namedSquare(const char* name) {
-  const int file = name[0] - 'a', rank = name[1] - '0';
-  if constexpr (S == Black) return squareAt(file, 9 - rank);  // black reads ranks from the top
-  else return squareAt(file, rank);
-}
-
 // The square of a file and a rank counted from S's back rank; 0 off the board.
 template <Side S>
 constexpr Square squareFor(int file, int rank) {

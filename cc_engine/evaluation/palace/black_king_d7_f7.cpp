@@ -1,6 +1,7 @@
 // Red's attack on a black king on a front corner of its palace, d7 or f7.
 // The f7 evaluator is the d7 one seen in a mirror (files a <-> i), with the
 // differences marked where they fall.
+#include "cc_engine/evaluation/palace/black_king_attack.h"
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/position/tables/pattern_grids.h"
@@ -13,22 +14,7 @@ using namespace square_names;
 
 namespace {
 
-enum class Wing { D, F };
-
-// A square named for the d7 king, as the king on wing W sees it.
-template <Wing W>
-constexpr Square onWing(Square dSide) {
-  if constexpr (W == Wing::F) return mirrorSquare[dSide];
-  else return dSide;
-}
-
-constexpr PieceIndex kChariots[] = {piece::RedChariot1, piece::RedChariot2};
-constexpr PieceIndex kHorses[] = {piece::RedHorse1, piece::RedHorse2};
-constexpr PieceIndex kCannons[] = {piece::RedCannon1, piece::RedCannon2};
-
-bool pawnOn(Square s) { return holds<Red>(s, ptype::Pawn); }
-bool horseOn(Square s) { return holds<Red>(s, ptype::Horse); }
-bool chariotOn(Square s) { return holds<Red>(s, ptype::Chariot); }
+using namespace black_king;
 
 // The horse on the back rank behind the king's flank and the horse checks
 // that follow; true when it ran (the pawn steps only follow it).

@@ -1,6 +1,7 @@
 // Red's attack on a black king beside the palace centre, on d8 or f8. The f8
 // evaluator is the d8 one seen in a mirror (files a <-> i), with the
 // differences marked where they fall.
+#include "cc_engine/evaluation/palace/black_king_attack.h"
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/evaluation/line_geometry.h"
@@ -16,24 +17,11 @@ using namespace square_names;
 
 namespace {
 
-enum class Wing { D, F };
+using namespace black_king;
 
-template <Wing W>
-constexpr Square onWing(Square dSide) {
-  if constexpr (W == Wing::F) return mirrorSquare[dSide];
-  else return dSide;
-}
+constexpr PieceIndex kChariot1 = kChariots[0], kChariot2 = kChariots[1];
 
-constexpr PieceIndex kChariot1 = piece::RedChariot1, kChariot2 = piece::RedChariot2;
-constexpr PieceIndex kHorses[] = {piece::RedHorse1, piece::RedHorse2};
-constexpr PieceIndex kCannons[] = {piece::RedCannon1, piece::RedCannon2};
-
-bool pawnOn(Square s) { return holds<Red>(s, ptype::Pawn); }
-bool chariotOn(Square s) { return holds<Red>(s, ptype::Chariot); }
 bool chariotSlidesTo(Square t) { return canSlideTo(kChariot1, t) || canSlideTo(kChariot2, t); }
-std::int32_t byMover(std::int32_t redToMove, std::int32_t blackToMove) {
-  return sideToMove == Red ? redToMove : blackToMove;
-}
 
 // A cannon on the king's outer side (d8: files nearer a, or below the king on
 // its own file) crossing onto the king's file to check over one screen.

@@ -1,5 +1,6 @@
 // Red's attack on a black king in a back corner of its palace, d9 or f9. The
 // f9 evaluator is the d9 one seen in a mirror (files a <-> i).
+#include "cc_engine/evaluation/palace/black_king_attack.h"
 #include "cc_engine/evaluation/palace/black_king_evaluators.h"
 #include "cc_engine/evaluation/palace/palace_rules.h"
 #include "cc_engine/evaluation/line_geometry.h"
@@ -13,23 +14,7 @@ using namespace square_names;
 
 namespace {
 
-enum class Wing { D, F };
-
-template <Wing W>
-constexpr Square onWing(Square dSide) {
-  if constexpr (W == Wing::F) return mirrorSquare[dSide];
-  else return dSide;
-}
-
-constexpr PieceIndex kChariots[] = {piece::RedChariot1, piece::RedChariot2};
-constexpr PieceIndex kCannons[] = {piece::RedCannon1, piece::RedCannon2};
-
-bool pawnOn(Square s) { return holds<Red>(s, ptype::Pawn); }
-bool horseOn(Square s) { return holds<Red>(s, ptype::Horse); }
-bool chariotOn(Square s) { return holds<Red>(s, ptype::Chariot); }
-std::int32_t byMover(std::int32_t redToMove, std::int32_t blackToMove) {
-  return sideToMove == Red ? redToMove : blackToMove;
-}
+using namespace black_king;
 
 // Red's king or an attack keeps the black king from stepping across to e9.
 bool e9Covered() {

@@ -46,11 +46,11 @@ class AnswerAnalysis : public wxExpectModalBase<CAnalyseDialog, AnswerAnalysis> 
 class StopFromPumpHost : public cc::test::RecordingHost {
  public:
   void pumpMessages() override {
-    if (cc::programState == cc::ThinkGameAnalysis && !ran) {
+    if (cc::searchControl.programState == cc::ThinkGameAnalysis && !ran) {
       ponderSeen = cc::ponderEnabled;
       ran = runMenuCommand(*frame, kCommandAnalyzeGame);
     }
-    if (ran && ++pumpsAfter > 200) cc::abortFlag = 1;  // never hang the run
+    if (ran && ++pumpsAfter > 200) cc::searchControl.abortFlag = 1;  // never hang the run
   }
   CMainWindow* frame = nullptr;
   bool ran = false;
@@ -62,8 +62,8 @@ class AnalysisCommand : public test::FrameCommandTest {
  protected:
   void TearDown() override {
     cc::ponderEnabled = savedPonder;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     frame->autoReplay().running = false;
     test::FrameCommandTest::TearDown();
   }
@@ -82,12 +82,12 @@ TEST_F(AnalysisCommand, NeedsAGameAndAnIdleEngineButStopsAGameAnalysis) {
   frame->autoReplay().running = false;
 
   for (const std::uint32_t busy : {cc::ThinkComputerMove, cc::ThinkPonder, cc::ThinkPermanentAnalysis}) {
-    cc::programState = busy;
+    cc::searchControl.programState = busy;
     EXPECT_FALSE(enabled()) << "engine state " << busy;
   }
-  cc::programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::ThinkGameAnalysis;
   EXPECT_TRUE(enabled());
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
 }
 
 TEST_F(AnalysisCommand, CancelRunsNothing) {
@@ -102,18 +102,18 @@ TEST_F(AnalysisCommand, CancelRunsNothing) {
 TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesBack) {
   playMoves({"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"});
   cc::ponderEnabled = 1;
-  cc::nodePollStep = 200;
+  cc::searchControl.nodePollStep = 200;
   StopFromPumpHost host;
   host.frame = frame;
   // A minute a move: only the stop ends the analysis in time.
   wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeGame)), AnswerAnalysis("60"));
-  cc::nodePollStep = cc::kDefaultNodePollStep;
+  cc::searchControl.nodePollStep = cc::kDefaultNodePollStep;
 
   EXPECT_TRUE(host.ran);
   EXPECT_EQ(host.ponderSeen, 0u) << "pondering is off during the analysis";
   EXPECT_LE(host.pumpsAfter, 200) << "the analysis went on after the stop";
   EXPECT_EQ(cc::ponderEnabled, 1u);
-  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
   EXPECT_EQ(cc::gameLength, 6) << "the game is left whole";
   // The board shows the game again, not the last position the engine judged.
   const BoardScene& shown = frame->boardCanvas()->scene();

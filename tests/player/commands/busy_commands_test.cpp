@@ -11,7 +11,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/move_road.h"
 #include "player/windows/think_window.h"
@@ -32,9 +32,9 @@ class BusyCommandsTest : public test::FrameCommandTest {
     cc::takeBackMove();
   }
   static void busy(std::uint32_t state) {
-    cc::programState = state;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = state;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
   }
 };
 
@@ -58,8 +58,8 @@ TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
   for (const Case& c : cases) {
     busy(c.state);
     c.run(*frame);
-    EXPECT_EQ(cc::stopReason, c.reason) << c.name;
-    EXPECT_EQ(cc::abortFlag, 1u) << c.name;
+    EXPECT_EQ(cc::searchControl.stopReason, c.reason) << c.name;
+    EXPECT_EQ(cc::searchControl.abortFlag, 1u) << c.name;
     EXPECT_EQ(cc::gamePly, 1) << c.name;
     EXPECT_EQ(cc::gameLength, 2) << c.name;
   }
@@ -68,10 +68,10 @@ TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
 TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
   busy(cc::ThinkComputerMove);
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
-  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
-  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   EXPECT_EQ(cc::gamePly, 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump)
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("b9c7")), MoveOutcome::Ignored);
   takeBackOne(*frame);
-  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::userMove, 0u);
 }
 
@@ -101,8 +101,8 @@ TEST_F(BusyCommandsTest, StopThinkingKeepsAPendingRequest) {
   stopThinking();
   togglePermanentAnalysis(*frame);  // switched on
   togglePermanentAnalysis(*frame);  // and off again while analysing
-  EXPECT_EQ(cc::stopReason, cc::StopTakeBack);
-  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopTakeBack);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
 }
 
 TEST_F(BusyCommandsTest, CommandsThatNeedAnIdleEngineDoNothingWhileItSearches) {
@@ -110,8 +110,8 @@ TEST_F(BusyCommandsTest, CommandsThatNeedAnIdleEngineDoNothingWhileItSearches) {
   goToMove(*frame, 0);
   showHint(*frame);
   EXPECT_EQ(cc::gamePly, 1);
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
 }
 
 }  // namespace

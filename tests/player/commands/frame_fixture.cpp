@@ -61,7 +61,7 @@ void FrameCommandTest::SetUp() {
 }
 
 void FrameCommandTest::TearDown() {
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   FrameTest::TearDown();
   startFreshGame();
 }

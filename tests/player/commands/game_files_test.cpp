@@ -3,6 +3,8 @@
 // user says so, and a file that cannot be loaded leaves the game alone.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,17 +16,24 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_flow.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/xml_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
+#include "player/text/translated_text.h"
+#include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/expect_message.h"
+#include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/sync_call.h"
 
 // The header editor answered like a message box.
 template <>
@@ -150,14 +159,85 @@ TEST_F(GameFilesTest, LoadFailuresSayWhy) {
   const std::pair<const char*, const char*> files[] = {
       {"empty.pgn", "the file is empty"},
       {"refused.pgn", "its first move cannot be played"},
+      {"huge.xml", "the file is too large to be a game"},
   };
   std::ofstream(folder() / "empty.pgn").flush();
   std::ofstream(folder() / "refused.pgn") << "1. R9+9\n";
+  std::ofstream(folder() / "huge.xml") << "<game><movelist><main><move>h2e2</move>";
+  fs::resize_file(folder() / "huge.xml", std::uintmax_t{4} << 30);  // a hole: no disk taken
   for (const auto& [name, reason] : files) {
     wxString message;
     wxTEST_DIALOG(loadGameFile(*frame, folder() / name), ExpectMessage(&message));
     EXPECT_TRUE(message.Contains(reason)) << message;
   }
+}
+
+// A game whose header names its players opens the game information window;
+// one without information leaves it closed, and an open one shows the new
+// header.
+TEST_F(GameFilesTest, AGameWithInformationOpensItsWindowOnLoad) {
+  playMoves({"h2e2"});
+  const fs::path bare = folder() / "bare.zgf";
+  ASSERT_EQ(cc::writeBinaryGame(bare, cc::defaultGameHeader, 7), 0);
+  cc::GameHeader header = cc::defaultGameHeader;
+  std::strcpy(header.redPlayer, "Hu Ronghua");
+  std::strcpy(header.blackPlayer, "Yang Guanlin");
+  const fs::path named = folder() / "named.zgf";
+  ASSERT_EQ(cc::writeBinaryGame(named, header, 7), 0);
+
+  ASSERT_EQ(gameStatusWindow, nullptr);
+  ASSERT_TRUE(loadGameFile(*frame, bare));
+  EXPECT_EQ(gameStatusWindow, nullptr);
+  ASSERT_TRUE(loadGameFile(*frame, named));
+  ASSERT_NE(gameStatusWindow, nullptr);
+  EXPECT_EQ(gameStatusWindow->field(0)->GetValue(), "Hu Ronghua");
+  ASSERT_TRUE(loadGameFile(*frame, bare));
+  ASSERT_NE(gameStatusWindow, nullptr);  // open, it stays and shows the new header
+  EXPECT_EQ(gameStatusWindow->field(0)->GetValue(), "");
+  closeGameStatusWindow();
+  test::flushGuiEvents();
+}
+
+// The messages of the file commands are in the interface's language, and a
+// failed save speaks of an older file only when there was one.
+TEST_F(GameFilesTest, FileMessagesAreInTheInterfacesLanguage) {
+  playMoves({"h2e2", "h9g7"});
+  std::ofstream(folder() / "empty.pgn").flush();
+  std::ofstream(folder() / "old.txt") << "keep me";
+  const fs::path nowhere = folder() / "no such folder" / "game.txt";
+  struct Case {
+    std::uint32_t language;
+    std::string loadFailed;   // after the file's name
+    std::string replace;      // after the file's name
+    std::string saveFailed;   // after the file's name, before the system's reason
+  };
+  const Case cases[] = {
+      {kEnglish, "\ncould not be loaded: the file is empty.\nThe game in progress was kept.",
+       " already exists.\nReplace it?", "\ncould not be saved: "},
+      {kFrench,
+       "\nn'a pas pu \u00eatre charg\u00e9 : le fichier est vide.\nLa partie en cours a \u00e9t\u00e9 conserv\u00e9e.",
+       " existe d\u00e9j\u00e0.\nLe remplacer ?", "\nn'a pas pu \u00eatre enregistr\u00e9 : "},
+      {kSpanish, "\nno se pudo cargar: el archivo est\u00e1 vac\u00edo.\nSe ha conservado la partida en curso.",
+       " ya existe.\n\u00bfReemplazarlo?", "\nno se pudo guardar: "},
+      {kTraditionalChinese, "\n\u7121\u6cd5\u6253\u958b\uff1a\u6a94\u6848\u662f\u7a7a\u7684\u3002\n"
+                            "\u76ee\u524d\u68cb\u5c40\u4fdd\u6301\u4e0d\u8b8a\u3002",
+       " \u5df2\u5b58\u5728\u3002\n\u8981\u53d6\u4ee3\u55ce\uff1f", "\n\u7121\u6cd5\u5132\u5b58\uff1a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    languageIndex = c.language;
+    wxString message;
+    wxTEST_DIALOG(loadGameFile(*frame, folder() / "empty.pgn"), ExpectMessage(&message));
+    EXPECT_EQ(message.utf8_string(), (folder() / "empty.pgn").string() + c.loadFailed);
+    wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, folder() / "old.txt")), ExpectMessage(&message, wxID_NO));
+    EXPECT_EQ(message.utf8_string(), "old.txt" + c.replace);
+    wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, nowhere)), ExpectMessage(&message));
+    const std::string said = message.utf8_string();
+    EXPECT_EQ(said.rfind(nowhere.string() + c.saveFailed, 0), 0u) << said;
+    // No file was there: none was kept.
+    EXPECT_EQ(said.find('\n', nowhere.string().size() + 1), std::string::npos) << said;
+  }
+  languageIndex = kEnglish;
 }
 
 // A full disk: every writer the save command has leaves the old file and
@@ -182,8 +262,52 @@ TEST_F(GameFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(contents(file), "the user's old game");
     EXPECT_TRUE(message.Contains(file.string())) << message;
     EXPECT_TRUE(message.Contains("No space left on device")) << message;
+    EXPECT_TRUE(message.EndsWith("\nAn older file of that name was left as it was.")) << message;
     disk.makeRoom();
   }
+}
+
+// A read-only file is not saved over, and neither is a file whose new bytes
+// do not reach the disk: the old file stays and the message says why.
+TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
+  playMoves({"h2e2", "h9g7"});
+  const fs::path file = folder() / "game.txt";
+  std::ofstream(file) << "the user's old game";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  wxString message;
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+                ExpectMessage(&message));
+  EXPECT_EQ(contents(file), "the user's old game");
+  EXPECT_TRUE(message.Contains("the file is read-only")) << message;
+
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+  const cc::test::SyncCallFor failing([](int) {
+    errno = EIO;
+    return -1;
+  });
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+                ExpectMessage(&message));
+  EXPECT_EQ(contents(file), "the user's old game");
+  EXPECT_TRUE(message.Contains(std::strerror(EIO))) << message;
+}
+
+// The reasons the program gives itself are in the user's language too.
+TEST_F(GameFilesTest, TheProgramsOwnReasonsAreInTheInterfacesLanguage) {
+  playMoves({"h2e2", "h9g7"});
+  const fs::path locked = folder() / "locked.txt";
+  std::ofstream(locked) << "the user's old game";
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path huge = folder() / "huge.xml";
+  std::ofstream(huge).flush();
+  fs::resize_file(huge, cc::kXmlFileBytes + 1);
+  languageIndex = kFrench;
+  wxString message;
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, locked)), wxExpectModal<wxMessageDialog>(wxYES),
+                ExpectMessage(&message));
+  EXPECT_TRUE(message.Contains(" : le fichier est en lecture seule.")) << message;
+  wxTEST_DIALOG(loadGameFile(*frame, huge), ExpectMessage(&message));
+  EXPECT_TRUE(message.Contains(wxString::FromUTF8(" : le fichier est trop grand pour \u00eatre une partie."))) << message;
+  languageIndex = kEnglish;
 }
 
 // A host whose message pump runs what the test scripts, and which hands the
@@ -240,7 +364,7 @@ TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) 
   EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("h0g2")), MoveOutcome::Played);
   setFileQuestion(nullptr);
   cc::disableGameFlow();
-  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
   EXPECT_EQ(cc::gamePly, 3);
   EXPECT_EQ(cc::gameRecord[2].move, mv("h0g2"));
   EXPECT_NE(cc::gameBoard[cc::test::sq("g2")], 0);

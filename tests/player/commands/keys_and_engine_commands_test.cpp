@@ -18,7 +18,7 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_events.h"
 #include "player/windows/evaluation_graph_window.h"
@@ -38,37 +38,37 @@ TEST_F(KeysTest, SpaceWhilePonderingPlaysThePredictedMoveAndTheEngineAnswersAtOn
   // The engine pondered on black's reply, recorded unseen on top of the game.
   cc::ponderMove = mv("h9g7");
   ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   EXPECT_TRUE(handleBoardKey(*frame, WXK_SPACE));
-  EXPECT_EQ(cc::programState, cc::ThinkComputerMove);
-  EXPECT_EQ(cc::abortFlag, 1u);
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.programState, cc::ThinkComputerMove);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_NE(cc::gameBoard[sq("g7")], 0);
   EXPECT_EQ(cc::gameBoard[sq("h9")], 0);
   EXPECT_EQ(cc::gameSideToMove, 0u);
 }
 
 TEST_F(KeysTest, SpaceNeedsAPredictedMoveAndNoPendingStop) {
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = 0;
   handleBoardKey(*frame, WXK_SPACE);
-  EXPECT_EQ(cc::programState, cc::ThinkPonder);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
 
   cc::ponderMove = mv("h2e2");
-  cc::stopReason = cc::StopTakeBack;
-  cc::abortFlag = 1;
+  cc::searchControl.stopReason = cc::StopTakeBack;
+  cc::searchControl.abortFlag = 1;
   handleBoardKey(*frame, WXK_SPACE);
-  EXPECT_EQ(cc::programState, cc::ThinkPonder);
-  EXPECT_EQ(cc::stopReason, cc::StopTakeBack);
+  EXPECT_EQ(cc::searchControl.programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopTakeBack);
   EXPECT_EQ(cc::gameBoard[sq("e2")], 0);
 
   // During permanent analysis it plays the analysis's move.
-  cc::programState = cc::ThinkPermanentAnalysis;
-  cc::stopReason = cc::StopNone;
-  cc::abortFlag = 0;
+  cc::searchControl.programState = cc::ThinkPermanentAnalysis;
+  cc::searchControl.stopReason = cc::StopNone;
+  cc::searchControl.abortFlag = 0;
   handleBoardKey(*frame, WXK_SPACE);
-  EXPECT_EQ(cc::stopReason, cc::StopPlayAnalysisMove);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopPlayAnalysisMove);
 }
 
 TEST_F(KeysTest, ArrowsAndPagesWalkTheGame) {
@@ -146,7 +146,7 @@ TEST_F(KeysTest, TheAutomaticReplayCommandSwitchesTheFramesReplayAndLoadingStops
   toggleAutoReplay(*frame, false);
   EXPECT_FALSE(frame->autoReplay().running);
   toggleAutoReplay(*frame, false);
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   onSaveGame(*frame);  // asks the search to stop, and the replay stops
   EXPECT_FALSE(frame->autoReplay().running);
 }
@@ -185,7 +185,7 @@ TEST_F(KeysTest, AHintWithNoMoveSaysSo) {
   cc::refreshGameBoard();
   cc::gamePly = cc::gameLength = 0;
   wxTEST_DIALOG(showHint(*frame), wxExpectModal<wxMessageDialog>(wxOK));
-  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
 }
 
 TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
@@ -201,13 +201,13 @@ TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
 
 TEST_F(KeysTest, PermanentAnalysisSwitchesPonderingOffForGood) {
   cc::ponderEnabled = 1;
-  cc::programState = cc::ThinkPonder;  // the switch asks the ponder search to stop
+  cc::searchControl.programState = cc::ThinkPonder;  // the switch asks the ponder search to stop
   togglePermanentAnalysis(*frame);
-  EXPECT_EQ(cc::stopReason, cc::StopPermanentAnalysisOn);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopPermanentAnalysisOn);
   EXPECT_EQ(cc::ponderEnabled, 0u);
-  cc::programState = cc::kIdle;
-  cc::stopReason = cc::StopNone;
-  cc::abortFlag = 0;
+  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.stopReason = cc::StopNone;
+  cc::searchControl.abortFlag = 0;
   togglePermanentAnalysis(*frame);
   EXPECT_EQ(cc::permanentAnalysis, 0u);
   EXPECT_EQ(cc::ponderEnabled, 0u);
@@ -258,7 +258,7 @@ TEST_F(KeysTest, ClosingDuringTheHintSavesTheGameAndThenCloses) {
   EXPECT_GT(host.pumps, 0);
   EXPECT_TRUE(host.closeVetoed);  // not under the running search
   EXPECT_EQ(host.closeCalls, 1);
-  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
   EXPECT_EQ(cc::gamePly, 2);
   ASSERT_TRUE(std::filesystem::exists(cc::autosavePath()));
 }

@@ -35,7 +35,7 @@ class CommandInPumpHost : public cc::test::RecordingHost {
   void pumpMessages() override {
     if (ran) ++pumpsAfter;
     if (!ran && cc::iterationDepth >= 2 && frame != nullptr) ran = runMenuCommand(*frame, command);
-    if (pumpsAfter > 50) cc::abortFlag = 1;
+    if (pumpsAfter > 50) cc::searchControl.abortFlag = 1;
   }
   CMainWindow* frame = nullptr;
   int command = 0;
@@ -66,9 +66,9 @@ class OptionCommands : public test::FrameTest {
     buildFrame();
   }
   void TearDown() override {
-    cc::programState = cc::kIdle;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     cc::ponderEnabled = savedPonder;
     soundOn = savedSound;
     FrameTest::TearDown();
@@ -83,20 +83,20 @@ class OptionCommands : public test::FrameTest {
 
 TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {
   cc::ponderEnabled = 0;
-  frame->settings().permanentAnalysis = 1;
+  frame->settings().engine.permanentAnalysis = 1;
   send(kCommandPonder);
   EXPECT_EQ(cc::ponderEnabled, 1u);
   EXPECT_TRUE(checked(kCommandPonder));
-  EXPECT_EQ(frame->settings().permanentAnalysis, 0u);
+  EXPECT_EQ(frame->settings().engine.permanentAnalysis, 0u);
 
   // Off while the computer thinks on its own move: its search goes on.
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   send(kCommandPonder);
   EXPECT_EQ(cc::ponderEnabled, 0u);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
 
   // During a game analysis pondering stays off and cannot be switched.
-  cc::programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::ThinkGameAnalysis;
   EXPECT_FALSE(enabled(kCommandPonder));
   EXPECT_FALSE(enabled(kCommandSaveOnEachMove));
   EXPECT_FALSE(runMenuCommand(*frame, kCommandPonder));
@@ -108,27 +108,27 @@ TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
   cc::ponderEnabled = 1;
   cc::ponderMove = cc::test::mv("h2e2");
   cc::timeControlMode = cc::FixedDepth;
-  cc::nodePollStep = 200;
+  cc::searchControl.nodePollStep = 200;
   CommandInPumpHost host;
   host.frame = frame;
   host.command = kCommandPonder;
   cc::think(cc::ThinkPonder, 0);
-  cc::nodePollStep = cc::kDefaultNodePollStep;
+  cc::searchControl.nodePollStep = cc::kDefaultNodePollStep;
   EXPECT_TRUE(host.ran);
   EXPECT_EQ(cc::ponderEnabled, 0u);
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_LE(host.pumpsAfter, 1) << "the ponder search went on";
-  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
   cc::ponderMove = 0;
 }
 
 TEST_F(OptionCommands, SwitchesMoveSelectionAndSounds) {
-  const std::uint32_t save = frame->settings().saveOnEachMove;
+  const std::uint32_t save = frame->settings().engine.saveOnEachMove;
   send(kCommandSaveOnEachMove);
-  EXPECT_NE(frame->settings().saveOnEachMove, save);
+  EXPECT_NE(frame->settings().engine.saveOnEachMove, save);
   EXPECT_EQ(checked(kCommandSaveOnEachMove), save == 0);
   send(kCommandSaveOnEachMove);
-  EXPECT_EQ(frame->settings().saveOnEachMove, save);
+  EXPECT_EQ(frame->settings().engine.saveOnEachMove, save);
 
   // A selected piece is dropped by either mode command.
   for (const int command : {kCommandClickAndClick, kCommandDragAndDrop, kCommandDragAndDrop}) {
@@ -171,9 +171,9 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
 
   // Also while a search runs (its tables wait for it to unwind), never in
   // setup mode.
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   EXPECT_TRUE(enabled(kCommandEngineConfiguration));
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   runMenuCommand(*frame, 40051);
   ASSERT_TRUE(frame->setupMode());
   EXPECT_FALSE(enabled(kCommandEngineConfiguration));
@@ -182,17 +182,17 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
 
 TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
   cc::ponderEnabled = 0;
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   send(kCommandExit);
   ASSERT_EQ(mainWindow, frame);
-  EXPECT_EQ(cc::stopReason, cc::StopExit);
-  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   CProfileStore store;
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_EQ(store.getInt("Options", "Ponder", 7), 0);
   store.close();
 
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   cc::ponderEnabled = 1;
   send(kCommandExit);
   frame = nullptr;  // destroyed by its close

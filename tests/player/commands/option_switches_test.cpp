@@ -16,7 +16,7 @@
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "platform/settings/profile_store.h"
 #include "player/sheets/engine_general_page.h"
 #include "player/sheets/engine_page_controls.h"
@@ -44,8 +44,8 @@ class OptionSwitchesTest : public test::FrameCommandTest {
  protected:
   void TearDown() override {
     cc::permanentAnalysis = 0;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     FrameCommandTest::TearDown();  // hands the default options back
   }
   void send(int command) {
@@ -60,10 +60,10 @@ class OptionSwitchesTest : public test::FrameCommandTest {
     EXPECT_EQ(cc::permanentAnalysis, analysis);
     FrameSettings stored;
     takeEngineOptions(stored);
-    EXPECT_EQ(stored.ponder, ponder);
-    EXPECT_EQ(stored.permanentAnalysis, analysis);
-    EXPECT_EQ(frame->settings().ponder, ponder);
-    EXPECT_EQ(frame->settings().permanentAnalysis, analysis);
+    EXPECT_EQ(stored.engine.ponder, ponder);
+    EXPECT_EQ(stored.engine.permanentAnalysis, analysis);
+    EXPECT_EQ(frame->settings().engine.ponder, ponder);
+    EXPECT_EQ(frame->settings().engine.permanentAnalysis, analysis);
   }
 
   test::EngineOptionsGuard guard;
@@ -72,7 +72,7 @@ class OptionSwitchesTest : public test::FrameCommandTest {
 
 TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   // The computer thinks on its move: switching analysis on starts nothing.
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   cc::ponderEnabled = 1;
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
@@ -80,7 +80,7 @@ TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   expectSwitches(1, 0);
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
 }
 
 TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWasSwitchedOn) {
@@ -92,12 +92,12 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
   for (const Case c : {Case{1, false, 1}, Case{1, true, 0}, Case{0, false, 0}, Case{0, true, 0}}) {
     SCOPED_TRACE(testing::Message() << c.ponderBefore << " " << c.analysisSwitchedOn);
     cc::permanentAnalysis = 0;
-    frame->settings().permanentAnalysis = 0;
+    frame->settings().engine.permanentAnalysis = 0;
     cc::ponderEnabled = 0;  // as the analysis runs
-    cc::programState = cc::ThinkGameAnalysis;
+    cc::searchControl.programState = cc::ThinkGameAnalysis;
     EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
     if (c.analysisSwitchedOn) send(kPermanentAnalysis);
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     givePonderingBack(c.ponderBefore);
     expectSwitches(c.ponderAfter, c.analysisSwitchedOn ? 1 : 0);
     EXPECT_FALSE(cc::ponderEnabled != 0 && cc::permanentAnalysis != 0);
@@ -106,10 +106,10 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
 
 TEST_F(OptionSwitchesTest, SaveOnEachMoveIsTheSwitchTheEngineReads) {
   FrameSettings s;
-  s.saveOnEachMove = 1;
+  s.engine.saveOnEachMove = 1;
   handEngineOptions(s);  // as at start-up
   EXPECT_EQ(cc::saveOnEachMove, 1u);
-  frame->settings().saveOnEachMove = 1;
+  frame->settings().engine.saveOnEachMove = 1;
   EXPECT_TRUE(menuCommandChecked(*frame, kCommandSaveOnEachMove));
 
   send(kCommandSaveOnEachMove);
@@ -164,7 +164,7 @@ TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwou
   EXPECT_TRUE(tablesWaited);
   EXPECT_FALSE(storedInSearch);
 
-  ASSERT_EQ(cc::programState, cc::kIdle);
+  ASSERT_EQ(cc::searchControl.programState, cc::kIdle);
   runWaitingTableWork();
   EXPECT_FALSE(tableWorkWaiting());
   CProfileStore store;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -9,6 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 #include <wx/textctrl.h>
 #include <wx/testing.h>
 
@@ -25,12 +28,14 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
+#include "player/services/program_host.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/child_program.h"
 #include "tests/support/game_guard.h"
 
 namespace zm {
@@ -47,6 +52,7 @@ class DatabaseBrowser : public ::testing::Test {
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "browser.zvd";
   CDatabaseDialog* browser = nullptr;
+  const std::chrono::milliseconds lockWait_ = cc::databaseLockWait;
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
@@ -62,6 +68,8 @@ class DatabaseBrowser : public ::testing::Test {
     if (databaseDialog != nullptr) databaseDialog->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
+    cc::databaseLockWait = lockWait_;
+    languageIndex = kEnglish;
   }
 
   CListCtrlEx& games() const { return browser->gamesPage()->list(); }
@@ -218,18 +226,98 @@ TEST_F(DatabaseBrowser, DeletesOnTheShownListAndPurges) {
   }
 }
 
+// Another program deletes game 1 and purges while the browser shows its
+// list: Delete on game 6 then writes nothing, the browser shows the file's
+// new list, and from it the user deletes the game meant.
+TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
+  selectRow(games(), rowOfGame(games(), 6));
+  cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", "1", "purge"});
+  EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed 300", "delete done", "purge done"}));
+  ASSERT_EQ(peer.wait(), 0);
+  const std::string afterPeer = test::fileBytes(file);
+
+  press(browser, kBrowserDelete);
+  EXPECT_EQ(test::fileBytes(file), afterPeer);
+  ASSERT_EQ(games().itemCount(), kGames - 1);
+  for (int row = 0; row < games().itemCount(); ++row) EXPECT_EQ(games().itemText(row, kColumnDeleted), "N");
+  // Game 6 is game 5 of the file now; its round tells it apart.
+  const int row = rowOfGame(games(), 5);
+  ASSERT_EQ(rowRecord(games(), row)->round, "7");
+  selectRow(games(), row);
+  press(browser, kBrowserDelete);
+  EXPECT_EQ(games().itemText(rowOfGame(games(), 5), kColumnDeleted), "Y");
+  const std::string now = test::fileBytes(file);
+  ASSERT_EQ(now.size(), afterPeer.size());
+  int changed = 0;
+  for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != afterPeer[i];
+  EXPECT_EQ(changed, 1);
+}
+
+// The program's host, watching what it shows while the engine waits for a
+// database another program holds.
+class WatchingHost : public ProgramHost {
+ public:
+  WatchingHost() { cc::installHost(this); }
+  ~WatchingHost() override { cc::installHost(nullptr); }
+  void waitingForDatabase(bool waiting) override {
+    ProgramHost::waitingForDatabase(waiting);
+    if (heard.empty() || heard.back() != waiting) heard.push_back(waiting);
+    if (waiting) shown = shownTexts();
+  }
+  // The texts of every window on the screen.
+  static std::vector<std::string> shownTexts() {
+    std::vector<std::string> texts;
+    const std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+      if (!w->IsShown()) return;
+      if (auto* text = dynamic_cast<wxStaticTextBase*>(w)) texts.push_back(text->GetLabelText().utf8_string());
+      for (wxWindow* child : w->GetChildren()) walk(child);
+    };
+    for (wxWindow* top : wxTopLevelWindows) walk(top);
+    return texts;
+  }
+  std::vector<bool> heard;
+  std::vector<std::string> shown;
+};
+
+// While another program holds the file, a window says so in the user's
+// language; after the wait's bound the delete is refused with the reason in
+// the database's box, the file as it was.
+TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
+  cc::test::ChildProgram holder(DATABASE_PEER_PATH, {file.string(), "hold"});
+  std::string said;
+  ASSERT_TRUE(holder.readLine(said));
+  ASSERT_EQ(said, "held");
+  const std::string before = test::fileBytes(file);
+  cc::databaseLockWait = std::chrono::milliseconds(300);
+  languageIndex = kFrench;
+  {
+    WatchingHost host;
+    selectRow(games(), rowOfGame(games(), 7));
+    wxTEST_DIALOG(press(browser, kBrowserDelete),
+                  test::ExpectDatabaseMessage("La marque de suppression de la partie n'a pas \xC3\xA9t\xC3\xA9 "
+                                              "chang\xC3\xA9" "e: another program kept the file locked for 1 second"));
+    EXPECT_EQ(host.heard, (std::vector<bool>{true, false}));
+    const std::string waiting = "Un autre programme modifie la base. Attente...";
+    EXPECT_NE(std::find(host.shown.begin(), host.shown.end(), waiting), host.shown.end());
+    const std::vector<std::string> after = WatchingHost::shownTexts();
+    EXPECT_EQ(std::find(after.begin(), after.end(), waiting), after.end());
+  }
+  EXPECT_EQ(test::fileBytes(file), before);
+  EXPECT_EQ(games().itemText(rowOfGame(games(), 7), kColumnDeleted), "N");
+}
+
 TEST_F(DatabaseBrowser, OpensAGameAtOnceOrAfterTheSearch) {
   selectRow(games(), rowOfGame(games(), 20));
   press(browser, kBrowserOpen);
   EXPECT_EQ(cc::gameLength, 18);
   EXPECT_EQ(cc::database.currentGame, 20);
 
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   selectRow(games(), rowOfGame(games(), 3));
   press(browser, kBrowserOpen);
-  EXPECT_EQ(cc::stopReason, cc::StopLoadDatabaseGame);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopLoadDatabaseGame);
   EXPECT_EQ(cc::gameLength, 18);  // not while the search runs
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_TRUE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 9);
 }

@@ -5,6 +5,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/game/database_session.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
@@ -71,12 +72,10 @@ void writeTestDatabase(const std::filesystem::path& path, int games) {
 
 void forgetTestDatabase() {
   cancelPendingDatabaseOpen();
-  cc::programState = cc::kIdle;
-  cc::stopReason = cc::StopNone;
-  cc::abortFlag = 0;
-  cc::newDatabasePath.clear();
-  cc::database.setDatabasePath({});
-  cc::database.index.clear();
+  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.stopReason = cc::StopNone;
+  cc::searchControl.abortFlag = 0;
+  cc::closeDatabase();
   cc::database.currentGame = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/database/database_session.h"
+#include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/support/game_guard.h"
@@ -38,8 +39,8 @@ TEST_F(DatabaseSession, OnlyDatabasesOrNewFilesOpen) {
   EXPECT_FALSE(databaseFileOpen());
   EXPECT_TRUE(cc::newDatabasePath.empty());
   EXPECT_TRUE(listGameRows()->empty());
-  EXPECT_FALSE(purgeOpenDatabase());
-  EXPECT_FALSE(resetOpenDatabase());
+  EXPECT_EQ(purgeOpenDatabase(), ChangeResult::Failed);
+  EXPECT_EQ(resetOpenDatabase(), ChangeResult::Failed);
   EXPECT_EQ(test::fileBytes(folder.path() / "notes.zvd"), "not a database at all");
 
   // An empty file holds nothing to lose: it opens, and the first stored game
@@ -92,7 +93,7 @@ TEST_F(DatabaseSession, DeleteFlipsOneByteAndUndeleteRestoresIt) {
   ASSERT_TRUE(openDatabaseFile(file));
   auto rows = listGameRows();
   const std::string before = test::fileBytes(file);
-  ASSERT_TRUE(setGameDeleted((*rows)[3], true));
+  ASSERT_EQ(setGameDeleted((*rows)[3], true), ChangeResult::Done);
   EXPECT_TRUE((*rows)[3].deleted);
   const std::string after = test::fileBytes(file);
   ASSERT_EQ(after.size(), before.size());
@@ -102,7 +103,7 @@ TEST_F(DatabaseSession, DeleteFlipsOneByteAndUndeleteRestoresIt) {
   EXPECT_EQ(changed, std::vector<std::size_t>{cc::database.index[3].offset + 2u});
   EXPECT_TRUE((*listGameRows())[3].deleted);
 
-  ASSERT_TRUE(setGameDeleted((*rows)[3], false));
+  ASSERT_EQ(setGameDeleted((*rows)[3], false), ChangeResult::Done);
   EXPECT_EQ(test::fileBytes(file), before);
 }
 
@@ -116,9 +117,9 @@ TEST_F(DatabaseSession, PurgeKeepsTheKeptGamesInOrder) {
   };
   const std::string kept[] = {recordBytes(0), recordBytes(3), recordBytes(4)};
   const auto size = fs::file_size(file);
-  for (const int n : {1, 2, 5}) ASSERT_TRUE(setGameDeleted((*rows)[static_cast<std::size_t>(n)], true));
+  for (const int n : {1, 2, 5}) ASSERT_EQ(setGameDeleted((*rows)[static_cast<std::size_t>(n)], true), ChangeResult::Done);
 
-  ASSERT_TRUE(purgeOpenDatabase());
+  ASSERT_EQ(purgeOpenDatabase(), ChangeResult::Done);
   EXPECT_LT(fs::file_size(file), size);
   rows = listGameRows();
   ASSERT_EQ(rows->size(), 3u);
@@ -133,29 +134,30 @@ TEST_F(DatabaseSession, PurgeKeepsTheKeptGamesInOrder) {
 TEST_F(DatabaseSession, OpeningWaitsForTheSearchAndAChangeOfFileCancelsIt) {
   test::writeTestDatabase(file, 5);
   ASSERT_TRUE(openDatabaseFile(file));
+  ASSERT_EQ(listGameRows()->size(), 5u);  // the user opens a game of the list
 
   EXPECT_EQ(openDatabaseGame(1), OpenResult::Loaded);
   EXPECT_STREQ(cc::gameHeader.redPlayer, "\xBA\xFA\xC8\xD9\xBB\xAA");
   EXPECT_EQ(cc::gameLength, 3);
   EXPECT_EQ(openDatabaseGame(5), OpenResult::Failed);
 
-  cc::programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::ThinkGameAnalysis;
   EXPECT_EQ(openDatabaseGame(2), OpenResult::AfterStop);
-  EXPECT_EQ(cc::stopReason, cc::StopLoadDatabaseGame);
-  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopLoadDatabaseGame);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   EXPECT_EQ(cc::database.currentGame, 2);
   EXPECT_FALSE(loadPendingDatabaseGame());  // still searching
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_TRUE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 6);
   EXPECT_FALSE(loadPendingDatabaseGame());  // once only
 
-  cc::programState = cc::ThinkPermanentAnalysis;
+  cc::searchControl.programState = cc::ThinkPermanentAnalysis;
   EXPECT_EQ(openDatabaseGame(4), OpenResult::AfterStop);
-  ASSERT_TRUE(purgeOpenDatabase());
+  ASSERT_EQ(purgeOpenDatabase(), ChangeResult::Done);
   EXPECT_FALSE(databaseOpenPending());
   EXPECT_EQ(cc::database.currentGame, -1);  // the engine's own load finds nothing
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_FALSE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 6);
 }
@@ -205,6 +207,45 @@ TEST_F(DatabaseSession, TheCurrentGameIsAppendedAndListed) {
   EXPECT_EQ(saveCurrentGameToDatabase(), 0);
   EXPECT_EQ(listGameRows()->size(), 2u);
   EXPECT_TRUE(databaseFileOpen());
+}
+
+// What the user reads of a damaged file and of a failure is in the
+// interface's language; the log keeps its English line.
+TEST_F(DatabaseSession, NoticesAndFailuresAreInTheInterfacesLanguage) {
+  test::writeTestDatabase(file, 3);
+  cc::CDatabase probe;
+  probe.setDatabasePath(file);
+  probe.scanDatabase();
+  const std::uint32_t at = probe.index[2].offset;
+  const fs::path damaged = folder.path() / "damaged.zvd";
+  std::ofstream(damaged, std::ios::binary) << test::fileBytes(file).substr(0, at + 7);
+  ASSERT_TRUE(openDatabaseFile(damaged));
+  ASSERT_EQ(listGameRows()->size(), 2u);  // as the browser reads a file it opens
+  const std::string byte = std::to_string(at);
+  const std::string englishTooLong = "The game cannot be stored: it is too long for a database record";
+  struct Case {
+    std::uint32_t language;
+    std::string notice;
+    std::string tooLong;
+  };
+  const Case cases[] = {
+      {kEnglish, "2 games could be read; the file is damaged after byte " + byte, englishTooLong},
+      {kFrench, "2 parties ont pu \u00eatre lues ; le fichier est endommag\u00e9 apr\u00e8s l'octet " + byte,
+       "La partie ne peut pas \u00eatre enregistr\u00e9e : elle est trop longue pour la base"},
+      {kGerman, "2 Partien konnten gelesen werden; die Datei ist nach Byte " + byte + " besch\u00e4digt",
+       "Die Partie kann nicht gespeichert werden: sie ist zu lang f\u00fcr die Datenbank"},
+      {kSimplifiedChinese, "\u5df2\u8bfb\u51fa 2 \u5c40\u68cb\uff1b\u6587\u4ef6\u5728\u7b2c " + byte +
+                               " \u5b57\u8282\u4e4b\u540e\u5df2\u635f\u574f",
+       "\u65e0\u6cd5\u5b58\u5165\u68cb\u5c40\uff1a\u68cb\u5c40\u592a\u957f"},
+  };
+  const std::uint32_t saved = languageIndex;
+  for (const Case& c : cases) {
+    languageIndex = c.language;
+    EXPECT_EQ(openDatabaseNotice(), c.notice) << c.language;
+    EXPECT_EQ(storeFailureText(cc::kStoreTooLong), c.tooLong) << c.language;
+    EXPECT_EQ(storeFailureLogLine(cc::kStoreTooLong), englishTooLong) << c.language;
+  }
+  languageIndex = saved;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/game/database_session.h"
 #include "player/database/database_session.h"
 #include "player/database/game_preview.h"
 #include "tests/player/config_home.h"
@@ -39,8 +39,9 @@ TEST(GamePreview, StepsBackToTheStartAndForwardToTheEnd) {
   test::TemporaryFolder folder;
   test::writeTestDatabase(folder.path() / "p.zvd", 21);
   ASSERT_TRUE(openDatabaseFile(folder.path() / "p.zvd"));
+  ASSERT_EQ(listGameRows()->size(), 21u);
   cc::DatabasePreview source;
-  ASSERT_EQ(cc::database.loadDatabasePreview(20, source), 1);  // 18 plies
+  ASSERT_TRUE(cc::previewGameFromDatabase(20, source));  // 18 plies
   GamePreview p;
   ASSERT_TRUE(takePreview(source, p));
   ASSERT_EQ(p.plies.size(), 18u);
@@ -60,8 +61,7 @@ TEST(GamePreview, StepsBackToTheStartAndForwardToTheEnd) {
   EXPECT_EQ(p.ply, 18);
   EXPECT_EQ(boardOf(p), last);
   expectTablesAgree(p);
-  cc::database.setDatabasePath({});
-  cc::database.index.clear();
+  test::forgetTestDatabase();
 }
 
 TEST(GamePreview, DamagedRecordsShowAnEmptyBoard) {

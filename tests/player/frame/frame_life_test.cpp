@@ -19,7 +19,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -324,10 +324,10 @@ TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
   // A search on the board holds the replay back.
   cc::takeBackAll();
   frame->autoReplay().start();
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   for (int tick = 0; tick < 4; ++tick) frame->timerTick();
   EXPECT_EQ(cc::gamePly, 0);
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   frame->timerTick();
   frame->timerTick();
   EXPECT_EQ(cc::gamePly, 1);

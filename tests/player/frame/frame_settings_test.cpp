@@ -5,7 +5,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/learning_table.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "platform/settings/profile_store.h"
 #include "tests/player/config_home.h"
 #include "tests/support/game_guard.h"
@@ -38,8 +38,8 @@ TEST_F(FrameSettingsTest, ACleanStoreGivesTheDefaults) {
   const FrameSettings s = readBack({});
   EXPECT_EQ(s, FrameSettings{});
   // Time per move with 2000 ms, although the engine's own first mode is depth.
-  EXPECT_EQ(s.timeControlMode, 1u);
-  EXPECT_EQ(s.msPerMove, 2000u);
+  EXPECT_EQ(s.engine.timeControlMode, 1u);
+  EXPECT_EQ(s.engine.msPerMove, 2000u);
 }
 
 TEST_F(FrameSettingsTest, ChoicesOffTheirListTakeTheirDefault) {
@@ -56,12 +56,12 @@ TEST_F(FrameSettingsTest, ChoicesOffTheirListTakeTheirDefault) {
   EXPECT_EQ(s.pieceSet, 4u);
   EXPECT_EQ(s.boardType, 15u);
   EXPECT_EQ(s.boardSize, 1);
-  EXPECT_EQ(s.handicap, 0u);
-  EXPECT_EQ(s.notationType, 0u);
-  EXPECT_EQ(s.timeControlMode, 1u);
+  EXPECT_EQ(s.engine.handicap, 0u);
+  EXPECT_EQ(s.engine.notationType, 0u);
+  EXPECT_EQ(s.engine.timeControlMode, 1u);
   EXPECT_EQ(s.boardCoordinate, 0u);
   EXPECT_EQ(s.animationSpeed, 2u);
-  EXPECT_EQ(s.bookModes, (std::array<int, 2>{0, 1}));
+  EXPECT_EQ(s.engine.bookModes, (std::array<int, 2>{0, 1}));
   // The last entries of each list are kept.
   const FrameSettings last = readBack({{"Pieces Set", 10},
                                        {"Board type", 21},
@@ -74,9 +74,9 @@ TEST_F(FrameSettingsTest, ChoicesOffTheirListTakeTheirDefault) {
   EXPECT_EQ(last.pieceSet, 10u);
   EXPECT_EQ(last.boardType, 21u);
   EXPECT_EQ(last.boardSize, 5);
-  EXPECT_EQ(last.handicap, 9u);
-  EXPECT_EQ(last.notationType, 6u);
-  EXPECT_EQ(last.timeControlMode, 4u);
+  EXPECT_EQ(last.engine.handicap, 9u);
+  EXPECT_EQ(last.engine.notationType, 6u);
+  EXPECT_EQ(last.engine.timeControlMode, 4u);
   EXPECT_EQ(last.boardCoordinate, 4u);
   EXPECT_EQ(last.animationSpeed, 0u);
 }
@@ -95,25 +95,25 @@ TEST_F(FrameSettingsTest, QuantitiesOutsideTheirBoundsTakeTheNearestBound) {
                                     {"Sound", -1}});
   EXPECT_EQ(s.alphaFactor, 255u);
   EXPECT_EQ(s.replayDelay, 1);
-  EXPECT_EQ(s.periodMoves[0], 1u);
-  EXPECT_EQ(s.periodSeconds[1], 1u);
-  EXPECT_EQ(s.periodSeconds[2], kSecondsLimit);
-  EXPECT_EQ(s.contemptRed, -kContemptLimit);
-  EXPECT_EQ(s.contemptBlack, kContemptLimit);
-  EXPECT_EQ(s.evalLevel, kHighestEvalLevel);
-  EXPECT_EQ(s.libraryDepth, 1);
+  EXPECT_EQ(s.engine.periodMoves[0], 1u);
+  EXPECT_EQ(s.engine.periodSeconds[1], 1u);
+  EXPECT_EQ(s.engine.periodSeconds[2], kSecondsLimit);
+  EXPECT_EQ(s.engine.contemptRed, -kContemptLimit);
+  EXPECT_EQ(s.engine.contemptBlack, kContemptLimit);
+  EXPECT_EQ(s.engine.evalLevel, kHighestEvalLevel);
+  EXPECT_EQ(s.engine.libraryDepth, 1);
   EXPECT_EQ(s.rotation, 1u);
   EXPECT_EQ(s.sound, 1u);
 }
 
 TEST_F(FrameSettingsTest, TheTimeControlReadsOnlyItsOwnValuesEachBounded) {
-  EXPECT_EQ(readBack({{"TC", 1}, {"thinkingTime", 0}}).msPerMove, 1u);
-  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", 500}}).searchLevel, 127);
-  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", -9}}).searchLevel, -2);
+  EXPECT_EQ(readBack({{"TC", 1}, {"thinkingTime", 0}}).engine.msPerMove, 1u);
+  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", 500}}).engine.searchLevel, 127);
+  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", -9}}).engine.searchLevel, -2);
   // The weakest levels are depths of their own and survive a restart.
-  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", -1}}).searchLevel, -1);
+  EXPECT_EQ(readBack({{"TC", 2}, {"searchDepth", -1}}).engine.searchLevel, -1);
   // A depth stored in another mode is not read.
-  EXPECT_EQ(readBack({{"TC", 1}, {"searchDepth", 9}}).searchLevel, 4);
+  EXPECT_EQ(readBack({{"TC", 1}, {"searchDepth", 9}}).engine.searchLevel, 4);
   const FrameSettings game = readBack({{"TC", 3}, {"min", 0}, {"sec", 0}, {"inc", -3}});
   EXPECT_EQ(game.gameMinutes, 0u);
   EXPECT_EQ(game.gameSeconds, 1u);  // never a game without time
@@ -127,11 +127,11 @@ TEST_F(FrameSettingsTest, TableSizesAreBoundedByThePhysicalMemory) {
   EXPECT_EQ(memoryLimitMegabytes(std::uint64_t{1} << 45, 65536), 65536);
   EXPECT_EQ(memoryLimitMegabytes(0, 65536), 1);
   const FrameSettings s = readBack({{"HTSize", 2000000000}, {"LearningTSize", 2000000000}}, 2 * kGiB);
-  EXPECT_EQ(s.hashSize, 512);
+  EXPECT_EQ(s.engine.hashSize, 512);
   EXPECT_EQ(s.learningSize, 512);
   // 0 and below ask for the automatic hash size and the default learning table.
   const FrameSettings automatic = readBack({{"HTSize", -7}, {"LearningTSize", -7}});
-  EXPECT_EQ(automatic.hashSize, -7);
+  EXPECT_EQ(automatic.engine.hashSize, -7);
   EXPECT_EQ(automatic.learningSize, 0);
 }
 
@@ -147,14 +147,14 @@ TEST_F(FrameSettingsTest, PieceValuesAreReadPerSideAndBounded) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
   const FrameSettings s = readFrameSettings(store, 16 * kGiB);
-  EXPECT_EQ(s.pieceValues[0][cc::ValueChariot], kPieceValueLimit);
-  EXPECT_EQ(s.pieceValues[1][cc::ValuePawn], 0);
-  EXPECT_EQ(s.pieceValues[1][cc::ValueHorse], 600);
-  EXPECT_EQ(s.pieceValues[0][cc::ValueCannon], 600);
+  EXPECT_EQ(s.engine.pieceValues[0][cc::ValueChariot], kPieceValueLimit);
+  EXPECT_EQ(s.engine.pieceValues[1][cc::ValuePawn], 0);
+  EXPECT_EQ(s.engine.pieceValues[1][cc::ValueHorse], 600);
+  EXPECT_EQ(s.engine.pieceValues[0][cc::ValueCannon], 600);
 }
 
 TEST_F(FrameSettingsTest, PermanentAnalysisAlwaysStartsOff) {
-  EXPECT_EQ(readBack({{"Permanent Analysis", 1}}).permanentAnalysis, 0u);
+  EXPECT_EQ(readBack({{"Permanent Analysis", 1}}).engine.permanentAnalysis, 0u);
 }
 
 TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
@@ -164,19 +164,19 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
     s.boardType = 3;
     s.boardSize = 4;
     s.symmetry = 1;
-    s.handicap = 6;
-    s.periodMoves = {40, 20, 10};
-    s.periodSeconds = {7200, 3600, 1800};
-    s.contemptRed = -30;
-    s.bookModes = {2, 3};
-    s.book1 = "MYBOOK";
-    s.notationType = 5;
-    s.timeControlMode = mode;
-    s.evalLevel = 1;
-    s.hashSize = 64;
+    s.engine.handicap = 6;
+    s.engine.periodMoves = {40, 20, 10};
+    s.engine.periodSeconds = {7200, 3600, 1800};
+    s.engine.contemptRed = -30;
+    s.engine.bookModes = {2, 3};
+    s.engine.book1 = "MYBOOK";
+    s.engine.notationType = 5;
+    s.engine.timeControlMode = mode;
+    s.engine.evalLevel = 1;
+    s.engine.hashSize = 64;
     s.learningSize = 3;
-    s.msPerMove = mode == 1 ? 5000 : 2000;  // each mode reads only its own values
-    s.searchLevel = mode == 2 ? -2 : 4;
+    s.engine.msPerMove = mode == 1 ? 5000 : 2000;  // each mode reads only its own values
+    s.engine.searchLevel = mode == 2 ? -2 : 4;
     if (mode == 3) {
       s.gameMinutes = 10;
       s.gameSeconds = 30;
@@ -213,27 +213,47 @@ TEST_F(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
 
 TEST_F(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   FrameSettings s;
-  s.handicap = 3;
-  s.ponder = 0;
-  s.periodMoves = {30, 15, 10};
-  s.contemptBlack = 25;
-  s.bookModes = {3, 0};
-  s.notationType = 2;
-  s.timeControlMode = 2;
-  s.useLearning = 0;
-  s.evalLevel = 0;
-  s.pieceValues[1][cc::ValueCannon] = 650;
-  s.libraryDepth = 40;
-  s.searchLevel = 7;
+  s.engine.handicap = 3;
+  s.engine.ponder = 0;
+  s.engine.periodMoves = {30, 15, 10};
+  s.engine.contemptBlack = 25;
+  s.engine.bookModes = {3, 0};
+  s.engine.notationType = 2;
+  s.engine.timeControlMode = 2;
+  s.engine.useLearning = 0;
+  s.engine.evalLevel = 0;
+  s.engine.pieceValues[1][cc::ValueCannon] = 650;
+  s.engine.libraryDepth = 40;
+  s.engine.searchLevel = 7;
   handEngineOptions(s);
   applyStoredTimeControl(s);
   FrameSettings back;
   takeEngineOptions(back);
   back.learningSize = s.learningSize;
-  back.msPerMove = s.msPerMove;
+  back.engine.msPerMove = s.engine.msPerMove;
   back.gameMinutes = s.gameMinutes;
   back.gameSeconds = s.gameSeconds;
   EXPECT_EQ(back, s);
+}
+
+TEST_F(EngineOptions, WhatTheSettingsDoNotGiveStaysTheEngines) {
+  cc::EngineOptions running = cc::engineOptions();
+  running.permanentAnalysis = 1;
+  running.computerPlaysRed = 1;
+  running.msPerMove = 1234;
+  running.searchLevel = 9;
+  running.exactTime = 0;
+  cc::setEngineOptions(running);
+
+  FrameSettings s;  // analysis off, no side played, 2000 ms, depth 4, exact time
+  handEngineOptions(s);
+  const cc::EngineOptions now = cc::engineOptions();
+  EXPECT_EQ(now.permanentAnalysis, 1u);
+  EXPECT_EQ(now.computerPlaysRed, 1u);
+  EXPECT_EQ(now.msPerMove, 1234u) << "the time control hands its own values";
+  EXPECT_EQ(now.searchLevel, 9);
+  EXPECT_EQ(now.exactTime, s.engine.exactTime);
+  EXPECT_EQ(now.book1, s.engine.book1);
 }
 
 TEST_F(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {

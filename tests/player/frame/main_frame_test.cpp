@@ -8,7 +8,7 @@
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/learning_table.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -38,7 +38,7 @@ TEST_F(MainFrameTest, OutOfRangeSettingsReachTheFrameAndTheEngineClamped) {
   EXPECT_EQ(s.boardType, 15u);
   EXPECT_EQ(s.animationSpeed, 2u);
   EXPECT_EQ(s.boardCoordinate, 0u);
-  EXPECT_EQ(s.permanentAnalysis, 0u);
+  EXPECT_EQ(s.engine.permanentAnalysis, 0u);
   EXPECT_EQ(cc::notationType, 0u);
   EXPECT_EQ(cc::timeControlMode, 2u);
   EXPECT_EQ(cc::searchLevel, 127);

@@ -26,7 +26,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/choose_language_dialog.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
@@ -331,7 +331,7 @@ TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTh
   EXPECT_TRUE(host.asked);
   EXPECT_FALSE(host.closeAccepted);  // refused while the search was on the stack
   EXPECT_TRUE(host.frameStillThere);
-  EXPECT_EQ(cc::stopReason, cc::StopExit);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   test::flushGuiEvents();  // the search has unwound: now it closes
   EXPECT_EQ(mainWindow, nullptr);
   EXPECT_TRUE(fs::is_regular_file(cc::autosavePath()));

@@ -110,7 +110,7 @@ class NewGameRefused : public wxModalDialogHook {
 
 bool isWindowManagerChild() { return std::getenv(kChildVariable) != nullptr; }
 
-void runInChildUnderWindowManager(const std::string& test) {
+void runInChildUnderWindowManager(const std::string& test, int seconds) {
   const auto xvfb = onPath("Xvfb");
   const auto openbox = onPath("openbox");
   if (xvfb.empty() || openbox.empty()) GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
@@ -138,7 +138,7 @@ void runInChildUnderWindowManager(const std::string& test) {
   ASSERT_TRUE(manager.started());
   Child child({"/proc/self/exe", "--gtest_filter=" + test}, {display, std::string(kChildVariable) + "=1"});
   ASSERT_TRUE(child.started());
-  EXPECT_EQ(child.wait(120), 0) << test << " under openbox failed (its output is above)";
+  EXPECT_EQ(child.wait(seconds), 0) << test << " under openbox failed (its output is above)";
 }
 
 bool waitFor(const std::function<bool()>& condition, int seconds) {

@@ -18,8 +18,8 @@ bool isWindowManagerChild();
 
 // Starts Xvfb (1600×1200) and openbox, runs the test named `test`
 // ("Suite.Name") in a child of this program on that display, and fails
-// unless it passes. Skips when Xvfb or openbox is missing.
-void runInChildUnderWindowManager(const std::string& test);
+// unless it passes within `seconds`. Skips when Xvfb or openbox is missing.
+void runInChildUnderWindowManager(const std::string& test, int seconds = 120);
 
 // Flushes the toolkit's events until `condition` holds; false after
 // `seconds`, generous because a loaded machine (CI runs every test at once)

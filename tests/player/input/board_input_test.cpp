@@ -38,13 +38,13 @@ TEST_F(BoardInputTest, DragAndDropPlaysTheMoveAndTheSpriteFollowsTheMouse) {
   ASSERT_TRUE(road.held.has_value());
   EXPECT_EQ(road.held->from, kRedCannon);
   EXPECT_FALSE(road.held->marked);
-  EXPECT_EQ(cc::nodePollStep, 1000u);
+  EXPECT_EQ(cc::searchControl.nodePollStep, 1000u);
   EXPECT_TRUE(input.motion({40, 50}));
   EXPECT_EQ(road.held->spriteAt, (PixelPoint{40, 50}));
   input.release(kCannonTarget);
   EXPECT_FALSE(road.held.has_value());
   EXPECT_EQ(cc::gamePly, 1);
-  EXPECT_EQ(cc::nodePollStep, cc::kDefaultNodePollStep);
+  EXPECT_EQ(cc::searchControl.nodePollStep, cc::kDefaultNodePollStep);
 }
 
 TEST_F(BoardInputTest, PressesThatTakeNothing) {
@@ -91,12 +91,12 @@ TEST_F(BoardInputTest, ClickAndClickMarksThenPlaysAndASecondClickOnTheSameSquare
 }
 
 TEST_F(BoardInputTest, WhileTheComputerThinksPressesAreIgnoredAndAHeldPieceGoesBack) {
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   EXPECT_FALSE(input.press(kRedCannon, kAnywhere, true));
   EXPECT_TRUE(road.calls.empty());
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   input.press(kRedCannon, kAnywhere, true);
-  cc::programState = cc::ThinkComputerMove;  // F5 pressed while the piece was held
+  cc::searchControl.programState = cc::ThinkComputerMove;  // F5 pressed while the piece was held
   input.release(kCannonTarget);
   EXPECT_FALSE(input.holding());
   EXPECT_EQ(cc::gamePly, 0);

@@ -121,9 +121,9 @@ TEST_F(BoardMouseTest, InSetupModePiecesAreDraggedOnOffAndAroundTheBoard) {
 
 TEST_F(BoardMouseTest, WhileTheEngineSearchesTheSetupBoardTakesNothing) {
   send(kSetupPosition);
-  cc::programState = cc::ThinkPonder;  // as inside a search's pump
+  cc::searchControl.programState = cc::ThinkPonder;  // as inside a search's pump
   drag(centreOf("h2"), centreOf("h5"));
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_EQ(cc::gameBoard[sq("h2")], piece::RedCannon2);
   EXPECT_EQ(cc::gameBoard[sq("h5")], 0);
   EXPECT_FALSE(canvas().scene().held.has_value());

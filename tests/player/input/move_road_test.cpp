@@ -104,58 +104,58 @@ TEST_F(MoveRoadTest, PlayingTheStoredNextMoveKeepsTheRestOfTheGameAndAnotherCuts
 }
 
 TEST_F(MoveRoadTest, WhilePonderingThePredictedMoveIsAHitAndAnyOtherStopsTheSearch) {
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("h2e2");
   EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::HandedToSearch);
   EXPECT_EQ(road.calls, (Calls{"check", "ponder hit", "repaint", "opening"}));
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_EQ(cc::gamePly, 0);  // the search plays it
 
   road.calls.clear();
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   EXPECT_EQ(submitUserMove(road, mv("b2e2")), MoveOutcome::HandedToSearch);
-  EXPECT_EQ(cc::stopReason, cc::StopUserMove);
-  EXPECT_EQ(cc::abortFlag, 1u);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopUserMove);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   EXPECT_EQ(cc::userMove, mv("b2e2"));
   EXPECT_EQ(road.calls, (Calls{"check", "clock 1", "repaint"}));
 }
 
 TEST_F(MoveRoadTest, DuringPermanentAnalysisTheMoveStopsItWithItsOwnReason) {
-  cc::programState = cc::ThinkPermanentAnalysis;
+  cc::searchControl.programState = cc::ThinkPermanentAnalysis;
   EXPECT_EQ(submitUserMove(road, mv("b2e2")), MoveOutcome::HandedToSearch);
-  EXPECT_EQ(cc::stopReason, cc::StopPlayNow);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopPlayNow);
   EXPECT_EQ(cc::userMove, mv("b2e2"));
 }
 
 TEST_F(MoveRoadTest, ASearchIsNeverHandedAMoveTheBoardRefuses) {
   for (const std::uint32_t state : {std::uint32_t{cc::ThinkPonder}, std::uint32_t{cc::ThinkPermanentAnalysis}}) {
-    cc::programState = state;
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.programState = state;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     road.calls.clear();
     EXPECT_EQ(submitUserMove(road, mv("h2h8")), MoveOutcome::Illegal) << state;
-    EXPECT_EQ(cc::stopReason, cc::StopNone) << state;
+    EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone) << state;
     EXPECT_EQ(cc::userMove, 0u) << state;
   }
 }
 
 TEST_F(MoveRoadTest, AStopAlreadyAskedForIsNeverOverwrittenByADroppedPiece) {
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("h2e2");
-  cc::stopReason = cc::StopNewGame;
-  cc::abortFlag = 1;
+  cc::searchControl.stopReason = cc::StopNewGame;
+  cc::searchControl.abortFlag = 1;
   EXPECT_EQ(submitUserMove(road, mv("b2e2")), MoveOutcome::Ignored);
   EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::Ignored);  // no hit either
-  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::userMove, 0u);
-  EXPECT_EQ(cc::programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::searchControl.programState, cc::ThinkPonder);
 }
 
 TEST_F(MoveRoadTest, WhileTheComputerThinksOrTheHintRunsNoMoveIsTaken) {
   for (const std::uint32_t state : {std::uint32_t{cc::ThinkComputerMove}, std::uint32_t{cc::ThinkGameAnalysis}, 6u}) {
-    cc::programState = state;
+    cc::searchControl.programState = state;
     EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::Ignored) << state;
-    EXPECT_EQ(cc::stopReason, cc::StopNone);
+    EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
     EXPECT_EQ(cc::gamePly, 0);
   }
 }

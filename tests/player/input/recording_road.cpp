@@ -48,7 +48,7 @@ void RecordingRoad::showHeld(std::optional<HeldPiece> h) {
 
 void RecordingRoad::ponderHit() {
   calls.push_back("ponder hit");
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
 }
 
 void startFreshGame() {
@@ -56,9 +56,9 @@ void startFreshGame() {
   cc::sizeHashTables(1);
   cc::handicap = 0;
   cc::newGame(1);
-  cc::programState = cc::kIdle;
-  cc::stopReason = cc::StopNone;
-  cc::abortFlag = 0;
+  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.stopReason = cc::StopNone;
+  cc::searchControl.abortFlag = 0;
   cc::ponderMove = 0;
   cc::userMove = 0;
   cc::computerPlaysRed = 0;

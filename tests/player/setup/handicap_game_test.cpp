@@ -17,7 +17,7 @@
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
@@ -44,8 +44,8 @@ class HandicapGameTest : public test::FrameCommandTest {
   }
   void TearDown() override {
     cc::disableGameFlow();
-    cc::stopReason = cc::StopNone;
-    cc::abortFlag = 0;
+    cc::searchControl.stopReason = cc::StopNone;
+    cc::searchControl.abortFlag = 0;
     FrameCommandTest::TearDown();
   }
   void send(int command) {
@@ -65,7 +65,7 @@ TEST_F(HandicapGameTest, ChosenDuringTheComputersSearchItsNewGameStartsAfterIt) 
   };
   cc::think(cc::ThinkComputerMove, 0);
   ASSERT_GT(host.pumped, 0);
-  EXPECT_EQ(cc::programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
   EXPECT_EQ(cc::gameLength, 0) << "the engine's move was not played";
   EXPECT_FALSE(redChariotHome());
   EXPECT_EQ(cc::handicap, 6u);
@@ -75,8 +75,8 @@ TEST_F(HandicapGameTest, ChosenDuringTheComputersSearchItsNewGameStartsAfterIt) 
 TEST_F(HandicapGameTest, WithAnotherStopAlreadyAskedForNothingChanges) {
   host.duringSearch = [&] {
     // Asked first, it is the one carried out.
-    cc::stopReason = cc::StopTakeBack;
-    cc::abortFlag = 1;
+    cc::searchControl.stopReason = cc::StopTakeBack;
+    cc::searchControl.abortFlag = 1;
     wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
@@ -93,9 +93,9 @@ TEST_F(HandicapGameTest, ChosenDuringTheHintsSearchItsNewGameStartsAfterIt) {
   showHint(*frame);
   test::flushGuiEvents();
   ASSERT_GT(host.pumped, 0);
-  EXPECT_EQ(cc::programState, cc::kIdle);
-  EXPECT_EQ(cc::stopReason, cc::StopNone);
-  EXPECT_EQ(cc::abortFlag, 0u);
+  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
+  EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   EXPECT_FALSE(redChariotHome());
   EXPECT_EQ(cc::handicap, 6u);
 }

@@ -271,7 +271,7 @@ TEST_F(SetupCommands, DuringASearchSetupIsRefusedAndAHandicapWaitsForTheSearch) 
   ASSERT_GT(host.pumped, 0);
   EXPECT_FALSE(enabledInSearch);
   EXPECT_FALSE(frame->setupMode());
-  EXPECT_EQ(cc::stopReason, cc::StopNewGame);
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::handicap, 6u);
   EXPECT_EQ(position(), before);
 }

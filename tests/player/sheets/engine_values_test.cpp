@@ -125,7 +125,7 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   cc::hashTableRed[0].entries[0].hashLo = 5;
   cc::learningTable[0].hashLo = 5;
   cc::bookMode[1] = cc::BookNormal;
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
 
   applyGeneralValues({-20, 30, 2, 0, false});
   applyLearningValues({2, false, true});
@@ -149,7 +149,7 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   EXPECT_EQ(cc::bookMode[1], cc::BookNormal);
   EXPECT_FALSE(runWaitingTableWork());
 
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   EXPECT_TRUE(runWaitingTableWork());
   EXPECT_FALSE(tableWorkWaiting());
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(2).bucketTotal);
@@ -204,12 +204,12 @@ TEST_F(PageValues, ChangedPieceValuesClearTheEvaluationCachesAndAreStored) {
   PieceValues changed = defaultPieceValues();
   changed[1][cc::ValueCannon] = 650;
   changed[0][cc::ValuePawn] = 99999;  // beyond the range: brought into it
-  cc::programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::ThinkPonder;
   applyPieceValues(changed, store);
   EXPECT_EQ(cc::evaluationOptions.pieceValues[1][cc::ValueCannon], 650);
   EXPECT_EQ(cc::evaluationOptions.pieceValues[0][cc::ValuePawn], kPieceValueLimit);
   EXPECT_EQ(cc::evalCacheRed[0].hashLo, 5u);  // not under a running search
-  cc::programState = cc::kIdle;
+  cc::searchControl.programState = cc::kIdle;
   runWaitingTableWork();
   EXPECT_EQ(cc::evalCacheRed[0].hashLo, 0u);
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 5u);
@@ -221,15 +221,15 @@ TEST_F(PageValues, ChangedPieceValuesClearTheEvaluationCachesAndAreStored) {
   EXPECT_EQ(reread.getInt(kPieceValuesSection, "Red Pawn", 0), kPieceValueLimit);
   EXPECT_EQ(reread.getInt(kPieceValuesSection, "Red Chariot", 0), 1280);
   const FrameSettings settings = readFrameSettings(reread, 4 * GiB);
-  EXPECT_EQ(settings.pieceValues, cc::evaluationOptions.pieceValues);
+  EXPECT_EQ(settings.engine.pieceValues, cc::evaluationOptions.pieceValues);
 }
 
 TEST_F(PageValues, DefaultBooksNameTheFilesAnEmptyNameFallsBackTo) {
   const BookPageValues defaults = defaultBookValues();
   EXPECT_EQ(defaults.modes, (std::array<int, 2>{cc::BookUnused, cc::BookNormal}));
   const FrameSettings fresh;
-  EXPECT_EQ(defaults.names[0], fresh.book1);
-  EXPECT_EQ(defaults.names[1], fresh.book2);
+  EXPECT_EQ(defaults.names[0], fresh.engine.book1);
+  EXPECT_EQ(defaults.names[1], fresh.engine.book2);
   const std::filesystem::path savedFolder = cc::bookFolder;
   cc::bookFolder = home.path();
   for (int slot = 0; slot < 2; ++slot) {

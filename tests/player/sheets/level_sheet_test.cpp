@@ -129,7 +129,7 @@ class LevelCommands : public ::testing::Test {
     frame = new CMainWindow();
   }
   void TearDown() override {
-    cc::programState = cc::kIdle;
+    cc::searchControl.programState = cc::kIdle;
     if (frame != nullptr) frame->Destroy();
     test::flushGuiEvents();
   }
@@ -185,12 +185,12 @@ TEST_F(LevelCommands, EveryItemIsDisabledWhileAGameIsAnalysed) {
                        40039, 40040, 110};
   for (int item : items) EXPECT_TRUE(menuCommandEnabled(*frame, item)) << item;
   run(40030);
-  cc::programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::ThinkGameAnalysis;
   for (int item : items) EXPECT_FALSE(menuCommandEnabled(*frame, item)) << item;
   // An accelerator reaches the row anyway: it does nothing.
   findMenuCommand(40107)->run(*frame);
   EXPECT_EQ(cc::searchLevel, 12);
-  cc::programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::ThinkComputerMove;
   EXPECT_TRUE(menuCommandEnabled(*frame, 40107));
 }
 

@@ -6,7 +6,7 @@
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/root_search.h"
 #include "player/commands/level_commands.h"
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {

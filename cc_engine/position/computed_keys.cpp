@@ -1,4 +1,4 @@
-#include "cc_engine/position/position_key.h"
+#include "cc_engine/position/computed_keys.h"
 
 #include "cc_engine/position/board.h"
 

@@ -7,7 +7,7 @@
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/main_window.h"
 
@@ -15,17 +15,17 @@ namespace zm {
 
 namespace {
 
-bool idle() { return cc::programState == cc::kIdle; }
+bool idle() { return cc::searchControl.programState == cc::kIdle; }
 
 bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !frame.autoReplay().running; }
 
 bool canPlayNextBest(const CMainWindow& frame) {
-  return !inSetupMode(frame) && cc::gamePly > 0 && (idle() || cc::programState == cc::ThinkPonder) &&
+  return !inSetupMode(frame) && cc::gamePly > 0 && (idle() || cc::searchControl.programState == cc::ThinkPonder) &&
          !frame.autoReplay().running;
 }
 
 bool canHint(const CMainWindow& frame) {
-  const std::uint32_t s = cc::programState;
+  const std::uint32_t s = cc::searchControl.programState;
   return !inSetupMode(frame) && s != cc::ThinkComputerMove && s != cc::ThinkGameAnalysis && s != cc::kHintState;
 }
 

@@ -1,4 +1,4 @@
-#include "player/frame/engine_options.h"
+#include "player/frame/engine_settings.h"
 
 #include <algorithm>
 
@@ -15,28 +15,16 @@
 namespace zm {
 
 void handEngineOptions(const FrameSettings& s) {
-  cc::EngineOptions o = cc::engineOptions();
-  o.handicap = s.handicap;
-  o.ponder = s.ponder;
-  o.saveOnEachMove = s.saveOnEachMove;
-  o.periodMoves = s.periodMoves;
-  o.periodSeconds = s.periodSeconds;
-  o.exactTime = s.exactTime;
-  o.contemptBlack = s.contemptBlack;
-  o.contemptRed = s.contemptRed;
-  o.selectiveSearch = s.selectiveSearch;
-  o.bookModes = s.bookModes;
-  o.book1 = s.book1;
-  o.book2 = s.book2;
-  o.notationType = s.notationType;
-  o.timeControlMode = s.timeControlMode;
-  o.useLearning = s.useLearning;
-  o.learnMoves = s.learnMoves;
-  o.evalLevel = s.evalLevel;
-  o.pieceValues = s.pieceValues;
-  o.hashSize = s.hashSize;
-  o.libraryDepth = s.libraryDepth;
-  o.useLibrary = s.useLibrary;
+  cc::EngineOptions o = s.engine;
+  const cc::EngineOptions now = cc::engineOptions();
+  // Not the settings' to give: analysis starts off, the sides the computer
+  // plays belong to the game, and the time or depth of the time control goes
+  // in with the time control.
+  o.permanentAnalysis = now.permanentAnalysis;
+  o.computerPlaysRed = now.computerPlaysRed;
+  o.computerPlaysBlack = now.computerPlaysBlack;
+  o.msPerMove = now.msPerMove;
+  o.searchLevel = now.searchLevel;
   cc::setEngineOptions(o);
   soundOn = s.sound;
 }
@@ -50,7 +38,7 @@ void buildEngineTables(const FrameSettings& s) {
     return true;
   }();
   (void)keysFilled;
-  cc::sizeHashTables(s.hashSize > 0 ? s.hashSize : cc::kAutomaticHashSize);
+  cc::sizeHashTables(s.engine.hashSize > 0 ? s.engine.hashSize : cc::kAutomaticHashSize);
   cc::allocLearningTable(s.learningSize);
   cc::loadLearning();
 }
@@ -62,14 +50,14 @@ void applyGameTimeControl(cc::THorloge& clock, std::uint32_t minutes, std::uint3
 
 void applyStoredTimeControl(const FrameSettings& s) {
   cc::EngineOptions o = cc::engineOptions();
-  switch (s.timeControlMode) {
+  switch (s.engine.timeControlMode) {
     case cc::TimePerMove:
-      o.msPerMove = s.msPerMove;
+      o.msPerMove = s.engine.msPerMove;
       cc::setEngineOptions(o);
       cc::restartGameClock(cc::THorloge::CountUp);
       break;
     case cc::FixedDepth:
-      o.searchLevel = s.searchLevel;
+      o.searchLevel = s.engine.searchLevel;
       cc::setEngineOptions(o);
       break;
     case cc::GameTime:
@@ -84,36 +72,17 @@ void applyStoredTimeControl(const FrameSettings& s) {
 }
 
 void takeEngineOptions(FrameSettings& s) {
-  const cc::EngineOptions o = cc::engineOptions();
-  s.handicap = o.handicap;
-  s.ponder = o.ponder;
-  s.saveOnEachMove = o.saveOnEachMove;
-  s.permanentAnalysis = o.permanentAnalysis;
-  s.periodMoves = o.periodMoves;
-  s.periodSeconds = o.periodSeconds;
-  s.exactTime = o.exactTime;
-  s.contemptBlack = o.contemptBlack;
-  s.contemptRed = o.contemptRed;
-  s.selectiveSearch = o.selectiveSearch;
+  // The sides the computer plays are the game's, never stored: the
+  // settings keep theirs.
+  const std::uint32_t red = s.engine.computerPlaysRed, black = s.engine.computerPlaysBlack;
+  s.engine = cc::engineOptions();
+  s.engine.computerPlaysRed = red;
+  s.engine.computerPlaysBlack = black;
   s.sound = soundOn;
-  s.bookModes = o.bookModes;
-  s.book1 = o.book1;
-  s.book2 = o.book2;
-  s.notationType = o.notationType;
-  s.timeControlMode = o.timeControlMode;
-  s.useLearning = o.useLearning;
-  s.learnMoves = o.learnMoves;
-  s.evalLevel = o.evalLevel;
-  s.pieceValues = o.pieceValues;
-  s.hashSize = o.hashSize;
   s.learningSize = cc::learningMegabytes(cc::learningTableSize);
-  s.msPerMove = o.msPerMove;
-  s.searchLevel = o.searchLevel;
   s.gameMinutes = cc::gameClock.baseMinutes;
   s.gameSeconds = cc::gameClock.baseSeconds;
   s.incrementSeconds = cc::gameClock.incrementSeconds;
-  s.libraryDepth = o.libraryDepth;
-  s.useLibrary = o.useLibrary;
 }
 
 }  // namespace zm

@@ -1,4 +1,4 @@
-#include "player/commands/engine_commands.h"
+#include "player/commands/engine_menu_commands.h"
 
 #include <sys/resource.h>
 
@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
@@ -87,14 +88,14 @@ bool inSetupMode(const CMainWindow& frame) {
 
 void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  if (cc::programState == cc::kIdle) {
+  if (cc::searchControl.programState == cc::kIdle) {
     clearThinkingOutput();
     cc::autosaveGame();
     startComputerMove(cc::ThinkComputerMove, 0);
     cc::refreshGameBoard();
     refreshBoard();
     refreshMoveWindows();
-  } else if (cc::programState == cc::ThinkPonder) {
+  } else if (cc::searchControl.programState == cc::ThinkPonder) {
     clearThinkingOutput();
     requestStop(cc::StopPlayNow);
   }
@@ -102,7 +103,7 @@ void playNow(CMainWindow& frame) {
 
 void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
-  if (cc::programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
+  if (cc::searchControl.programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
   else cc::stopSearch();
   cc::dropUnknownState();
 }
@@ -110,15 +111,15 @@ void stopThinking() {
 void nextBestMove(CMainWindow& frame) {
   if (inSetupMode(frame) || frame.autoReplay().running) return;
   if (engineBusy()) {
-    if (cc::programState == cc::ThinkPonder || cc::programState == cc::ThinkComputerMove ||
-        cc::programState == cc::ThinkPermanentAnalysis) {
+    if (cc::searchControl.programState == cc::ThinkPonder || cc::searchControl.programState == cc::ThinkComputerMove ||
+        cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
       requestStop(cc::StopNextBest);
     }
     return;
   }
   // Nothing to take back: there is no move to replace.
   if (cc::gamePly <= 0) return;
-  const cc::Move last = cc::gameRecord[cc::gamePly - 1].move;
+  const cc::Move last = cc::gameRecordView()[cc::gamePly - 1].move;
   takeBackOne(frame);
   startComputerMove(cc::ThinkComputerMove, last);
 }
@@ -128,8 +129,8 @@ void showHint(CMainWindow& frame) {
   if (cc::ponderMove == 0) {
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
-    if (cc::stopReason == cc::StopExit || mainWindow != &frame) return;
-    if (cc::stopReason == cc::StopNewGame) {
+    if (cc::searchControl.stopReason == cc::StopExit || mainWindow != &frame) return;
+    if (cc::searchControl.stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.
       cc::cancelStop();
@@ -156,17 +157,17 @@ void toggleNoComputer() {
 
 void togglePermanentAnalysis(CMainWindow& frame) {
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = o.permanentAnalysis ? 0 : 1; });
-  frame.settings().permanentAnalysis = cc::permanentAnalysis;
+  frame.settings().engine.permanentAnalysis = cc::permanentAnalysis;
   if (cc::permanentAnalysis) {
     // Both would search on the user's time: pondering gives way.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
-    frame.settings().ponder = 0;
-    if (cc::programState == cc::ThinkPonder) {
+    frame.settings().engine.ponder = 0;
+    if (cc::searchControl.programState == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);
-    } else if (cc::programState == cc::kIdle && !inSetupMode(frame)) {
+    } else if (cc::searchControl.programState == cc::kIdle && !inSetupMode(frame)) {
       startComputerMove(cc::ThinkPermanentAnalysis, 0);
     }
-  } else if (cc::programState == cc::ThinkPermanentAnalysis) {
+  } else if (cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
     if (!stopPending()) cc::stopSearch(cc::StopNone);
     else cc::stopSearch();
   }
@@ -178,7 +179,7 @@ void toggleComputedMoves(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();
   if (canvas == nullptr) return;
   if (s.spyComputing) {
-    canvas->animateComputedMoves(true, cc::programState, cc::ponderMove, cc::bestMove, cc::bestReply);
+    canvas->animateComputedMoves(true, cc::searchControl.programState, cc::ponderMove, cc::bestMove, cc::bestReply);
   } else {
     canvas->forgetArrows();
     canvas->showGame();

@@ -1,0 +1,63 @@
+// The game database as the programs reach it: the one way in for the
+// browser, the store command and the import. The engine owns the database in
+// use; the programs read it through the const view below and change it
+// through these calls, never on the database itself.
+//
+// The list the user chooses from and the file are kept apart from other
+// programs' changes: every change is made to the file the name points to at
+// that moment, and a change of the games of the list (their deleted flags, a
+// purge, a reset) is made only when the file is still the one, and as it
+// was, when the list was read. Otherwise the list is read again and nothing
+// changes: the user chooses again from the new list.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+#include "cc_engine/records/game_database.h"
+
+namespace cc {
+
+// What the programs read of the database in use: its path, what its last
+// reading found, its index and why the last change failed.
+const CDatabase& databaseInUse();
+
+// Whether `path` may be opened as a database: a file that does not exist yet
+// (the first stored game creates it), an empty one, or one that starts with
+// the database's magic (or with as much of it as the file holds).
+bool acceptableDatabaseFile(const std::filesystem::path& path);
+// Makes `path` the database in use; its index is read with its list or its
+// first change. False, with none in use, when the file is some other kind of
+// file.
+bool openDatabase(const std::filesystem::path& path);
+void closeDatabase();
+// True while a database passed that check and nothing closed it since.
+bool databaseOpen();
+
+// Reads the file afresh: its index, and each game's row as the walk reaches
+// it (record n is game n).
+void listDatabase(const DatabaseRowVisitor& visit);
+
+// Appends the current game, with a copy of gameHeader, to the database in
+// use (a DatabaseStoreCode).
+int storeCurrentGame();
+// Game `number` of the list becomes the current game; false when it cannot
+// be read (the game in memory is then kept).
+bool loadGameFromDatabase(std::int32_t number);
+// The database game the game flow loads once the running search has
+// unwound; -1 for none.
+void chooseDatabaseGame(std::int32_t number);
+// Game `number` for the preview; false when it cannot be read.
+bool previewGameFromDatabase(std::int32_t number, DatabasePreview& preview);
+
+// Each a DatabaseChangeCode.
+int markDatabaseGame(std::int32_t number, bool deleted);
+int purgeDatabaseInUse();
+int resetDatabaseInUse();
+
+// Reads each file as a game file and appends every game read to the
+// database in use (importGameFiles).
+ImportResult importIntoDatabase(std::span<const std::filesystem::path> files, const ImportProgress& progress);
+
+}  // namespace cc

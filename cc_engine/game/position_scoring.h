@@ -1,0 +1,47 @@
+// Scores the game's current position with plain fixed-depth searches, for a
+// program that wants a verdict rather than a move (the book builder checks a
+// game's final position with it). The game record is left exactly as it was:
+// its plies, its length and the ply cursor.
+#pragma once
+
+#include <cstdint>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
+
+namespace cc {
+
+// Lives for one position. It starts with cleared tables and no clock (only
+// stopSearch ends its searches); each deepenTo goes on from the depth the
+// last one reached, so the tables keep what the shallower searches found.
+// When it goes, the records the searches wrote over are put back and the
+// stop is cleared.
+class PositionScoring {
+ public:
+  PositionScoring();
+  ~PositionScoring();
+  PositionScoring(const PositionScoring&) = delete;
+  PositionScoring& operator=(const PositionScoring&) = delete;
+
+  // Searches one ply deeper at a time up to `depth` plies, or until the
+  // search is stopped, and returns the score of the last search, from the
+  // side to move's view (0 before any).
+  std::int32_t deepenTo(std::int32_t depth);
+  // A stop ended the searches.
+  bool stopped() const;
+
+ private:
+  // The search writes its plies, and its exchanges theirs, behind the
+  // game's ply: a game saved part-way keeps the rest of its moves there.
+  PlyRecord savedPlies_[kSearchPlies + kExchangePlies];
+  std::int32_t savedLength_;
+  std::uint32_t savedMoveTimeLimit_;
+  // The searches start on the game's ply; the cursor goes back where it was.
+  ScopedPlyCursor cursor_;
+  // False for a game ply the records cannot search behind: nothing runs.
+  bool searchable_;
+  std::int32_t depth_ = 0;
+  std::int32_t score_ = 0;
+};
+
+}  // namespace cc

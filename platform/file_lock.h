@@ -1,0 +1,65 @@
+// The locks the programs take before they change a file that another program
+// may change too: the settings file's folder, the game database. They are
+// advisory (flock): every program of the system that writes such a file takes
+// them first, so that two never write one at once. A lock another program
+// holds is waited for, at most as long as the caller allows, and the caller
+// hears when that wait begins and when it ends, so that the user can be told.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace zm::platform {
+
+enum class LockKind { Shared, Exclusive };
+
+struct LockWait {
+  // Negative: as long as it takes.
+  std::chrono::milliseconds bound{-1};
+  // Hears true when the lock is found held by someone else, and again every
+  // few milliseconds while the wait lasts (the caller may keep its windows
+  // painted meanwhile); false once when that wait ends, had or not.
+  std::function<void(bool waiting)> notice;
+};
+
+// One wait for a lock, which may take several tries when the file a lock was
+// had on turns out to be gone from its name. The time and the notice span
+// every try.
+class LockWaiter {
+ public:
+  explicit LockWaiter(const LockWait& wait);
+  ~LockWaiter();
+  LockWaiter(const LockWaiter&) = delete;
+  LockWaiter& operator=(const LockWaiter&) = delete;
+
+  // Takes `kind` on the open descriptor `fd`. False when the system refuses
+  // or the bound has passed; `why` then says so, for the user.
+  bool take(int fd, LockKind kind, std::string& why);
+
+ private:
+  const LockWait& wait_;
+  std::chrono::steady_clock::time_point start_;
+  bool told_ = false;
+};
+
+// An exclusive lock on a folder for the object's life. Locking the folder
+// itself leaves no lock file behind once the program has gone.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::filesystem::path& folder, const LockWait& wait = {});
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool held() const { return held_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+  std::string error_;
+};
+
+}  // namespace zm::platform

@@ -1,0 +1,123 @@
+#include "platform/shared_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace zm::platform {
+
+namespace {
+
+FileStamp stampFrom(const struct stat& st) {
+  FileStamp stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+}  // namespace
+
+FileStamp stampOf(const std::filesystem::path& path) {
+  struct stat st{};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+  return stampFrom(st);
+}
+
+SharedFile::~SharedFile() { close(); }
+
+bool SharedFile::fail(int error) {
+  error_ = std::strerror(error != 0 ? error : EIO);
+  return false;
+}
+
+bool SharedFile::open(const std::filesystem::path& path, bool create) {
+  close();
+  error_.clear();
+  path_ = path;
+  // No wait on a named pipe or a device that some hostile setting points at:
+  // it is refused below as no regular file.
+  const int flags = O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0);
+  fd_ = ::open(path.c_str(), O_RDWR | flags, 0666);
+  writable_ = fd_ >= 0;
+  // A file the user may not write is still read.
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd_ = ::open(path.c_str(), O_RDONLY | flags, 0666);
+  if (fd_ < 0) return fail(errno);
+  struct stat st{};
+  const int error = ::fstat(fd_, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+  if (error != 0) {
+    close();
+    return fail(error);
+  }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  return true;
+}
+
+void SharedFile::close() {
+  if (fd_ >= 0) ::close(fd_);  // which releases a lock
+  fd_ = -1;
+}
+
+bool SharedFile::lock(LockKind kind, const LockWait& wait) {
+  error_.clear();
+  if (fd_ < 0 && !open(path_, false)) return false;
+  LockWaiter waiter(wait);
+  for (;;) {
+    if (!waiter.take(fd_, kind, error_)) return false;
+    // The lock holds this file; while it is held, no program of the system
+    // renames another over the name. One that did so before is found here.
+    if (stampOf(path_).sameFile(stamp())) return true;
+    if (!open(path_, false)) return false;
+  }
+}
+
+void SharedFile::unlock() {
+  if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+}
+
+FileStamp SharedFile::stamp() const {
+  struct stat st{};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  return stampFrom(st);
+}
+
+std::size_t SharedFile::read(std::uint64_t offset, void* bytes, std::size_t size) const {
+  std::size_t done = 0;
+  auto* out = static_cast<char*>(bytes);
+  while (fd_ >= 0 && done < size) {
+    const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+bool SharedFile::write(std::uint64_t offset, const void* bytes, std::size_t size) {
+  if (fd_ < 0 || !writable_) return fail(fd_ < 0 ? EBADF : EACCES);
+  std::size_t done = 0;
+  const auto* in = static_cast<const char*>(bytes);
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool SharedFile::truncate(std::uint64_t size) {
+  if (fd_ < 0 || !writable_) return fail(fd_ < 0 ? EBADF : EACCES);
+  while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
+    if (errno != EINTR) return fail(errno);
+  }
+  return true;
+}
+
+}  // namespace zm::platform

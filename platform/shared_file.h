@@ -1,0 +1,76 @@
+// A file that other programs change while this one reads it: the game
+// database. It is kept open from one operation to the next, so that what was
+// read stays readable from the very file it came from, even after another
+// program renamed a new file over its name; each change is made under an
+// exclusive lock on the file the name points to at that moment.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/file_lock.h"
+
+namespace zm::platform {
+
+// What tells one file, and one state of it, from another.
+struct FileStamp {
+  bool exists = false;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+
+  bool sameFile(const FileStamp& other) const {
+    return exists && other.exists && device == other.device && inode == other.inode;
+  }
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The file `path` names now (links followed); `exists` false when none.
+FileStamp stampOf(const std::filesystem::path& path);
+
+class SharedFile {
+ public:
+  SharedFile() = default;
+  ~SharedFile();
+  SharedFile(const SharedFile&) = delete;
+  SharedFile& operator=(const SharedFile&) = delete;
+
+  // Opens the regular file `path` names, for writing too when the system
+  // allows it; with `create` a missing file is made, empty. False, with
+  // error() saying why, when it cannot be opened or is no regular file.
+  bool open(const std::filesystem::path& path, bool create);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  const std::filesystem::path& path() const { return path_; }
+
+  // Locks the file its path names once the lock is had: when another program
+  // renamed a new file over the path meanwhile, the new file takes the place
+  // of the one held. False, with error(), when the wait passes its bound or
+  // the file is gone.
+  bool lock(LockKind kind, const LockWait& wait);
+  void unlock();
+
+  // Of the open file; `exists` false when none is open.
+  FileStamp stamp() const;
+
+  // Bytes read at `offset`; fewer than `size` at the end of the file.
+  std::size_t read(std::uint64_t offset, void* bytes, std::size_t size) const;
+  // All of the bytes, or false with error().
+  bool write(std::uint64_t offset, const void* bytes, std::size_t size);
+  bool truncate(std::uint64_t size);
+
+  const std::string& error() const { return error_; }
+
+ private:
+  bool fail(int error);
+
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool writable_ = false;
+  std::string error_;
+};
+
+}  // namespace zm::platform

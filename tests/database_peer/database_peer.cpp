@@ -1,0 +1,147 @@
+// A second program on one database file, for the tests that need two real
+// processes: it reaches the database through the engine's session, as the
+// desktop program does, and says what became of each step on a line of its
+// standard output.
+//
+//   database_peer FILE STEP...
+//     list              read the list (the index and every row)
+//     store EVENT       store a game whose event is EVENT
+//     delete N          set the deleted flag of game N of the last list
+//     purge             purge the file
+//     hold              lock the file and keep it until standard input closes
+//     hold-ms MS        lock the file and keep it MS milliseconds
+//     stress TAG ROUNDS store TAG-0, TAG-1, ..., deleting and purging on the way
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cc_engine/game/database_session.h"
+#include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/new_game.h"
+#include "platform/shared_file.h"
+
+namespace {
+
+struct Row {
+  std::string event;
+  bool deleted;
+};
+
+std::vector<Row> listRows() {
+  std::vector<Row> rows;
+  cc::listDatabase([&rows](std::int32_t, const cc::DatabaseListEntry& e) { rows.push_back({e.event, e.deleted}); });
+  return rows;
+}
+
+const char* changeWord(int code) {
+  switch (code) {
+    case cc::kChangeDone: return "done";
+    case cc::kChangeListReread: return "reread";
+    default: return "failed";
+  }
+}
+
+int storeGame(const std::string& event) {
+  cc::newGame(0);
+  cc::copyHeaderText(cc::gameHeader.event, event.c_str());
+  return cc::storeCurrentGame();
+}
+
+// One of this peer's own games that is not deleted yet, from a list read
+// just now, deleted; false when the file kept changing under it.
+bool deleteOwnGame(const std::string& tag, std::mt19937& rng) {
+  for (int tries = 0; tries < 20; ++tries) {
+    const std::vector<Row> rows = listRows();
+    std::vector<std::size_t> own;
+    for (std::size_t n = 0; n < rows.size(); ++n)
+      if (!rows[n].deleted && rows[n].event.rfind(tag + "-", 0) == 0) own.push_back(n);
+    if (own.empty()) return true;
+    const std::size_t n = own[rng() % own.size()];
+    const int code = cc::markDatabaseGame(static_cast<std::int32_t>(n), true);
+    if (code == cc::kChangeDone) {
+      std::printf("deleted %s\n", rows[n].event.c_str());
+      return true;
+    }
+    if (code != cc::kChangeListReread) return false;
+  }
+  return true;  // the other peer never let go long enough: no harm done
+}
+
+int stress(const std::string& tag, int rounds) {
+  std::mt19937 rng(static_cast<std::uint32_t>(std::hash<std::string>()(tag)));
+  for (int r = 0; r < rounds; ++r) {
+    const std::string event = tag + "-" + std::to_string(r);
+    const int code = storeGame(event);
+    if (code == cc::kStored) std::printf("stored %s\n", event.c_str());
+    else std::printf("refused %s %d\n", event.c_str(), code);
+    if (r % 4 == 3 && !deleteOwnGame(tag, rng)) return 1;
+    if (r % 16 == 15) {
+      listRows();
+      std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
+// -1 milliseconds: until standard input closes.
+int hold(const std::filesystem::path& path, int milliseconds) {
+  zm::platform::SharedFile file;
+  if (!file.open(path, false) || !file.lock(zm::platform::LockKind::Exclusive, {})) return 1;
+  std::printf("held\n");
+  std::fflush(stdout);
+  if (milliseconds >= 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    return 0;
+  }
+  std::string line;
+  while (std::getline(std::cin, line)) {
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: database_peer FILE STEP...\n");
+    return 2;
+  }
+  cc::initZobrist();
+  cc::newGame(0);
+  const std::filesystem::path path = argv[1];
+  if (!cc::openDatabase(path)) return 1;
+  for (int i = 2; i < argc; ++i) {
+    const std::string step = argv[i];
+    const char* arg = i + 1 < argc ? argv[i + 1] : "";
+    if (step == "list") {
+      std::printf("listed %zu\n", listRows().size());
+    } else if (step == "store") {
+      std::printf("store %d\n", storeGame(arg));
+      ++i;
+    } else if (step == "delete") {
+      std::printf("delete %s\n", changeWord(cc::markDatabaseGame(std::atoi(arg), true)));
+      ++i;
+    } else if (step == "purge") {
+      std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));
+    } else if (step == "hold") {
+      return hold(path, -1);
+    } else if (step == "hold-ms") {
+      return hold(path, std::atoi(arg));
+    } else if (step == "stress" && i + 2 < argc) {
+      return stress(arg, std::atoi(argv[i + 2]));
+    } else {
+      std::fprintf(stderr, "database_peer: unknown step %s\n", step.c_str());
+      return 2;
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}

@@ -1,0 +1,269 @@
+// Two programs on one database file, the other one a real process that
+// reaches the file through the engine's session as this one does: nothing
+// stored is lost, nothing said stored fails to read, a change chosen from a
+// list the other program made out of date is not made, and a program that
+// waits for the other says so, and gives up after a while with the reason.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cc_engine/game/database_session.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "tests/records/record_files.h"
+#include "tests/support/child_program.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChildProgram;
+using Lines = std::vector<std::string>;
+
+struct Row {
+  std::string event;
+  bool deleted;
+  bool operator==(const Row&) const = default;
+};
+void PrintTo(const Row& row, std::ostream* out) { *out << '"' << row.event << '"' << (row.deleted ? " deleted" : ""); }
+
+class TwoPrograms : public test::GameFolderTest {
+ protected:
+  void SetUp() override {
+    GameFolderTest::SetUp();
+    lockWait_ = databaseLockWait;
+    closeDatabase();
+    ASSERT_TRUE(openDatabase(path()));
+  }
+  void TearDown() override {
+    closeDatabase();
+    chooseDatabaseGame(0);
+    databaseLockWait = lockWait_;
+    GameFolderTest::TearDown();
+  }
+
+  fs::path path() const { return folder_ / "shared.zvd"; }
+
+  // The list as the user reads it.
+  static std::vector<Row> rows() {
+    std::vector<Row> list;
+    listDatabase([&list](std::int32_t, const DatabaseListEntry& e) { list.push_back({e.event, e.deleted}); });
+    return list;
+  }
+  static std::vector<Row> rowsOf(const std::vector<std::string>& events) {
+    std::vector<Row> list;
+    for (const std::string& e : events) list.push_back({e, false});
+    return list;
+  }
+  static int storeGame(const std::string& event) {
+    newGame(1);
+    test::playRandomGame(static_cast<std::uint32_t>(std::hash<std::string>()(event)), 6);
+    copyHeaderText(gameHeader.event, event.c_str());
+    return storeCurrentGame();
+  }
+  // The other program, run to its end over `steps`: what it said.
+  Lines peer(std::vector<std::string> steps) const {
+    steps.insert(steps.begin(), path().string());
+    ChildProgram child(DATABASE_PEER_PATH, steps);
+    Lines lines = child.readAll();
+    EXPECT_EQ(child.wait(), 0);
+    return lines;
+  }
+
+  std::chrono::milliseconds lockWait_{};
+};
+
+// Both programs store, delete their own games and purge, at once, many
+// rounds over: the file stays whole, every game said stored is there unless
+// it was said deleted, and nothing else is.
+TEST_F(TwoPrograms, StoringDeletingAndPurgingAtOnceLoseNothing) {
+  constexpr int kRounds = 64;
+  ChildProgram first(DATABASE_PEER_PATH, {path().string(), "stress", "first", std::to_string(kRounds)});
+  ChildProgram second(DATABASE_PEER_PATH, {path().string(), "stress", "second", std::to_string(kRounds)});
+  ASSERT_TRUE(first.started() && second.started());
+  std::set<std::string> stored, deleted;
+  int purges = 0;
+  for (ChildProgram* peer : {&first, &second}) {
+    for (const std::string& line : peer->readAll()) {
+      const std::string word = line.substr(0, line.find(' ')), rest = line.substr(word.size() + 1);
+      if (word == "stored") stored.insert(rest);
+      else if (word == "deleted") deleted.insert(rest);
+      else if (line == "purge done") ++purges;
+      else if (word != "purge") ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(peer->wait(), 0);
+  }
+  EXPECT_EQ(stored.size(), 2u * kRounds);
+  EXPECT_GE(deleted.size(), 2u * kRounds / 4 - 8);
+  EXPECT_GT(purges, 0);
+
+  const std::vector<Row> list = rows();
+  EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
+  std::map<std::string, int> listed;
+  for (std::int32_t n = 0; n < static_cast<std::int32_t>(list.size()); ++n) {
+    const Row& row = list[static_cast<std::size_t>(n)];
+    ++listed[row.event];
+    EXPECT_TRUE(stored.count(row.event)) << "a game nobody stored: " << row.event;
+    EXPECT_TRUE(!row.deleted || deleted.count(row.event)) << "deleted by nobody: " << row.event;
+    DatabasePreview preview;
+    EXPECT_TRUE(previewGameFromDatabase(n, preview)) << row.event;
+  }
+  for (const std::string& event : stored) {
+    if (deleted.count(event)) {
+      EXPECT_LE(listed[event], 1) << event;
+    } else {
+      EXPECT_EQ(listed[event], 1) << "lost: " << event;
+    }
+  }
+}
+
+// Program 1 reads the list; program 2 deletes game 1 and purges; program 1
+// then deletes its game 6, which is game 5 of the file now. The flag is not
+// written: the list is read again, and from it the user deletes the game
+// meant. A purge, a reset and an undelete from an out-of-date list are not
+// made either.
+TEST_F(TwoPrograms, AChangeFromAListTheOtherMadeOutOfDateIsNotMade) {
+  std::vector<std::string> events;
+  for (int n = 0; n < 10; ++n) {
+    events.push_back("game " + std::to_string(n));
+    ASSERT_EQ(storeGame(events.back()), kStored);
+  }
+  ASSERT_EQ(rows(), rowsOf(events));
+  EXPECT_EQ(peer({"list", "delete", "1", "purge"}), (Lines{"listed 10", "delete done", "purge done"}));
+  events.erase(events.begin() + 1);
+  const std::string afterPeer = test::fileBytes(path());
+
+  EXPECT_EQ(markDatabaseGame(6, true), kChangeListReread);
+  EXPECT_EQ(test::fileBytes(path()), afterPeer);
+  ASSERT_EQ(rows(), rowsOf(events));
+  ASSERT_EQ(markDatabaseGame(5, true), kChangeDone);
+  std::vector<Row> want = rowsOf(events);
+  want[5].deleted = true;
+  ASSERT_EQ(rows(), want);
+
+  struct Change {
+    const char* name;
+    std::function<int()> make;
+  };
+  const Change changes[] = {
+      {"undelete", [] { return markDatabaseGame(5, false); }},
+      {"delete", [] { return markDatabaseGame(2, true); }},
+      {"purge", [] { return purgeDatabaseInUse(); }},
+      {"reset", [] { return resetDatabaseInUse(); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    ASSERT_EQ(rows(), want);
+    ASSERT_EQ(peer({"store", std::string("before the ") + change.name}), Lines{"store 0"});
+    want.push_back({std::string("before the ") + change.name, false});
+    const std::string bytes = test::fileBytes(path());
+    EXPECT_EQ(change.make(), kChangeListReread);
+    EXPECT_EQ(test::fileBytes(path()), bytes);
+  }
+  EXPECT_EQ(rows(), want);
+}
+
+// The other program purges (renaming a new file over the name) while this
+// one imports and between two stores: every game stored goes into the new
+// file.
+TEST_F(TwoPrograms, StoresAfterTheOthersPurgeGoIntoTheNewFile) {
+  std::vector<std::string> events;
+  for (int n = 0; n < 4; ++n) {
+    events.push_back("game " + std::to_string(n));
+    ASSERT_EQ(storeGame(events.back()), kStored);
+  }
+  std::vector<fs::path> files;
+  for (int n = 0; n < 6; ++n) {
+    files.push_back(file("import " + std::to_string(n) + ".pgn"));
+    std::ofstream(files.back()) << "[Variant \"Xiangqi\"]\n[Event \"import " << n
+                                << "\"]\n[Result \"0-0\"]\n\n1. Ce2 Hg7 2. Hg2 Rh9 *\n";
+    events.push_back("import " + std::to_string(n));
+  }
+  Lines peerSaid;
+  const ImportResult imported = importIntoDatabase(files, [&](int done, int) {
+    if (done == 2) peerSaid = peer({"list", "delete", "0", "purge"});
+    return true;
+  });
+  EXPECT_EQ(imported.gamesStored, 6);
+  EXPECT_EQ(peerSaid, (Lines{"listed 6", "delete done", "purge done"}));
+  events.erase(events.begin());
+  EXPECT_EQ(rows(), rowsOf(events));
+
+  EXPECT_EQ(peer({"list", "delete", "0", "purge"}), (Lines{"listed 9", "delete done", "purge done"}));
+  events.erase(events.begin());
+  ASSERT_EQ(storeGame("after the purge"), kStored);
+  events.push_back("after the purge");
+  EXPECT_EQ(rows(), rowsOf(events));
+  EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
+}
+
+// While the other program holds the file, every store, change and list
+// waits, tells the host that it does, and after its bound gives up with the
+// reason, the file as it was. A program that lets go in time is waited for.
+TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
+  for (int n = 0; n < 3; ++n) ASSERT_EQ(storeGame("game " + std::to_string(n)), kStored);
+  ASSERT_EQ(rows().size(), 3u);
+  test::RecordingHost host;
+  databaseLockWait = std::chrono::milliseconds(300);
+  const std::string name = path().string();
+  const std::string because = ": another program kept the file locked for 1 second";
+  {
+    ChildProgram holder(DATABASE_PEER_PATH, {name, "hold"});
+    std::string said;
+    ASSERT_TRUE(holder.readLine(said));
+    ASSERT_EQ(said, "held");
+    const std::string bytes = test::fileBytes(path());
+    struct Attempt {
+      const char* name;
+      std::function<std::string()> make;  // what the user is told
+    };
+    const Attempt attempts[] = {
+        {"store", [] { return databaseStoreFailureText(storeGame("refused"), databaseInUse()); }},
+        {"delete",
+         [] { return markDatabaseGame(0, true) == kChangeFailed ? databaseInUse().failureReason() : "made"; }},
+        {"purge", [] { return purgeDatabaseInUse() == kChangeFailed ? databasePurgeFailureText(databaseInUse()) : "made"; }},
+        {"reset", [] { return resetDatabaseInUse() == kChangeFailed ? databaseInUse().failureReason() : "made"; }},
+        {"list", [] { return rows().empty() ? databaseConditionText(databaseInUse()) : "listed"; }},
+    };
+    const std::string told[] = {
+        "The game cannot be stored in " + name + because,
+        because.substr(2),
+        "The database was not purged, and the file is as it was" + because,
+        because.substr(2),
+        name + " cannot be read" + because,
+    };
+    for (std::size_t i = 0; i < std::size(attempts); ++i) {
+      SCOPED_TRACE(attempts[i].name);
+      host.databaseWaits.clear();
+      EXPECT_EQ(attempts[i].make(), told[i]);
+      EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
+      EXPECT_EQ(test::fileBytes(path()), bytes);
+    }
+  }
+  databaseLockWait = std::chrono::seconds(60);
+  ChildProgram brief(DATABASE_PEER_PATH, {name, "hold-ms", "200"});
+  std::string said;
+  ASSERT_TRUE(brief.readLine(said));
+  ASSERT_EQ(said, "held");
+  host.databaseWaits.clear();
+  EXPECT_EQ(storeGame("after the wait"), kStored);
+  EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
+  EXPECT_EQ(brief.wait(), 0);
+  const std::vector<Row> list = rows();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list.back().event, "after the wait");
+  host.databaseWaits.clear();
+  EXPECT_EQ(markDatabaseGame(3, true), kChangeDone);
+  EXPECT_TRUE(host.databaseWaits.empty());  // nobody held it: no word of waiting
+}
+
+}  // namespace
+}  // namespace cc

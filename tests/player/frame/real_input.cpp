@@ -1,0 +1,262 @@
+#include "tests/player/frame/real_input.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <X11/Xlib.h>
+
+extern char** environ;
+
+namespace zm::test {
+
+namespace {
+
+std::vector<pid_t>& running() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+std::string className(const wxDialog& dialog) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(dialog).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name != nullptr ? name : typeid(dialog).name();
+  std::free(name);
+  return out;
+}
+
+// Whether some window holds the keyboard grab (an open popup menu does): a
+// connection of its own tries to take it.
+bool keyboardGrabbed() {
+  static Display* probe = XOpenDisplay(nullptr);
+  if (probe == nullptr) return true;
+  const int result =
+      XGrabKeyboard(probe, DefaultRootWindow(probe), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (result == GrabSuccess) XUngrabKeyboard(probe, CurrentTime);
+  XSync(probe, False);
+  return result == AlreadyGrabbed;
+}
+
+}  // namespace
+
+bool haveXdotool() {
+  const char* path = std::getenv("PATH");
+  std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= folders.size()) {
+    const std::size_t end = std::min(folders.find(':', start), folders.size());
+    const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / "xdotool";
+    if (::access(candidate.c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+void xdotool(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {"xdotool"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) == 0) {
+    running().push_back(pid);
+  } else {
+    ADD_FAILURE() << "xdotool did not start";
+  }
+}
+
+bool xdotoolIdle() {
+  auto& pids = running();
+  for (auto it = pids.begin(); it != pids.end();) {
+    int status = 0;
+    const pid_t done = ::waitpid(*it, &status, WNOHANG);
+    if (done == *it || done < 0) {
+      it = pids.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return pids.empty();
+}
+
+wxPoint screenPointOf(const wxWindow* window, wxPoint client) {
+  if (client == wxDefaultPosition) {
+    const wxSize size = window->GetClientSize();
+    client = wxPoint(size.x / 2, size.y / 2);
+  }
+  return window->ClientToScreen(client);
+}
+
+void clickAt(wxPoint screen, int button) {
+  xdotool({"mousemove", "--sync", std::to_string(screen.x), std::to_string(screen.y), "click",
+           std::to_string(button)});
+}
+
+void typeKeys(const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments = {"key", "--delay", "60"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  xdotool(arguments);
+}
+
+int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step) {
+  class Stepper : public wxTimer {
+   public:
+    Stepper(wxDialog& d, std::function<bool(wxDialog&)> s) : dialog_(d), step_(std::move(s)) {}
+    void Notify() override {
+      // Active once the window manager has it; on a busy machine it may
+      // not hand it the focus at all, and a click needs none.
+      if (!done_ && dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 20)) done_ = step_(dialog_);
+      if (++ticks_ > 300 && dialog_.IsModal()) {
+        ADD_FAILURE() << className(dialog_) << " was never answered";
+        dialog_.EndModal(wxID_CANCEL);
+      }
+    }
+
+   private:
+    wxDialog& dialog_;
+    std::function<bool(wxDialog&)> step_;
+    bool done_ = false;
+    int ticks_ = 0;
+  };
+  Stepper stepper(dialog, std::move(step));
+  stepper.Start(100);
+  return dialog.ShowModal();
+}
+
+const SeenItem* SeenPopup::item(int id) const {
+  for (const SeenItem& i : items) {
+    if (i.id == id) return &i;
+  }
+  return nullptr;
+}
+
+// Types the answer once the open popup has taken the keyboard: keys typed
+// before would go to the window under it.
+class PopupAnswer::KeysWhenGrabbed : public wxTimer {
+ public:
+  void start(std::vector<std::string> keys) {
+    keys_ = std::move(keys);
+    ticks_ = 0;
+    typedAt_ = 0;
+    Start(50);
+  }
+  void Notify() override {
+    ++ticks_;
+    if (typedAt_ == 0) {
+      if (!keyboardGrabbed() && ticks_ < 200) return;
+      typeKeys(keys_);
+      typedAt_ = ticks_;
+      return;
+    }
+    // A popup still open after the answer (its item was greyed) is closed,
+    // so that the test fails on what it checks instead of waiting in it.
+    if ((ticks_ - typedAt_) % 100 != 0 || !xdotoolIdle()) return;
+    if (keyboardGrabbed()) typeKeys({"Escape"});
+    else Stop();
+  }
+
+ private:
+  std::vector<std::string> keys_;
+  int ticks_ = 0;
+  int typedAt_ = 0;
+};
+
+PopupAnswer::PopupAnswer() : typer_(std::make_unique<KeysWhenGrabbed>()) {
+  // Every popup's open event, unhandled by its window, reaches the application.
+  const auto opened = [this](wxMenuEvent& event) {
+    event.Skip();
+    wxMenu* menu = event.GetMenu();
+    if (!event.IsPopup() || menu == nullptr) return;
+    SeenPopup popup;
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+      if (item->IsSeparator()) continue;
+      popup.items.push_back({item->GetId(), item->GetItemLabelText().utf8_string(), item->IsEnabled(),
+                             item->IsCheckable() && item->IsChecked()});
+    }
+    seen_.push_back(std::move(popup));
+    typer_->start(keys_);
+  };
+  wxTheApp->Bind(wxEVT_MENU_OPEN, opened);
+  unbind_ = [opened] { wxTheApp->Unbind(wxEVT_MENU_OPEN, opened); };
+}
+
+PopupAnswer::~PopupAnswer() { unbind_(); }
+
+struct DialogAnswer::Hook : wxModalDialogHook {
+  explicit Hook(std::function<void(wxDialog&)> check) : whileShown(std::move(check)) { Register(); }
+  ~Hook() override { Unregister(); }
+
+  // Polls the shown dialog until the window manager has made it the active
+  // window, then types Escape into it.
+  class Closer : public wxTimer {
+   public:
+    Closer(Hook& hook, wxDialog& dialog) : hook_(hook), dialog_(dialog) {}
+    void Notify() override {
+      ++ticks_;
+      // A message box is the toolkit's own window, which the dialog object
+      // does not see as active: it has the keyboard a moment after it shows.
+      const bool box = dynamic_cast<wxMessageDialogBase*>(&dialog_) != nullptr;
+      const bool ready = box ? ticks_ >= 10 : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
+      if (typedAt_ == 0 && ready) {
+        if (hook_.whileShown) hook_.whileShown(dialog_);
+        typedAt_ = ticks_;
+        typeKeys({"Escape"});
+        return;
+      }
+      // An Escape that went elsewhere is typed again.
+      if (typedAt_ != 0 && (ticks_ - typedAt_) % 30 == 0 && xdotoolIdle()) typeKeys({"Escape"});
+      if (ticks_ > 300 && !box && dialog_.IsModal()) {
+        ADD_FAILURE() << className(dialog_) << " did not close on Escape";
+        dialog_.EndModal(wxID_CANCEL);
+      }
+    }
+
+   private:
+    Hook& hook_;
+    wxDialog& dialog_;
+    int ticks_ = 0;
+    int typedAt_ = 0;
+  };
+
+  int Enter(wxDialog* dialog) override {
+    names.push_back(className(*dialog));
+    closers.push_back(std::make_unique<Closer>(*this, *dialog));
+    closers.back()->Start(100);
+    return wxID_NONE;  // shown as usual
+  }
+  void Exit(wxDialog*) override {
+    if (!closers.empty()) closers.pop_back();
+  }
+
+  std::function<void(wxDialog&)> whileShown;
+  std::vector<std::string> names;
+  std::vector<std::unique_ptr<Closer>> closers;
+};
+
+DialogAnswer::DialogAnswer(std::function<void(wxDialog&)> whileShown) : hook_(new Hook(std::move(whileShown))) {}
+DialogAnswer::~DialogAnswer() { delete hook_; }
+const std::vector<std::string>& DialogAnswer::shown() const { return hook_->names; }
+bool DialogAnswer::showing() const { return !hook_->closers.empty(); }
+void DialogAnswer::clear() { hook_->names.clear(); }
+
+}  // namespace zm::test

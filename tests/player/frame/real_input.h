@@ -1,0 +1,101 @@
+// Input as a user gives it: pointer moves, clicks and keys sent to the X
+// server through XTest by xdotool, a process of its own. The program gets
+// them wherever it waits (its main loop, a popup menu's, a modal dialog's),
+// in the window under the pointer or with the keyboard focus. The tests that
+// use them run on their own display under a window manager.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+class wxDialog;
+class wxWindow;
+
+namespace zm::test {
+
+// False (and the test should skip) without xdotool (scripts/install-deps).
+bool haveXdotool();
+
+// Starts xdotool with `arguments` and returns at once; its exit is collected
+// by xdotoolIdle.
+void xdotool(const std::vector<std::string>& arguments);
+// True once every xdotool started has ended.
+bool xdotoolIdle();
+
+// Screen point of a window's client point; of its client centre by default.
+wxPoint screenPointOf(const wxWindow* window, wxPoint client = wxDefaultPosition);
+
+// Moves the pointer to `screen` and clicks `button` (1 left, 3 right).
+void clickAt(wxPoint screen, int button = 1);
+// Presses and releases the keys, one after the other (X key names).
+void typeKeys(const std::vector<std::string>& keys);
+
+// Runs `dialog` modally; every tenth of a second while it is shown (and the
+// active window, for its first two seconds), `step` runs until it returns true (it clicks a button of
+// the dialog, say). After 30 seconds the dialog is ended by force, which
+// fails the test.
+int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step);
+
+// A popup menu as the user saw it when it opened.
+struct SeenItem {
+  int id = 0;
+  std::string label;
+  bool enabled = false;
+  bool checked = false;
+};
+struct SeenPopup {
+  std::vector<SeenItem> items;
+  const SeenItem* item(int id) const;
+};
+
+// Watches every popup menu the program opens. Each one is recorded as it
+// opens and then answered with `keys`, typed into it once it holds the
+// keyboard ("Down Down Return" picks its second item, "Escape" closes it).
+class PopupAnswer {
+ public:
+  PopupAnswer();
+  ~PopupAnswer();
+  PopupAnswer(const PopupAnswer&) = delete;
+  PopupAnswer& operator=(const PopupAnswer&) = delete;
+
+  void answerWith(std::vector<std::string> keys) { keys_ = std::move(keys); }
+  const std::vector<SeenPopup>& seen() const { return seen_; }
+  void clear() { seen_.clear(); }
+
+ private:
+  class KeysWhenGrabbed;
+
+  std::vector<std::string> keys_ = {"Escape"};
+  std::vector<SeenPopup> seen_;
+  std::function<void()> unbind_;
+  std::unique_ptr<KeysWhenGrabbed> typer_;
+};
+
+// Watches the modal dialogs the program runs: each is let show, recorded
+// with what `whileShown` found in it once it is shown and active, and then
+// closed with Escape typed into it (or, after 30 seconds, ended by force,
+// which fails the test).
+class DialogAnswer {
+ public:
+  explicit DialogAnswer(std::function<void(wxDialog&)> whileShown = {});
+  ~DialogAnswer();
+  DialogAnswer(const DialogAnswer&) = delete;
+  DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+  // Class names of the dialogs shown, in order.
+  const std::vector<std::string>& shown() const;
+  // True while one of them is still open.
+  bool showing() const;
+  void clear();
+
+ private:
+  struct Hook;
+  Hook* hook_;
+};
+
+}  // namespace zm::test

@@ -1,0 +1,515 @@
+// The program as a user meets it: started on its own display under a window
+// manager and driven with the pointer and the keyboard through the X server
+// (xdotool), every popup menu and tool window in the states the user finds
+// them in. One start serves every case: the program, its windows and the
+// engine go from state to state as a game against the computer does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/think.h"
+#include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
+#include "player/commands/game_commands.h"
+#include "player/commands/option_commands.h"
+#include "player/dialogs/choose_language_dialog.h"
+#include "player/frame/tool_windows.h"
+#include "player/main_window.h"
+#include "player/services/program_host.h"
+#include "player/setup/setup_actions.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "player/windows/clock_commands.h"
+#include "player/windows/comment_window.h"
+#include "player/windows/digital_clock_window.h"
+#include "player/windows/evaluation_graph_layout.h"
+#include "player/windows/evaluation_graph_picture.h"
+#include "player/windows/evaluation_graph_window.h"
+#include "player/windows/game_status_window.h"
+#include "player/windows/mini_clock_window.h"
+#include "player/windows/move_list_window.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
+#include "tests/player/board/board_points.h"
+#include "tests/player/config_home.h"
+#include "tests/player/frame/real_input.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/player/gui_app.h"
+
+namespace zm {
+namespace {
+
+using test::clickAt;
+using test::DialogAnswer;
+using test::PopupAnswer;
+using test::screenPointOf;
+using test::typeKeys;
+using test::waitFor;
+
+constexpr const char* kSetTimeDialog = "zm::CSetTimeDialog";
+constexpr int kCommandPermanentAnalysis = 40176;
+
+TEST(RealInput, EveryCommandWorksWhereTheUserMeetsIt) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
+  test::runInChildUnderWindowManager("RealInput.SessionOnTheManagersDisplay", 300);
+}
+
+// A first start with the clocks, the graph, the move list and the comments
+// open, quick engine moves and pondering on.
+void storeFirstStartSettings() {
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  s.writeInt("Options", "Language", static_cast<int>(kEnglish));
+  for (const char* window : {"ClockWindow", "MiniClockWindow", "BarGraphWindow", "GameListWindow", "CommentsWindow"})
+    s.writeInt("Options", window, 1);
+  s.writeInt("Options", "ThinkingWindow", 0);
+  s.writeInt("Options", "HTSize", 1);
+  s.writeInt("Options", "Sound", 0);
+  s.writeInt("Options", "TC", cc::TimePerMove);
+  s.writeInt("Options", "thinkingTime", 700);
+  // Pondering is switched on later: with it on, the engine would answer a
+  // reply from its ponder search, whichever side it plays.
+  s.writeInt("Options", "Ponder", 0);
+  ASSERT_TRUE(s.close());
+}
+
+// Every window the user is to click has been placed by the window manager.
+bool allShown(const std::vector<wxTopLevelWindow*>& windows) {
+  for (wxTopLevelWindow* w : windows) {
+    if (w == nullptr || !w->IsShown() || awaitingWindowManager(w)) return false;
+  }
+  return true;
+}
+
+bool hasShown(const DialogAnswer& dialogs, const char* name) {
+  const auto& shown = dialogs.shown();
+  return std::find(shown.begin(), shown.end(), name) != shown.end();
+}
+
+// Where a square's point lies on the screen.
+wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
+  const PixelPoint p = test::squareCentre(canvas.geometry(), square);
+  return screenPointOf(&canvas, wxPoint(p.x, p.y));
+}
+
+// The user drags a piece (the program's first start moves by drag and drop).
+void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
+  const wxPoint a = boardPoint(canvas, from);
+  const wxPoint b = boardPoint(canvas, to);
+  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.2",
+                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.2",
+                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.2", "mouseup", "1"});
+}
+
+// The session's steps. The engine searches on the interface's thread: a step
+// that starts a search returns only when it ends, and pondering goes on
+// until the user moves. So the steps are run from the test's own loop and
+// from inside the search's message pump alike, each once it is due.
+struct Step {
+  std::string name;
+  std::function<void()> act;   // what the user does (may start a search)
+  std::function<bool()> done;  // what shows that it worked
+  int seconds = 30;
+  bool started = false;
+};
+
+class Script {
+ public:
+  void add(std::string name, std::function<void()> act, std::function<bool()> done, int seconds = 30) {
+    steps_.push_back({std::move(name), std::move(act), std::move(done), seconds});
+  }
+  // What the failure of a step reports of the program.
+  void describeWith(std::function<std::string()> describe) { describe_ = std::move(describe); }
+  bool finished() const { return at_ >= steps_.size(); }
+  bool failed() const { return failed_; }
+
+  // Runs what is due; may be entered again from a search that a step began.
+  void poll() {
+    while (!finished()) {
+      Step& step = steps_[at_];
+      if (!step.started) {
+        step.started = true;
+        // Where the session is, should it ever hang: the run shows it.
+        std::fprintf(stderr, "[   STEP   ] %s\n", step.name.c_str());
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
+        if (step.act) step.act();
+        continue;
+      }
+      if (!step.done || step.done()) {
+        ++at_;
+        continue;
+      }
+      if (std::chrono::steady_clock::now() > deadline_) {
+        ADD_FAILURE() << "step \"" << step.name << "\" did not come about"
+                      << (describe_ ? "; " + describe_() : std::string());
+        failed_ = true;
+        at_ = steps_.size();
+        // Nothing must search on: pondering and the analysis end.
+        setPondering(false);
+        cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
+        cc::stopSearch(cc::StopNone);
+      }
+      return;
+    }
+  }
+
+ private:
+  std::vector<Step> steps_;
+  std::function<std::string()> describe_;
+  std::size_t at_ = 0;
+  bool failed_ = false;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
+// The program's host, which also runs the script whenever a search pumps.
+class ScriptingHost : public cc::EngineHost {
+ public:
+  ScriptingHost(cc::EngineHost& program, Script& script) : program_(program), script_(script) {
+    cc::installHost(this);
+  }
+  ~ScriptingHost() override { cc::installHost(&program_); }
+  void appendLogLine(std::string_view text) override { program_.appendLogLine(text); }
+  void pumpMessages() override {
+    program_.pumpMessages();
+    script_.poll();
+  }
+  void playSound(cc::Sound sound) override { program_.playSound(sound); }
+  void refresh(cc::Refresh what) override { program_.refresh(what); }
+  void setCursor(cc::Cursor cursor) override { program_.setCursor(cursor); }
+  void updateToolbars() override { program_.updateToolbars(); }
+  void clearThinkingLog(cc::ThinkingLog which) override { program_.clearThinkingLog(which); }
+  void announceGameOver(bool blackLost) override { program_.announceGameOver(blackLost); }
+  void closeProgram() override { program_.closeProgram(); }
+  void animateEngineMove(int to, int from, int piece) override { program_.animateEngineMove(to, from, piece); }
+  void runStoppedCommand(std::uint32_t reason) override { program_.runStoppedCommand(reason); }
+  std::uint32_t tickCount() override { return program_.tickCount(); }
+  std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
+  int random15() override { return program_.random15(); }
+
+ private:
+  cc::EngineHost& program_;
+  Script& script_;
+};
+
+TEST(RealInput, SessionOnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryCommandWorks...";
+  ASSERT_TRUE(test::ensureGuiApp());
+  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
+  test::TemporaryConfigHome home;
+  {
+    SCOPED_TRACE("a first start's language question: centred on the screen, answered with a click");
+    CChooseLanguageDialog chooser(nullptr);
+    EXPECT_FALSE(chooser.GetIcons().IsEmpty()) << "no program icon";
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    int looks = 0, steady = 0, wait = 0;
+    bool reported = false;
+    const int answer = test::showModalAnd(chooser, [&](wxDialog& dialog) {
+      const wxRect r = dialog.GetScreenRect();
+      const wxPoint off = wxPoint(r.x + r.width / 2, r.y + r.height / 2) -
+                          wxPoint(screen.x + screen.width / 2, screen.y + screen.height / 2);
+      const bool centred = std::abs(off.x) <= 40 && std::abs(off.y) <= 40;
+      // The window manager may not have placed it yet, or may move it once.
+      if (!centred) {
+        steady = 0;
+        if (++looks < 60) return false;
+        if (!reported) ADD_FAILURE() << "the language dialog stands at " << r.x << "," << r.y;
+        reported = true;
+      } else if (++steady < 5) {
+        return false;
+      }
+      // Clicked until the dialog ends: a click while it still moved missed.
+      if (wait > 0) --wait;
+      if (wait == 0 && test::xdotoolIdle()) {
+        clickAt(screenPointOf(dialog.FindWindow(kLanguageButtons[1].control)));
+        wait = 20;
+      }
+      return false;
+    });
+    EXPECT_EQ(chosenLanguage(answer), kEnglish);
+    ASSERT_TRUE(waitFor(test::xdotoolIdle));
+  }
+
+  storeFirstStartSettings();
+  // As the program starts: its host, and the game flow that plays the
+  // engine's moves.
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  ASSERT_TRUE(waitFor([&] {
+    return allShown({frame, digitalClockWindow, miniClockWindow, barGraphWindow, moveListWindow, commentWindow});
+  })) << "the windows did not all open";
+
+  Script script;
+  PopupAnswer popups;
+  std::string dialogState;  // a message box's text, else the engine's state
+  DialogAnswer dialogs([&dialogState](wxDialog& dialog) {
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog)) dialogState = box->GetMessage().utf8_string();
+    else dialogState = std::to_string(cc::searchControl.programState);
+  });
+  wxRect smallBoard;
+  test::SeenPopup seen;  // the last popup
+  const auto rightClick = [&](wxWindow* window, std::vector<std::string> keys, wxPoint client = wxDefaultPosition) {
+    popups.clear();
+    dialogs.clear();
+    dialogState.clear();
+    popups.answerWith(std::move(keys));
+    clickAt(screenPointOf(window, client), 3);
+  };
+  const auto popupSeen = [&] {
+    if (popups.seen().empty() || !test::xdotoolIdle()) return false;
+    seen = popups.seen().front();
+    return true;
+  };
+  const auto item = [&](int id) {
+    const test::SeenItem* i = seen.item(id);
+    EXPECT_NE(i, nullptr) << id;
+    return i != nullptr ? *i : test::SeenItem();
+  };
+  const auto setTimeShown = [&] { return hasShown(dialogs, kSetTimeDialog) && !dialogs.showing(); };
+  const auto clickRiver = [&] {
+    clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+  };
+  const auto boardFocused = [&] { return test::xdotoolIdle() && frame->IsActive(); };
+
+  script.add("a larger board", [&] {
+    smallBoard = frame->GetRect();
+    runMenuCommand(*frame, 40022);  // the second board size
+  }, [&] {
+    // The tool windows it would cover have gone beside it.
+    if (frame->GetRect().GetWidth() <= smallBoard.GetWidth()) return false;
+    for (int i = 0; i < kToolWindowCount; ++i) {
+      const wxTopLevelWindow* w = openToolWindow(static_cast<ToolWindow>(i));
+      if (w != nullptr && (awaitingWindowManager(w) || w->GetRect().Intersects(frame->GetRect()))) return false;
+    }
+    return true;
+  });
+
+  // Both clocks while the engine is idle: both items offered, each does
+  // what it says.
+  for (wxWindow* clock : {static_cast<wxWindow*>(digitalClockWindow), static_cast<wxWindow*>(miniClockWindow)}) {
+    script.add("Set time from a clock's popup", [=] { rightClick(clock, {"Down", "Down", "Return"}); },
+               [&] { return popupSeen() && setTimeShown(); });
+    script.add("the idle clock's popup", [&] {
+      EXPECT_EQ(item(kClockPauseCommand).label, "Pause");
+      EXPECT_TRUE(item(kClockPauseCommand).enabled);
+      EXPECT_EQ(item(kClockSetTimeCommand).label, "Set time");
+      EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
+      EXPECT_EQ(dialogState, "0");
+    }, {});
+    script.add("Pause from a clock's popup", [=] { rightClick(clock, {"Down", "Return"}); },
+               [&] { return popupSeen() && cc::gameClock.paused != 0; });
+    script.add("Pause again resumes", [=] { rightClick(clock, {"Down", "Return"}); }, [&] {
+      return popupSeen() && item(kClockPauseCommand).checked && cc::gameClock.paused == 0;
+    });
+  }
+
+  wxTextCtrl* moveText = dynamic_cast<wxTextCtrl*>(moveListWindow->FindWindow(kMoveListEditId));
+  ASSERT_NE(moveText, nullptr);
+  script.add("a click in the move list's text", [&] { clickAt(screenPointOf(moveText)); }, [&] {
+    return test::xdotoolIdle() && moveText->IsEnabled() && wxWindow::FindFocus() == moveText;
+  });
+  script.add("Setup position from the board's popup", [&] { rightClick(&canvas, {"Down", "Return"}); }, [&] {
+    return popupSeen() && frame->setupMode();
+  });
+  script.add("Empty chessboard from the setup popup", [&] { rightClick(&canvas, {"Down", "Down", "Return"}); },
+             [&] {
+               const auto& board = canvas.scene().board;
+               // The kings stay.
+               return popupSeen() && std::count_if(board.begin(), board.end(), [](auto piece) { return piece > 0; }) == 2;
+             });
+  script.add("the setup popup on an empty board", [&] { rightClick(&canvas, {"Escape"}); }, [&] {
+    if (!popupSeen()) return false;
+    // Every piece can be added now.
+    EXPECT_GT(seen.items.size(), 10u);
+    for (const test::SeenItem& i : seen.items) EXPECT_TRUE(i.enabled) << i.label;
+    cancelSetup(*frame);
+    return !frame->setupMode();
+  });
+
+  // A black pawn's step forward that is free.
+  const auto stepBlackPawn = [&] {
+    for (const auto& [from, to] : {std::pair{"c6", "c5"}, {"g6", "g5"}, {"i6", "i5"}, {"e6", "e5"}}) {
+      const int pawn = cc::gameBoard[cc::test::sq(from)];
+      if (pawn >= 28 && pawn <= 32 && cc::gameBoard[cc::test::sq(to)] == 0) {
+        dragPiece(canvas, from, to);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no black pawn can step forward";
+  };
+
+  // F5 hands the computer red; the user answers with black, and the
+  // computer answers that.
+  script.add("a click on the board", clickRiver, boardFocused);
+  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::searchControl.programState == cc::kIdle; }, 60);
+  script.add("the user's reply", [&] { dragPiece(canvas, "a6", "a5"); },
+             [] { return cc::gameLength == 3 && cc::searchControl.programState == cc::kIdle; }, 60);
+
+  // Pondering: the graph reads the game the user sees; Set time stops the
+  // ponder search, runs its dialog, and the search starts again.
+  cc::Move predicted = 0;
+  script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); }, [] { return cc::ponderEnabled != 0; });
+  script.add("pondering after the engine's answer", stepBlackPawn,
+             [] { return cc::gameLength == 5 && cc::searchControl.programState == cc::ThinkPonder; }, 60);
+  script.add("the graph's texts while pondering", [&] {
+    predicted = cc::ponderMove;
+    const GraphGame game = currentGraphGame();
+    const GraphScale scale = graphScale(game.plies);
+    const GraphPanelTexts shown = graphPanelTexts(game.plies, game.shownPly, game.startSide, scale);
+    const GraphPanelTexts atGameEnd = graphPanelTexts(game.plies, cc::gameLength, cc::gameStartSide, scale);
+    EXPECT_EQ(shown.move, "Move = 3/3");
+    EXPECT_EQ(shown.red, atGameEnd.red);
+    EXPECT_EQ(shown.blue, atGameEnd.blue);
+    EXPECT_NE(shown.red, "Red  = 0.00");
+  }, {});
+  script.add("Set time while pondering", [&] { rightClick(digitalClockWindow, {"Down", "Down", "Return"}); },
+             [&] { return popupSeen() && setTimeShown(); });
+  script.add("pondering again after the dialog", [&] {
+    EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
+    EXPECT_EQ(dialogState, "0") << "the dialog ran under the ponder search";
+  }, [&] { return cc::searchControl.programState == cc::ThinkPonder && cc::ponderMove == predicted; });
+
+  // The engine thinks on its own move (the user played while it pondered):
+  // Set time waits, Pause does not.
+  script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 5000; }); },
+             {});
+  script.add("the user's move while pondering", stepBlackPawn,
+             [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
+  script.add("the clock's popup while the engine thinks", [&] { rightClick(miniClockWindow, {"Escape"}); }, [&] {
+    if (!popupSeen()) return false;
+    EXPECT_FALSE(item(kClockSetTimeCommand).enabled);
+    EXPECT_TRUE(item(kClockPauseCommand).enabled);
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
+    return true;
+  });
+  script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::searchControl.programState != cc::ThinkComputerMove; }, 60);
+
+  // Permanent analysis: Set time stops it and it starts again.
+  script.add("permanent analysis", [&] { runMenuCommand(*frame, kCommandPermanentAnalysis); },
+             [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
+  script.add("Set time while analysing", [&] { rightClick(miniClockWindow, {"Down", "Down", "Return"}); },
+             [&] { return popupSeen() && setTimeShown(); });
+  script.add("analysing again after the dialog", [&] {
+    EXPECT_EQ(dialogState, "0") << "the dialog ran under the analysis";
+  }, [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::permanentAnalysis == 1; });
+  script.add("the engine at rest", [&] {
+    runMenuCommand(*frame, kCommandPermanentAnalysis);
+    setPondering(false);
+  }, [] { return cc::searchControl.programState == cc::kIdle; });
+
+  // The graph: a click takes the game to a move, and the board's keys work
+  // in it.
+  int length = 0;
+  script.add("a click in the graph", [&] {
+    length = cc::gameLength;
+    const wxSize size = barGraphWindow->GetClientSize();
+    const int x = kGraphPanelWidth + (size.x - kGraphPanelWidth) * 2 / std::max(length, 1) + 1;
+    clickAt(screenPointOf(barGraphWindow, wxPoint(x, size.y / 2)));
+  }, [] { return cc::gamePly == 2 && test::xdotoolIdle(); });
+  const std::pair<const char*, int> keySteps[] = {{"Left", 1}, {"Right", 2}, {"Next", 0}, {"Prior", -1}, {"Left", -2}};
+  for (const auto& [key, ply] : keySteps) {
+    const int p = ply;
+    script.add(std::string("the key ") + key + " in the graph", [k = std::string(key)] { typeKeys({k}); },
+               [&length, &canvas, p] {
+                 const int want = p >= 0 ? p : length + 1 + p;
+                 return cc::gamePly == want && canvas.scene().gamePly == want;
+               });
+  }
+
+  script.add("\"??\" from the comment window's popup",
+             [&] { rightClick(commentWindow, {"Down", "Down", "Return"}, wxPoint(20, 8)); }, [&] {
+               if (!popupSeen()) return false;
+               return cc::gamePly > 0 && cc::moveComments[cc::gamePly].mark == 1;
+             });
+  script.add("the marks offered", [&] {
+    EXPECT_GE(seen.items.size(), 7u);
+    for (const test::SeenItem& i : seen.items) EXPECT_TRUE(i.enabled) << i.label;
+  }, {});
+
+  // Loading through the File menu: a failure in French says so in French,
+  // a game whose header names its players shows them.
+  const std::filesystem::path damaged = home.path() / "damaged.zgf";
+  std::ofstream(damaged, std::ios::binary) << "not a game";
+  const std::filesystem::path named = home.path() / "named.zgf";
+  std::filesystem::path answer = damaged;
+  setFileQuestion([&answer](CMainWindow&, bool) { return std::optional<ChosenFile>(ChosenFile{answer, 0}); });
+  script.add("French", [&] {
+    cc::GameHeader header = cc::defaultGameHeader;
+    std::strcpy(header.redPlayer, "Red Player");
+    std::strcpy(header.blackPlayer, "Black Player");
+    EXPECT_EQ(cc::writeBinaryGame(named, header, 7), 0);
+    runMenuCommand(*frame, kLanguages[kFrench].languageCommand);
+  }, [&] { return frame->GetMenuBar()->GetMenuLabelText(0) == "Fichier"; });
+  script.add("a click before the menu", clickRiver, boardFocused);
+  script.add("Fichier, Ouvrir une partie: a damaged file", [&] {
+    dialogs.clear();
+    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "o"});
+  }, [&] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
+  script.add("the failure in French", [&] {
+    EXPECT_NE(dialogState.find("n'a pas pu \u00eatre charg\u00e9"), std::string::npos) << dialogState;
+    EXPECT_NE(dialogState.find("La partie en cours a \u00e9t\u00e9 conserv\u00e9e."), std::string::npos) << dialogState;
+    runMenuCommand(*frame, kLanguages[kEnglish].languageCommand);
+    if (gameStatusWindow != nullptr) closeGameStatusWindow();
+    answer = named;
+  }, [&] { return frame->GetMenuBar()->GetMenuLabelText(0) == "File" && gameStatusWindow == nullptr; });
+  script.add("a click before the menu again", clickRiver, boardFocused);
+  script.add("File, Load Game: a game with its players", [] {
+    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
+  }, [] { return gameStatusWindow != nullptr && std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0; });
+
+  script.describeWith([&] {
+    wxWindow* focus = wxWindow::FindFocus();
+    return "state " + std::to_string(cc::searchControl.programState) + ", ply " + std::to_string(cc::gamePly) + " of " +
+           std::to_string(cc::gameLength) + ", focus in " +
+           (focus != nullptr ? wxGetTopLevelParent(focus)->GetLabel().utf8_string() : std::string("none")) +
+           (frame->IsActive() ? ", main window active" : "");
+  });
+  {
+    ScriptingHost host(cc::host(), script);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    while (!script.finished() && std::chrono::steady_clock::now() < deadline) {
+      test::flushGuiEvents();
+      script.poll();
+      wxMilliSleep(10);
+    }
+    EXPECT_TRUE(script.finished()) << "the session ran out of time";
+  }
+  setFileQuestion({});
+  EXPECT_TRUE(waitFor(test::xdotoolIdle));
+  EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::kIdle; }));
+  frame->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainWindow == nullptr; }));
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
+}
+
+}  // namespace
+}  // namespace zm
