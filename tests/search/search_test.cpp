@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
@@ -144,6 +146,38 @@ TEST_F(Search, AMateFoundEarlyIsShortenedByDeeperIterations) {
     EXPECT_TRUE(std::any_of(iterationLog, iterationLog + iterationCount,
                             [](const IterationRecord& r) { return r.kind == MATE_SCORE - 11; }));
   }
+}
+
+// Horse, elephant and pawn against a pawn, the stronger side black: the ninth
+// iteration proves a mate in eight (fifteen plies), the tenth comes back with
+// a mate in ten only. The shorter mate stays the answer, with
+// its line, and the log ends on it so that the shown line is the one played.
+TEST_F(Search, AShorterMateOfAnEarlierIterationOutlivesALongerOneFoundDeeper) {
+  const NamedPlacement red = {{1, "e1"}, {5, "g4"}, {6, "e4"}, {15, "c8"}, {17, "e8"}, {32, "i5"}};
+  test::setPositionFor(Black, test::placement(red));
+  initEvaluation();  // the tables this position is valued with
+  EXPECT_EQ(searchTo(10), MATE_SCORE - 15);
+  ASSERT_GT(iterationCount, 1);
+
+  const IterationRecord* tenth = nullptr;  // the tenth iteration's last line
+  const IterationRecord* ninth = nullptr;
+  for (const IterationRecord& r : std::span(iterationLog, static_cast<std::size_t>(iterationCount - 1))) {
+    if (r.kind >= kLogFailHigh) continue;
+    if (r.value == 9) ninth = &r;
+    if (r.value == 10) tenth = &r;
+  }
+  ASSERT_NE(ninth, nullptr);
+  ASSERT_NE(tenth, nullptr);
+  EXPECT_EQ(ninth->kind, MATE_SCORE - 15);
+  EXPECT_EQ(tenth->kind, MATE_SCORE - 19) << "the deeper iteration found the shorter mate itself";
+
+  const IterationRecord& last = iterationLog[iterationCount - 1];
+  EXPECT_EQ(last.kind, MATE_SCORE - 15);
+  EXPECT_EQ(last.value, 9);
+  ASSERT_GT(last.pvLength, 0);
+  EXPECT_EQ(std::vector<Move>(last.pv, last.pv + last.pvLength), std::vector<Move>(ninth->pv, ninth->pv + ninth->pvLength));
+  EXPECT_EQ(bestMove, ninth->pv[0]);
+  EXPECT_EQ(pvLength[0], ninth->pvLength);
 }
 
 // With the endgame knowledge the level chooses, the mate is still found.
