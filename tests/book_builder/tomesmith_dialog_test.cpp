@@ -303,8 +303,9 @@ TEST(TomesmithSettings, DefaultsResetAndDepthText) {
 // Run outside a display, a window test fails at once, saying why, and the
 // program neither crashes in the tear-down nor counts the test as skipped.
 TEST(TomesmithWindowTests, WithoutADisplayFailWithTheReason) {
+  // The child runs the one test whatever shard of a sharded run this is.
   const std::string command =
-      "env -u DISPLAY /proc/" + std::to_string(::getpid()) +
+      "env -u DISPLAY -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX /proc/" + std::to_string(::getpid()) +
       "/exe --gtest_filter=TomesmithDialogTest.OpensWithTheStoredSettingsAndMakesTheCategoryFolders 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
