@@ -14,7 +14,7 @@ FUZZ_SECONDS       ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
 FUZZ_TARGETS := $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
 
-.PHONY: all deps configure build run test test-sanitize bench clean fuzz-build fuzz fuzz-smoke
+.PHONY: all deps configure build run test test-shuffled test-sanitize bench clean fuzz-build fuzz fuzz-smoke
 
 all: build
 
@@ -40,6 +40,12 @@ test: build
 	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
 
+# Each test program once as one process, its tests shuffled by a seed that is
+# printed (ZM_TEST_SEED=N repeats it): a test that leans on what another left
+# behind fails here, whereas ctest runs every test in a process of its own.
+test-shuffled: build
+	bash tests/run-shuffled $(BUILD) $(JOBS)
+
 # The compiler's own warnings are left to the release build; -O1 runs the code
 # under test several times faster than -O0 and keeps every report's line (the
 # tests' own code is compiled with -O0: tests/CMakeLists.txt).
@@ -48,9 +54,12 @@ $(SAN_BUILD)/build.ninja: | deps
 	  -DCMAKE_BUILD_TYPE= -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
 	  -DZM_SANITIZE=ON -DZM_FUZZ=ON -DZM_WERROR=OFF
 
+# Under the sanitizers every test runs once, in the shuffled run: each test
+# alone in a process is what `make test` checks, and a process start costs
+# far more under the sanitizers than the test it would run.
 test-sanitize: $(SAN_BUILD)/build.ninja
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	cd $(SAN_BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
+	bash tests/run-shuffled $(SAN_BUILD) $(JOBS)
 
 bench: build
 	$(BUILD)/bench/zm-bench perft 5

@@ -23,8 +23,10 @@
 #include "cc_engine/search/opening_book.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/zobrist_tables_guard.h"
 
 namespace bb {
 namespace {
@@ -94,6 +96,9 @@ class BookBuild : public ::testing::Test {
     return false;
   }
 
+  // A build sets the engine up for its score check and draws new keys.
+  const cc::test::GameGuard engine_;
+  const cc::test::ZobristTablesGuard keys_;
   fs::path work_;
   GameLoader savedLoader_ = nullptr;
   BuildRequest request_;

@@ -16,6 +16,7 @@
 #include "cc_engine/search/opening_book.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/small_disk.h"
@@ -51,6 +52,7 @@ class BookWriter : public ::testing::Test {
     return false;
   }
 
+  const cc::test::GameGuard engine_;  // the playing program's reader loads the book
   fs::path folder_;
   std::vector<std::string> log_;
   cc::test::RecordingHost host_;

@@ -31,8 +31,10 @@
 #include "tests/player/gui_app.h"
 #include "platform/settings/profile_store.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/zobrist_tables_guard.h"
 
 namespace bb {
 namespace {
@@ -105,6 +107,9 @@ class TomesmithDialogTest : public ::testing::Test {
   }
   std::string logText() { return control<wxTextCtrl>(kLogEdit)->GetValue().utf8_string(); }
 
+  // A build sets the engine up for its score check and draws new keys.
+  const cc::test::GameGuard engine_;
+  const cc::test::ZobristTablesGuard keys_;
   zm::test::TemporaryConfigHome home_;
   fs::path before_;
   fs::path started_;
@@ -298,8 +303,9 @@ TEST(TomesmithSettings, DefaultsResetAndDepthText) {
 // Run outside a display, a window test fails at once, saying why, and the
 // program neither crashes in the tear-down nor counts the test as skipped.
 TEST(TomesmithWindowTests, WithoutADisplayFailWithTheReason) {
+  // The child runs the one test whatever shard of a sharded run this is.
   const std::string command =
-      "env -u DISPLAY /proc/" + std::to_string(::getpid()) +
+      "env -u DISPLAY -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX /proc/" + std::to_string(::getpid()) +
       "/exe --gtest_filter=TomesmithDialogTest.OpensWithTheStoredSettingsAndMakesTheCategoryFolders 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

@@ -19,6 +19,7 @@
 #include "cc_engine/position/keys/history_tables.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "tests/support/colour_mirror.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/random_positions.h"
 #include "tests/support/recording_host.h"
 
@@ -29,10 +30,7 @@ using test::sq;
 
 class EvaluationSetup : public ::testing::Test {
  protected:
-  void TearDown() override {
-    evaluationOptions = EvaluationOptions{};
-    evaluator = evaluateFull;
-  }
+  const test::EvaluationTablesGuard tables_;
   test::RecordingHost host;  // keeps the set-up's diagnostics for the tests
 };
 

@@ -5,6 +5,7 @@
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/tables/piece_square_table.h"
 #include "cc_engine/position/board.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/positions.h"
 
 namespace cc {
@@ -33,7 +34,7 @@ class EvaluatorFrame : public ::testing::Test {
     fakeVerdict = {0, 0};
     std::memset(pieceSquareTable, 0, sizeof pieceSquareTable);
   }
-  void TearDown() override { std::memset(pieceSquareTable, 0, sizeof pieceSquareTable); }
+  const test::EvaluationTablesGuard tables_;
 
   // Sets the two counts the frame reads, keeping the rest of the position.
   static void withMaterial(int redMajors, int blackMajors, std::int32_t score, Side toMove) {

@@ -10,6 +10,7 @@
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/tables/piece_square_table.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
@@ -19,10 +20,10 @@
 namespace cc {
 namespace {
 
-constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RR1 = 8, RR2 = 9,
-                     RC1 = 10;
-constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BR1 = 24, BR2 = 25,
-                     BP1 = 28, BP2 = 29;
+constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9,
+                     RC1 = 10, RC2 = 11, RP1 = 12, RP2 = 13, RP3 = 14;
+constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BH1 = 22, BH2 = 23, BR1 = 24,
+                     BR2 = 25, BC1 = 26, BC2 = 27, BP1 = 28, BP2 = 29, BP3 = 30;
 
 // A fake endgame evaluator whose verdict each test chooses.
 EndgameResult verdict;
@@ -33,18 +34,12 @@ EndgameEvaluator noKnowledge() { return nullptr; }
 class FullEvaluation : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedRed_ = contemptRed;
-    savedBlack_ = contemptBlack;
     contemptRed = 0;
     contemptBlack = 0;
   }
-  void TearDown() override {
-    contemptRed = savedRed_;
-    contemptBlack = savedBlack_;
-  }
 
  private:
-  std::int32_t savedRed_ = 0, savedBlack_ = 0;
+  const test::EvaluationTablesGuard tables_;
 };
 
 bool isCleared(const ScoreRecord& r) {
@@ -132,9 +127,6 @@ TEST_F(FullEvaluation, NeitherSideWinningTakesTheDrawishExit) {
 // move: the full evaluation settles the phase and each side's phase value
 // from the board itself, so a rule read for the wrong side shows here.
 TEST_F(FullEvaluation, ColourTwinsOfAsymmetricPositionsValueTheSame) {
-  const test::EvaluationTablesGuard tables;
-  constexpr PieceIndex RH2 = 7, RC2 = 11, RP1 = 12, RP2 = 13, RP3 = 14, BH1 = 22, BH2 = 23, BC1 = 26,
-                       BC2 = 27, BP3 = 30;
   const test::NamedPlacement cases[] = {
       // Four majors each; three red pawns against two black ones (phase 1),
       // two red pawns across the river.
@@ -183,6 +175,42 @@ TEST_F(FullEvaluation, ColourTwinsOfAsymmetricPositionsValueTheSame) {
   }
 }
 
+// The middle game with pawns (phase 2) needs three pawns on each side: only
+// then does red's horse on b4, in front of black's cannon on b3, earn its 25.
+// The horse's worth on b4 over b0 is compared across the pawn counts, so
+// that every other term cancels out.
+TEST_F(FullEvaluation, ThePhaseWithPawnsNeedsThreePawnsOnEachSide) {
+  std::memset(pieceSquareTable, 0, sizeof pieceSquareTable);
+  const char* const redPawns[] = {"a3", "e3", "i3"};
+  const char* const blackPawns[] = {"a6", "i6", "e6"};
+  // Red's sum with the horse on `horse` and the first pawns of each side.
+  const auto redSum = [&](const char* horse, int red, int black, Side toMove) {
+    test::NamedPlacement pieces = {{RK, "e0"},  {RA1, "d0"}, {RA2, "f0"}, {RR1, "a0"}, {RR2, "i0"},
+                                   {RC1, "h2"}, {RH1, horse}, {BK, "e9"},  {BA1, "d9"}, {BA2, "f9"},
+                                   {BR1, "a9"}, {BR2, "i9"}, {BH1, "h9"},  {BC1, "b3"}, {BC2, "h7"}};
+    for (int i = 0; i < red; ++i) pieces.push_back({static_cast<PieceIndex>(RP1 + i), redPawns[i]});
+    for (int i = 0; i < black; ++i) pieces.push_back({static_cast<PieceIndex>(BP1 + i), blackPawns[i]});
+    test::setPosition(test::placement(pieces), toMove);
+    ScoreRecord r{};
+    evaluateFull(r);
+    return r.redSum;
+  };
+  const auto horseOnB4 = [&](int red, int black, Side toMove) {
+    return redSum("b4", red, black, toMove) - redSum("b0", red, black, toMove);
+  };
+  struct Case {
+    int red, black;
+    std::int32_t phaseTwoTerm;
+  };
+  for (const Side toMove : {Red, Black}) {
+    const std::int32_t twoEach = horseOnB4(2, 2, toMove);
+    for (const Case c : {Case{3, 3, 25}, Case{3, 2, 0}, Case{2, 3, 0}}) {
+      EXPECT_EQ(horseOnB4(c.red, c.black, toMove) - twoEach, c.phaseTwoTerm)
+          << c.red << " red pawns, " << c.black << " black pawns, " << (toMove == Red ? "red" : "black") << " to move";
+    }
+  }
+}
+
 TEST_F(FullEvaluation, LeavesThePositionAsItFoundIt) {
   fillKingSquareEvaluators();  // the palace evaluators probe the board too
   std::mt19937 rng(2112);
@@ -215,20 +243,10 @@ class PalaceCalls : public FullEvaluation {
  protected:
   void SetUp() override {
     FullEvaluation::SetUp();
-    saved_[0] = palaceAttackOn[0];
-    saved_[1] = palaceAttackOn[1];
     palaceAttackOn[Red] = redKingAttack;
     palaceAttackOn[Black] = blackKingAttack;
     palaceCalls.clear();
   }
-  void TearDown() override {
-    palaceAttackOn[0] = saved_[0];
-    palaceAttackOn[1] = saved_[1];
-    FullEvaluation::TearDown();
-  }
-
- private:
-  PalaceAttackEvaluator saved_[2] = {};
 };
 
 // The black king's palace evaluator runs before the red king's; a drawish

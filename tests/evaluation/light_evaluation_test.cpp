@@ -18,6 +18,7 @@
 #include "cc_engine/position/board.h"
 #include "tests/evaluation/material_symmetry.h"
 #include "tests/support/colour_mirror.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -277,6 +278,7 @@ namespace {
 // Whatever the terms probe (exchanges, the palace evaluators, the endgame
 // knowledge), the position and its bookkeeping come back as they were.
 TEST(LightEvaluationProperties, LeavesThePositionAsItFoundIt) {
+  const test::EvaluationTablesGuard tables;
   fillKingSquareEvaluators();
   std::mt19937 rng(2118);
   for (int i = 0; i < 300; ++i) {

@@ -18,6 +18,7 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/root_search.h"
+#include "tests/support/game_guard.h"
 
 namespace {
 
@@ -71,12 +72,7 @@ bool same(const cc::EngineOptions& a, const cc::EngineOptions& b) {
 
 class EngineDoor : public ::testing::Test {
  protected:
-  void TearDown() override {
-    cc::setEngineOptions(saved_);
-    cc::gameClock = savedClock_;
-  }
-  const cc::EngineOptions saved_ = cc::engineOptions();
-  const cc::THorloge savedClock_ = cc::gameClock;
+  const cc::test::GameGuard guard_;
 };
 
 TEST_F(EngineDoor, OptionsHandedInComeBackOutWhole) {

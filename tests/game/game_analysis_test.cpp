@@ -23,6 +23,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/score_text.h"
 #include "cc_engine/game/think.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -200,8 +201,6 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     initEngineOnce();
     test::ensureZobristTables();
-    sizeHashTables(1);
-    clearHashTables();
     notationType = NotationWxf;
     ponderEnabled = 0;
     searchControl.programState = kIdle;
@@ -217,10 +216,7 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     if (GetParam()) enableGameFlow();
   }
   void TearDown() override {
-    disableGameFlow();
-    notationType = NotationCoord0;
-    searchControl.stopReason = StopNone;
-    searchControl.abortFlag = 0;
+    disableGameFlow();  // the fresh game is no game of the flow's
     newGame(1);
   }
 
@@ -242,6 +238,7 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     return r;
   }
 
+  const test::GameGuard guard_;  // fresh 1 MB tables
   AnalysisHost host_;
   Settings settings_;
   std::uint32_t stop_ = 0;

@@ -32,6 +32,8 @@
 #include "cc_engine/game/think.h"
 #include "tests/support/book_files.h"
 #include "tests/support/colour_mirror.h"
+#include "tests/support/environment_variable.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -76,7 +78,6 @@ class FlowGame : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureZobristTables();
-    sizeHashTables(1);
     useLearning = 0;
     learningEnabled = 0;
     exactTime = 1;
@@ -92,7 +93,7 @@ class FlowGame : public ::testing::Test {
               ("zm-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    dataHome_.set(folder_.string());
     gameDataFolder = folder_ / "zorvanmaster";
     freeBooks();
     handicap = 0;
@@ -101,17 +102,7 @@ class FlowGame : public ::testing::Test {
     enableGameFlow();
   }
   void TearDown() override {
-    disableGameFlow();
-    searchControl.programState = kIdle;
-    searchControl.stopReason = StopNone;
-    searchControl.abortFlag = 0;
-    ponderEnabled = 0;
-    permanentAnalysis = 0;
-    freeBooks();
-    bookMode[0] = bookMode[1] = BookUnused;
-    bookFolder.clear();
-    gameDataFolder.clear();
-    unsetenv("XDG_DATA_HOME");
+    disableGameFlow();  // the fresh game is no game of the flow's
     newGame(1);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
@@ -140,6 +131,8 @@ class FlowGame : public ::testing::Test {
     refreshGameBoard();
   }
 
+  const test::GameGuard guard_;  // fresh 1 MB tables
+  test::EnvironmentVariable dataHome_{"XDG_DATA_HOME"};
   FlowHost host_;
   fs::path folder_;
 };

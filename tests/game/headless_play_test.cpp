@@ -13,6 +13,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
 #include "tests/records/record_files.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -25,7 +26,6 @@ class HeadlessPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureZobristTables();
-    sizeHashTables(1);
     // Per process: builds in other worktrees run this test at the same time.
     folder_ = test::tempFilePath("zm-play-" +
                                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -36,6 +36,7 @@ class HeadlessPlay : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
+  const test::GameGuard guard_;  // fresh 1 MB tables
   test::RecordingHost host_;
   fs::path folder_;
 };

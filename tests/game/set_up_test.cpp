@@ -37,6 +37,23 @@ TEST_F(SetUpCommands, PiecesMoveOnAndOffTheBoardWithTheirSquares) {
   EXPECT_EQ(board[sq("b4")], piece::RedChariot1);
 }
 
+// A piece put on an occupied square first, the piece it stood on taken off
+// or moved after: the square keeps the newcomer, whichever call clears the
+// old occupant's square.
+TEST_F(SetUpCommands, ClearingAPiecesSquareLeavesItToThePieceNowThere) {
+  const Square square = posPiece[piece::RedCannon1];
+  setPieceOn(piece::RedChariot1, square);
+  takePieceOff(piece::RedCannon1);
+  EXPECT_EQ(board[square], piece::RedChariot1);
+  EXPECT_EQ(posPiece[piece::RedChariot1], square);
+  EXPECT_EQ(posPiece[piece::RedCannon1], 0);
+
+  setPieceOn(piece::RedHorse1, square);
+  setPieceOn(piece::RedChariot1, sq("a4"));
+  EXPECT_EQ(board[square], piece::RedHorse1);
+  EXPECT_EQ(board[sq("a4")], piece::RedChariot1);
+}
+
 TEST_F(SetUpCommands, TheBoardCheckLeavesTheSideToMove) {
   sideToMove = Red;
   EXPECT_TRUE(boardSoundFor(Black));

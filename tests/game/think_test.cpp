@@ -16,6 +16,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/weak_levels.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -58,8 +59,6 @@ class Think : public ::testing::Test {
  protected:
   void SetUp() override {
     initEngineOnce();
-    sizeHashTables(1);
-    clearHashTables();
     useLearning = 0;
     learningEnabled = 0;
     exactTime = 1;
@@ -71,15 +70,8 @@ class Think : public ::testing::Test {
     gameClock = THorloge{};
     test::setStartPosition();
   }
-  void TearDown() override {
-    searchControl.programState = kIdle;
-    searchControl.stopReason = StopNone;
-    searchControl.abortFlag = 0;
-    searchControl.nodePollStep = kDefaultNodePollStep;
-    timeControlMode = FixedDepth;
-    gamePly = 0;
-    gameClock = THorloge{};
-  }
+  void TearDown() override { gamePly = 0; }
+  const test::GameGuard guard_;  // fresh 1 MB tables
   DriverHost host_;
 };
 

@@ -17,6 +17,7 @@
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -34,6 +35,8 @@ BoardStyle plainStyle(int size = 1) {
 class BoardPainting : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run"; }
+
+  const cc::test::GameGuard engine;  // a main frame sets the engine up
 
   static wxImage render(const BoardPainter& painter, const BoardScene& scene) {
     wxBitmap target(painter.picture().GetWidth(), painter.picture().GetHeight(), 24);

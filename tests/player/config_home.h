@@ -4,7 +4,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "tests/support/environment_variable.h"
 
 namespace zm::test {
 
@@ -19,10 +20,8 @@ class TemporaryConfigHome {
 
  private:
   std::filesystem::path root_;
-  std::string saved_;
-  bool hadValue_ = false;
-  std::string savedData_;
-  bool hadData_ = false;
+  cc::test::EnvironmentVariable configHome_{"XDG_CONFIG_HOME"};
+  cc::test::EnvironmentVariable dataHome_{"XDG_DATA_HOME"};
 };
 
 }  // namespace zm::test

@@ -9,6 +9,7 @@
 
 #include "player/frame/tool_windows.h"
 #include "tests/player/config_home.h"
+#include "tests/support/game_guard.h"
 
 namespace zm::test {
 
@@ -28,6 +29,7 @@ class OwnedWindowTest : public ::testing::Test {
     EXPECT_TRUE(window->IsShown());
   }
 
+  const cc::test::GameGuard engine;  // the language too
   TemporaryConfigHome home;
   wxFrame* owner = nullptr;
   // The open tool windows, as the main frame keeps them.

@@ -11,6 +11,7 @@
 
 #include "platform/settings/config_folder.h"
 #include "tests/player/config_home.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/small_disk.h"
 
 namespace zm {
@@ -257,12 +258,10 @@ TEST(ProfileStoreKeys, ConfigHomeFallsBackToTheHomeFolder) {
   test::TemporaryConfigHome home;
   ::setenv("XDG_CONFIG_HOME", "relative/path", 1);
   ::setenv("XDG_DATA_HOME", "", 1);
-  const char* oldHome = std::getenv("HOME");
-  const std::string saved = oldHome ? oldHome : "";
-  ::setenv("HOME", "/home/somebody", 1);
+  cc::test::EnvironmentVariable homeFolder("HOME");
+  homeFolder.set("/home/somebody");
   EXPECT_EQ(userConfigFolder(), std::filesystem::path("/home/somebody/.config"));
   EXPECT_EQ(userDataFolder(), std::filesystem::path("/home/somebody/.local/share"));
-  ::setenv("HOME", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "tests/records/reading_order_positions.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -29,6 +30,7 @@ constexpr const char* kStartRanks = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1
 class ReadFenTest : public ::testing::Test {
  protected:
   void SetUp() override { test::setStartPosition(); }
+  const test::EvaluationTablesGuard tables_;  // a new game builds the evaluation's
 };
 
 // The kinds of the start position on every square; the pawns' indices differ

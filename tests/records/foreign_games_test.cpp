@@ -31,6 +31,10 @@ using test::fixture;
 using test::fileBytes;
 using test::gameMoves;
 using test::isPrefixOf;
+using XmlGame = test::GameReaderTest;
+using XqnGame = test::GameReaderTest;
+using MxqGame = test::GameReaderTest;
+using ForeignGames = test::GameReaderTest;
 
 fs::path writeTemp(const std::string& name, const std::string& bytes) {
   return test::writeTempFile("zm_foreign_" + name, bytes);
@@ -44,7 +48,7 @@ void expectAtLastMove(std::size_t plies) {
   EXPECT_EQ(gameLength, static_cast<int>(plies));
 }
 
-TEST(XmlGame, ReadsTheMovesOfTheMainLine) {
+TEST_F(XmlGame, ReadsTheMovesOfTheMainLine) {
   ASSERT_EQ(loadXmlGame(fixture("opening.xml"), 0), TextReadOk);
   EXPECT_EQ(gameMoves(), kOpening);
   expectAtLastMove(3);
@@ -52,7 +56,7 @@ TEST(XmlGame, ReadsTheMovesOfTheMainLine) {
   EXPECT_STREQ(gameRecord[0].text, " C2.5");  // read moves get their texts
 }
 
-TEST(XmlGame, BadMoveElementsEndTheGameBeforeThem) {
+TEST_F(XmlGame, BadMoveElementsEndTheGameBeforeThem) {
   struct Case { const char* moves; std::vector<std::string> kept; };
   const Case cases[] = {
       {"<move>h2e2</move><move></move><move>h9g7</move>", {"h2e2"}},
@@ -75,7 +79,7 @@ TEST(XmlGame, BadMoveElementsEndTheGameBeforeThem) {
   }
 }
 
-TEST(XmlGame, FilesThatDoNotLoadLeaveTheGame) {
+TEST_F(XmlGame, FilesThatDoNotLoadLeaveTheGame) {
   ASSERT_EQ(loadXmlGame(fixture("opening.xml"), 0), TextReadOk);
   const std::string whole = fileBytes(fixture("opening.xml"));
   for (const std::string& bytes : {whole.substr(0, whole.size() / 2), std::string("\xFF\xFE<"),
@@ -100,7 +104,7 @@ std::optional<std::uint64_t> bytesReadSoFar() {
 // XML is parsed whole into a tree several times the file's size: a file
 // bigger than the bound is refused with its own reason, before it is read;
 // one at the bound still loads.
-TEST(XmlGame, AFileBiggerThanAnyGameIsRefusedUnread) {
+TEST_F(XmlGame, AFileBiggerThanAnyGameIsRefusedUnread) {
   const std::string game =
       "<game><movelist><main><move>h2e2</move><move>h9g7</move><move>h0g2</move></main></movelist></game>\n";
   const fs::path atBound = writeTemp("bound.xml", game + std::string(kXmlFileBytes - game.size(), ' '));
@@ -131,7 +135,7 @@ TEST(XmlGame, AFileBiggerThanAnyGameIsRefusedUnread) {
   for (const fs::path& path : {atBound, pastBound, sparse}) fs::remove(path);
 }
 
-TEST(XqnGame, CoordinateRanksFromZeroOrOne) {
+TEST_F(XqnGame, CoordinateRanksFromZeroOrOne) {
   for (const char* name : {"ranks_from_zero.xqn", "ranks_from_one.xqn"}) {
     ASSERT_EQ(readXqnGame(fixture(name), 0), TextReadOk) << name;
     EXPECT_EQ(gameMoves(), kXqnGame) << name;
@@ -145,7 +149,7 @@ TEST(XqnGame, CoordinateRanksFromZeroOrOne) {
   }
 }
 
-TEST(XqnGame, ChineseMovesInGbkOrUtf8) {
+TEST_F(XqnGame, ChineseMovesInGbkOrUtf8) {
   for (const char* name : {"chinese.xqn", "chinese_utf8.xqn"}) {
     ASSERT_EQ(readXqnGame(fixture(name), 0), TextReadOk) << name;
     EXPECT_EQ(gameMoves(), kXqnGame) << name;
@@ -155,13 +159,13 @@ TEST(XqnGame, ChineseMovesInGbkOrUtf8) {
   }
 }
 
-TEST(XqnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
+TEST_F(XqnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
   ASSERT_EQ(readXqnGame(fixture("wrong_encoding.xqn"), 0), TextReadOk);
   EXPECT_EQ(std::string(gameHeader.redPlayer), test::gbk("胡荣华 ?"));
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-TEST(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
+TEST_F(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
   test::RecordingHost host;
   EXPECT_EQ(readXqnGame(fixture("refused_move.xqn"), 0), TextReadRefusedMove);
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2", "h9g7"}));
@@ -169,13 +173,13 @@ TEST(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
   EXPECT_EQ(host.log.size(), 1u);
 }
 
-TEST(XqnGame, UnreadableFilesLeaveTheGame) {
+TEST_F(XqnGame, UnreadableFilesLeaveTheGame) {
   ASSERT_EQ(readXqnGame(fixture("ranks_from_zero.xqn"), 0), TextReadOk);
   EXPECT_EQ(readXqnGame(fixture("no_such_file.xqn"), 0), TextReadCannotOpen);
   EXPECT_EQ(gameMoves(), kXqnGame);
 }
 
-TEST(XqnGame, LongTagValuesAreCut) {
+TEST_F(XqnGame, LongTagValuesAreCut) {
   const std::string name(300, 'N');
   ASSERT_EQ(readXqnGame(writeTemp("long.xqn", "[Red \"" + name + "\"]\n[Date \"" + name + "\n1. h2-e2\n"), 0),
             TextReadOk);
@@ -184,7 +188,7 @@ TEST(XqnGame, LongTagValuesAreCut) {
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-TEST(MxqGame, ReadsHeaderAndMoves) {
+TEST_F(MxqGame, ReadsHeaderAndMoves) {
   ASSERT_EQ(readMxqGame(fixture("game.mxq"), 0), MxqReadOk);
   EXPECT_EQ(gameMoves(), kOpening);
   expectAtLastMove(3);
@@ -197,7 +201,7 @@ TEST(MxqGame, ReadsHeaderAndMoves) {
   EXPECT_EQ(gameHeader.result, 1);
 }
 
-TEST(MxqGame, EndOfTheMoveList) {
+TEST_F(MxqGame, EndOfTheMoveList) {
   test::RecordingHost host;
   EXPECT_EQ(readMxqGame(fixture("garbage_end.mxq"), 0), MxqReadBadRecord);
   EXPECT_EQ(gameMoves(), kOpening);
@@ -215,7 +219,7 @@ TEST(MxqGame, EndOfTheMoveList) {
 
 // Bytes that merely start with a control byte are no game, however their
 // header fields happen to split.
-TEST(MxqGame, RandomBytesAreNoGame) {
+TEST_F(MxqGame, RandomBytesAreNoGame) {
   test::RecordingHost host;
   std::mt19937 rng(38);
   for (int i = 0; i < 200; ++i) {
@@ -232,7 +236,7 @@ TEST(MxqGame, RandomBytesAreNoGame) {
   EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
 }
 
-TEST(MxqGame, CutShortAtEveryLength) {
+TEST_F(MxqGame, CutShortAtEveryLength) {
   test::RecordingHost host;
   const std::string whole = fileBytes(fixture("game.mxq"));
   const std::size_t movesAt = whole.find("Moves");
@@ -252,7 +256,7 @@ TEST(MxqGame, CutShortAtEveryLength) {
   }
 }
 
-TEST(ForeignGames, DamagedTextFilesNeverBreakTheReaders) {
+TEST_F(ForeignGames, DamagedTextFilesNeverBreakTheReaders) {
   test::RecordingHost host;
   for (const char* name : {"ranks_from_one.xqn", "chinese.xqn", "opening.xml"}) {
     const std::string whole = fileBytes(fixture(name));

@@ -16,6 +16,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "tests/records/opening_lines.h"
 #include "tests/records/text_encoding.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/reference_rules.h"
 
@@ -100,6 +101,7 @@ class GameWalkTest : public ::testing::Test {
     currentOpening = 0;
     ponderMove = 0;
   }
+  const test::EvaluationTablesGuard tables_;  // replays build the evaluation's tables
 
   // Stores `m` as the next move of the game and replays it, as the game-file
   // readers do.

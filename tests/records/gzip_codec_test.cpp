@@ -140,6 +140,30 @@ TEST(GzipReader, ExtraFieldLengthAtItsEdges) {
   }
 }
 
+// An extra field is measured from where it starts: one that claims a byte
+// more than the member holds after its length field is refused as damaged,
+// though it would fit in the member counted from the first byte. The bytes
+// past the member's end are never read: a deflate stream lies there, and the
+// output is capped below what it gives, so a reader that went on into it
+// would stop on the cap instead.
+TEST(GzipReader, AnExtraFieldRunningPastTheMemberIsRefused) {
+  const Bytes plainMember = compress("abcdef", 6);
+  const Bytes extra = {'x', 'y', 'z', 'w'};
+  Bytes bytes(plainMember.begin(), plainMember.begin() + 10);
+  bytes[3] = 0x04;
+  bytes.push_back(static_cast<std::uint8_t>(extra.size() + 1));  // one past the member
+  bytes.push_back(0);
+  bytes.insert(bytes.end(), extra.begin(), extra.end());
+  const std::size_t member = bytes.size();
+  ASSERT_LT(extra.size() + 1, member);
+  // Where the extra field would end, the deflate data and trailer follow.
+  bytes.push_back('v');
+  bytes.insert(bytes.end(), plainMember.begin() + 10, plainMember.end());
+  CGzipReader reader(bytes.data(), static_cast<std::uint32_t>(member), 1);
+  EXPECT_EQ(reader.error(), Z_DATA_ERROR);
+  EXPECT_EQ(reader.size(), 0u);
+}
+
 // Damaged members fail with an error and no more output than they hold;
 // nothing reads past the input (the sanitizer build checks that).
 TEST(GzipReader, DamagedMembersFailCleanly) {

@@ -21,6 +21,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -45,14 +46,10 @@ class NewGame : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureZobristTables();
-    sizeHashTables(1);
     leaveAnOldGameBehind();
   }
-  void TearDown() override {
-    handicap = 0;
-    gameClock = THorloge{};
-    freeMoveComments(-1);
-  }
+  void TearDown() override { freeMoveComments(-1); }
+  const test::SearchGuard guard_;  // fresh 1 MB tables, which the old game fills
 
   // A game in progress with everything that a new game must reset.
   static void leaveAnOldGameBehind() {

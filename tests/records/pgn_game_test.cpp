@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 using test::fixture;
 using test::fileBytes;
 using test::gameMoves;
+using PgnGame = test::GameReaderTest;
 
 fs::path writeTemp(const std::string& name, const std::string& bytes) {
   return test::writeTempFile("zm_pgn_" + name, bytes);
@@ -51,7 +52,7 @@ test::Placement startPlacement() {
 
 const std::vector<std::string> kOpening = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h7h3"};
 
-TEST(PgnGame, WxfAndChineseMovetextWithTags) {
+TEST_F(PgnGame, WxfAndChineseMovetextWithTags) {
   for (const char* name : {"wxf_moves.pgn", "chinese_moves.pgn", "chinese_moves_utf8.pgn"}) {
     ASSERT_EQ(readPgnGame(fixture(name), 0), TextReadOk) << name;
     EXPECT_EQ(gameMoves(), kOpening) << name;
@@ -73,7 +74,7 @@ TEST(PgnGame, WxfAndChineseMovetextWithTags) {
   }
 }
 
-TEST(PgnGame, AlgebraicMovetext) {
+TEST_F(PgnGame, AlgebraicMovetext) {
   ASSERT_EQ(readPgnGame(fixture("algebraic.pgn"), 0), TextReadOk);
   // Ce2 moves the first cannon that can slide there: b2, not h2.
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"b2e2", "h9g7", "h0g2", "i9h9", "e2e6", "h7h3",
@@ -82,13 +83,13 @@ TEST(PgnGame, AlgebraicMovetext) {
   EXPECT_EQ(gameHeader.result, 2);
 }
 
-TEST(PgnGame, SetUpPositionWithBlackToMove) {
+TEST_F(PgnGame, SetUpPositionWithBlackToMove) {
   ASSERT_EQ(readPgnGame(fixture("black_to_move.pgn"), 0), TextReadOk);
   EXPECT_EQ(gameStartSide, static_cast<std::uint32_t>(Black));
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h7e7", "h0g2"}));
 }
 
-TEST(PgnGame, AlgebraicTokens) {
+TEST_F(PgnGame, AlgebraicTokens) {
   struct Case {
     test::NamedPlacement pieces;
     Side toMove;
@@ -127,7 +128,7 @@ TEST(PgnGame, AlgebraicTokens) {
   }
 }
 
-TEST(PgnGame, RefusedMoveEndsTheGameBeforeIt) {
+TEST_F(PgnGame, RefusedMoveEndsTheGameBeforeIt) {
   test::RecordingHost host;
   EXPECT_EQ(readPgnGame(fixture("refused_move.pgn"), 0), TextReadRefusedMove);
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2", "h9g7", "h0g2"}));
@@ -135,7 +136,7 @@ TEST(PgnGame, RefusedMoveEndsTheGameBeforeIt) {
   EXPECT_EQ(host.log.size(), 1u);
 }
 
-TEST(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
+TEST_F(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
   ASSERT_EQ(readPgnGame(fixture("wxf_moves.pgn"), 0), TextReadOk);
   EXPECT_EQ(readPgnGame(fixture("no_such_file.pgn"), 0), TextReadCannotOpen);
   EXPECT_EQ(gameMoves(), kOpening);
@@ -144,13 +145,13 @@ TEST(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
   EXPECT_EQ(gameLength, 0);
 }
 
-TEST(PgnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
+TEST_F(PgnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
   ASSERT_EQ(readPgnGame(fixture("wrong_encoding.pgn"), 0), TextReadOk);
   EXPECT_EQ(std::string(gameHeader.redPlayer), test::gbk("胡荣华 ?"));
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-TEST(PgnGame, LongTagValuesAreCut) {
+TEST_F(PgnGame, LongTagValuesAreCut) {
   const std::string name(300, 'N');
   ASSERT_EQ(readPgnGame(writeTemp("long.pgn", "[Red \"" + name + "\"]\n[Event \"" + name + "\n1. C2.5\n"), 0),
             TextReadOk);
@@ -159,7 +160,7 @@ TEST(PgnGame, LongTagValuesAreCut) {
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-TEST(PgnGame, CutShortFilesKeepAPrefixOfTheGame) {
+TEST_F(PgnGame, CutShortFilesKeepAPrefixOfTheGame) {
   test::RecordingHost host;
   for (const char* name : {"wxf_moves.pgn", "chinese_moves.pgn", "algebraic.pgn"}) {
     const std::string whole = fileBytes(fixture(name));
@@ -175,7 +176,7 @@ TEST(PgnGame, CutShortFilesKeepAPrefixOfTheGame) {
 
 // Random games written as PGN movetext in WXF letters and in Chinese read
 // back to the same moves.
-TEST(PgnGame, RandomGamesRoundTrip) {
+TEST_F(PgnGame, RandomGamesRoundTrip) {
   std::mt19937 rng(4108);
   for (int game = 0; game < 300; ++game) {
     freshGame(startPlacement(), Red);

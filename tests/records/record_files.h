@@ -20,9 +20,11 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
+#include "tests/support/search_guard.h"
 
 namespace cc::test {
 
@@ -49,7 +51,6 @@ class GameFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureZobristTables();
-    sizeHashTables(1);
     handicap = 0;
     newGame(1);
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -65,7 +66,15 @@ class GameFolderTest : public ::testing::Test {
 
   std::filesystem::path file(const std::string& name) const { return folder_ / name; }
 
+  const SearchGuard guard_;  // fresh 1 MB tables; newGame builds the evaluation's
   std::filesystem::path folder_;
+};
+
+// The game-file readers start a new game, which builds the evaluation's
+// tables for its position.
+class GameReaderTest : public ::testing::Test {
+ protected:
+  const EvaluationTablesGuard tables_;
 };
 
 // The game's moves as coordinate texts, first to last.

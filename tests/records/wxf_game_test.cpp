@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 using test::fixture;
 using test::fileBytes;
 using test::sq;
+using TextGameRead = test::GameReaderTest;
+using TextGameWrite = test::GameReaderTest;
+using TextGameRoundTrip = test::GameReaderTest;
 
 fs::path tempPath(const std::string& name) { return test::tempFilePath("zm_wxf_game_" + name); }
 
@@ -83,7 +86,7 @@ void playRandomGame(std::mt19937& rng, int plies) {
   }
 }
 
-TEST(TextGameRead, AnnotatedGame) {
+TEST_F(TextGameRead, AnnotatedGame) {
   test::setStartPosition();
   ASSERT_EQ(readTextGame(fixture("annotated.wxf"), 0), TextReadOk);
   EXPECT_EQ(moveTexts(gameMoves()),
@@ -108,7 +111,7 @@ TEST(TextGameRead, AnnotatedGame) {
   EXPECT_STREQ(gameRecord[3].text, " r9.8");
 }
 
-TEST(TextGameRead, ChineseMovesInGbkOrUtf8) {
+TEST_F(TextGameRead, ChineseMovesInGbkOrUtf8) {
   const std::vector<std::string> expected = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h7h3"};
   for (const char* name : {"chinese.ccf", "chinese_utf8.ccf"}) {
     test::setStartPosition();
@@ -122,13 +125,13 @@ TEST(TextGameRead, ChineseMovesInGbkOrUtf8) {
   }
 }
 
-TEST(TextGameRead, FullWidthMoveNumbers) {
+TEST_F(TextGameRead, FullWidthMoveNumbers) {
   freshStartGame();
   EXPECT_EQ(parseTextGame(test::gbk("START{\n１． 炮二平五 马８进７\n}END\n")), TextReadOk);
   EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"h2e2", "h9g7"}));
 }
 
-TEST(TextGameRead, WebPageAndSetUpPosition) {
+TEST_F(TextGameRead, WebPageAndSetUpPosition) {
   test::setStartPosition();
   ASSERT_EQ(readTextGame(fixture("page.htm"), 0), TextReadOk);
   EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"h2e2", "h9g7", "h0g2", "i9h9"}));
@@ -140,7 +143,7 @@ TEST(TextGameRead, WebPageAndSetUpPosition) {
   EXPECT_EQ(sideToMove, static_cast<std::uint32_t>(Black));
 }
 
-TEST(TextGameRead, DamagedFiles) {
+TEST_F(TextGameRead, DamagedFiles) {
   struct Case {
     const char* name;
     TextReadResult result;
@@ -161,7 +164,7 @@ TEST(TextGameRead, DamagedFiles) {
   }
 }
 
-TEST(TextGameRead, UnreadableFilesLeaveTheGame) {
+TEST_F(TextGameRead, UnreadableFilesLeaveTheGame) {
   for (const char* name : {"no such file.wxf", "."}) {
     test::setStartPosition();
     newGame(0);
@@ -174,14 +177,14 @@ TEST(TextGameRead, UnreadableFilesLeaveTheGame) {
   }
 }
 
-TEST(TextGameRead, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
+TEST_F(TextGameRead, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
   test::setStartPosition();
   ASSERT_EQ(readTextGame(fixture("emoji.wxf"), 0), TextReadOk);
   EXPECT_STREQ(gameHeader.redPlayer, "A ?");
   EXPECT_EQ(gameLength, 1);
 }
 
-TEST(TextGameRead, LongValuesAreCut) {
+TEST_F(TextGameRead, LongValuesAreCut) {
   test::setStartPosition();
   ASSERT_EQ(readTextGame(fixture("long_fields.wxf"), 0), TextReadOk);
   EXPECT_EQ(std::string(gameHeader.event), std::string(kHeaderTextSize - 1, 'E'));
@@ -191,7 +194,7 @@ TEST(TextGameRead, LongValuesAreCut) {
   EXPECT_EQ(gameLength, 2);
 }
 
-TEST(TextGameRead, MovesAfterAFailureAreNotPlayed) {
+TEST_F(TextGameRead, MovesAfterAFailureAreNotPlayed) {
   // A move text whose piece is missing ends the game at once; a word that is
   // no move text costs only the rest of its line.
   test::setStartPosition();
@@ -207,7 +210,7 @@ TEST(TextGameRead, MovesAfterAFailureAreNotPlayed) {
 // Damaged copies of a good file: cut anywhere, bytes overwritten, comment
 // marks and slashes strewn. Reading never crashes and never leaves the game
 // past a move it refused.
-TEST(TextGameRead, MangledTextsNeverBreakTheReader) {
+TEST_F(TextGameRead, MangledTextsNeverBreakTheReader) {
   const std::string good = fileBytes(fixture("annotated.wxf")) + fileBytes(fixture("chinese.ccf"));
   std::mt19937 rng(31);
   const char strewn[] = {'/', '*', '{', '}', '\n', '\0', '\xB0', '\xA3', '+', 'M', '9', ' '};
@@ -225,7 +228,7 @@ TEST(TextGameRead, MangledTextsNeverBreakTheReader) {
   }
 }
 
-TEST(TextGameWrite, ExactText) {
+TEST_F(TextGameWrite, ExactText) {
   test::setStartPosition();
   newGame(0);
   recordMoves({"h2e2", "h9g7", "h0g2"});
@@ -248,7 +251,7 @@ TEST(TextGameWrite, ExactText) {
   EXPECT_EQ(fileBytes(path), "h2e2\nh9g7\nh0g2\n");
 }
 
-TEST(TextGameWrite, FileThatCannotBeCreated) {
+TEST_F(TextGameWrite, FileThatCannotBeCreated) {
   test::setStartPosition();
   newGame(0);
   recordMoves({"h2e2"});
@@ -258,7 +261,7 @@ TEST(TextGameWrite, FileThatCannotBeCreated) {
   EXPECT_EQ(gamePly, 1);
 }
 
-TEST(TextGameWrite, SetUpPositionAndCurrentPly) {
+TEST_F(TextGameWrite, SetUpPositionAndCurrentPly) {
   test::setStartPosition();
   ASSERT_EQ(readTextGame(fixture("setup.wxf"), 0), TextReadOk);
   takeBackMove();
@@ -273,7 +276,7 @@ TEST(TextGameWrite, SetUpPositionAndCurrentPly) {
 }
 
 // Write then read gives the same game, in each format that writes.
-TEST(TextGameRoundTrip, RandomGames) {
+TEST_F(TextGameRoundTrip, RandomGames) {
   std::mt19937 rng(4105);
   const fs::path wxf = tempPath("round.wxf"), axf = tempPath("round.axf"),
                  coord = tempPath("round.txt");

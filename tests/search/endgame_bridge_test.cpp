@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "cc_engine/evaluation/evaluator.h"
+#include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
@@ -22,6 +24,7 @@
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -112,7 +115,7 @@ TEST(MaterialSignature, MixedRadixOverTheWholeTable) {
 class EndgameFiles : public ::testing::Test {
  protected:
   void SetUp() override { clearEndgameFiles(); }
-  void TearDown() override { clearEndgameFiles(); }
+  const test::SearchGuard guard;
   test::RecordingHost host;
 };
 
@@ -173,8 +176,6 @@ TEST_F(EndgameFiles, BaseNameAndSpelling) {
 class LibraryBridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedUse_ = useEndgameLibrary;
-    savedDepth_ = endgameLibraryDepth;
     ASSERT_EQ(loadEndgameLibrary(kProgramFolder), 1);
     ASSERT_NE(scripted().script, nullptr);
     scripted().script(-1, -1, -1, 7);
@@ -187,20 +188,13 @@ class LibraryBridge : public ::testing::Test {
     // chariot to take.
     test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}, {28, "a5"}}, Red);
   }
-  // The next test of the process finds the engine without a library: the
-  // loaded copy stays in the process, but the engine no longer calls it.
-  void TearDown() override {
-    clearEndgameFiles();
-    dllForthEntry = nullptr;
-    useEndgameLibrary = savedUse_;
-    endgameLibraryDepth = savedDepth_;
-  }
   const ScriptedLibraryCall& last(std::uint32_t* calls = nullptr) {
     return *scripted().lastCall(calls);
   }
+  // The next test finds the engine as it was: the loaded copy stays in the
+  // process, but an engine that had no library does not call it.
+  const test::SearchGuard guard;
   test::RecordingHost host;
-  decltype(useEndgameLibrary) savedUse_{};
-  decltype(endgameLibraryDepth) savedDepth_{};
 };
 
 TEST_F(LibraryBridge, LoadsOnlyByAbsolutePathFromTheProgramFolder) {
@@ -355,12 +349,6 @@ class LibraryAtTheRoot : public LibraryBridge {
     LibraryBridge::SetUp();
     // Chariot against horse, which KRKN.endgame covers.
     test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}}, Red);
-    sizeHashTables(1);
-    clearHashTables();
-  }
-  void TearDown() override {
-    searchControl.programState = kIdle;
-    LibraryBridge::TearDown();
   }
   std::int32_t searchTo(std::int32_t level) {
     searchControl.programState = ThinkComputerMove;
@@ -382,6 +370,25 @@ TEST_F(LibraryAtTheRoot, AWinIsPlayedAtOnceWithItsDistance) {
   EXPECT_EQ(bestMove, mv("a0a7"));
   EXPECT_EQ(iterationDepth, 1);
   EXPECT_NE(std::find(host.log.begin(), host.log.end(), "EG Move found !..."), host.log.end());
+}
+
+// A library result ends the deepening (above), a mate does not: with the
+// library loaded, a mate found early still leaves the deeper iterations to
+// look for a shorter one, as without it. Two chariots against a bare king,
+// a material the library has no file for, valued without the endgame
+// knowledge that would let the search meet a longer mate first.
+TEST_F(LibraryAtTheRoot, AMateDoesNotEndTheDeepeningAsALibraryResultDoes) {
+  test::setPosition({{1, "d0"}, {8, "a0"}, {9, "b0"}, {17, "e9"}}, Red);
+  ASSERT_FALSE(mayProbeLibraryAtRoot(0));
+  evaluator = [](ScoreRecord& r) { return evaluateFullWith(r, [] { return EndgameEvaluator{nullptr}; }); };
+  EXPECT_EQ(searchTo(10), MATE_SCORE - 3);
+  // The mate in two is seen before the third iteration ends; the deepening
+  // stops once an iteration is deeper than its three plies.
+  EXPECT_EQ(iterationDepth, 4);
+  const auto firstMate = std::find_if(iterationLog, iterationLog + iterationCount,
+                                      [](const IterationRecord& r) { return r.kind == MATE_SCORE - 3; });
+  ASSERT_NE(firstMate, iterationLog + iterationCount);
+  EXPECT_LT(firstMate->value, 4);
 }
 
 TEST_F(LibraryAtTheRoot, ADrawIsScoredAsADrawAndTheDeepeningGoesOn) {

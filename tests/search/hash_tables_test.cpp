@@ -14,6 +14,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/transposition_table.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -37,15 +38,11 @@ void setPosition(std::uint32_t id, Side side = Red, std::uint64_t lock = 12345) 
 class HashTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    sizeHashTables(1);
-    clearHashTables();
     hashAge = 11;
     searchControl.abortFlag = 0;
     searchPly = 0;
   }
   void TearDown() override {
-    tableAllocator = [](std::size_t n, std::size_t size) { return std::calloc(n, size); };
-    sizeHashTables(1);
     sideToMove = Red;
     hashAge = 0;
   }
@@ -60,6 +57,7 @@ class HashTables : public ::testing::Test {
     setPosition(id);
     return probeHash();
   }
+  const test::SearchGuard guard;  // fresh 1 MB tables
   MemoryHost host;
 };
 

@@ -14,6 +14,7 @@
 #include "cc_engine/search/learning_table.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 #include "tests/support/small_disk.h"
 
 namespace cc {
@@ -60,7 +61,6 @@ class Learning : public ::testing::Test {
     setLessonPosition();
   }
   void TearDown() override {
-    learningFolder.clear();
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
@@ -75,6 +75,7 @@ class Learning : public ::testing::Test {
     allocLearningTable(-1);
     loadLearning();
   }
+  const test::SearchGuard guard;
   fs::path folder;
 };
 
@@ -293,7 +294,6 @@ TEST_F(Learning, TableSizes) {
   EXPECT_EQ(learningTableSize, 37450u / 16);
   learnPosition(4, mv("a0a5"), Red, -400, 0);
   EXPECT_NE(probeLearning(), nullptr);
-  tableAllocator = [](std::size_t n, std::size_t size) { return std::calloc(n, size); };
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/book_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -48,10 +49,6 @@ class OpeningBook : public ::testing::Test {
     bookMode[0] = bookMode[1] = BookNormal;
   }
   void TearDown() override {
-    freeBooks();
-    bookFolder.clear();
-    book1Name = kDefaultBookNames[0];
-    book2Name = kDefaultBookNames[1];
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
@@ -74,6 +71,7 @@ class OpeningBook : public ::testing::Test {
     }
     return seen;
   }
+  const test::SearchGuard guard_;
   fs::path folder_;
   test::RecordingHost host_;
 };

@@ -16,6 +16,7 @@
 #include "tests/support/book_files.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -34,15 +35,11 @@ class Ponder : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override {
-    freeBooks();
-    bookMode[0] = bookMode[1] = BookUnused;
-    bookFolder.clear();
-    searchControl.programState = kIdle;
     ponderMove = 0;
-    gameClock = THorloge{};
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
+  const test::SearchGuard guard_;
   fs::path folder_;
 };
 

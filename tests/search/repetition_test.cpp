@@ -12,6 +12,7 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/repetition.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 
@@ -199,7 +200,10 @@ const std::vector<Cycle> kCycles = {
 
 void PrintTo(const Cycle& c, std::ostream* os) { *os << c.name; }
 
-class Repetition : public ::testing::TestWithParam<std::tuple<Cycle, bool>> {};
+// The cases set both contempts.
+class Repetition : public ::testing::TestWithParam<std::tuple<Cycle, bool>> {
+  const test::EvaluationTablesGuard guard_;
+};
 
 TEST_P(Repetition, VerdictOnAHandBuiltLine) {
   const auto& [c, asGame] = GetParam();
@@ -235,7 +239,11 @@ INSTANTIATE_TEST_SUITE_P(Cycles, Repetition, ::testing::Combine(::testing::Value
                                   (std::get<1>(info.param) ? "_GameMoves" : "_SearchLine");
                          });
 
-TEST(RepetitionScore, WinsAndLossesStopAtTheMateBound) {
+class RepetitionScore : public ::testing::Test {
+  const test::EvaluationTablesGuard guard_;
+};
+
+TEST_F(RepetitionScore, WinsAndLossesStopAtTheMateBound) {
   play({{1, "d0"}, {17, "e9"}, {6, "b0"}, {24, "b5"}}, Red, {"b0c2", "b5c5", "c2b0", "c5b5"}, false);
   std::int32_t s = 0;
   ASSERT_EQ(judgeRepetition(3, 3, 0, s), 1);
@@ -245,7 +253,7 @@ TEST(RepetitionScore, WinsAndLossesStopAtTheMateBound) {
   EXPECT_EQ(s, -kMateBound);
 }
 
-TEST(RepetitionScore, ACallForAnotherPlyThanTheCurrentOneDecidesNothing) {
+TEST_F(RepetitionScore, ACallForAnotherPlyThanTheCurrentOneDecidesNothing) {
   play({{1, "d0"}, {17, "e9"}, {6, "b0"}, {24, "b5"}}, Red, {"b0c2", "b5c5", "c2b0", "c5b5"}, false);
   std::int32_t s = 7;
   EXPECT_EQ(judgeRepetition(3, 2, 0, s), 0);

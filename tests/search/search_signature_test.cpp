@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluation_options.h"
@@ -22,10 +21,10 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
-#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/fen_placement.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -86,7 +85,6 @@ constexpr std::uint64_t kSignature = 328268;
 class SearchSignature : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = {useLearning, learningEnabled, useEndgameLibrary, exactTime, contemptRed, contemptBlack, searchControl.nodePollStep};
     useLearning = 0;
     learningEnabled = 0;
     useEndgameLibrary = 0;
@@ -97,12 +95,6 @@ class SearchSignature : public ::testing::Test {
     evaluator = evaluateFull;
     sizeHashTables(kHashMegabytes);
     initEngineOnce();
-  }
-  void TearDown() override {
-    std::tie(useLearning, learningEnabled, useEndgameLibrary, exactTime, contemptRed, contemptBlack, searchControl.nodePollStep) =
-        saved_;
-    searchControl.programState = kIdle;
-    sizeHashTables(1);
   }
 
   std::uint64_t searchOne(const char* fen) {
@@ -120,11 +112,8 @@ class SearchSignature : public ::testing::Test {
     return std::uint64_t{nodeWrapCount} * kNodeWrap + nodeCount;
   }
 
+  const test::SearchGuard guard_;  // every position builds its own evaluation tables
   test::RecordingHost host_;
-  test::EvaluationTablesGuard tables_;  // every position builds its own
-  std::tuple<decltype(useLearning), decltype(learningEnabled), decltype(useEndgameLibrary), decltype(exactTime),
-             std::int32_t, std::int32_t, decltype(searchControl.nodePollStep)>
-      saved_;
 };
 
 TEST_F(SearchSignature, NodeCountsAndBestMovesAreTheRecordedOnes) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
@@ -22,10 +24,10 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
 #include "tests/support/colour_mirror.h"
-#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -39,8 +41,6 @@ using test::NamedPlacement;
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
-    sizeHashTables(1);
-    clearHashTables();
     useLearning = 0;
     exactTime = 1;
     searchControl.nodePollStep = kDefaultNodePollStep;
@@ -49,11 +49,6 @@ class Search : public ::testing::Test {
     // earlier in the same process installs them.
     std::fill(std::begin(kingSquareEvaluators), std::end(kingSquareEvaluators),
               KingSquareEvaluator{});
-  }
-  void TearDown() override {
-    searchControl.programState = kIdle;
-    searchControl.abortFlag = 0;
-    searchControl.nodePollStep = kDefaultNodePollStep;
   }
 
   // Deepens to `level` and returns the score; bestMove holds the move.
@@ -77,6 +72,7 @@ class Search : public ::testing::Test {
     return true;
   }
 
+  const test::SearchGuard guard_;  // fresh 1 MB tables
   test::RecordingHost host_;
   Evaluator evaluationOverride_ = nullptr;  // replaces the level's evaluator when set
 };
@@ -139,7 +135,6 @@ TEST_F(Search, AMateFoundEarlyIsShortenedByDeeperIterations) {
   const NamedPlacement red = {{1, "e0"},  {2, "f0"},  {5, "g0"},  {4, "g4"},  {13, "a4"},
                               {12, "f5"}, {8, "e6"},  {6, "h6"},  {17, "f9"}, {18, "d9"},
                               {19, "f7"}, {28, "a6"}, {29, "i6"}, {24, "i1"}, {26, "a0"}};
-  const test::EvaluationTablesGuard tables;
   for (Side side : {Red, Black}) {
     SCOPED_TRACE(side == Red ? "red" : "black");
     clearHashTables();
@@ -151,6 +146,38 @@ TEST_F(Search, AMateFoundEarlyIsShortenedByDeeperIterations) {
     EXPECT_TRUE(std::any_of(iterationLog, iterationLog + iterationCount,
                             [](const IterationRecord& r) { return r.kind == MATE_SCORE - 11; }));
   }
+}
+
+// Horse, elephant and pawn against a pawn, the stronger side black: the ninth
+// iteration proves a mate in eight (fifteen plies), the tenth comes back with
+// a mate in ten only. The shorter mate stays the answer, with
+// its line, and the log ends on it so that the shown line is the one played.
+TEST_F(Search, AShorterMateOfAnEarlierIterationOutlivesALongerOneFoundDeeper) {
+  const NamedPlacement red = {{1, "e1"}, {5, "g4"}, {6, "e4"}, {15, "c8"}, {17, "e8"}, {32, "i5"}};
+  test::setPositionFor(Black, test::placement(red));
+  initEvaluation();  // the tables this position is valued with
+  EXPECT_EQ(searchTo(10), MATE_SCORE - 15);
+  ASSERT_GT(iterationCount, 1);
+
+  const IterationRecord* tenth = nullptr;  // the tenth iteration's last line
+  const IterationRecord* ninth = nullptr;
+  for (const IterationRecord& r : std::span(iterationLog, static_cast<std::size_t>(iterationCount - 1))) {
+    if (r.kind >= kLogFailHigh) continue;
+    if (r.value == 9) ninth = &r;
+    if (r.value == 10) tenth = &r;
+  }
+  ASSERT_NE(ninth, nullptr);
+  ASSERT_NE(tenth, nullptr);
+  EXPECT_EQ(ninth->kind, MATE_SCORE - 15);
+  EXPECT_EQ(tenth->kind, MATE_SCORE - 19) << "the deeper iteration found the shorter mate itself";
+
+  const IterationRecord& last = iterationLog[iterationCount - 1];
+  EXPECT_EQ(last.kind, MATE_SCORE - 15);
+  EXPECT_EQ(last.value, 9);
+  ASSERT_GT(last.pvLength, 0);
+  EXPECT_EQ(std::vector<Move>(last.pv, last.pv + last.pvLength), std::vector<Move>(ninth->pv, ninth->pv + ninth->pvLength));
+  EXPECT_EQ(bestMove, ninth->pv[0]);
+  EXPECT_EQ(pvLength[0], ninth->pvLength);
 }
 
 // With the endgame knowledge the level chooses, the mate is still found.

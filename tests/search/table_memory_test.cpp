@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/hash_memory.h"
+#include "tests/support/engine_tables_guard.h"
 #include "tests/support/resident_pages.h"
 
 namespace cc {
@@ -38,16 +43,11 @@ bool scribbledPlacesAreZero() {
   return true;
 }
 
+// Each test starts from 1 MB tables of its own, mapped as the program maps
+// them: tables an earlier test filled would be zeroed in place.
 class TableMemory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    tableAllocator = &mapZeroedTable;
-    sizeHashTables(1);
-  }
-  void TearDown() override {
-    tableAllocator = &mapZeroedTable;
-    sizeHashTables(1);
-  }
+  const test::EngineTablesGuard guard_;
 };
 
 TEST_F(TableMemory, NewAndClearedTablesHoldNoPage) {
@@ -101,15 +101,50 @@ TEST_F(TableMemory, ATableTheSearchFilledIsZeroedInPlace) {
   EXPECT_TRUE(std::all_of(bytes, bytes + cacheBytes, [](unsigned char b) { return b == 0; }));
 }
 
+// Whether a clear gives a table's pages back or writes over them follows how
+// much of the table the search wrote: most of it (three quarters, not all)
+// stays in memory, a little (a quarter) goes back. Either way it reads zero.
+TEST_F(TableMemory, AClearKeepsThePagesOfATableMostlyWritten) {
+  struct Case {
+    int quarters;
+    bool kept;
+  };
+  for (const Case c : {Case{3, true}, Case{1, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.quarters << " quarters written");
+    sizeHashTables(4);
+    const std::size_t bucketBytes = hashBucketCount * sizeof(HashBucket);
+    const std::size_t cacheBytes = evalCacheSize * sizeof(EvalCacheEntry);
+    for (void* table : {static_cast<void*>(hashTableRed), static_cast<void*>(hashTableBlack)})
+      std::memset(table, 0x5A, bucketBytes / 4 * c.quarters);
+    for (void* table : {static_cast<void*>(evalCacheRed), static_cast<void*>(evalCacheBlack)})
+      std::memset(table, 0x5A, cacheBytes / 4 * c.quarters);
+    const std::size_t written = residentHashTablePages();
+    ASSERT_GT(written, 0u);
+    clearHashTables();
+    // Written over, the table holds at least the pages it had.
+    if (c.kept) {
+      EXPECT_GE(residentHashTablePages(), written);
+    } else {
+      EXPECT_EQ(residentHashTablePages(), 0u);
+    }
+    for (const auto* bytes : {reinterpret_cast<const unsigned char*>(hashTableRed),
+                              reinterpret_cast<const unsigned char*>(hashTableBlack)})
+      EXPECT_TRUE(std::all_of(bytes, bytes + bucketBytes, [](unsigned char b) { return b == 0; }));
+    for (const auto* bytes : {reinterpret_cast<const unsigned char*>(evalCacheRed),
+                              reinterpret_cast<const unsigned char*>(evalCacheBlack)})
+      EXPECT_TRUE(std::all_of(bytes, bytes + cacheBytes, [](unsigned char b) { return b == 0; }));
+    sizeHashTables(1);  // the next case starts from tables nobody wrote
+  }
+}
+
 TEST_F(TableMemory, TablesFromAnotherAllocatorAreZeroedByWriting) {
   tableAllocator = [](std::size_t n, std::size_t size) { return std::calloc(n, size); };
   sizeHashTables(2);
   scribble();
   clearHashTables();
   EXPECT_TRUE(scribbledPlacesAreZero());
-  // Released with std::free: the sanitizer run holds the pairing.
-  tableAllocator = &mapZeroedTable;
-  sizeHashTables(1);
+  // Released with std::free when the guard goes: the sanitizer run holds the
+  // pairing.
 }
 
 TEST(MappedTables, LargeTablesAreAlignedForHugePagesAndOddSizesRefused) {
@@ -129,6 +164,41 @@ TEST(MappedTables, LargeTablesAreAlignedForHugePagesAndOddSizesRefused) {
 
   EXPECT_EQ(mapZeroedTable(0, 8), nullptr);
   EXPECT_EQ(mapZeroedTable(SIZE_MAX / 2, 4), nullptr);
+}
+
+// The kernel's flags of the mapping that holds `address`, from
+// /proc/self/smaps ("hg": huge pages asked for); empty when it cannot say.
+std::string mappingFlags(const void* address) {
+  std::ifstream smaps("/proc/self/smaps");
+  const auto at = reinterpret_cast<std::uintptr_t>(address);
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t start = 0, end = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &start, &end) == 2) {
+      inside = start <= at && at < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line.substr(8) + " ";
+    }
+  }
+  return "";
+}
+
+// A table of exactly the threshold (four huge pages) is aligned to a huge
+// page and asks for them; several in a row, so that no alignment comes by
+// chance (page-aligned mappings side by side step by a small page).
+TEST(MappedTables, ATableOfExactlyTheHugePageThresholdIsAlignedForThem) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  void* tables[4] = {};
+  for (void*& table : tables) {
+    table = mapZeroedTable(4, kHugePage);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table) % kHugePage, 0u);
+  }
+  const std::string flags = mappingFlags(tables[0]);
+  if (!flags.empty() && std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) {
+    EXPECT_NE(flags.find(" hg "), std::string::npos) << flags;
+  }
+  for (void* table : tables) releaseTable(table);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_table.h"
+#include "tests/support/engine_tables_guard.h"
 
 namespace cc {
 namespace {
@@ -24,11 +25,7 @@ void* failThirdRequest(std::size_t n, std::size_t size) {
 
 class TableReplacement : public ::testing::Test {
  protected:
-  void TearDown() override {
-    tableAllocator = &plainAllocator;
-    sizeHashTables(1);
-    allocLearningTable(-1);
-  }
+  const test::EngineTablesGuard guard_;
 };
 
 TEST_F(TableReplacement, HashTablesAreZeroedAtTheSameSizeAndReplacedAtAnother) {

@@ -7,6 +7,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/time_poll.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/search_guard.h"
 
 namespace cc {
 namespace {
@@ -35,12 +36,7 @@ class TimePoll : public ::testing::Test {
     host.ticks = 1000;
     gameClock = THorloge{};
   }
-  void TearDown() override {
-    searchControl.programState = kIdle;
-    searchControl.abortFlag = 0;
-    timeControlMode = TimePerMove;
-    searchControl.nodePollStep = kDefaultNodePollStep;
-  }
+  const test::SearchGuard guard_;
   PumpingHost host;
 };
 

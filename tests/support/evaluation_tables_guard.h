@@ -1,14 +1,17 @@
-// Keeps the evaluation's process-wide tables for the life of a scope: a test
-// that builds them for its own positions (initEvaluation) hands the next test
-// of the same program the tables it found.
+// Keeps the evaluation's process-wide tables, options and hooks for the life
+// of a scope: a test that builds them for its own positions (initEvaluation),
+// sets a contempt or puts its own palace evaluators in hands the next test of
+// the same program what it found.
 #pragma once
 
 #include <algorithm>
 #include <iterator>
 
+#include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
+#include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/tables/piece_square_table.h"
 
 namespace cc::test {
@@ -24,6 +27,9 @@ class EvaluationTablesGuard {
     std::copy(std::begin(palace_), std::end(palace_), kingSquareEvaluators);
     evaluationOptions = options_;
     evaluator = evaluator_;
+    std::copy(std::begin(attack_), std::end(attack_), palaceAttackOn);
+    contemptRed = contempt_[0];
+    contemptBlack = contempt_[1];
   }
   EvaluationTablesGuard(const EvaluationTablesGuard&) = delete;
   EvaluationTablesGuard& operator=(const EvaluationTablesGuard&) = delete;
@@ -34,6 +40,8 @@ class EvaluationTablesGuard {
   KingSquareEvaluator palace_[kKingSquareSlots];
   EvaluationOptions options_ = evaluationOptions;
   Evaluator evaluator_ = evaluator;
+  PalaceAttackEvaluator attack_[2] = {palaceAttackOn[0], palaceAttackOn[1]};
+  std::int32_t contempt_[2] = {contemptRed, contemptBlack};
 };
 
 }  // namespace cc::test

@@ -9,14 +9,17 @@ from pathlib import Path
 
 CHECK = Path(__file__).resolve().parents[2] / "tools" / "check-floors"
 
-# A sound tree: each floor includes itself and the floors below; a program
-# reads an engine global and calls the door.
+# A sound tree: each floor includes itself and the floor just below; a
+# program reads an engine global and calls the door.
 SOUND = {
     "cc_engine/engine_host.h": "#pragma once\n",
     "cc_engine/position/board.h": '#include "cc_engine/engine_host.h"\nextern int board[10];\n',
-    "cc_engine/search/engine_state.h": ('#include "cc_engine/position/board.h"\n'
+    "cc_engine/position/moves.h": '#include "cc_engine/position/board.h"\n',
+    "cc_engine/evaluation/evaluator.h": '#include "cc_engine/position/moves.h"\n',
+    "cc_engine/search/engine_state.h": ('#include "cc_engine/evaluation/evaluator.h"\n'
                                         "extern unsigned abortFlag;\nextern const int kFixed;\n"),
-    "cc_engine/game/engine_commands.h": '#include "cc_engine/search/engine_state.h"\nvoid stopSearch();\n',
+    "cc_engine/records/fen.h": '#include "cc_engine/search/engine_state.h"\n',
+    "cc_engine/game/engine_commands.h": '#include "cc_engine/records/fen.h"\nvoid stopSearch();\n',
     "platform/folder_scan.h": "#include <filesystem>\n",
     "player/stop.cpp": ('#include "cc_engine/game/engine_commands.h"\n#include "platform/folder_scan.h"\n'
                         "bool busy() { return cc::abortFlag == 1; }\n"
@@ -27,6 +30,12 @@ SOUND = {
 
 FAULTS = {
     "an upward include": ("cc_engine/position/pick.cpp", '#include "cc_engine/search/engine_state.h"\n'),
+    # One floor up, for each pair of neighbouring floors.
+    "the engine top including position": ("cc_engine/engine_host.cpp", '#include "cc_engine/position/board.h"\n'),
+    "position including evaluation": ("cc_engine/position/x.cpp", '#include "cc_engine/evaluation/evaluator.h"\n'),
+    "evaluation including search": ("cc_engine/evaluation/x.cpp", '#include "cc_engine/search/engine_state.h"\n'),
+    "search including records": ("cc_engine/search/x.cpp", '#include "cc_engine/records/fen.h"\n'),
+    "records including game": ("cc_engine/records/x.cpp", '#include "cc_engine/game/engine_commands.h"\n'),
     "the engine including wx": ("cc_engine/search/pump.cpp", "#include <wx/app.h>\n"),
     "the engine including a program": ("cc_engine/game/x.cpp", '#include "player/main_window.h"\n'),
     "platform including the engine": ("platform/x.cpp", '#include "cc_engine/position/board.h"\n'),

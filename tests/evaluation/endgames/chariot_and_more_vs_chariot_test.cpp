@@ -81,6 +81,12 @@ TEST_F(ChariotAndMoreVsChariot, ChariotAndHorseAgainstChariot) {
       {"the same with a file check open", {{RK, "f0"}, {RR1, "d2"}, {RH, "b2"}, {BK, "e9"}, {BA1, "d7"}, {BA2, "f9"},
                                             {BR1, "a2"}},
        Black, none()},
+      // The a7 elephant shuts the a-file; the one on c5 stands clear of every
+      // line the rule looks at, and only its count matters.
+      {"the horse pinned on the chariots' rank, two elephants",
+       {{RK, "f0"}, {RR1, "a2"}, {RH, "b2"}, {BK, "d9"}, {BR1, "c2"}, {BE1, "a7"}, {BE2, "c5"}}, Red, drawBlack()},
+      {"the same with one elephant: a single guard holds nothing",
+       {{RK, "f0"}, {RR1, "a2"}, {RH, "b2"}, {BK, "d9"}, {BR1, "c2"}, {BE1, "a7"}}, Red, none()},
   };
   checkCases(evalRedChariotKnightVsChariot, cases, evalBlackChariotKnightVsChariot);
 }

@@ -17,6 +17,7 @@
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/position/board.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -331,6 +332,7 @@ TEST(EndgameSelection, VerdictsOfMaterialAlone) {
 // only inside its tables (the sanitizer build checks) and puts everything
 // back.
 TEST(EndgameSelection, FullEvaluationOfEndgamesLeavesThePositionAlone) {
+  const test::EvaluationTablesGuard tables;
   fillKingSquareEvaluators();
   std::mt19937 rng(2201);
   int withKnowledge = 0;

@@ -11,6 +11,7 @@
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/tables/route_tables.h"
 #include "cc_engine/position/board.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -19,7 +20,7 @@ namespace cc {
 namespace {
 
 TEST(BlackKingPalaceProperties, EvaluatorsLeaveThePositionAsTheyFoundIt) {
-  const PalaceAttackEvaluator hook[2] = {palaceAttackOn[0], palaceAttackOn[1]};
+  const test::EvaluationTablesGuard tables;
   fillKingSquareEvaluators();
   std::mt19937 rng(2110);
   std::uniform_int_distribution<int> pawns(0, 3), horses(0, 2), flag(0, 1);
@@ -72,8 +73,6 @@ TEST(BlackKingPalaceProperties, EvaluatorsLeaveThePositionAsTheyFoundIt) {
     }
   }
   EXPECT_TRUE(allDone()) << "random positions did not reach every palace square";
-  palaceAttackOn[0] = hook[0];
-  palaceAttackOn[1] = hook[1];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "cc_engine/evaluation/palace/palace_table.h"
 #include "cc_engine/evaluation/palace_attack_hook.h"
 #include "cc_engine/position/board.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/positions.h"
 
 namespace cc {
@@ -22,22 +23,15 @@ void recordingEvaluator(ScoreRecord& r) {
   r.redSum += 1;
 }
 
-// Restores the real table whatever a test installed, and the evaluations'
-// hook as it was before the test.
+// Each test starts from the real table; whatever it installs, the table and
+// the evaluations' hook come back as they were before it.
 class PalaceTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    hook_[0] = palaceAttackOn[0];
-    hook_[1] = palaceAttackOn[1];
     fillKingSquareEvaluators();
     calls = 0;
   }
-  void TearDown() override {
-    fillKingSquareEvaluators();
-    palaceAttackOn[0] = hook_[0];
-    palaceAttackOn[1] = hook_[1];
-  }
-  PalaceAttackEvaluator hook_[2];
+  const test::EvaluationTablesGuard tables_;
 };
 
 TEST_F(PalaceTable, TheEvaluationsHookCallsTheGuardedLookup) {

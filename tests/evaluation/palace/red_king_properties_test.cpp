@@ -13,6 +13,7 @@
 #include "cc_engine/position/tables/pattern_tables.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "tests/support/evaluation_tables_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_positions.h"
@@ -23,6 +24,7 @@ namespace {
 int palaceIndex(Square king) { return 3 * (fileOf(king) - 3) + rankOf(king); }
 
 TEST(RedKingAttackProperties, EveryEvaluatorLeavesThePositionAsItFoundIt) {
+  const test::EvaluationTablesGuard tables;
   fillKingSquareEvaluators();
   std::mt19937 rng(120507);
   std::array<int, 9> evaluated{}, threats{};

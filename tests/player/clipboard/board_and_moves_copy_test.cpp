@@ -20,6 +20,7 @@
 #include "player/main_window.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -88,9 +89,9 @@ TEST_F(MoveListCopy, DuringASearchTheSavedGameIsCopied) {
 
 class BoardAndMoveCopies : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   CMainWindow* frame = nullptr;
-  std::uint32_t savedNotation = cc::notationType;
   int savedLength = cc::gameLength;
   std::uint32_t savedStart = cc::gameStartSide;
 
@@ -101,7 +102,6 @@ class BoardAndMoveCopies : public ::testing::Test {
     test::flushGuiEvents();
   }
   void TearDown() override {
-    cc::notationType = savedNotation;
     cc::gameLength = savedLength;
     cc::gameStartSide = savedStart;
     if (frame != nullptr) frame->Destroy();

@@ -17,6 +17,7 @@
 #include "player/text/language_menus.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -25,6 +26,7 @@ constexpr const char* kStartFen = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5
 
 class ClipboardCommands : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   CMainWindow* frame = nullptr;
 

@@ -11,6 +11,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {
@@ -35,6 +36,7 @@ class FenExchange : public ::testing::Test {
     cc::newGame(1);
     cc::refreshGameBoard();
   }
+  const cc::test::GameGuard engine_;
   cc::test::RecordingHost host_;
 };
 

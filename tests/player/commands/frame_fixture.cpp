@@ -26,14 +26,12 @@ void storeSmallHash() {
 void FrameTest::SetUp() {
   ASSERT_TRUE(ensureGuiApp()) << "needs a display: run under xvfb-run";
   storeSmallHash();
-  savedLanguage = languageIndex;
   languageIndex = kEnglish;
 }
 
 void FrameTest::TearDown() {
   if (frame != nullptr) frame->Destroy();
   flushGuiEvents();
-  languageIndex = savedLanguage;
 }
 
 void FrameTest::buildFrame() {
@@ -58,11 +56,6 @@ void FrameTest::storeOptions(std::initializer_list<std::pair<const char*, int>> 
   ASSERT_TRUE(s.close());
 }
 
-void FrameTest::restoreEngineDefaults() {
-  handEngineOptions(FrameSettings{});
-  applyStoredTimeControl(FrameSettings{});
-}
-
 void FrameCommandTest::SetUp() {
   FrameTest::SetUp();
   if (HasFatalFailure()) return;
@@ -73,7 +66,6 @@ void FrameCommandTest::SetUp() {
 void FrameCommandTest::TearDown() {
   cc::searchControl.programState = cc::kIdle;
   FrameTest::TearDown();
-  restoreEngineDefaults();
   startFreshGame();
 }
 

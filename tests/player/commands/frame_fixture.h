@@ -9,6 +9,7 @@
 
 #include "player/main_window.h"
 #include "tests/player/config_home.h"
+#include "tests/support/game_guard.h"
 
 namespace zm::test {
 
@@ -18,7 +19,8 @@ namespace zm::test {
 void storeSmallHash();
 
 // Builds no frame by itself, so that a test can store the settings a frame
-// starts from first; the language comes back after.
+// starts from first. The engine the frame sets up from them, and the language,
+// come back after.
 class FrameTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -32,11 +34,9 @@ class FrameTest : public ::testing::Test {
   // session left them.
   static void storeOptions(std::initializer_list<std::pair<const char*, int>> options,
                            const char* mainPlacement = nullptr);
-  // Other tests of this program expect the engine's default options.
-  static void restoreEngineDefaults();
 
+  const cc::test::GameGuard engine;
   TemporaryConfigHome home;
-  std::uint32_t savedLanguage = 0;
   CMainWindow* frame = nullptr;
 };
 

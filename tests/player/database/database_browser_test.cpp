@@ -37,6 +37,7 @@
 #include "tests/player/database/message_box_expectation.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -47,6 +48,7 @@ constexpr int kGames = 300;
 
 class DatabaseBrowser : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "browser.zvd";

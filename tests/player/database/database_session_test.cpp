@@ -15,6 +15,7 @@
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 
 class DatabaseSession : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   test::TemporaryFolder folder;
   fs::path file = folder.path() / "games.zvd";

@@ -10,6 +10,7 @@
 #include "player/database/game_preview.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -33,6 +34,7 @@ void expectTablesAgree(const GamePreview& p) {
 }
 
 TEST(GamePreview, StepsBackToTheStartAndForwardToTheEnd) {
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   test::TemporaryFolder folder;
   test::writeTestDatabase(folder.path() / "p.zvd", 21);

@@ -36,13 +36,8 @@ namespace {
 
 class FrameLifeTest : public test::FrameTest {
  protected:
-  cc::THorloge savedClock = cc::gameClock;
-
   void TearDown() override {
     FrameTest::TearDown();
-    restoreEngineDefaults();
-    cc::gameClock = savedClock;
-    cc::searchControl.programState = cc::kIdle;
     cc::newGame(1);
   }
 

@@ -8,6 +8,7 @@
 #include "player/frame/engine_settings.h"
 #include "platform/settings/profile_store.h"
 #include "tests/player/config_home.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -194,22 +195,23 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
   }
 }
 
-TEST(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
-  const cc::THorloge savedClock = cc::gameClock;
-  const std::uint32_t savedMode = cc::timeControlMode;
+class EngineOptions : public ::testing::Test {
+ protected:
+  const cc::test::GameGuard engine;  // the game clock too
+};
+
+TEST_F(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
   applyGameTimeControl(5, 30, 2);
   const cc::THorloge clock = cc::gameClock;
-  cc::gameClock = savedClock;
   EXPECT_EQ(clock.timeMs[0], 330000u);
   EXPECT_EQ(clock.timeMs[1], 330000u);
   EXPECT_EQ(clock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(clock.incrementSeconds, 2u);
   EXPECT_EQ(clock.runningSide, -1);
   EXPECT_EQ(cc::timeControlMode, 3u);
-  cc::timeControlMode = savedMode;
 }
 
-TEST(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
+TEST_F(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   FrameSettings s;
   s.engine.handicap = 3;
   s.engine.ponder = 0;
@@ -232,14 +234,11 @@ TEST(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   back.gameMinutes = s.gameMinutes;
   back.gameSeconds = s.gameSeconds;
   EXPECT_EQ(back, s);
-  handEngineOptions(FrameSettings{});
 }
 
 // Under game time the clock holds the base time and the increment; the
 // settings take back exactly what they gave, each field from its own.
-TEST(EngineOptions, GameTimeComesBackFromTheClock) {
-  const cc::THorloge savedClock = cc::gameClock;
-  const cc::EngineOptions saved = cc::engineOptions();
+TEST_F(EngineOptions, GameTimeComesBackFromTheClock) {
   const struct {
     std::uint32_t minutes, seconds, increment;
   } times[] = {{12, 34, 5}, {0, 59, 0}, {90, 0, 30}};
@@ -257,13 +256,10 @@ TEST(EngineOptions, GameTimeComesBackFromTheClock) {
     EXPECT_EQ(back.gameSeconds, time.seconds);
     EXPECT_EQ(back.incrementSeconds, time.increment);
   }
-  cc::setEngineOptions(saved);
-  cc::gameClock = savedClock;
 }
 
-TEST(EngineOptions, WhatTheSettingsDoNotGiveStaysTheEngines) {
-  const cc::EngineOptions saved = cc::engineOptions();
-  cc::EngineOptions running = saved;
+TEST_F(EngineOptions, WhatTheSettingsDoNotGiveStaysTheEngines) {
+  cc::EngineOptions running = cc::engineOptions();
   running.permanentAnalysis = 1;
   running.computerPlaysRed = 1;
   running.msPerMove = 1234;
@@ -280,11 +276,9 @@ TEST(EngineOptions, WhatTheSettingsDoNotGiveStaysTheEngines) {
   EXPECT_EQ(now.searchLevel, 9);
   EXPECT_EQ(now.exactTime, s.engine.exactTime);
   EXPECT_EQ(now.book1, s.engine.book1);
-  cc::setEngineOptions(saved);
 }
 
-TEST(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
-  const std::uint64_t saved = cc::learningTableSize;
+TEST_F(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
   cc::learningTableSize = cc::kDefaultLearningTableSize;
   FrameSettings s;
   takeEngineOptions(s);
@@ -292,7 +286,6 @@ TEST(EngineOptions, TheDefaultLearningTableIsStoredAsThreeMegabytes) {
   cc::learningTableSize = 1000;  // less than a megabyte is stored as one
   takeEngineOptions(s);
   EXPECT_EQ(s.learningSize, 1);
-  cc::learningTableSize = saved;
 }
 
 }  // namespace

@@ -19,13 +19,7 @@
 namespace zm {
 namespace {
 
-class MainFrameTest : public test::FrameTest {
- protected:
-  void TearDown() override {
-    FrameTest::TearDown();
-    restoreEngineDefaults();
-  }
-};
+class MainFrameTest : public test::FrameTest {};
 
 TEST_F(MainFrameTest, OutOfRangeSettingsReachTheFrameAndTheEngineClamped) {
   storeOptions({{"Board size", 9},

@@ -39,6 +39,7 @@
 #include "tests/player/config_home.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/resident_pages.h"
 
@@ -172,6 +173,7 @@ TEST(FirstGame, TheCommandLineComesFirstThenShiftThenTheAutosave) {
 }
 
 TEST(FirstGame, EveryFailedLoadLeavesTheStartPositionAndAGoodFileLoads) {
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   const fs::path folder = home.path() / "games";
   fs::create_directories(folder);
@@ -264,9 +266,8 @@ class ClosingDuringSearchHost : public ProgramHost {
 
 class ProgramRunTest : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;  // the program sets it up, host and all
   test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
-  cc::THorloge savedClock = cc::gameClock;
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
@@ -276,15 +277,8 @@ class ProgramRunTest : public ::testing::Test {
   void TearDown() override {
     if (mainFrame() != nullptr) mainFrame()->Destroy();
     test::flushGuiEvents();
-    cc::installHost(nullptr);
+    cc::installHost(nullptr);  // the program's host went with its window
     setInstallDirectory({});
-    languageIndex = savedLanguage;
-    handEngineOptions(FrameSettings{});
-    applyStoredTimeControl(FrameSettings{});
-    cc::gameClock = savedClock;
-    cc::searchControl.programState = cc::kIdle;
-    cc::searchControl.stopReason = cc::StopNone;
-    cc::searchControl.abortFlag = 0;
     cc::newGame(1);
   }
 

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -51,7 +53,11 @@ class Child {
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<std::string> env(extraEnvironment);
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+    // A child that runs one test of this program runs it whatever shard of a
+    // sharded run this is.
+    for (char** e = environ; *e != nullptr; ++e)
+      if (std::string_view(*e).rfind("GTEST_TOTAL_SHARDS=", 0) != 0 && std::string_view(*e).rfind("GTEST_SHARD_INDEX=", 0) != 0)
+        env.emplace_back(*e);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -8,6 +8,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "tests/player/input/recording_road.h"
+#include "tests/support/game_guard.h"
 
 namespace zm {
 namespace {
@@ -27,6 +28,7 @@ class BoardInputTest : public ::testing::Test {
   }
   void TearDown() override { test::startFreshGame(); }
 
+  const cc::test::GameGuard engine;
   test::RecordingRoad road;
   BoardInput input{road};
 };

@@ -14,6 +14,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "tests/player/input/recording_road.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 
 namespace zm {
@@ -27,6 +28,7 @@ class MoveRoadTest : public ::testing::Test {
   void SetUp() override { test::startFreshGame(); }
   void TearDown() override { test::startFreshGame(); }
 
+  const cc::test::GameGuard engine;
   test::RecordingRoad road;
 };
 

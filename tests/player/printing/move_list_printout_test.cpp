@@ -20,6 +20,7 @@
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {
@@ -49,7 +50,6 @@ class MoveListPrintout : public ::testing::Test {
   void TearDown() override {
     std::error_code ec;
     fs::remove_all(dir, ec);
-    cc::notationType = savedNotation;
     cc::gameHeader = savedHeader;
   }
 
@@ -74,9 +74,9 @@ class MoveListPrintout : public ::testing::Test {
     return pages;
   }
 
+  const cc::test::GameGuard engine;
   fs::path dir;
   cc::test::RecordingHost host;
-  std::uint32_t savedNotation = cc::notationType;
   cc::GameHeader savedHeader = cc::gameHeader;
 };
 

@@ -8,6 +8,7 @@
 #include "player/main_window.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {
@@ -40,8 +41,8 @@ TEST(GameOver, WithoutAMainWindowOnlyTheSoundPlays) {
 
 TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+  const cc::test::GameGuard engine;  // the language too
   test::TemporaryConfigHome home;
-  const std::uint32_t savedLanguage = languageIndex;
   cc::test::RecordingHost host;
   languageIndex = kEnglish;
   auto* frame = new CMainWindow(playerCommands());
@@ -66,7 +67,6 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   frame->Destroy();
   test::flushGuiEvents();
   EXPECT_EQ(mainFrame(), nullptr);
-  languageIndex = savedLanguage;
 }
 
 }  // namespace

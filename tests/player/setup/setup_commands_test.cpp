@@ -71,14 +71,6 @@ class SetupCommands : public test::FrameTest {
     frame->boardCanvas()->showGame();
     frame->settings().moveSelection = 0;  // click and click
   }
-  void TearDown() override {
-    FrameTest::TearDown();
-    cc::searchControl.programState = cc::kIdle;
-    cc::searchControl.stopReason = cc::StopNone;
-    cc::searchControl.abortFlag = 0;
-    cc::handicap = 0;
-    restoreEngineDefaults();
-  }
 
   BoardCanvas& canvas() { return *frame->boardCanvas(); }
 

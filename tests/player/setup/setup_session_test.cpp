@@ -15,6 +15,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/position/keys/position_key.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
@@ -26,6 +27,7 @@ using cc::test::sq;
 
 class SetupSessionTest : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   cc::test::RecordingHost host;
   SetupSession session;
   std::uint32_t moveSelection = 0;  // click and click

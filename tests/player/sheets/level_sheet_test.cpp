@@ -17,6 +17,7 @@
 #include "player/main_window.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {
@@ -119,13 +120,10 @@ TEST_F(LevelSheet, AFieldWithoutANumberOrOutOfRangeKeepsThePageOpen) {
 // The "Level" popup through the frame's commands.
 class LevelCommands : public ::testing::Test {
  protected:
+  const cc::test::GameGuard engine;
   test::TemporaryConfigHome home;
   CMainWindow* frame = nullptr;
   cc::test::RecordingHost host_;
-  cc::THorloge savedClock = cc::gameClock;
-  std::uint32_t savedMode = cc::timeControlMode;
-  std::int32_t savedLevel = cc::searchLevel;
-  std::uint32_t savedMs = cc::msPerMove;
 
   void SetUp() override {
     if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
@@ -135,10 +133,6 @@ class LevelCommands : public ::testing::Test {
     cc::searchControl.programState = cc::kIdle;
     if (frame != nullptr) frame->Destroy();
     test::flushGuiEvents();
-    cc::gameClock = savedClock;
-    cc::timeControlMode = savedMode;
-    cc::searchLevel = savedLevel;
-    cc::msPerMove = savedMs;
   }
   void run(int command) { runMenuCommand(*frame, command); }
   bool checked(int command) { return menuCommandChecked(*frame, command); }
