@@ -1,0 +1,112 @@
+// The guards the fixtures hold give back everything they keep: a test that
+// changes any of it hands the next test of its program the engine it found.
+// A shuffled run finds a missing give-back only when some later test leans on
+// that very value, so each is checked here on its own.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_guard.h"
+
+namespace cc {
+namespace {
+
+template <typename T>
+std::string textOf(const T& value) {
+  std::ostringstream out;
+  if constexpr (std::is_pointer_v<T>) out << reinterpret_cast<std::uintptr_t>(value);
+  else out << value;
+  return out.str();
+}
+
+std::int32_t otherEvaluator(ScoreRecord&) { return 0; }
+void otherPalaceTerm(ScoreRecord&) {}
+void* otherAllocator(std::size_t count, std::size_t size) { return std::calloc(count, size); }
+std::int32_t otherLibrary(std::uint32_t, std::uint32_t, std::uint32_t, const LibraryPosition*) { return 0; }
+
+class OtherFlow : public GameFlow {
+ public:
+  void playBookMove(Move) override {}
+  void finishSearch(std::uint32_t, std::uint32_t) override {}
+  void saveBeforeExit(std::uint32_t) override {}
+};
+
+class OtherHost : public EngineHost {};
+
+struct Kept {
+  const char* name;
+  std::function<std::string()> read;
+  std::function<void()> change;
+};
+
+TEST(FixtureGuards, AGameGuardGivesBackEverythingItKeeps) {
+  static OtherFlow flow;
+  static OtherHost otherHost;
+  const Kept kept[] = {
+      // the search's state and settings
+      {"programState", [] { return textOf(searchControl.programState); }, [] { searchControl.programState = ThinkPonder; }},
+      {"abortFlag", [] { return textOf(searchControl.abortFlag); }, [] { searchControl.abortFlag ^= 1; }},
+      {"timeControlMode", [] { return textOf(timeControlMode); }, [] { timeControlMode ^= 1; }},
+      {"searchLevel", [] { return textOf(searchLevel); }, [] { searchLevel += 7; }},
+      {"msPerMove", [] { return textOf(msPerMove); }, [] { msPerMove += 1234; }},
+      {"exactTime", [] { return textOf(exactTime); }, [] { exactTime ^= 1; }},
+      {"selectiveSearch", [] { return textOf(selectiveSearch); }, [] { selectiveSearch ^= 1; }},
+      {"useLearning", [] { return textOf(useLearning); }, [] { useLearning ^= 1; }},
+      {"learningEnabled", [] { return textOf(learningEnabled); }, [] { learningEnabled ^= 1; }},
+      {"learningFolder", [] { return learningFolder.string(); }, [] { learningFolder = "/elsewhere"; }},
+      {"bookIndex", [] { return textOf(bookIndex[0].size()); }, [] { bookIndex[0].emplace_back(); }},
+      {"bookMode", [] { return textOf(bookMode[1]); }, [] { bookMode[1] += 3; }},
+      {"book1Name", [] { return book1Name; }, [] { book1Name = "other.obk"; }},
+      {"book2Name", [] { return book2Name; }, [] { book2Name = "other.obk"; }},
+      {"bookFolder", [] { return bookFolder.string(); }, [] { bookFolder = "/elsewhere"; }},
+      {"useEndgameLibrary", [] { return textOf(useEndgameLibrary); }, [] { useEndgameLibrary ^= 1; }},
+      {"endgameLibraryDepth", [] { return textOf(endgameLibraryDepth); }, [] { endgameLibraryDepth += 5; }},
+      {"dllForthEntry", [] { return textOf(dllForthEntry); }, [] { dllForthEntry = &otherLibrary; }},
+      {"endgameAvailability", [] { return textOf(+endgameAvailability[12345]); }, [] { endgameAvailability[12345] ^= 1; }},
+      {"registeredEndgameCount", [] { return textOf(registeredEndgameCount); }, [] { registeredEndgameCount += 2; }},
+      {"handicap", [] { return textOf(handicap); }, [] { handicap += 1; }},
+      {"gameClock", [] { return textOf(gameClock.timeMs[0]); }, [] { gameClock.timeMs[0] += 1000; }},
+      {"host", [] { return textOf(&host()); }, [] { installHost(&otherHost); }},
+      // the heap tables
+      {"hashSizeSetting", [] { return textOf(hashSizeSetting); }, [] { hashSizeSetting += 16; }},
+      {"hashTableRed", [] { return textOf(hashTableRed); }, [] { sizeHashTables(2); }},
+      {"hashBucketCount", [] { return textOf(hashBucketCount); }, [] { hashBucketCount += 1; }},
+      {"tableAllocator", [] { return textOf(tableAllocator); }, [] { tableAllocator = &otherAllocator; }},
+      // the evaluation
+      {"pieceSquareTable", [] { return textOf(pieceSquareTable[1][40]); }, [] { pieceSquareTable[1][40] += 11; }},
+      {"kingSquareEvaluators", [] { return textOf(kingSquareEvaluators[3]); },
+       [] { kingSquareEvaluators[3] = &otherPalaceTerm; }},
+      {"evaluationOptions", [] { return textOf(evaluationOptions.evalLevel); }, [] { evaluationOptions.evalLevel += 1; }},
+      {"evaluator", [] { return textOf(evaluator); }, [] { evaluator = &otherEvaluator; }},
+      {"palaceAttackOn", [] { return textOf(palaceAttackOn[1]); }, [] { palaceAttackOn[1] = &otherPalaceTerm; }},
+      {"contemptRed", [] { return textOf(contemptRed); }, [] { contemptRed += 9; }},
+      {"contemptBlack", [] { return textOf(contemptBlack); }, [] { contemptBlack += 9; }},
+      // the game and the programs' options
+      {"engineOptions", [] { return textOf(engineOptions().permanentAnalysis); },
+       [] { changeEngineOptions([](EngineOptions& o) { o.permanentAnalysis ^= 1; }); }},
+      {"userMove", [] { return textOf(userMove); }, [] { userMove += 77; }},
+      {"gameDataFolder", [] { return gameDataFolder.string(); }, [] { gameDataFolder = "/elsewhere"; }},
+      {"newDatabasePath", [] { return newDatabasePath.string(); }, [] { newDatabasePath = "/elsewhere.zvd"; }},
+      {"languageIndex", [] { return textOf(languageIndex); }, [] { languageIndex ^= 2; }},
+      {"game flow", [] { return textOf(installedGameFlow()); }, [] { installGameFlow(&flow); }},
+  };
+  std::vector<std::string> before;
+  for (const Kept& k : kept) before.push_back(k.read());
+  {
+    const test::GameGuard guard;
+    for (std::size_t i = 0; i < std::size(kept); ++i) {
+      kept[i].change();
+      // A change that changes nothing would prove nothing.
+      EXPECT_NE(kept[i].read(), before[i]) << kept[i].name;
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(kept[i].read(), before[i]) << kept[i].name;
+}
+
+}  // namespace
+}  // namespace cc
