@@ -10,7 +10,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/computed_keys.h"
+#include "cc_engine/position/book_key.h"
 
 namespace bb {
 

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "cc_engine/records/open_game_file.h"
 
 #include "player/frame/auto_replay.h"
 #include "player/frame/first_game.h"
@@ -16,6 +15,7 @@
 #include "player/frame/toolbars.h"
 #include "player/database/database_browser.h"
 #include "player/setup/setup_session.h"
+#include "cc_engine/game/game_files.h"
 
 namespace zm {
 

@@ -8,6 +8,7 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/new_game.h"
 
 namespace cc {

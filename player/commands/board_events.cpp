@@ -6,8 +6,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-#include "cc_engine/evaluation/evaluation_setup.h"
-#include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/position/score_record.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/search/engine_state.h"
@@ -124,9 +123,8 @@ std::unique_ptr<wxMenu> boardPopupMenu(CMainWindow& frame) {
 }
 
 EvaluationReport staticEvaluationReport() {
-  cc::initEvaluation();
   cc::ScoreRecord record{};
-  const std::int32_t eval = cc::evaluateFull(record);
+  const std::int32_t eval = cc::evaluatePositionInFull(record);
   const bool black = cc::sideToMove != 0;
   const std::int32_t material = black ? -cc::pieceSquareScore : cc::pieceSquareScore;
   char text[160];

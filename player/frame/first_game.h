@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include "cc_engine/game/game_files.h"
 
-#include "cc_engine/records/open_game_file.h"
 
 namespace zm {
 

@@ -8,9 +8,9 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_record_view.h"
-#include "cc_engine/search/engine_random.h"
 #include "cc_engine/position/game_record.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
@@ -133,7 +133,7 @@ void startEngineServices() {
   cc::enableGameFlow();
   std::random_device device;
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  cc::seedEngineRandom(device() ^ static_cast<std::uint32_t>(now));
+  cc::seedEngineChance(device() ^ static_cast<std::uint32_t>(now));
 }
 
 }  // namespace zm
