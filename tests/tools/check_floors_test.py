@@ -125,7 +125,10 @@ SOUND.update({
         "void refreshGameBoard();\n\n"
         "template <Side K>\n"
         "PieceIndex kingCheckedBy();\n"
-        "inline PieceIndex blackKingCheckedBy() { return kingCheckedBy<Black>(); }\n\n"
+        "inline PieceIndex blackKingCheckedBy() { return kingCheckedBy<Black>(); }\n"
+        "template <Side K, int kDepth>\n"
+        "  requires(kDepth > 0 && kDepth < 4)\n"
+        "int attackersOf(int square);\n\n"
         "// Learns `move` at depth - 1 (for both sides).\n"
         "void learnPosition(int depth, Move move,\n"
         "                   int score);\n\n"
@@ -149,6 +152,8 @@ STATE_CALLS = {
     "a plain function": ("player/s.cpp", "void f() { cc::refreshGameBoard(); }\n", "refreshGameBoard"),
     "a function template": ("player/s2.cpp", "bool f() { return cc::kingCheckedBy<cc::Red>() != 0; }\n",
                             "kingCheckedBy"),
+    "a constrained function template": ("player/s6.cpp", "int f() { return cc::attackersOf<cc::Red, 2>(40); }\n",
+                                        "attackersOf"),
     "an inline function": ("book_builder/s.cpp", "int f() { return cc::blackKingCheckedBy(); }\n",
                            "blackKingCheckedBy"),
     "a declaration over two lines": ("player/s3.cpp", "void f(int m) { cc::learnPosition(4, m, 30); }\n",
