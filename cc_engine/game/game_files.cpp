@@ -1,7 +1,6 @@
 #include "cc_engine/game/game_files.h"
 
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/fen_read.h"
@@ -41,9 +40,6 @@ SetAsideGame::SetAsideGame() : kept_(std::make_unique<KeptGame>()) {}
 
 SetAsideGame::~SetAsideGame() = default;
 
-void SetAsideGame::restore() const {
-  kept_->restore();
-  refreshGameBoard();
-}
+void SetAsideGame::restore() const { kept_->restore(); }
 
 }  // namespace cc
