@@ -136,6 +136,7 @@ SOUND.update({
         "void learnPosition(int depth, Move move,\n"
         "                   int score);\n\n"
         "}  // namespace cc\n"),
+    "cc_engine/position/make_move.h": "#pragma once\nnamespace cc {\nint makeMove(int move);\n}  // namespace cc\n",
     "cc_engine/game/game_record_commands.h": ('#include "cc_engine/position/game_record.h"\n'
                                               "namespace cc {\n// Forgets the plies after the game's.\n"
                                               "void clearHistory();\n}  // namespace cc\n"),
@@ -165,6 +166,8 @@ STATE_CALLS = {
     "two calls on one line": ("player/s4.cpp", "void f() { cc::refreshGameBoard(); cc::learnPosition(1, 0, 0); }\n",
                               "refreshGameBoard"),
     "a function brought in by name": ("player/s5.cpp", "void f() { refreshGameBoard(); }\n", "refreshGameBoard"),
+    "a function of a header the list does not hold": ("player/s7.cpp", "int f(int m) { return cc::makeMove(m); }\n",
+                                                      "makeMove"),
 }
 
 # name -> (the door list, the line of its fault, a word the fault names)
