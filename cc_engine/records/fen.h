@@ -1,6 +1,7 @@
 // Positions as one line of FEN text: the ten ranks from black's back rank down
-// to red's, then the side to move; and a game as its first position followed
-// by its moves.
+// to red's, then the side to move. The reader (fen_read.h) and the game as its
+// first position and its moves (fen_moves.h) have their own headers: both
+// change the working position.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +33,5 @@ void writeFen(const std::int8_t (&squares)[kSquareTableSize], std::span<char> ou
 // each king stands inside its own palace. Else 0, after the board check's log
 // lines or "Bad board setup".
 int checkFenBoard();
-
-// The game's first position (FEN letters), then " moves" and the four-letter
-// coordinates of every move up to the current ply when there are any. Takes
-// the game back and replays it, which rewrites the moves' texts and
-// recognises the opening again. The text is cut to fit `out`.
-void gameToFenMoves(std::span<char> out);
 
 }  // namespace cc

@@ -1,3 +1,5 @@
+#include "cc_engine/records/fen_read.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,7 +10,6 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/new_game.h"
 
 namespace cc {
