@@ -8,9 +8,9 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/game_keys.h"
-#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/engine_resources.h"
 
 namespace bb {
 

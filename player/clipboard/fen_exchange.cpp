@@ -4,13 +4,13 @@
 #include <array>
 #include <cstring>
 
-#include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/game/game_record_commands.h"
 
 namespace zm {
 

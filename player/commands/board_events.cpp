@@ -7,8 +7,8 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/game/engine_resources.h"
-#include "cc_engine/position/score_record.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"
@@ -16,11 +16,11 @@
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
+#include "player/commands/setup_actions.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
-#include "player/services/stop_request.h"
 #include "player/main_window.h"
-#include "player/commands/setup_actions.h"
+#include "player/services/stop_request.h"
 #include "player/text/display_text.h"
 #include "player/text/language_menus.h"
 #include "player/text/translation_rows.h"

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include <wx/string.h>
-#include "cc_engine/game/game_files.h"
 
+#include "cc_engine/game/game_files.h"
 
 namespace zm {
 

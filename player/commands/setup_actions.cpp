@@ -2,15 +2,15 @@
 
 #include <wx/msgdlg.h>
 
-#include "cc_engine/game/move_commands.h"
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
+#include "player/commands/board_events.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/commands/board_events.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"

@@ -1,8 +1,8 @@
 #include "player/frame/first_game.h"
 
 #include <system_error>
-#include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/game_files.h"
+#include "cc_engine/game/move_commands.h"
 
 
 namespace zm {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <string>
-#include "cc_engine/game/game_files.h"
+#include "cc_engine/records/open_game_result.h"
 
 
 namespace zm {

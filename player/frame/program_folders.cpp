@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/search/opening_book.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/search/opening_book.h"
 #include "platform/settings/config_folder.h"
 
 namespace zm {

@@ -1,17 +1,17 @@
 // The move road of the running program: the engine's own functions and the
 // windows that are open.
-#include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/game/game_files.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_clock_commands.h"
-#include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
-#include "player/services/computer_move.h"
-#include "player/windows/think_window.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"
+#include "player/services/computer_move.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {

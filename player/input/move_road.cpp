@@ -1,16 +1,16 @@
 #include "player/input/move_road.h"
 
-#include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/game/think.h"
-#include "cc_engine/game/engine_commands.h"
-#include "cc_engine/game/game_record_commands.h"
 #include "player/services/stop_request.h"
 
 namespace zm {
@@ -66,8 +66,8 @@ MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
     road.repaint();
     return MoveOutcome::Ignored;
   }
-  // Checked in every state: recording the move alone would take any move that leaves
-  // the king safe, and a search would play it for the user.
+  // Checked in every state: recording the move alone would take any move
+  // that leaves the king safe, and a search would play it for the user.
   if (!road.checkMove(move)) return refuse(road);
   if (state == cc::kIdle) return playOnTheBoard(road, move);
   if (state == cc::ThinkPonder) {

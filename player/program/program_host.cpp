@@ -12,17 +12,17 @@
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/game_record.h"
+#include "platform/message_pump/message_pump.h"
 #include "player/commands/game_commands.h"
+#include "player/frame/sound_playback.h"
 #include "player/input/board_animation.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/log_lines.h"
-#include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
-#include "player/windows/thinking_text.h"
-#include "player/frame/sound_playback.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/thinking_text.h"
 
 namespace zm {
 

@@ -7,8 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/search/learning_table.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"

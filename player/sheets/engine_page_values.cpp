@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/search/opening_book.h"
 #include "player/frame/frame_settings.h"
 #include "player/sheets/engine_field_values.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/engine_commands.h"
 #include "player/windows/move_list_text.h"
 
 namespace zm {
