@@ -18,6 +18,7 @@
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 
 namespace cc::bench {
 

@@ -26,6 +26,7 @@
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/position/tables/route_tables.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/position/keys/search_state.h"

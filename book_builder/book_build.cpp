@@ -8,12 +8,9 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/game_keys.h"
-#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
-#include "cc_engine/position/keys/zobrist.h"
-#include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/learning_table.h"
+#include "cc_engine/game/engine_resources.h"
 
 namespace bb {
 
@@ -38,9 +35,9 @@ std::filesystem::path bookPath(const BuildRequest& request) {
 }
 
 void setUpEngineForBuild() {
-  cc::sizeHashTables(1);
-  cc::initZobrist();
-  cc::allocLearningTable(1);
+  cc::sizeHashTablesTo(1);
+  cc::fillPositionKeys();
+  cc::sizeLearningTableTo(1);
   cc::EngineOptions options = cc::engineOptions();
   options.useLearning = 0;
   options.learnMoves = 0;
@@ -51,7 +48,7 @@ void setUpEngineForBuild() {
   options.ponder = 0;
   cc::setEngineOptions(options);
   cc::resetSearchPly();
-  cc::selectEvaluator();
+  cc::chooseEvaluator();
 }
 
 BuildOutcome runBookBuild(const BuildRequest& request) {

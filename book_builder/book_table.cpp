@@ -8,9 +8,9 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_record_view.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/computed_keys.h"
 
 namespace bb {
 

@@ -11,10 +11,10 @@
 #include "book_builder/game_keys.h"
 #include "book_builder/game_moves.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_files.h"
 #include "cc_engine/game/position_scoring.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/open_game_file.h"
 #include "platform/folder_scan.h"
 
 namespace bb {
@@ -24,7 +24,7 @@ namespace {
 // No full reset: the score check clears the tables it uses itself, and a
 // reset of the hash tables for every file would cost more than the file.
 int openAtItsEnd(const std::filesystem::path& path) {
-  return cc::openGameFile(path, 0) == cc::OpenGameLoaded ? 0 : 1;
+  return cc::openGameFromFile(path, false) == cc::OpenGameLoaded ? 0 : 1;
 }
 
 // Set while the score check searches, so that Stop also ends the search.

@@ -1,19 +1,19 @@
 #include "book_builder/game_moves.h"
 
 #include "book_builder/book_table.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_walk.h"
 
 namespace bb {
 
 void addGameMoves(std::int32_t weight, std::uint32_t side, std::int32_t bookDepth) {
   const std::int32_t finalPly = cc::gameLength;
-  cc::takeBackAll();
+  cc::takeBackToGameStart();
   while (!stopRequested) {
     if (cc::sideToMove == side) addBookMove(weight, side);
     // A damaged game ends at its first move that cannot be played.
-    if (!cc::replayMove()) break;
+    if (!cc::replayOneMove()) break;
     if (cc::gamePly >= finalPly || cc::gamePly > bookDepth) break;
   }
 }

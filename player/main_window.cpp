@@ -8,31 +8,30 @@
 #include <wx/sizer.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_clock_commands.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/search/opening_book.h"
-#include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/game_clock_commands.h"
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/principal_variation.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
+#include "player/database/database_session.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
-#include "player/database/database_session.h"
 #include "player/services/computer_move.h"
 #include "player/services/window_refresh.h"
-#include "player/windows/game_status_window.h"
-#include "player/windows/thinking_text.h"
-#include "platform/settings/profile_store.h"
-#include "platform/settings/window_placement.h"
 #include "player/text/language_menus.h"
 #include "player/windows/clock_commands.h"
+#include "player/windows/game_status_window.h"
+#include "player/windows/thinking_text.h"
 #include "player/windows/tool_window_labels.h"
 #include "resources/resource_icon.h"
 
@@ -100,9 +99,9 @@ CMainWindow::CMainWindow(const FrameCommands& commands)
   handEngineOptions(settings_);
   buildEngineTables(settings_);
   applyStoredTimeControl(settings_);
-  cc::loadBooks();
+  cc::loadOpeningBooks();
   // The board never shows an empty position, even before the first game.
-  cc::newGame(1);
+  cc::startNewGame();
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   if (!toolbars_.create(this, *column, languageIndex)) cc::appendLogLine("The toolbars cannot be loaded");
@@ -184,7 +183,7 @@ void CMainWindow::offerNewGame() {
     cc::stopSearch(cc::StopNewGame);
     return;
   }
-  cc::newGame(1);
+  cc::startNewGame();
   refreshBoard();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::GameStatus);
@@ -193,7 +192,7 @@ void CMainWindow::offerNewGame() {
 void CMainWindow::replayOneMove() {
   if (commands_.run(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
-  if (cc::searchControl.programState != cc::kIdle || cc::replayMove() == 0) return;
+  if (cc::searchControl.programState != cc::kIdle || !cc::replayOneMove()) return;
   refreshBoard();
   refreshMoveWindows();
 }
@@ -303,7 +302,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     return;
   }
   timer_.Stop();
-  if (cc::searchControl.programState == cc::kIdle) cc::autosaveGame();
+  if (cc::searchControl.programState == cc::kIdle) cc::autosaveCurrentGame();
   event.Skip();  // the default handler destroys the frame
 }
 

@@ -7,14 +7,14 @@
 
 #include <filesystem>
 
-#include "cc_engine/records/open_game_file.h"
 
+#include "cc_engine/records/open_game_result.h"
+#include "player/database/database_browser.h"
 #include "player/frame/auto_replay.h"
 #include "player/frame/first_game.h"
 #include "player/frame/frame_settings.h"
 #include "player/frame/tool_windows.h"
 #include "player/frame/toolbars.h"
-#include "player/database/database_browser.h"
 #include "player/setup/setup_session.h"
 
 namespace zm {

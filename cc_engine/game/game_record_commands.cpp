@@ -28,6 +28,15 @@ void setMoveMark(std::int32_t ply, std::uint8_t mark) {
   if (ply >= 0 && ply < kCommentPlies) moveComments[ply].mark = mark;
 }
 
+void setMoveCommentText(std::int32_t ply, const char* text) { setMoveComment(ply, text); }
+
+void clearMoveComment(std::int32_t ply) {
+  // -1 would clear every entry: that is the other command's.
+  if (ply >= 0) freeMoveComments(ply);
+}
+
+void clearAllMoveComments() { freeMoveComments(-1); }
+
 void recogniseGameOpening() {
   const std::uint32_t searching = sideToMove;
   sideToMove = gameSideToMove & 1;

@@ -28,6 +28,13 @@ void setGameResult(std::uint8_t result);
 // comment table changes nothing.
 void setMoveMark(std::int32_t ply, std::uint8_t mark);
 
+// The comment of `ply` (entry 0: the comment on the whole game), keeping its
+// mark; a ply outside the table changes nothing.
+void setMoveCommentText(std::int32_t ply, const char* text);
+// The comment and mark of `ply` dropped, or of every ply.
+void clearMoveComment(std::int32_t ply);
+void clearAllMoveComments();
+
 // The opening of the game's position, when it is one, becomes the current
 // opening. The working position's side to move may be a search's: the game's
 // side is lent for the recognition.

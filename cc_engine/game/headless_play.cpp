@@ -6,6 +6,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/search/engine_state.h"

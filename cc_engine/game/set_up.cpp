@@ -2,6 +2,7 @@
 
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/keys/search_state.h"
@@ -9,6 +10,7 @@
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/game_clock.h"
 
 namespace cc {
@@ -22,6 +24,17 @@ void setPieceOn(PieceIndex p, Square s) {
   if (isPlayingSquare(posPiece[p]) && board[posPiece[p]] == p) board[posPiece[p]] = 0;
   board[s] = static_cast<std::int8_t>(p);
   posPiece[p] = s;
+}
+
+void settleSetupBoard() {
+  recountPieces();
+  refreshGameBoard();
+}
+
+void piecesOffTheBoard(std::int32_t (&out)[14]) { findCapturedPieces(out); }
+
+PieceIndex waitingKingCheckedBy(Side side) {
+  return side == Red ? kingCheckedBy<Black>() : kingCheckedBy<Red>();
 }
 
 bool boardSoundFor(Side side) {

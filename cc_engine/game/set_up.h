@@ -2,6 +2,8 @@
 // a new game. The board itself is edited square by square beforehand.
 #pragma once
 
+#include <cstdint>
+
 #include "cc_engine/position/types.h"
 
 namespace cc {
@@ -10,6 +12,16 @@ namespace cc {
 void takePieceOff(PieceIndex p);
 // Piece `p` stands on `s`, and the square it stood on is emptied.
 void setPieceOn(PieceIndex p, Square s);
+
+// The counters and the game board follow the pieces put on and taken off.
+void settleSetupBoard();
+
+// For each piece kind but the kings (slots 1..6 red, 8..13 black), the
+// highest piece index of that kind that is off the board, else 0.
+void piecesOffTheBoard(std::int32_t (&out)[14]);
+// The first piece found checking the king of the side that waits while
+// `side` is to move; the kings facing each other count as a check. 0: none.
+PieceIndex waitingKingCheckedBy(Side side);
 
 // The board check of a position read from text, as if `side` were to move;
 // the side to move is left as it is.

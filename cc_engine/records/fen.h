@@ -1,6 +1,7 @@
 // Positions as one line of FEN text: the ten ranks from black's back rank down
-// to red's, then the side to move; and a game as its first position followed
-// by its moves.
+// to red's, then the side to move. The reader (fen_read.h) and the game as its
+// first position and its moves (fen_moves.h) have their own headers: both
+// change the working position.
 #pragma once
 
 #include <cstdint>
@@ -28,23 +29,9 @@ constexpr std::size_t kFenMovesTextSize = 8192;
 void writeFen(const std::int8_t (&squares)[kSquareTableSize], std::span<char> out, int mirror,
               int letterSet);
 
-// Sets the working position from FEN text in either letter set; with
-// `startNewGame` set the game is emptied first. Always returns 0. Squares are
-// read from a9 in reading order, so slashes are optional; pieces beyond i0 and
-// letters of a kind whose pieces are all placed are ignored, so every piece
-// lands on its own playing square. The position is not judged: a text may
-// leave out a king, and callers run checkFenBoard before anything plays on it.
-int readFen(const char* text, int startNewGame);
-
 // 1 when the working position is fit to play on: the board check passes and
 // each king stands inside its own palace. Else 0, after the board check's log
 // lines or "Bad board setup".
 int checkFenBoard();
-
-// The game's first position (FEN letters), then " moves" and the four-letter
-// coordinates of every move up to the current ply when there are any. Takes
-// the game back and replays it, which rewrites the moves' texts and
-// recognises the opening again. The text is cut to fit `out`.
-void gameToFenMoves(std::span<char> out);
 
 }  // namespace cc

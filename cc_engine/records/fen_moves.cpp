@@ -1,3 +1,5 @@
+#include "cc_engine/records/fen_moves.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

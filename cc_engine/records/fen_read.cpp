@@ -1,3 +1,5 @@
+#include "cc_engine/records/fen_read.h"
+
 #include <algorithm>
 #include <cstring>
 

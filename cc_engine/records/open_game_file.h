@@ -6,26 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "cc_engine/records/open_game_result.h"
+
 namespace cc {
-
-enum OpenGameResult : int {
-  OpenGameLoaded = 0,        // also a text game that ends early at a refused move
-  OpenGameNotRead = 1,       // no extension, a file that cannot be read, or an
-                             // XQN or MXQ move the position refuses
-  OpenGameBadRecord = 2,     // MXQ: a record that is neither a move nor "End"
-  OpenGameNotMxq = 3,        // MXQ: the file does not start with a control byte
-  OpenGameInvalidBoard = 4,  // the file's position cannot be played on
-  OpenGameNoReader = 5,      // an extension no reader takes
-  OpenGameEmptyFile = 6,     // a file of no bytes at all
-  OpenGameRefusedFirstMove = 7,  // not even the first move could be played
-  OpenGameNoGame = 8,        // a text file in which the reader found nothing of
-                             // a game: no header, no position, no move
-  OpenGameTooLarge = 9,      // an XML file far bigger than any game
-};
-
-// Why a file did not load, as the user is told it ("the file is empty");
-// empty for OpenGameLoaded.
-const char* openGameFailureReason(OpenGameResult result);
 
 // Replaces the current game by the file's; `full` is handed to the reader's
 // new game. The path may arrive in double quotes, as from a command line. The

@@ -9,7 +9,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/computed_keys.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/little_endian.h"
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstring>
 
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/read_move.h"
-#include "cc_engine/game/game_record_commands.h"
 
 namespace zm {
 
@@ -64,7 +64,7 @@ void playPastedMoves(std::string_view moves) {
     const int f1 = fileLetter(moves[at]), r1 = rankDigit(moves[at + 1]);
     const int f2 = fileLetter(moves[at + 2]), r2 = rankDigit(moves[at + 3]);
     if (f1 < 0 || r1 < 0 || f2 < 0 || r2 < 0) return;
-    if (!cc::playReadMove(cc::makeMoveValue(cc::squareAt(f1, r1), cc::squareAt(f2, r2)))) return;
+    if (!cc::playPastedMove(cc::makeMoveValue(cc::squareAt(f1, r1), cc::squareAt(f2, r2)))) return;
     at += 4;
   }
 }
@@ -117,19 +117,17 @@ FenPasteResult pasteFenText(std::string_view text) {
   while (end < text.size() && !isSpace(text[end])) ++end;
   if (!holdsFullBoard(text.substr(start, end - start))) return FenPasteResult::BadPosition;
 
-  const cc::KeptGame kept;
+  const cc::SetAsideGame kept;
   const cc::GameHeader header = cc::gameHeaderView();
   // The reader wants a terminated text and stops at the board's first blank.
-  cc::readFen(std::string(text.substr(start)).c_str(), 1);
-  cc::markGameStart();
-  if (!cc::checkFenBoard()) {
+  if (!cc::startGameFromFen(std::string(text.substr(start)).c_str())) {
     kept.restore();
     return FenPasteResult::BadPosition;
   }
   cc::setGameHeader(header);
   if (const std::size_t moves = text.find("moves ", end); moves != std::string_view::npos)
     playPastedMoves(text.substr(moves + 6));
-  cc::refreshGameBoard();
+  cc::showPositionOnGameBoard();
   return FenPasteResult::Pasted;
 }
 

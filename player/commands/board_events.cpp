@@ -6,10 +6,9 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-#include "cc_engine/evaluation/evaluation_setup.h"
-#include "cc_engine/evaluation/full_evaluation.h"
-#include "cc_engine/position/score_record.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/score_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"
@@ -17,11 +16,11 @@
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
+#include "player/commands/setup_actions.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
-#include "player/services/stop_request.h"
 #include "player/main_window.h"
-#include "player/commands/setup_actions.h"
+#include "player/services/stop_request.h"
 #include "player/text/display_text.h"
 #include "player/text/language_menus.h"
 #include "player/text/translation_rows.h"
@@ -124,9 +123,8 @@ std::unique_ptr<wxMenu> boardPopupMenu(CMainWindow& frame) {
 }
 
 EvaluationReport staticEvaluationReport() {
-  cc::initEvaluation();
   cc::ScoreRecord record{};
-  const std::int32_t eval = cc::evaluateFull(record);
+  const std::int32_t eval = cc::evaluatePositionInFull(record);
   const bool black = cc::sideToMove != 0;
   const std::int32_t material = black ? -cc::pieceSquareScore : cc::pieceSquareScore;
   char text[160];

@@ -8,22 +8,23 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/search/principal_variation.h"
-#include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/think.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/principal_variation.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
-#include "player/services/stop_request.h"
 #include "player/main_window.h"
+#include "player/services/stop_request.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -76,9 +77,9 @@ void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
   if (cc::searchControl.programState == cc::kIdle) {
     clearThinkingOutput(frame.toolWindows());
-    cc::autosaveGame();
+    cc::autosaveCurrentGame();
     startComputerMove(cc::ThinkComputerMove, 0);
-    cc::refreshGameBoard();
+    cc::showPositionOnGameBoard();
     refreshBoard();
     refreshMoveWindows();
   } else if (cc::searchControl.programState == cc::ThinkPonder) {

@@ -9,24 +9,22 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/position/legality.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/game/game_flow.h"
-#include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/open_game_file.h"
-#include "cc_engine/records/wxf_game.h"
-#include "cc_engine/search/endgame_library.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "platform/replace_file.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_record_commands.h"
+#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/position/board.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/search/engine_state.h"
+#include "platform/replace_file.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/database/database_browser.h"
@@ -36,9 +34,9 @@
 #include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/input/board_animation.h"
-#include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
+#include "player/services/stop_request.h"
 #include "player/services/window_refresh.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/text/code_page.h"
@@ -147,7 +145,7 @@ bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
   if (!askYesNo(&frame, kNewGameQuestion, kNewGameCaption)) return false;
   if (cc::dllForthEntry == nullptr) {
     // Only looked up again: it is started and its files registered at start-up.
-    if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibrary(folder);
+    if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibraryFrom(folder);
   }
   if (engineBusy()) {
     // Another request already waits: no new game comes, so the handicap stays.
@@ -226,9 +224,9 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     if (!browseDatabaseFile(frame.databaseBrowser(), &frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
     return false;
   }
-  const cc::KeptGame kept;
-  cc::OpenGameResult result = cc::openGameFile(path, 1);
-  if (result == cc::OpenGameLoaded && cc::checkBoard() == 0) result = cc::OpenGameInvalidBoard;
+  const cc::SetAsideGame kept;
+  cc::OpenGameResult result = cc::openGameFromFile(path, true);
+  if (result == cc::OpenGameLoaded && !cc::positionArraysAgree()) result = cc::OpenGameInvalidBoard;
   const bool loaded = result == cc::OpenGameLoaded;
   // A file that fails halfway would leave half a game, or none.
   if (!loaded) kept.restore();
@@ -249,18 +247,18 @@ void onLoadGame(CMainWindow& frame) {
 
 // ---- save ------------------------------------------------------------------
 
-GameWriter writerFor(const std::filesystem::path& path) {
+cc::GameFileForm writerFor(const std::filesystem::path& path) {
   const std::string ext = lowerExtension(path);
-  if (ext == "egf") return GameWriter::Extended;
-  if (ext == "zgf") return GameWriter::Binary;
-  if (ext == "zbf") return GameWriter::OldBinary;
-  if (ext == "ccf" || ext == "wxf") return GameWriter::Wxf;
-  if (ext == "axf") return GameWriter::Axf;
-  return GameWriter::Coordinates;
+  if (ext == "egf") return cc::GameFileForm::Extended;
+  if (ext == "zgf") return cc::GameFileForm::Binary;
+  if (ext == "zbf") return cc::GameFileForm::OldBinary;
+  if (ext == "ccf" || ext == "wxf") return cc::GameFileForm::Wxf;
+  if (ext == "axf") return cc::GameFileForm::Axf;
+  return cc::GameFileForm::Coordinates;
 }
 
-bool editsHeaderFirst(GameWriter writer) {
-  return writer != GameWriter::OldBinary && writer != GameWriter::Coordinates;
+bool editsHeaderFirst(cc::GameFileForm writer) {
+  return writer != cc::GameFileForm::OldBinary && writer != cc::GameFileForm::Coordinates;
 }
 
 std::filesystem::path withSaveExtension(const std::filesystem::path& path, int filterIndex) {
@@ -300,7 +298,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     const wxString question = wxString::Format(displayText(txtReplaceExistingFile), fileNameText(path.filename()));
     if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
   }
-  const GameWriter writer = writerFor(path);
+  const cc::GameFileForm writer = writerFor(path);
   if (editsHeaderFirst(writer)) {
     cc::GameHeader edited = cc::gameHeaderView();
     CGameStatusDialog header(&frame, edited);
@@ -308,22 +306,14 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     cc::setGameHeader(edited);
   }
   const cc::GameHeader header = cc::gameHeaderView();
-  int failed = 0;
-  switch (writer) {
-    case GameWriter::Extended: failed = cc::writeBinaryGame(path, header, 7); break;
-    case GameWriter::Binary: failed = cc::writeBinaryGame(path, header, 6); break;
-    case GameWriter::OldBinary: failed = cc::writeOldBinaryGame(path); break;
-    case GameWriter::Wxf: failed = cc::writeWxfGame(path, header, 0); break;
-    case GameWriter::Axf: failed = cc::writeWxfGame(path, header, 1); break;
-    case GameWriter::Coordinates: failed = cc::writeCoordText(path, header); break;
-  }
+  const bool written = cc::writeGameFile(path, header, writer);
   const std::string reason = zm::platform::lastReplaceError();
   refreshBoard();
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
-  if (failed != 0) showFileError(frame, saveFailureMessage(path, reason, existed));
-  return failed == 0;
+  if (!written) showFileError(frame, saveFailureMessage(path, reason, existed));
+  return written;
 }
 
 void rememberVisiblePly() {
@@ -353,7 +343,7 @@ void takeBackOne(CMainWindow& frame) {
     requestStop(cc::StopTakeBack);
     return;
   }
-  if (cc::takeBackMove()) {
+  if (cc::takeBackOneMove()) {
     const cc::Move m = cc::gameRecordView()[cc::gamePly].move;
     slidePieceOnBoard(cc::gameBoard[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
   }
@@ -367,7 +357,7 @@ void takeBackAllMoves(CMainWindow& frame) {
     requestStop(cc::StopTakeBackAll);
     return;
   }
-  cc::takeBackAll();
+  cc::takeBackToGameStart();
   refreshAfterWalk();
 }
 
@@ -378,7 +368,7 @@ void replayOne(CMainWindow& frame) {
     requestStop(cc::StopReplay);
     return;
   }
-  if (cc::replayMove()) {
+  if (cc::replayOneMove()) {
     const cc::PlyRecord& r = cc::gameRecordView()[cc::gamePly - 1];
     slidePieceOnBoard(cc::gameBoard[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
   }
@@ -392,8 +382,7 @@ void replayAllMoves(CMainWindow& frame) {
     requestStop(cc::StopReplayAll);
     return;
   }
-  while (cc::replayMove()) {
-  }
+  cc::replayToGameEnd();
   refreshAfterWalk();
 }
 
@@ -403,10 +392,7 @@ int leadingNumber(std::string_view text) {
 
 void goToMove(CMainWindow& frame, int moveNumber) {
   if (inSetupMode(frame) || engineBusy()) return;
-  cc::takeBackAll();
-  const int plies = std::clamp(moveNumber, 0, cc::kGamePlies) * 2;
-  for (int i = 0; i < plies && cc::replayMove(); ++i) {
-  }
+  cc::walkGameTo(std::clamp(moveNumber, 0, cc::kGamePlies) * 2);
   refreshBoard();
   refreshMoveWindows();
 }
@@ -467,10 +453,9 @@ void runStoppedCommand(std::uint32_t reason) {
       // The step after the search took the game back a move; the user's
       // moves are all still stored and come back before the save.
       cc::extendGameTo(visiblePly);
-      while (cc::gamePly < visiblePly && cc::replayMove()) {
-      }
+      cc::replayGameUpTo(visiblePly);
       visiblePly = -1;
-      cc::refreshGameBoard();
+      cc::showPositionOnGameBoard();
       refreshAfterWalk();
       onSaveGame(frame);
       break;

@@ -15,7 +15,7 @@
 
 #include <wx/string.h>
 
-#include "cc_engine/records/open_game_file.h"
+#include "cc_engine/game/game_files.h"
 
 namespace zm {
 
@@ -70,11 +70,10 @@ wxString saveFailureMessage(const std::filesystem::path& path, const std::string
 // on the command line at start-up.
 void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result);
 
-// The writer the save command uses for a file name.
-enum class GameWriter { Extended, Binary, OldBinary, Wxf, Axf, Coordinates };
-GameWriter writerFor(const std::filesystem::path& path);
-// Whether the header editor is shown before that writer writes.
-bool editsHeaderFirst(GameWriter writer);
+// The form the save command writes for a file name.
+cc::GameFileForm writerFor(const std::filesystem::path& path);
+// Whether the header editor is shown before that form is written.
+bool editsHeaderFirst(cc::GameFileForm writer);
 // The extension of the save filter's entry `filterIndex` appended to a name
 // that has none of the save filter's extensions.
 std::filesystem::path withSaveExtension(const std::filesystem::path& path, int filterIndex);

@@ -3,14 +3,14 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/board_transforms.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
+#include "player/commands/board_events.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/commands/board_events.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
@@ -112,14 +112,14 @@ void emptySetupBoardCommand(CMainWindow& frame) {
 
 void revertSetupColors(CMainWindow& frame) {
   if (!canEditSetup(frame)) return;
-  cc::revertColors();
+  cc::exchangeGameColours();
   afterSetupEdit();
   showSetupBoard(frame);
 }
 
 void mirrorSetupBoard(CMainWindow& frame) {
   if (!canEditSetup(frame)) return;
-  cc::mirrorPosition();
+  cc::mirrorGameLeftRight();
   afterSetupEdit();
   showSetupBoard(frame);
 }

@@ -82,7 +82,7 @@ void storeGameHeaderField(std::size_t field, std::string_view text) {
 void storeGameComment(std::string_view text) {
   const std::string bytes = codePageBytes(text, kGameTextCodePage);
   const std::string cut(cutOnCharacterBoundary(bytes, kGameCommentLimit, kGameTextCodePage));
-  cc::setMoveComment(0, cut.c_str());
+  cc::setMoveCommentText(0, cut.c_str());
 }
 
 std::uint8_t resultOfChoice(int choice) {

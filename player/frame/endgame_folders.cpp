@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/search/endgame_files.h"
-#include "cc_engine/search/endgame_library.h"
 #include "platform/folder_scan.h"
 
 namespace zm {
@@ -34,7 +34,7 @@ std::uint32_t scanEndgameFolders(const std::filesystem::path& listFile) {
     cc::appendLogLine(kStars);
     const std::uint32_t before = cc::registeredEndgameCount;
     scanFolderForFiles(folder, "*.endgame", true, [](const std::filesystem::path& file) {
-      cc::registerEndgameFile(file.string());
+      cc::registerEndgameFileNamed(file.string());
     });
     cc::appendLogLine(kStars);
     cc::appendLogLine("End scanning for endgame table base directory : \"" + folder + "\"   --> Found " +
@@ -47,12 +47,12 @@ std::uint32_t scanEndgameFolders(const std::filesystem::path& listFile) {
 
 void startEndgameLibrary(const std::filesystem::path& programFolder,
                          const std::filesystem::path& listFile) {
-  cc::clearEndgameFiles();
-  if (programFolder.empty() || cc::loadEndgameLibrary(programFolder) == 0) {
+  cc::forgetEndgameFiles();
+  if (programFolder.empty() || !cc::loadEndgameLibraryFrom(programFolder)) {
     cc::appendLogLine("Cannot load Qubrix.dll");
     return;
   }
-  cc::sendLibraryCommand(cc::LibraryInitialise, 0, 0, nullptr);
+  cc::initialiseEndgameLibrary();
   scanEndgameFolders(listFile);
 }
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/engine_options.h"
-#include "cc_engine/position/keys/zobrist.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/learning_files.h"
-#include "cc_engine/search/learning_table.h"
 #include "player/frame/sound_playback.h"
 
 namespace zm {
@@ -30,17 +27,11 @@ void handEngineOptions(const FrameSettings& s) {
 }
 
 void buildEngineTables(const FrameSettings& s) {
-  cc::selectEvaluator();
-  // Once a process: a second filling would draw new keys, and every key the
-  // tables and files hold would be lost.
-  static const bool keysFilled = [] {
-    cc::initZobrist();
-    return true;
-  }();
-  (void)keysFilled;
-  cc::sizeHashTables(s.engine.hashSize > 0 ? s.engine.hashSize : cc::kAutomaticHashSize);
-  cc::allocLearningTable(s.learningSize);
-  cc::loadLearning();
+  cc::chooseEvaluator();
+  cc::fillPositionKeys();
+  cc::sizeHashTablesTo(s.engine.hashSize > 0 ? s.engine.hashSize : cc::kAutomaticHashSize);
+  cc::sizeLearningTableTo(s.learningSize);
+  cc::loadLearningFiles();
 }
 
 void applyGameTimeControl(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment) {
@@ -78,7 +69,7 @@ void takeEngineOptions(FrameSettings& s) {
   s.engine.computerPlaysRed = red;
   s.engine.computerPlaysBlack = black;
   s.sound = soundOn;
-  s.learningSize = cc::learningMegabytes(cc::learningTableSize);
+  s.learningSize = cc::learningTableMegabytes();
   const cc::THorloge& clock = cc::gameClockView();
   s.gameMinutes = clock.baseMinutes;
   s.gameSeconds = clock.baseSeconds;

@@ -1,9 +1,9 @@
 #include "player/frame/first_game.h"
 
 #include <system_error>
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/move_commands.h"
 
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/new_game.h"
 
 namespace zm {
 
@@ -25,13 +25,13 @@ bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult) {
     case FirstGameSource::File: {
       std::error_code ec;
       const cc::OpenGameResult opened =
-          std::filesystem::is_regular_file(plan.file, ec) ? cc::openGameFile(plan.file, 1) : cc::OpenGameNotRead;
+          std::filesystem::is_regular_file(plan.file, ec) ? cc::openGameFromFile(plan.file, true) : cc::OpenGameNotRead;
       if (fileResult != nullptr) *fileResult = opened;
       result = opened;
       break;
     }
     case FirstGameSource::Autosave:
-      result = cc::readAutosavedGame(1);
+      result = cc::loadAutosavedGame() ? 0 : 1;
       break;
     case FirstGameSource::NewGame:
       break;
@@ -39,7 +39,7 @@ bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult) {
   if (result == 0) return true;
   // Some readers leave what they read before the fault; the user is offered a
   // new game on the start position instead.
-  cc::newGame(1);
+  cc::startNewGame();
   return false;
 }
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <string>
+#include "cc_engine/records/open_game_result.h"
 
-#include "cc_engine/records/open_game_file.h"
 
 namespace zm {
 

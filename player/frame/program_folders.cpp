@@ -3,10 +3,8 @@
 #include <system_error>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/search/learning_files.h"
-#include "cc_engine/search/opening_book.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/search/opening_book.h"
 #include "platform/settings/config_folder.h"
 
 namespace zm {

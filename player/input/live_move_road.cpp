@@ -1,19 +1,17 @@
 // The move road of the running program: the engine's own functions and the
 // windows that are open.
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/position/legality.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_clock_commands.h"
-#include "cc_engine/search/ponder.h"
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
-#include "player/services/computer_move.h"
-#include "player/windows/think_window.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"
+#include "player/services/computer_move.h"
 #include "player/services/window_refresh.h"
+#include "player/windows/think_window.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {
@@ -23,12 +21,10 @@ namespace {
 class LiveMoveRoad final : public MoveRoad {
  public:
   bool checkMove(cc::Move move) override {
-    return cc::validateUserMove(move, cc::gameSideToMove, cc::gameBoard) != 0;
+    return cc::userMoveAllowed(move);
   }
   bool playMove(cc::Move move) override {
-    if (!cc::recordGameMove(move)) return false;
-    cc::refreshGameBoard();
-    return true;
+    return cc::recordUserMove(move);
   }
   void playSound(cc::Sound sound) override { cc::playSound(sound); }
   void repaint() override { refreshBoard(); }
@@ -48,10 +44,10 @@ class LiveMoveRoad final : public MoveRoad {
   void clearThinkingOutput() override {
     if (const CMainWindow* frame = mainFrame()) zm::clearThinkingOutput(frame->toolWindows());
   }
-  void autosave() override { cc::autosaveGame(); }
+  void autosave() override { cc::autosaveCurrentGame(); }
   void startComputerMove() override { zm::startComputerMove(cc::ThinkComputerMove, 0); }
   void ponderHit() override {
-    cc::ponderHit();
+    cc::takePonderHit();
     refreshTarget(RefreshTarget::Clocks);
   }
 };

@@ -1,16 +1,16 @@
 #include "player/input/move_road.h"
 
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/make_move.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/game/think.h"
-#include "cc_engine/game/engine_commands.h"
-#include "cc_engine/game/game_record_commands.h"
 #include "player/services/stop_request.h"
 
 namespace zm {
@@ -28,12 +28,12 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   const bool sameAsStored = cc::gamePly >= 0 && cc::gamePly < cc::gameLength &&
                             cc::gameRecordView()[cc::gamePly].move == move;
   if (!road.playMove(move)) return refuse(road);
-  cc::freeMoveComments(cc::gamePly);
+  cc::clearMoveComment(cc::gamePly);
   // Replaying the stored continuation keeps the rest of the game.
   if (!sameAsStored || cc::gameLength < cc::gamePly) cc::endGameAtCurrentPly();
 
   road.repaint();
-  road.playSound(cc::inCheck(cc::sideToMove) ? cc::Sound::Check : cc::Sound::Move);
+  road.playSound(cc::sideToMoveInCheck() ? cc::Sound::Check : cc::Sound::Move);
   road.refreshMoveWindows();
   road.recogniseOpening();
   cc::forgetPonderMove();
@@ -66,8 +66,8 @@ MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
     road.repaint();
     return MoveOutcome::Ignored;
   }
-  // Checked in every state: makeMove alone would take any move that leaves
-  // the king safe, and a search would play it for the user.
+  // Checked in every state: recording the move alone would take any move
+  // that leaves the king safe, and a search would play it for the user.
   if (!road.checkMove(move)) return refuse(road);
   if (state == cc::kIdle) return playOnTheBoard(road, move);
   if (state == cc::ThinkPonder) {
@@ -82,7 +82,7 @@ bool playPredictedMove(MoveRoad& road) {
   road.ponderHit();
   road.repaint();
   // The working board already holds the predicted move.
-  if (cc::inCheck(cc::sideToMove)) road.playSound(cc::Sound::Check);
+  if (cc::sideToMoveInCheck()) road.playSound(cc::Sound::Check);
   road.recogniseOpening();
   return true;
 }

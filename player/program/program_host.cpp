@@ -8,21 +8,21 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_record_view.h"
-#include "cc_engine/search/engine_random.h"
 #include "cc_engine/position/game_record.h"
+#include "platform/message_pump/message_pump.h"
 #include "player/commands/game_commands.h"
+#include "player/frame/sound_playback.h"
 #include "player/input/board_animation.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/log_lines.h"
-#include "platform/message_pump/message_pump.h"
 #include "player/services/window_refresh.h"
-#include "player/windows/thinking_text.h"
-#include "player/frame/sound_playback.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
+#include "player/windows/thinking_text.h"
 
 namespace zm {
 
@@ -133,7 +133,7 @@ void startEngineServices() {
   cc::enableGameFlow();
   std::random_device device;
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  cc::seedEngineRandom(device() ^ static_cast<std::uint32_t>(now));
+  cc::seedEngineChance(device() ^ static_cast<std::uint32_t>(now));
 }
 
 }  // namespace zm

@@ -5,11 +5,9 @@
 
 #include "cc_engine/game/set_up.h"
 #include "cc_engine/position/board.h"
-#include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/fen.h"
-#include "cc_engine/records/game_walk.h"
 
 namespace zm {
 
@@ -109,7 +107,7 @@ void emptySetupBoard() {
 
 std::array<std::int32_t, 14> piecesToAdd() {
   std::int32_t found[14] = {};
-  cc::findCapturedPieces(found);
+  cc::piecesOffTheBoard(found);
   std::array<std::int32_t, 14> out{};
   std::copy(std::begin(found), std::end(found), out.begin());
   return out;
@@ -137,17 +135,14 @@ bool dropSetupPiece(cc::PieceIndex piece, std::optional<cc::Square> from, std::o
 
 SetupVerdict judgeSetupPosition(cc::Side side) {
   afterSetupEdit();
-  // kingCheckedBy counts facing kings as a check, so one test covers both.
-  const cc::PieceIndex waitingChecked =
-      side == cc::Red ? cc::blackKingCheckedBy() : cc::redKingCheckedBy();
-  if (waitingChecked != 0) return SetupVerdict::WaitingSideInCheck;
+  // Facing kings count as a check, so one test covers both.
+  if (cc::waitingKingCheckedBy(side) != 0) return SetupVerdict::WaitingSideInCheck;
   // The board check judges the side to move's opponent too.
   return cc::boardSoundFor(side) ? SetupVerdict::Playable : SetupVerdict::BadBoard;
 }
 
 void afterSetupEdit() {
-  cc::recountPieces();
-  cc::refreshGameBoard();
+  cc::settleSetupBoard();
 }
 
 }  // namespace zm

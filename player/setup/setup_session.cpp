@@ -1,7 +1,6 @@
 #include "player/setup/setup_session.h"
 
 #include "cc_engine/game/set_up.h"
-#include "cc_engine/position/game_record.h"
 
 namespace zm {
 
@@ -19,7 +18,6 @@ void SetupSession::cancel(std::uint32_t& moveSelection) {
   if (!active_) return;
   if (kept_) kept_->restore();
   kept_.reset();
-  cc::refreshGameBoard();
   active_ = false;
   moveSelection = savedMoveSelection_;
 }

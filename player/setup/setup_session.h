@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/game/game_files.h"
 #include "player/setup/setup_board.h"
 
 namespace zm {
@@ -39,7 +39,7 @@ class SetupSession {
  private:
   bool active_ = false;
   std::uint32_t savedMoveSelection_ = 1;
-  std::optional<cc::KeptGame> kept_;
+  std::optional<cc::SetAsideGame> kept_;
 };
 
 }  // namespace zm

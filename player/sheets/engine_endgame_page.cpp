@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/search/endgame_library.h"
 #include "player/frame/program_folders.h"
 #include "player/sheets/engine_field_values.h"
@@ -22,7 +23,7 @@ constexpr std::int32_t kDefaultLibraryDepth = 8;
 // the same caption, rather than alone on the page.
 wxString libraryVersionText() {
   return cc::dllForthEntry != nullptr
-             ? wxString::Format("DLL version : %d", cc::sendLibraryCommand(cc::LibraryVersion, 0, 0, nullptr))
+             ? wxString::Format("DLL version : %d", cc::endgameLibraryVersion())
              : wxString("DLL version : ?");
 }
 

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/search/learning_files.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/search/learning_table.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
@@ -94,7 +94,7 @@ void CLearningAllocPage::onTotalAmnesy(wxCommandEvent&) {
   // Confirmed deletion is final, whatever becomes of the sheet.
   const int answer = wxMessageBox(displayText(txtRemoveLearningFiles), kMessageCaption,
                                   wxOK | wxCANCEL | wxICON_EXCLAMATION, this);
-  if (answer == wxOK) cc::deleteLearningFiles();
+  if (answer == wxOK) cc::removeLearningFiles();
 }
 
 void CLearningAllocPage::onDefault(wxCommandEvent&) { showValues(kDefaultLearningMegabytes); }

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/engine_options.h"
-#include "cc_engine/search/hash_memory.h"
-#include "cc_engine/search/learning_table.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/search/opening_book.h"
 #include "player/frame/frame_settings.h"
 #include "player/sheets/engine_field_values.h"
@@ -40,8 +38,8 @@ void applyGeneralValues(const GeneralPageValues& v) {
   cc::setEngineOptions(o);
   const std::int32_t megabytes = v.hashMegabytes;
   afterSearchUnwound([megabytes, previousSize] {
-    cc::selectEvaluator();
-    if (!cc::replaceHashTables(megabytes)) {
+    cc::chooseEvaluator();
+    if (!cc::replaceHashTablesBy(megabytes)) {
       cc::EngineOptions kept = cc::engineOptions();
       kept.hashSize = previousSize;
       cc::setEngineOptions(kept);
@@ -72,14 +70,13 @@ void applyBookValues(const BookPageValues& v) {
     o.book1 = v.names[0];
     o.book2 = v.names[1];
     cc::setEngineOptions(o);
-    cc::freeBooks();
-    cc::loadBooks();
+    cc::loadOpeningBooks();
   });
 }
 
 LearningPageValues currentLearningValues() {
   const cc::EngineOptions o = cc::engineOptions();
-  return {cc::learningMegabytes(cc::learningTableSize), o.useLearning != 0, o.learnMoves != 0};
+  return {cc::learningTableMegabytes(), o.useLearning != 0, o.learnMoves != 0};
 }
 
 void applyLearningValues(const LearningPageValues& v) {
@@ -89,7 +86,7 @@ void applyLearningValues(const LearningPageValues& v) {
   cc::setEngineOptions(o);
   const std::int32_t megabytes = v.megabytes;
   afterSearchUnwound([megabytes] {
-    if (!cc::replaceLearningTable(megabytes))
+    if (!cc::replaceLearningTableBy(megabytes))
       cc::appendLogLine("Not enough memory for the new learning table: the old one is kept");
   });
 }
@@ -105,7 +102,7 @@ void setPieceValues(const PieceValues& values) {
   if (kept == o.pieceValues) return;
   o.pieceValues = kept;
   cc::setEngineOptions(o);
-  afterSearchUnwound([] { cc::clearEvalCaches(); });
+  afterSearchUnwound([] { cc::clearEvaluationCaches(); });
 }
 
 void applyPieceValues(const PieceValues& values, CProfileStore& store) {

@@ -66,7 +66,7 @@ void setShownPlyMark(int mark) {
 void resetAllComments() {
   // Marks set from the popup live in the table even when no text was ever
   // stored, so the table is cleared whatever it holds.
-  cc::freeMoveComments(-1);
+  cc::clearAllMoveComments();
   refreshMoveWindows();
   // Else the status window's comment, still on screen, is stored back by
   // the next key typed there.

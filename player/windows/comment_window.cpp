@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "player/dialogs/header_fields.h"
@@ -106,7 +107,7 @@ void CCommentWindow::onText(wxCommandEvent&) {
     refreshTarget(RefreshTarget::GameStatus);
     return;
   }
-  cc::setMoveComment(cc::gamePly, codePageBytes(text, kGameTextCodePage).c_str());
+  cc::setMoveCommentText(cc::gamePly, codePageBytes(text, kGameTextCodePage).c_str());
 }
 
 void CCommentWindow::onRightDown(wxMouseEvent& event) {

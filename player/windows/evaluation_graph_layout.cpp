@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/move_commands.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/windows/move_list_text.h"
 
 namespace zm {
@@ -115,9 +115,7 @@ GraphJump jumpGameToGraphX(const GraphArea& area, int x, bool setupMode, bool& s
     return GraphJump::StopRequested;
   }
   const int target = graphPlyAtX(area, x, std::clamp(cc::gameLength, 0, cc::kGamePlies));
-  cc::takeBackAll();
-  for (int i = 0; i < target && cc::replayMove() != 0; ++i) {
-  }
+  cc::walkGameTo(target);
   return GraphJump::Moved;
 }
 

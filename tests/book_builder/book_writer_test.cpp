@@ -12,7 +12,7 @@
 #include "book_builder/game_moves.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/computed_keys.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/search/opening_book.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/support/file_bytes.h"

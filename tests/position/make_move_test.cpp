@@ -13,6 +13,7 @@
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/occupancy.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/position/computed_keys.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"

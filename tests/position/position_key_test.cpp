@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/position/keys/zobrist.h"
 #include "tests/support/positions.h"

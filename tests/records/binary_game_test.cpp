@@ -13,6 +13,7 @@
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"

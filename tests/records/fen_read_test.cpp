@@ -12,6 +12,7 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"

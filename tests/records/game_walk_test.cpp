@@ -10,6 +10,8 @@
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen_moves.h"
+#include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/openings.h"

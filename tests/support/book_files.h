@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cc_engine/position/board.h"
-#include "cc_engine/position/computed_keys.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "tests/support/positions.h"

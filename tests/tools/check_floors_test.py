@@ -57,7 +57,9 @@ SOUND["player/names.cpp"] = ('#include "player/names.h"\n'
 # fault below breaks one of those rules once, on its first line.
 SOUND.update({
     "tools/engine-door-headers": ("# The engine headers the programs may include.\n"
+                                  "[door]\n"
                                   "cc_engine/game/engine_commands.h  # the door's commands\n"
+                                  "[views]  # const access\n"
                                   "cc_engine/game/clock_view.h  # a view\n"),
     "cc_engine/search/clock.h": "struct Clock { int t[2]; void reset(); int shown() const; };\nextern Clock gameClock;\n",
     "cc_engine/game/clock_view.h": ('#include "cc_engine/search/clock.h"\n'
@@ -85,11 +87,110 @@ DOOR_FAULTS = {
     "a program including a view through a path not listed": ("book_builder/i.cpp",
                                                              '#include "cc_engine/search/clock.h"\n'),
 }
-DOOR_FAULTS["the door list naming a header that is gone"] = (
-    "tools/engine-door-headers", "cc_engine/game/gone.h  # removed\n" + SOUND["tools/engine-door-headers"])
 # Engine globals the door faults act on, declared as the engine declares them.
 SOUND["cc_engine/search/clocks.h"] = ('#include "cc_engine/search/clock.h"\n'
                                       "extern Clock clk, clocks[2], *spare;\nextern Clock gameRecord[4];\n")
+
+
+# The engine's state headers are read by name only: their functions are the
+# engine's own. A sound tree reads a state header's globals, calls the door
+# and a value function, names a state header's members and calls the pure
+# function the list names after that header; each planted call below reaches
+# one of the state header's other free functions, in each of the shapes a
+# declaration takes there.
+SOUND["tools/engine-door-headers"] += ("[values]\n"
+                                       "cc_engine/position/types.h  # sides, moves, squares\n"
+                                       "[state]  # globals read by name\n"
+                                       "cc_engine/position/game_record.h +plyOfMove  # the game's plies\n"
+                                       "[door]  # a group may open again\n"
+                                       "cc_engine/game/game_record_commands.h  # the record's commands\n")
+SOUND.update({
+    "cc_engine/position/types.h": ("#pragma once\nnamespace cc {\nenum Side { Red, Black };\n"
+                                   "using Move = int;\nusing PieceIndex = int;\n"
+                                   "constexpr int fileOf(int square) { return square % 9; }\n}  // namespace cc\n"),
+    "cc_engine/position/game_record.h": (
+        '#pragma once\n#include "cc_engine/position/types.h"\n'
+        "namespace cc {\n\n"
+        "// One ply of the game as the search left it.\n"
+        "struct PlyRecord {\n"
+        "  int captured;\n"
+        "  void clearHistory();\n"
+        "  static PlyRecord blank();\n"
+        "};\n"
+        "extern PlyRecord plies[8];\n"
+        "extern int gamePly;\n"
+        "constexpr int kPlies = 8;\n"
+        "inline int& lastPly = gamePly;\n\n"
+        "// Copies the working position into the snapshot (what the board paints); the search does it\n"
+        "// after each move, and /* blank() */ leaves it.\n"
+        "void refreshGameBoard();\n"
+        "// The ply that a move number starts.\n"
+        "int plyOfMove(int moveNumber);\n\n"
+        "template <Side K>\n"
+        "PieceIndex kingCheckedBy();\n"
+        "inline PieceIndex blackKingCheckedBy() { return kingCheckedBy<Black>(); }\n"
+        "template <Side K, int kDepth>\n"
+        "  requires(kDepth > 0 && kDepth < 4)\n"
+        "int attackersOf(int square);\n\n"
+        "// Learns `move` at depth - 1 (for both sides).\n"
+        "void learnPosition(int depth, Move move,\n"
+        "                   int score);\n\n"
+        "}  // namespace cc\n"),
+    "cc_engine/position/make_move.h": "#pragma once\nnamespace cc {\nint makeMove(int move);\n}  // namespace cc\n",
+    "cc_engine/game/game_record_commands.h": ('#include "cc_engine/position/game_record.h"\n'
+                                              "namespace cc {\n// Forgets the plies after the game's.\n"
+                                              "void clearHistory();\n}  // namespace cc\n"),
+    "player/record.cpp": ('#include "cc_engine/game/game_record_commands.h"\n'
+                          '#include "cc_engine/position/types.h"\n'
+                          "int file(int square) { return cc::fileOf(square); }\n"
+                          "void forget() { cc::clearHistory(); }\n"
+                          "int start(int n) { return cc::plyOfMove(n); }\n"
+                          "int taken() { return cc::PlyRecord::blank().captured + cc::plies[cc::gamePly].captured; }\n"
+                          'void say(Log& log) { log.put("cc::refreshGameBoard() is the door\'s"); }'
+                          "  // not cc::refreshGameBoard();\n"
+                          "void replay(Board& b) { b.refreshGameBoard(); }\n"),
+})
+SOUND["player/names.h"] += "using cc::refreshGameBoard;\n"
+
+# name -> (program file, its text, the function it calls)
+STATE_CALLS = {
+    "a plain function": ("player/s.cpp", "void f() { cc::refreshGameBoard(); }\n", "refreshGameBoard"),
+    "a function template": ("player/s2.cpp", "bool f() { return cc::kingCheckedBy<cc::Red>() != 0; }\n",
+                            "kingCheckedBy"),
+    "a constrained function template": ("player/s6.cpp", "int f() { return cc::attackersOf<cc::Red, 2>(40); }\n",
+                                        "attackersOf"),
+    "an inline function": ("book_builder/s.cpp", "int f() { return cc::blackKingCheckedBy(); }\n",
+                           "blackKingCheckedBy"),
+    "a declaration over two lines": ("player/s3.cpp", "void f(int m) { cc::learnPosition(4, m, 30); }\n",
+                                     "learnPosition"),
+    "two calls on one line": ("player/s4.cpp", "void f() { cc::refreshGameBoard(); cc::learnPosition(1, 0, 0); }\n",
+                              "refreshGameBoard"),
+    "a function brought in by name": ("player/s5.cpp", "void f() { refreshGameBoard(); }\n", "refreshGameBoard"),
+    "a function of a header the list does not hold": ("player/s7.cpp", "int f(int m) { return cc::makeMove(m); }\n",
+                                                      "makeMove"),
+}
+
+# name -> (the door list, the line of its fault, a word the fault names)
+_LIST = SOUND["tools/engine-door-headers"]
+_STATE_LINE = _LIST.splitlines().index("cc_engine/position/game_record.h +plyOfMove  # the game's plies") + 1
+LIST_FAULTS = {
+    "a header that is gone": (_LIST.replace("[door]\n", "[door]\ncc_engine/game/gone.h  # removed\n", 1),
+                              _LIST.splitlines().index("[door]") + 2, "cc_engine/game/gone.h"),
+    "a header before any section": ("cc_engine/position/types.h  # values\n" + _LIST, 1,
+                                    "cc_engine/position/types.h"),
+    "a section of another name": (_LIST.replace("[views]", "[view]", 1),
+                                  _LIST.splitlines().index("[views]  # const access") + 1, "[view]"),
+    "a section without a name": (_LIST.replace("[state]", "[]", 1),
+                                 _LIST.splitlines().index("[state]  # globals read by name") + 1, "[]"),
+    "a pure function the header does not declare": (_LIST.replace("+plyOfMove", "+plyOfMove +moveOfPly", 1),
+                                                    _STATE_LINE, "moveOfPly"),
+    "a pure function named after a door header": (
+        _LIST.replace("game_record_commands.h  #", "game_record_commands.h +clearHistory  #", 1),
+        _LIST.splitlines().index("cc_engine/game/game_record_commands.h  # the record's commands") + 1,
+        "+clearHistory"),
+    "a word after a header that is no +name": (_LIST.replace("+plyOfMove", "+plyOfMove pure", 1), _STATE_LINE,
+                                               "game_record.h"),
+}
 
 
 def run(files):
@@ -131,6 +232,26 @@ class EngineDoorBothWays(unittest.TestCase):
         code, out = run(files)
         self.assertEqual(code, 1, out)
         self.assertTrue(out.startswith("tools/engine-door-headers:"), out)
+
+
+class StateHeadersAreReadOnly(unittest.TestCase):
+    def test_each_call_of_a_state_function_is_named_once(self):
+        for what, (name, text, called) in STATE_CALLS.items():
+            with self.subTest(what):
+                code, out = run({**SOUND, name: text})
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out.count("\n"), 1, out)
+                self.assertTrue(out.startswith(name + ":1:"), out)
+                self.assertIn(f" cc::{called},", out)
+
+    def test_each_fault_of_the_door_list_is_named_on_its_line(self):
+        for what, (listing, line, named) in LIST_FAULTS.items():
+            with self.subTest(what):
+                code, out = run({**SOUND, "tools/engine-door-headers": listing})
+                self.assertEqual(code, 1, out)
+                self.assertEqual(out.count("\n"), 1, out)
+                self.assertTrue(out.startswith(f"tools/engine-door-headers:{line}:"), out)
+                self.assertIn(named, out)
 
 
 # The desktop program's folders: a sound tree of three floors (a file at

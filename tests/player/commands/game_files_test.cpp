@@ -76,14 +76,14 @@ TEST(SaveNames, TheChosenFilterGivesTheExtensionOfANameWithoutOne) {
 TEST(SaveNames, TheWriterFollowsTheExtensionInAnyCase) {
   struct Case {
     const char* name;
-    GameWriter writer;
+    cc::GameFileForm writer;
     bool header;
   };
   const Case cases[] = {
-      {"a.egf", GameWriter::Extended, true},  {"a.ZGF", GameWriter::Binary, true},
-      {"a.zbf", GameWriter::OldBinary, false}, {"a.CCF", GameWriter::Wxf, true},
-      {"a.wxf", GameWriter::Wxf, true},        {"a.aXf", GameWriter::Axf, true},
-      {"a.txt", GameWriter::Coordinates, false}, {"a.pgn", GameWriter::Coordinates, false},
+      {"a.egf", cc::GameFileForm::Extended, true},  {"a.ZGF", cc::GameFileForm::Binary, true},
+      {"a.zbf", cc::GameFileForm::OldBinary, false}, {"a.CCF", cc::GameFileForm::Wxf, true},
+      {"a.wxf", cc::GameFileForm::Wxf, true},        {"a.aXf", cc::GameFileForm::Axf, true},
+      {"a.txt", cc::GameFileForm::Coordinates, false}, {"a.pgn", cc::GameFileForm::Coordinates, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(writerFor(c.name), c.writer) << c.name;

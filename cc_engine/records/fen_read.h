@@ -1,0 +1,14 @@
+// The FEN reader: a position read from text becomes the working position.
+#pragma once
+
+namespace cc {
+
+// Sets the working position from FEN text in either letter set; with
+// `startNewGame` set the game is emptied first. Always returns 0. Squares are
+// read from a9 in reading order, so slashes are optional; pieces beyond i0 and
+// letters of a kind whose pieces are all placed are ignored, so every piece
+// lands on its own playing square. The position is not judged: a text may
+// leave out a king, and callers run checkFenBoard before anything plays on it.
+int readFen(const char* text, int startNewGame);
+
+}  // namespace cc
