@@ -117,10 +117,7 @@ void CCommentWindow::onRightDown(wxMouseEvent& event) {
 }
 
 CCommentWindow* openCommentWindow(ToolWindowSet& windows, wxWindow* owner) {
-  const bool opening = !windows.isOpen(CCommentWindow::kKind);
-  CCommentWindow* window = showToolWindow<CCommentWindow>(windows, owner);
-  if (opening) window->refresh();
-  return window;
+  return showRefreshedToolWindow<CCommentWindow>(windows, owner);
 }
 
 void closeCommentWindow(const ToolWindowSet& windows) { closeToolWindow<CCommentWindow>(windows); }

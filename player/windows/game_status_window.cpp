@@ -138,10 +138,7 @@ void CGameStatusWindow::connect() {
 void CGameStatusWindow::disconnect() { setRefreshHandler(RefreshTarget::GameStatus, nullptr); }
 
 CGameStatusWindow* openGameStatusWindow(ToolWindowSet& windows, wxWindow* owner) {
-  const bool opening = !windows.isOpen(CGameStatusWindow::kKind);
-  CGameStatusWindow* window = showToolWindow<CGameStatusWindow>(windows, owner);
-  if (opening) window->refresh();
-  return window;
+  return showRefreshedToolWindow<CGameStatusWindow>(windows, owner);
 }
 
 void closeGameStatusWindow(const ToolWindowSet& windows) { closeToolWindow<CGameStatusWindow>(windows); }

@@ -74,10 +74,7 @@ void CListeWindow::disconnect() { setRefreshHandler(RefreshTarget::MoveList, nul
 void CListeWindow::setLabels() { setToolWindowTitle(this, displayText(txtGameList)); }
 
 CListeWindow* openMoveListWindow(ToolWindowSet& windows, wxWindow* owner) {
-  const bool opening = !windows.isOpen(CListeWindow::kKind);
-  CListeWindow* window = showToolWindow<CListeWindow>(windows, owner);
-  if (opening) window->refresh();
-  return window;
+  return showRefreshedToolWindow<CListeWindow>(windows, owner);
 }
 
 void closeMoveListWindow(const ToolWindowSet& windows) { closeToolWindow<CListeWindow>(windows); }

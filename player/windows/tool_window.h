@@ -89,6 +89,16 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
   return window;
 }
 
+// As showToolWindow, for a window that shows the game: one it has just made
+// shows it at once rather than at the next refresh.
+template <class W>
+W* showRefreshedToolWindow(ToolWindowSet& windows, wxWindow* owner) {
+  const bool opening = !windows.isOpen(W::kKind);
+  W* window = showToolWindow<W>(windows, owner);
+  if (opening) window->refresh();
+  return window;
+}
+
 // Closes the open window of W's kind, if any.
 template <class W>
 void closeToolWindow(const ToolWindowSet& windows) {
