@@ -33,6 +33,8 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
@@ -114,10 +116,15 @@ bool hasShown(const DialogAnswer& dialogs, const char* name) {
   return std::find(shown.begin(), shown.end(), name) != shown.end();
 }
 
+// Where a square's point lies in the board's window.
+wxPoint boardPointOf(const BoardCanvas& canvas, const char* square) {
+  const PixelPoint p = test::squareCentre(canvas.geometry(), square);
+  return wxPoint(p.x, p.y);
+}
+
 // Where a square's point lies on the screen.
 wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
-  const PixelPoint p = test::squareCentre(canvas.geometry(), square);
-  return screenPointOf(&canvas, wxPoint(p.x, p.y));
+  return screenPointOf(&canvas, boardPointOf(canvas, square));
 }
 
 // The user drags a piece (the program's first start moves by drag and drop).
@@ -295,9 +302,11 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     return i != nullptr ? *i : test::SeenItem();
   };
   const auto setTimeShown = [&] { return hasShown(dialogs, kSetTimeDialog) && !dialogs.showing(); };
-  const auto clickRiver = [&] {
-    clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+  // A click on the river, where no piece stands, below the file's point.
+  const auto clickRiverAt = [&](const char* square) {
+    clickAt(boardPoint(canvas, square) + wxPoint(0, canvas.geometry().cell / 2));
   };
+  const auto clickRiver = [&] { clickRiverAt("e5"); };
   const auto boardFocused = [&] { return test::xdotoolIdle() && frame->IsActive(); };
 
   script.add("a larger board", [&] {
@@ -340,6 +349,22 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("Setup position from the board's popup", [&] { rightClick(&canvas, {"Down", "Return"}); }, [&] {
     return popupSeen() && frame->setupMode();
   });
+  // A chariot dragged up its file, then the colours exchanged and the board
+  // mirrored from the setup popup: the board the windows paint follows each.
+  const auto chariotOn = [](const char* square, bool black) {
+    const int p = cc::gameBoard[cc::test::sq(square)];
+    return black ? p == cc::piece::BlackChariot1 || p == cc::piece::BlackChariot2
+                 : p == cc::piece::RedChariot1 || p == cc::piece::RedChariot2;
+  };
+  script.add("a chariot dragged in setup", [&] { dragPiece(canvas, "a0", "a4"); }, [&] {
+    return test::xdotoolIdle() && chariotOn("a4", false) && cc::gameBoard[cc::test::sq("a0")] == 0;
+  });
+  script.add("Revert colors from the setup popup", [&] { rightClick(&canvas, {"Down", "Down", "Down", "Return"}); },
+             [&] { return popupSeen() && chariotOn("a5", true) && cc::gameBoard[cc::test::sq("a4")] == 0; });
+  script.add("Left-right symmetry from the setup popup",
+             // Beside the last click: a press where the last one was waits long.
+             [&] { rightClick(&canvas, {"Down", "Down", "Down", "Down", "Return"}, boardPointOf(canvas, "e4")); },
+             [&] { return popupSeen() && chariotOn("i5", true) && cc::gameBoard[cc::test::sq("a5")] == 0; });
   script.add("Empty chessboard from the setup popup", [&] { rightClick(&canvas, {"Down", "Down", "Return"}); },
              [&] {
                const auto& board = canvas.scene().board;
@@ -458,6 +483,19 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     for (const test::SeenItem& i : seen.items) EXPECT_TRUE(i.enabled) << i.label;
   }, {});
 
+  // Shift and a double click on the board: the evaluation of the position.
+  script.add("Shift and a double click on the board", [&] {
+    dialogs.clear();
+    dialogState.clear();
+    const wxPoint river = boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2);
+    test::xdotool({"mousemove", "--sync", std::to_string(river.x), std::to_string(river.y), "keydown", "shift",
+                   "click", "--repeat", "2", "--delay", "80", "1", "keyup", "shift"});
+  }, [&] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
+  script.add("the evaluation shown", [&] {
+    EXPECT_NE(dialogState.find("Material = "), std::string::npos) << dialogState;
+    EXPECT_NE(dialogState.find("Eval = "), std::string::npos) << dialogState;
+  }, {});
+
   // Loading through the File menu: a failure in French says so in French,
   // a game whose header names its players shows them.
   const std::filesystem::path damaged = home.path() / "damaged.zgf";
@@ -488,6 +526,29 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("File, Load Game: a game with its players", [] {
     test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
   }, [&] { return frame->toolWindows().find<CGameStatusWindow>() != nullptr && std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0; });
+
+  // Saving through the File menu, as coordinate text (no header to edit),
+  // and loading that file again gives the same moves.
+  const std::filesystem::path saved = home.path() / "saved.txt";
+  std::vector<cc::Move> moves;
+  script.add("a click before the menu, to save", [&] { clickRiverAt("c5"); }, boardFocused);
+  script.add("File, Save game: coordinate text", [&] {
+    moves.clear();
+    for (int ply = 0; ply < cc::gameLength; ++ply) moves.push_back(cc::gameRecordView()[ply].move);
+    answer = saved;
+    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"});
+  }, [&] { return test::xdotoolIdle() && std::filesystem::exists(saved); });
+  script.add("a new game before loading it", [&] {
+    ASSERT_FALSE(moves.empty());
+    cc::startNewGame();
+  }, [] { return cc::gameLength == 0; });
+  script.add("a click before the menu, to load it", clickRiver, boardFocused);
+  script.add("File, Load Game: the saved text", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
+             [&] {
+               if (!test::xdotoolIdle() || cc::gameLength != static_cast<int>(moves.size())) return false;
+               for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecordView()[ply].move, moves[ply]) << ply;
+               return true;
+             });
 
   script.describeWith([&] {
     wxWindow* focus = wxWindow::FindFocus();
