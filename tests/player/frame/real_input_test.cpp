@@ -302,10 +302,11 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     return i != nullptr ? *i : test::SeenItem();
   };
   const auto setTimeShown = [&] { return hasShown(dialogs, kSetTimeDialog) && !dialogs.showing(); };
-  // A click on the river, where no piece stands, below the file's point.
-  const auto clickRiverAt = [&](const char* square) {
-    clickAt(boardPoint(canvas, square) + wxPoint(0, canvas.geometry().cell / 2));
+  // A point on the river, where no piece stands, below the file's point.
+  const auto riverPoint = [&](const char* square) {
+    return boardPoint(canvas, square) + wxPoint(0, canvas.geometry().cell / 2);
   };
+  const auto clickRiverAt = [&](const char* square) { clickAt(riverPoint(square)); };
   const auto clickRiver = [&] { clickRiverAt("e5"); };
   const auto boardFocused = [&] { return test::xdotoolIdle() && frame->IsActive(); };
 
@@ -487,7 +488,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("Shift and a double click on the board", [&] {
     dialogs.clear();
     dialogState.clear();
-    const wxPoint river = boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2);
+    const wxPoint river = riverPoint("e5");
     test::xdotool({"mousemove", "--sync", std::to_string(river.x), std::to_string(river.y), "keydown", "shift",
                    "click", "--repeat", "2", "--delay", "80", "1", "keyup", "shift"});
   }, [&] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
