@@ -16,8 +16,8 @@ namespace cc {
 // ---- start-up ----------------------------------------------------------------
 
 // The position keys, filled once a process: a second filling would draw new
-// keys, and every key the tables, the books and the learning files hold
-// would be lost.
+// keys, and every key the hash tables and the learning files hold would be
+// lost.
 void fillPositionKeys();
 // The engine's chance restarts from `seed`.
 void seedEngineChance(std::uint32_t seed);
