@@ -85,6 +85,7 @@ FileReplacement::FileReplacement(const fs::path& target) : target_(target) {
     fail("cannot follow the link", ELOOP);
     return;
   }
+  if (refuseOtherThanFile()) return;
   if (isReadOnly(target_)) {
     fail(kReadOnlyReason, 0);
     return;
@@ -131,6 +132,17 @@ bool FileReplacement::write(const void* bytes, std::size_t size) {
   return ok();
 }
 
+// Only a regular file, or a name with nothing behind it yet, is replaced:
+// the rename would put a file in the place of a pipe or a device and say the
+// bytes were saved. True (and failed) for anything else.
+bool FileReplacement::refuseOtherThanFile() {
+  struct stat st{};
+  if (::stat(target_.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+  if (S_ISDIR(st.st_mode)) fail("", EISDIR);
+  else fail(kNotARegularFileReason, 0);
+  return true;
+}
+
 // Whether there is an old file, which is kept under a second name of its own
 // (kept_), so that it can come back should the rename not reach the disk.
 // Where the file system has no such names, the replacement goes on without.
@@ -174,7 +186,8 @@ bool FileReplacement::commit() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!closed) fail("write failed", errno);
-  if (!ok()) return false;
+  // Checked again: whatever took the name while the bytes were written.
+  if (!ok() || refuseOtherThanFile()) return false;
   const bool hadOldFile = keepOldFile();
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
     fail("cannot replace the file", errno);

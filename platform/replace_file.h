@@ -4,7 +4,8 @@
 // the way, the old file stays as it was, byte for byte, and the caller
 // learns why. A target that is a link is replaced where the link points (or
 // would point, when nothing is there yet), and the link stays. A read-only
-// target is refused, as editors refuse it. The temporaries that writers
+// target is refused, as editors refuse it, and so is one that is no regular
+// file (a folder, a pipe, a device). The temporaries that writers
 // which died left of the target are removed first
 // (platform/replacement_temporaries.h).
 #pragma once
@@ -19,6 +20,10 @@ namespace zm::platform {
 
 // The reason given for a target the user may not write.
 inline constexpr const char* kReadOnlyReason = "the file is read-only";
+// The reason given for a target that is a pipe, a device or the like: the
+// bytes would not be kept there, and a file put in its place would take it
+// away from whatever uses it. (A folder is refused with the system's reason.)
+inline constexpr const char* kNotARegularFileReason = "it is not a regular file";
 
 // The call that puts a file's or a folder's bytes on the disk (fsync); tests
 // put a failing one in its place and give the old one back.
@@ -47,6 +52,7 @@ class FileReplacement {
 
  private:
   void fail(const char* step, int error);
+  bool refuseOtherThanFile();
   bool keepOldFile();
   bool syncFolder(int& error) const;
 

@@ -19,6 +19,7 @@ struct OwnReason {
 
 const OwnReason kOwnReasons[] = {
     {platform::kReadOnlyReason, txtFileReadOnly},
+    {platform::kNotARegularFileReason, txtNotARegularFile},
     {cc::kNoFileChosenReason, txtNoFileChosen},
     {cc::kLargestSizeReason, txtFileAtLargestSize},
     {cc::kReadBackDiffersReason, txtRecordReadBackDiffers},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cerrno>
 #include <cstring>
@@ -50,6 +51,13 @@ int failingFileSync(int fd) {
 int failingFolderSync(int fd) {
   if (!isFolder(fd)) return 0;
   errno = EIO;
+  return -1;
+}
+
+// A file system that cannot sync a folder at all.
+int unsupportedFolderSync(int fd) {
+  if (!isFolder(fd)) return 0;
+  errno = EINVAL;
   return -1;
 }
 
@@ -181,6 +189,68 @@ TEST_F(FileReplacement, AFailedSyncIsAFailedSave) {
     EXPECT_NE(fileBytes(path), "the user's old game");
     fs::remove(path);
   }
+}
+
+// A file system that has no sync for folders (EINVAL) is no failed save: the
+// file's own bytes are on the disk, and the new file stands.
+TEST_F(FileReplacement, AFolderThatCannotBeSyncedIsNoFailedSave) {
+  for (const GameWriter& w : kWriters) {
+    SCOPED_TRACE(w.name);
+    const fs::path path = file(w.name);
+    writeOld(path);
+    {
+      const test::SyncCallFor unsupported(unsupportedFolderSync);
+      EXPECT_EQ(w.write(path), 0);
+    }
+    EXPECT_TRUE(lastReplaceError().empty()) << lastReplaceError();
+    EXPECT_NE(fileBytes(path), "the user's old game");
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{w.name});
+    fs::remove(path);
+  }
+}
+
+// Only a regular file is replaced. A pipe, a device or a folder, or a link
+// to one, keeps its place (a file put there would take it from whatever
+// uses it, and the bytes written to it are not kept): the save fails with
+// the reason, and nothing is left beside it.
+TEST_F(FileReplacement, OnlyARegularFileIsReplaced) {
+  ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+  fs::create_symlink(file("pipe"), file("link to pipe"));
+  fs::create_directory(file("folder"));
+  fs::create_symlink("folder", file("link to folder"));
+  struct Case {
+    const char* name;
+    fs::file_type type;  // of what the name leads to
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {"pipe", fs::file_type::fifo, zm::platform::kNotARegularFileReason},
+      {"link to pipe", fs::file_type::fifo, zm::platform::kNotARegularFileReason},
+      {"folder", fs::file_type::directory, std::strerror(EISDIR)},
+      {"link to folder", fs::file_type::directory, std::strerror(EISDIR)},
+  };
+  // Making a device node takes a right the tests may not have.
+  if (::mknod(file("device").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    cases.push_back({"device", fs::file_type::character, zm::platform::kNotARegularFileReason});
+  const std::vector<std::string> before = namesIn(folder_);
+  for (const Case& c : cases) {
+    for (const GameWriter& w : kWriters) {
+      SCOPED_TRACE(std::string(c.name) + " by the writer of " + w.name);
+      EXPECT_EQ(w.write(file(c.name)), 1);
+      EXPECT_EQ(lastReplaceError(), c.reason);
+      EXPECT_EQ(fs::status(file(c.name)).type(), c.type);
+      EXPECT_EQ(namesIn(folder_), before);
+    }
+  }
+  for (const char* link : {"link to pipe", "link to folder"}) EXPECT_TRUE(fs::is_symlink(file(link))) << link;
+
+  // A pipe made in the file's place while its bytes were written.
+  zm::platform::FileReplacement late(file("late"));
+  ASSERT_TRUE(late.write("the new bytes"));
+  ASSERT_EQ(::mkfifo(file("late").c_str(), 0600), 0);
+  EXPECT_FALSE(late.commit());
+  EXPECT_EQ(late.error(), zm::platform::kNotARegularFileReason);
+  EXPECT_TRUE(fs::is_fifo(file("late")));
 }
 
 }  // namespace

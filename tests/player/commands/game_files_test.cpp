@@ -3,6 +3,8 @@
 // user says so, and a file that cannot be loaded leaves the game alone.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -289,6 +291,25 @@ TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
                 ExpectMessage(&message));
   EXPECT_EQ(contents(file), "the user's old game");
   EXPECT_TRUE(message.Contains(std::strerror(EIO))) << message;
+}
+
+// A pipe, or a link to one, is not put aside for a file of the saved game:
+// the save fails with the reason, and the pipe and the link stay.
+TEST_F(GameFilesTest, SavingOntoAPipeIsRefusedWithTheReason) {
+  playMoves({"h2e2", "h9g7"});
+  const fs::path pipe = folder() / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path link = folder() / "link to pipe.txt";
+  fs::create_symlink(pipe, link);
+  for (const fs::path& target : {pipe, link}) {
+    SCOPED_TRACE(target.string());
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, target)), wxExpectModal<wxMessageDialog>(wxYES),
+                  ExpectMessage(&message));
+    EXPECT_TRUE(message.Contains(target.string() + "\ncould not be saved: it is not a regular file.")) << message;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(fs::is_symlink(link));
+  }
 }
 
 // The reasons the program gives itself are in the user's language too.

@@ -23,6 +23,7 @@ class ReasonText : public ::testing::Test {
 // Every reason the programs and the database give themselves, as they give it.
 const std::vector<std::string> kOwnReasons = {
     platform::kReadOnlyReason,
+    platform::kNotARegularFileReason,
     cc::kNoFileChosenReason,
     cc::kLargestSizeReason,
     cc::kReadBackDiffersReason,
