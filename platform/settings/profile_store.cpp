@@ -1,9 +1,10 @@
 #include "platform/settings/profile_store.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -46,10 +47,42 @@ wxString valuePath(std::string_view section, std::string_view entry) {
   return groupPath(section) + "/" + toWx(entry);
 }
 
-std::string readWholeFile(const std::filesystem::path& file) {
+// The settings file's bytes into `bytes`, none when there is no file yet.
+// Empty when it was read, else why it was refused: a file larger than any
+// the programs write is not read at all (it may be a hole of gigabytes), nor
+// is a pipe or a device, whose reading would wait for ever.
+std::string readSettingsFile(const std::filesystem::path& file, std::string& bytes) {
+  bytes.clear();
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) return {};
+  if (!std::filesystem::is_regular_file(status)) return platform::kNotARegularFileReason;
+  const auto tooLarge = [](std::uintmax_t size) {
+    return "it is larger than any settings file the programs write (" + std::to_string(size) + " bytes)";
+  };
+  if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kLargestSettingsFile)
+    return tooLarge(size);
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One byte more than the bound tells a file that grew since.
+  char chunk[1 << 14];
+  while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kLargestSettingsFile) {
+      bytes.clear();
+      return tooLarge(std::filesystem::file_size(file, ec));
+    }
+  }
+  return {};
+}
+
+// Makes the settings folder; empty when it is there, else why not.
+std::string makeFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::error_code isFolder;
+  if (std::filesystem::is_directory(folder, isFolder)) return {};
+  return ec ? ec.message() : std::strerror(ENOTDIR);
 }
 
 // A line with no name before its "=" cannot be stored by the parser, which
@@ -109,17 +142,25 @@ SettingsFailureReporter& failureReporter() {
   return reporter;
 }
 
+std::string& lastReported() {
+  static std::string message;
+  return message;
+}
+
+// Gives the reporter `message` unless it was the last one given and no
+// write has succeeded since.
+void report(const std::string& message) {
+  if (message == lastReported()) return;
+  lastReported() = message;
+  if (failureReporter()) failureReporter()(message);
+}
+
 void reportWriteResult(const std::filesystem::path& file, const std::string& error) {
-  static std::string lastReported;
   if (error.empty()) {
-    lastReported.clear();
+    lastReported().clear();
     return;
   }
-  const std::string message =
-      "The settings could not be saved to " + file.string() + " (" + error + ").\nThe file was left as it was.";
-  if (message == lastReported) return;
-  lastReported = message;
-  if (failureReporter()) failureReporter()(message);
+  report("The settings could not be saved to " + file.string() + " (" + error + ").\nThe file was left as it was.");
 }
 
 }  // namespace
@@ -140,6 +181,8 @@ std::filesystem::path settingsFilePath(std::string_view programKey) {
   return folder.empty() ? folder : folder / "settings.ini";
 }
 
+std::chrono::milliseconds settingsLockWait{10000};
+
 CProfileStore::CProfileStore() = default;
 
 CProfileStore::~CProfileStore() { close(); }
@@ -149,12 +192,20 @@ bool CProfileStore::open(std::string_view programKey) {
   isSameKey_ = programKey.empty();
   file_ = settingsFilePath(programKey);
   keepsWrites_ = false;
+  openError_.clear();
+  std::string bytes;
   if (!file_.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    keepsWrites_ = std::filesystem::is_directory(file_.parent_path(), ec);
+    const std::filesystem::path folder = file_.parent_path();
+    if (openError_ = makeFolder(folder); !openError_.empty()) {
+      report("The settings folder " + folder.string() + " could not be made (" + openError_ +
+             ").\nThe default settings are used, and changes to them are not kept.");
+    } else if (openError_ = readSettingsFile(file_, bytes); !openError_.empty()) {
+      report("The settings file " + file_.string() + " was not read: " + openError_ +
+             ".\nThe default settings are used, and the file is left as it is.");
+    }
+    keepsWrites_ = openError_.empty();
   }
-  config_ = parseConfig(keepsWrites_ ? readWholeFile(file_) : std::string());
+  config_ = parseConfig(bytes);
   return keepsWrites_;
 }
 
@@ -231,24 +282,26 @@ bool CProfileStore::hasValue(std::string_view section, std::string_view entry) c
 }
 
 bool CProfileStore::close() {
-  bool ok = true;
-  writeError_.clear();
+  // A store open() refused kept nothing; open() has said why.
+  writeError_ = config_ ? openError_ : std::string();
   if (config_ && keepsWrites_ && !journal_.empty()) {
     // Held from reading the file afresh to renaming the new one over it.
-    const platform::FolderLock lock(folderOf(file_));
-    ok = lock.held();
-    if (!ok) writeError_ = lock.error();
-    if (ok) {
-      auto current = parseConfig(readWholeFile(file_));
+    const platform::FolderLock lock(folderOf(file_), {settingsLockWait, {}});
+    if (!lock.held()) writeError_ = lock.error();
+    std::string bytes;
+    if (writeError_.empty()) writeError_ = readSettingsFile(file_, bytes);
+    if (writeError_.empty()) {
+      auto current = parseConfig(bytes);
       for (const Change& change : journal_) apply(*current, change);
-      ok = platform::replaceFile(file_, serialise(*current), &writeError_);
+      platform::replaceFile(file_, serialise(*current), &writeError_);
     }
     reportWriteResult(file_, writeError_);
   }
   journal_.clear();
   config_.reset();
   keepsWrites_ = false;
-  return ok;
+  openError_.clear();
+  return writeError_.empty();
 }
 
 }  // namespace zm

@@ -9,6 +9,8 @@
 // values, and a crash leaves either the old file or the new one.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +25,16 @@ namespace zm {
 // ZorvanMaster's program key.
 inline constexpr const char* kPlayerProgramKey = "ZorvanMaster 2.8";
 
+// The largest settings file that is read. The programs write a few
+// kilobytes; a file far larger is none of theirs (or a hole of gigabytes)
+// and is refused before it is read, and left as it is.
+inline constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
+
+// How long closing a store waits for another program that is writing the
+// same settings, before it gives up, keeps the file and says why. Tests
+// make it short.
+extern std::chrono::milliseconds settingsLockWait;
+
 class CProfileStore {
  public:
   CProfileStore();
@@ -31,8 +43,11 @@ class CProfileStore {
   CProfileStore& operator=(const CProfileStore&) = delete;
 
   // Opens the program's settings (the company's own settings for an empty
-  // key). False when the folder cannot be made or the key is not a plain
-  // name: the store then reads defaults and its writes are not kept.
+  // key). False when the folder cannot be made, the file is refused (larger
+  // than kLargestSettingsFile, or no regular file) or the key is not a plain
+  // name: the store then reads defaults, its writes are not kept and the
+  // file is left alone. A folder or a file that fails is told to the user
+  // as a failed write is (setSettingsFailureReporter).
   bool open(std::string_view programKey);
 
   // The stored value, or `def` when the value is missing or is not a 32-bit
@@ -51,7 +66,9 @@ class CProfileStore {
 
   // Writes the journal of changes to the file; true when nothing had to be
   // written or the file was replaced. On failure the file stays as it was
-  // and writeError() says why. The store can be opened again.
+  // and writeError() says why. A store that open() refused fails here too,
+  // with open()'s reason: nothing of it was kept. The store can be opened
+  // again.
   bool close();
   // Why the last close() could not write the file; empty after a success.
   const std::string& writeError() const { return writeError_; }
@@ -75,12 +92,14 @@ class CProfileStore {
   std::unique_ptr<wxFileConfig> config_;
   std::vector<Change> journal_;
   bool keepsWrites_ = false;
+  std::string openError_;
   std::string writeError_;
 };
 
-// Where a settings file that cannot be written is told to the user: each
-// program shows the message in a message box. The same message is given once
-// until a write succeeds again, so a full disk at exit says it once.
+// Where a settings file that cannot be written, read or given a folder is
+// told to the user: each program shows the message in a message box. The
+// same message is given once until a write succeeds again, so a full disk at
+// exit, or a folder that cannot be made, says it once.
 using SettingsFailureReporter = std::function<void(const std::string& message)>;
 void setSettingsFailureReporter(SettingsFailureReporter reporter);
 // The programs' reporter: a message box with `caption`.

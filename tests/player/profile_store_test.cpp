@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -9,9 +12,12 @@
 
 #include <wx/debug.h>
 
+#include "platform/replace_file.h"
 #include "platform/settings/config_folder.h"
 #include "tests/player/config_home.h"
+#include "tests/support/child_program.h"
 #include "tests/support/environment_variable.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/small_disk.h"
 
 namespace zm {
@@ -237,6 +243,169 @@ TEST_F(ProfileStoreTest, ASectionNamedTwiceReadsWithoutAnAssertion) {
   EXPECT_EQ(store.getInt("Other", "A", 0), 1);
   wxSetAssertHandler(kept);
   EXPECT_EQ(assertions, 0);
+}
+
+// What the reporter heard while the object lived.
+class ToldMessages {
+ public:
+  ToldMessages() {
+    setSettingsFailureReporter([this](const std::string& message) { told.push_back(message); });
+  }
+  ~ToldMessages() { setSettingsFailureReporter(nullptr); }
+  ToldMessages(const ToldMessages&) = delete;
+  ToldMessages& operator=(const ToldMessages&) = delete;
+  std::vector<std::string> told;
+};
+
+// A settings folder that cannot be made: every store reads defaults, keeps
+// no write and fails its close with the reason; the user hears it once,
+// however many stores the program opens.
+TEST(ProfileStoreFailures, AFolderThatCannotBeMadeIsSaidOnce) {
+  struct Case {
+    const char* name;
+    const char* configHome;  // under the test's folder; "plain" is a regular file
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"below a regular file", "plain/config", "Not a directory"},
+      {"the company folder is a regular file", "", "Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TemporaryConfigHome home;
+    std::ofstream(home.path() / "plain") << "not a folder";
+    ::setenv("XDG_CONFIG_HOME", (home.path() / c.configHome).c_str(), 1);
+    if (*c.configHome == '\0') std::ofstream(home.path() / "Zorvan") << "not a folder";
+    const std::filesystem::path folder = programConfigFolder(kPlayerProgramKey);
+    ToldMessages messages;
+    for (int i = 0; i < 3; ++i) {
+      CProfileStore store;
+      EXPECT_FALSE(store.open(kPlayerProgramKey));
+      EXPECT_EQ(store.getInt("Options", "Hash", 64), 64);
+      EXPECT_FALSE(store.writeInt("Options", "Hash", 8));
+      EXPECT_EQ(store.getInt("Options", "Hash", 64), 8);  // seen while the store is open
+      EXPECT_FALSE(store.close());
+      EXPECT_EQ(store.writeError(), c.reason);
+    }
+    ASSERT_EQ(messages.told.size(), 1u);
+    EXPECT_NE(messages.told[0].find(folder.string()), std::string::npos) << messages.told[0];
+    EXPECT_NE(messages.told[0].find(c.reason), std::string::npos) << messages.told[0];
+    EXPECT_FALSE(std::filesystem::is_directory(folder));
+  }
+}
+
+// A settings file far larger than any the programs write is refused before
+// it is read (a hole of a gigabyte costs nothing on the disk but would cost
+// minutes to read), and so is a pipe: the store reads defaults, keeps no
+// write, leaves the file as it is and says why once. A file just within
+// the bound is read.
+TEST(ProfileStoreFailures, AFileFarLargerThanAnySettingsIsRefusedAndLeftAlone) {
+  struct Case {
+    const char* name;
+    std::uintmax_t size;  // 0: a pipe
+    bool read;
+  };
+  const Case cases[] = {
+      {"at the bound", kLargestSettingsFile, true},
+      {"one byte more", kLargestSettingsFile + 1, false},
+      {"a gigabyte hole", std::uintmax_t{1} << 30, false},
+      {"a pipe", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TemporaryConfigHome home;
+    const std::filesystem::path file = settingsFilePath(kPlayerProgramKey);
+    std::filesystem::create_directories(file.parent_path());
+    if (c.size == 0) {
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    } else if (c.read) {
+      const std::string head = "[Options]\nHash=8\n#";
+      std::ofstream(file) << head << std::string(c.size - head.size() - 1, 'x') << '\n';
+    } else {
+      std::ofstream(file) << "[Options]\nHash=8\n";
+      std::filesystem::resize_file(file, c.size);  // the rest a hole
+    }
+    ToldMessages messages;
+    for (int i = 0; i < 2; ++i) {
+      CProfileStore store;
+      EXPECT_EQ(store.open(kPlayerProgramKey), c.read);
+      EXPECT_EQ(store.getInt("Options", "Hash", 64), c.read ? 8 : 64);
+      if (!c.read) {
+        EXPECT_FALSE(store.writeInt("Options", "Ponder", 1));
+      }
+      EXPECT_EQ(store.close(), c.read);
+    }
+    if (c.read) {
+      EXPECT_TRUE(messages.told.empty());
+      continue;
+    }
+    ASSERT_EQ(messages.told.size(), 1u);
+    EXPECT_NE(messages.told[0].find(file.string()), std::string::npos) << messages.told[0];
+    if (c.size == 0) {
+      EXPECT_NE(messages.told[0].find(platform::kNotARegularFileReason), std::string::npos) << messages.told[0];
+      EXPECT_TRUE(std::filesystem::is_fifo(file));
+    } else {
+      EXPECT_NE(messages.told[0].find(std::to_string(c.size) + " bytes"), std::string::npos) << messages.told[0];
+      EXPECT_EQ(std::filesystem::file_size(file), c.size);
+      std::ifstream in(file, std::ios::binary);
+      std::string head(17, '\0');
+      in.read(head.data(), 17);
+      EXPECT_EQ(head, "[Options]\nHash=8\n");
+    }
+  }
+}
+
+// A file that grew past the bound while a store was open is not written
+// over: the close fails and says why.
+TEST_F(ProfileStoreTest, AFileThatGrewPastTheBoundIsNotWrittenOver) {
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 8));
+  reopen();
+  ASSERT_TRUE(store.writeInt("Options", "Ponder", 1));
+  std::filesystem::resize_file(store.filePath(), kLargestSettingsFile * 4);
+  EXPECT_FALSE(store.close());
+  EXPECT_NE(store.writeError().find(std::to_string(kLargestSettingsFile * 4) + " bytes"), std::string::npos)
+      << store.writeError();
+  EXPECT_EQ(std::filesystem::file_size(store.filePath()), kLargestSettingsFile * 4);
+}
+
+// Another program writing the settings holds their lock: a write waits for
+// it at most settingsLockWait, then keeps the old file and says why, once;
+// once the other program is done, the write goes through.
+TEST_F(ProfileStoreTest, AWriteWaitsForAnotherProgramsLockWithABound) {
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 8));
+  ASSERT_TRUE(store.close());
+  const std::string before = cc::test::fileBytes(store.filePath());
+  struct ShortWait {
+    const std::chrono::milliseconds kept = settingsLockWait;
+    ShortWait() { settingsLockWait = std::chrono::milliseconds(200); }
+    ~ShortWait() { settingsLockWait = kept; }
+  } shortWait;
+  ToldMessages messages;
+  {
+    // Far longer than the bound: a write that waits it out fails the test.
+    cc::test::ChildProgram peer(SETTINGS_PEER_PATH, {"hold", "20000"});
+    ASSERT_TRUE(peer.started());
+    std::string line;
+    ASSERT_TRUE(peer.readLine(line));
+    ASSERT_EQ(line, "held");
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(store.open(kPlayerProgramKey));
+      ASSERT_TRUE(store.writeInt("Options", "Hash", 16));
+      EXPECT_FALSE(store.close());
+      EXPECT_EQ(store.writeError(), "another program kept the file locked for 1 second");
+      EXPECT_EQ(cc::test::fileBytes(store.filePath()), before);
+    }
+    peer.closeInput();
+    EXPECT_EQ(peer.wait(), 0);
+  }
+  ASSERT_EQ(messages.told.size(), 1u);
+  EXPECT_NE(messages.told[0].find("another program kept the file locked for 1 second"), std::string::npos)
+      << messages.told[0];
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  ASSERT_TRUE(store.writeInt("Options", "Hash", 16));
+  EXPECT_TRUE(store.close());
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Hash", 0), 16);
 }
 
 TEST(ProfileStoreKeys, EmptyKeyIsTheCompanyFolderAndPathsNeverEscapeIt) {

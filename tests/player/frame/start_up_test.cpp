@@ -409,6 +409,62 @@ TEST_F(ProgramRunTest, ShiftSkipsTheAutosaveAndAFileOnTheCommandLineIsOpened) {
   closeProgram();
 }
 
+// Settings that cannot be kept (their folder cannot be made) or that are
+// refused (a file far larger than any the program writes): the program
+// starts with its defaults, asking the language, and the user is told once,
+// at the start; the close, which saves the settings, says nothing more, and
+// a refused file is left as it is.
+TEST_F(ProgramRunTest, SettingsThatCannotBeKeptAreSaidOnceAndTheProgramRuns) {
+  struct TellInBoxes {
+    TellInBoxes() { reportSettingsFailuresInMessageBoxes("ZorvanMaster"); }
+    ~TellInBoxes() { setSettingsFailureReporter(nullptr); }
+  } boxes;
+  const fs::path plain = home.path() / "plain";
+  std::ofstream(plain) << "not a folder";
+  const fs::path below = plain / "config";
+  const fs::path file = home.path() / "Zorvan" / kPlayerProgramKey / "settings.ini";
+  struct Case {
+    const char* name;
+    fs::path configHome;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a folder below a regular file", below,
+       "The settings folder " + (below / "Zorvan" / kPlayerProgramKey).string() +
+           " could not be made (Not a directory).\nThe default settings are used, and changes to them are not kept."},
+      {"a file of a gigabyte", home.path(),
+       "The settings file " + file.string() + " was not read: it is larger than any settings file the programs " +
+           "write (1073741824 bytes).\nThe default settings are used, and the file is left as it is."},
+  };
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "[Options]\nLanguage=2\n";
+  fs::resize_file(file, std::uintmax_t{1} << 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::setenv("XDG_CONFIG_HOME", c.configHome.c_str(), 1);
+    int asked = 0;
+    wxString told;
+    CMainWindow* frame = nullptr;
+    wxTEST_DIALOG(frame = openProgram({}, [&asked] { return ++asked, kGerman; }),
+                  test::ExpectMessage(&told), NewGameQuestion(wxID_NO));
+    test::flushGuiEvents();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(told.utf8_string(), c.said);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(languageIndex, kGerman);
+    {
+      const NoDialogExpected none;
+      closeProgram();
+    }
+    fs::remove(cc::autosavePath());  // the next start offers a new game again
+    EXPECT_FALSE(fs::exists(below));
+    EXPECT_EQ(fs::file_size(file), std::uintmax_t{1} << 30);
+    std::string head(21, '\0');
+    std::ifstream(file, std::ios::binary).read(head.data(), 21);
+    EXPECT_EQ(head, "[Options]\nLanguage=2\n");
+  }
+}
+
 TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRuns) {
   {
     CProfileStore s;
