@@ -20,6 +20,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/replace_file.h"
+#include "platform/replacement_temporaries.h"
 #include "tests/records/record_files.h"
 
 namespace cc {
@@ -225,6 +226,45 @@ TEST_F(LeftoverTemporaries, ARunningWritersTemporaryStays) {
   // Its lock gone with it, the locked one goes at the next write.
   ASSERT_EQ(writeBinaryGame(path, gameHeader, 7), 0);
   EXPECT_FALSE(fs::exists(file(lockedName)));
+}
+
+// A temporary's name fits the 255 bytes a file name may take, whatever the
+// target's: after the prefix a writer adds at most its boot (8 hex digits),
+// a 32-bit process number (10 digits), a 64-bit start (20 digits) and the
+// six unique characters, with their dashes. A target name that leaves room
+// for that is kept whole; a longer one is cut, and ends in "~" and 16 hex
+// digits that tell apart names cut alike. Names of every length are saved.
+TEST_F(LeftoverTemporaries, EveryTargetNameLeavesRoomForTheLongestWriter) {
+  constexpr std::size_t kNameMax = 255;
+  constexpr std::size_t kLongestWriter = 8 + 1 + 10 + 1 + 20 + 1 + 6;
+  const std::string marker = kMarker;
+  for (std::size_t length = 1; length <= kNameMax; ++length) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    const std::string prefix = zm::platform::temporaryPrefix(file(name));
+    EXPECT_LE(prefix.size() + kLongestWriter, kNameMax);
+    if (length + marker.size() + kLongestWriter <= kNameMax) {
+      EXPECT_EQ(prefix, name + marker);
+      continue;
+    }
+    ASSERT_GT(prefix.size(), marker.size() + 17);
+    const std::string cut = prefix.substr(0, prefix.size() - marker.size() - 17);
+    EXPECT_EQ(cut, std::string(cut.size(), 'n'));
+    EXPECT_EQ(prefix[cut.size()], '~');
+    EXPECT_EQ(prefix.find_first_not_of("0123456789abcdef", cut.size() + 1), prefix.size() - marker.size());
+    EXPECT_TRUE(prefix.ends_with(marker));
+    std::string other = name;
+    other.back() = 'm';
+    EXPECT_NE(zm::platform::temporaryPrefix(file(other)), prefix);
+  }
+  const std::size_t longestWhole = kNameMax - marker.size() - kLongestWriter;
+  for (const std::size_t length : {longestWhole, longestWhole + 1, kNameMax}) {
+    SCOPED_TRACE(length);
+    const fs::path path = file(std::string(length, 'g'));
+    ASSERT_EQ(writeBinaryGame(path, gameHeader, 7), 0) << zm::platform::lastReplaceError();
+    EXPECT_GT(fs::file_size(path), 0u);
+    EXPECT_TRUE(temporariesOf(path).empty());
+  }
 }
 
 }  // namespace

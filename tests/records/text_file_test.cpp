@@ -95,5 +95,29 @@ TEST(TextFile, LinesAndFields) {
   EXPECT_STREQ(field, "");
 }
 
+// A file beyond the bound is refused, whether its size says so before the
+// read or only the read finds it out: a file that grew after its size was
+// taken, as the system's files of a process do, whose size is given as 0
+// while they hold bytes. Within the bound the bytes come as they are.
+TEST(TextFile, AFileBeyondTheBoundIsRefusedAtEitherCheck) {
+  const fs::path ten = writeTemp("ten_bytes", "0123456789");
+  struct Case {
+    fs::path path;
+    std::size_t limit;
+    TextReadResult result;
+  };
+  const Case cases[] = {
+      {ten, 10, TextReadOk},
+      {ten, 9, TextReadTooLarge},
+      {"/proc/self/maps", 64, TextReadTooLarge},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string() + " within " + std::to_string(c.limit));
+    std::string out = "before";
+    EXPECT_EQ(readFileWithin(c.path, c.limit, out), c.result);
+    EXPECT_EQ(out, c.result == TextReadOk ? "0123456789" : "");
+  }
+}
+
 }  // namespace
 }  // namespace cc
