@@ -29,9 +29,15 @@ int readBinaryGame(const std::filesystem::path& path, std::uint32_t full);
 // to the first ply and returned to where it stood.
 BinaryGame captureCurrentGame(const GameHeader& header);
 
+// What the game does at a stored move that cannot be played.
+enum class RefusedStoredMove { EndsTheGame, PassedOver };
+
 // Makes `game` the current game. 0, with the current game reset, when its
-// position fails the board check.
-int installBinaryGame(const BinaryGame& game, std::uint32_t full);
+// position fails the board check. A move that cannot be played ends the game
+// there, or with PassedOver is left out and the moves after it are still
+// tried one by one.
+int installBinaryGame(const BinaryGame& game, std::uint32_t full,
+                      RefusedStoredMove refused = RefusedStoredMove::EndsTheGame);
 
 // The game in progress set aside whole, with the file it came from and its
 // handicap, so that a load that turns out unusable can give it back.

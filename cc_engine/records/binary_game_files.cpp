@@ -71,7 +71,7 @@ BinaryGame captureCurrentGame(const GameHeader& header) {
   return game;
 }
 
-int installBinaryGame(const BinaryGame& game, std::uint32_t full) {
+int installBinaryGame(const BinaryGame& game, std::uint32_t full, RefusedStoredMove refused) {
   handicap = 0;
   newGame(full);
   gameHeader = game.header;
@@ -99,11 +99,12 @@ int installBinaryGame(const BinaryGame& game, std::uint32_t full) {
     PlyRecord& r = gameRecord[k];
     r.move = m.move;
     gameLength = k + 1;
-    // The game ends at a move that cannot be played: what follows it was
-    // played from another position.
+    // What follows a move that cannot be played was played from another
+    // position: the game ends there, or each later move must prove itself.
     if (!isMovePseudoLegal(m.move) || !replayMove()) {
       r.move = 0;
       gameLength = k;
+      if (refused == RefusedStoredMove::PassedOver) continue;
       break;
     }
     r.score = scored ? m.score : 0;

@@ -37,9 +37,11 @@ bool readHeaderFields(ByteCursor& in, GameHeader& h) {
          readHeaderText(in, false, h.gameSpeed, h, true);
 }
 
-bool readMoves(ByteCursor& in, BinaryGame& game, std::uint32_t count) {
+bool readMoves(ByteCursor& in, DatabaseGame& stored, std::uint32_t count) {
+  BinaryGame& game = stored.game;
   std::uint8_t format;
   if (!in.u8(format) || format > 1) return false;
+  stored.scoredMoves = format == 1;
   const std::size_t size = format == 1 ? kScoredMoveBytes : kShortMoveBytes;
   if (in.left() / size < count) return false;
   bool refused = false;
@@ -56,8 +58,9 @@ bool readMoves(ByteCursor& in, BinaryGame& game, std::uint32_t count) {
     m.move = static_cast<Move>(from) << 16 | to;
     m.depth = depth;
     m.hasScore = m.score != 0 || m.depth != 0;
-    // Nothing after a move that cannot be played can be replayed either.
-    if (!isPlayingMove(m.move)) refused = true;
+    // Short records end at a move that cannot be played, since nothing after
+    // it can be replayed either; the loading passes over one in scored records.
+    if (!isPlayingMove(m.move) && !stored.scoredMoves) refused = true;
     if (!refused) game.moves.push_back(m);
   }
   return true;
@@ -117,7 +120,7 @@ DecodeResult decodeDatabaseGame(std::span<const std::uint8_t> bytes, DatabaseGam
   if (count > kGamePlies) return DecodeResult::Damaged;
   // A negative ply is the game's start.
   game.currentPly = static_cast<std::int16_t>(ply) < 0 ? 0 : ply;
-  if (!readMoves(in, game, count) || !readComments(in, stored)) return DecodeResult::Damaged;
+  if (!readMoves(in, stored, count) || !readComments(in, stored)) return DecodeResult::Damaged;
   return DecodeResult::Ok;
 }
 
@@ -140,6 +143,7 @@ void previewDatabaseGame(const DatabaseGame& stored, DatabasePreview& preview) {
   // No rules are asked, but a move must carry a piece: a record that moves
   // nothing has nothing more to show.
   for (const BinaryGameMove& m : game.moves) {
+    if (!isPlayingMove(m.move)) break;
     const int piece = preview.board[moveFrom(m.move)];
     if (piece <= 0) break;
     const int captured = preview.board[moveTo(m.move)];

@@ -251,7 +251,9 @@ int CDatabase::loadDatabaseGame(std::int32_t n, GameHeader& header, std::uint32_
   // The board check needs the working position; should the record's
   // position fail it, the game the user had comes back.
   const KeptGame previous;
-  if (!installBinaryGame(stored.game, 1)) {
+  const RefusedStoredMove refused =
+      stored.scoredMoves ? RefusedStoredMove::PassedOver : RefusedStoredMove::EndsTheGame;
+  if (!installBinaryGame(stored.game, 1, refused)) {
     previous.restore();
     return 0;
   }

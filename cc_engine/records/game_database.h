@@ -38,6 +38,9 @@ struct DatabaseGame {
   BinaryGame game;
   std::uint8_t gameMark = 0;
   std::uint32_t storedMoveCount = 0;  // as the record says, before any move is refused
+  // Moves stored with their scores (12 bytes each): a move that cannot be
+  // played is passed over when the game loads, where the short records end.
+  bool scoredMoves = false;
 };
 
 // The current game and `header` as a record holds them. Works on copies of the

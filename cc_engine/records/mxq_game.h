@@ -11,12 +11,13 @@ namespace cc {
 
 enum MxqReadResult : int {
   MxqReadOk = 0,
-  MxqReadRefusedMove = 1,  // a move the position refuses
-  MxqReadBadRecord = 2,    // a record that names no move and is not "End"
+  MxqReadRefusedMove = 1,  // a move the move maker refuses (own king in check,
+                           // kings facing)
+  MxqReadBadRecord = 2,    // a record that is no move of the movement rules
+                           // and not "End", or one cut by the end of the data
   MxqReadNotMxq = 3,       // the first byte is text, not the format's marker
   MxqReadCannotOpen = 4,
-  MxqReadCutShort = 5,     // a field or record runs past the end of the data,
-                           // or there is no move list
+  MxqReadCutShort = 5,     // a header field runs past the end of the data
   MxqReadBadEncoding = 6,
 };
 
@@ -25,7 +26,8 @@ constexpr std::size_t kMxqBytes = 10000;
 
 // Replaces the current game by the file's (except when it cannot be opened
 // or decoded), standing at its last move. The game keeps the moves before a
-// refused or damaged one; every failure but the first three is logged.
+// refused or damaged record; a file without the word "Moves" holds none. A
+// move the move maker refuses and a header cut short are logged.
 MxqReadResult readMxqGame(const std::filesystem::path& path, std::uint32_t full);
 
 // The same for data already in memory.

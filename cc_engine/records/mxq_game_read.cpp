@@ -98,44 +98,34 @@ class MxqHeaderReader {
 void logFailure(const char* what) {
   std::string log = "Error while loading MXQ game: ";
   log += what;
-  log += " at move ";
-  log += std::to_string(gamePly + 1);
   appendLogLine(log);
 }
 
 MxqReadResult readMoves(std::string_view data) {
   const std::size_t word = data.find("Moves");
-  // Every game the format holds has its move list, even an empty one: bytes
-  // without it (a file cut in its header, or no MXQ file at all that merely
-  // starts with a control byte) are no game.
-  if (word == std::string_view::npos) {
-    logFailure("the move list is missing");
-    return MxqReadCutShort;
-  }
+  // A file without its move list holds a game of no moves.
+  if (word == std::string_view::npos) return MxqReadOk;
   for (std::size_t at = word + kMxqRecordBytes;; at += kMxqRecordBytes) {
-    if (at + 3 <= data.size() && data.substr(at, 3) == "End") return MxqReadOk;
-    if (at + 4 > data.size()) {
-      logFailure("the move list is cut short");
-      return MxqReadCutShort;
-    }
+    const bool end = at + 3 <= data.size() && data.substr(at, 3) == "End";
+    // A record cut by the end of the data is no move.
+    if (end || at + 4 > data.size()) return end ? MxqReadOk : MxqReadBadRecord;
     // Files "0".."8" and ranks "A".."J" stand for a..i and 0..9.
     char text[4];
     for (int i = 0; i < 4; ++i) {
       text[i] = static_cast<char>(data[at + i] + (i % 2 == 0 ? 0x31 : -0x11));
     }
-    const Move move = parseMxqMove(std::string_view(text, 4));
-    if (move == 0) {
-      logFailure("a record that is no move");
-      return MxqReadBadRecord;
-    }
-    if (!playReadMove(move)) {
-      // A game longer than the record is read as far as it fits, not refused.
-      if (readGameIsFull()) {
-        logRefusedMove("MXQ", std::string_view(text, 4));
-        return MxqReadOk;
-      }
-      logFailure("a refused move");
-      return MxqReadRefusedMove;
+    switch (tryReadMove(parseMxqMove(std::string_view(text, 4)))) {
+      case ReadMove::Played: break;
+      case ReadMove::Unplayable:
+        appendLogLine("Error while loading MXQ game\r\n");
+        return MxqReadRefusedMove;
+      case ReadMove::BreaksTheRules:
+        // A game longer than the record is read as far as it fits, not refused.
+        if (readGameIsFull()) {
+          logRefusedMove("MXQ", std::string_view(text, 4));
+          return MxqReadOk;
+        }
+        return MxqReadBadRecord;
     }
   }
 }

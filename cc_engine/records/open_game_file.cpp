@@ -53,16 +53,14 @@ const Extension* readerOf(std::string_view extension) {
   return nullptr;
 }
 
-// A WXF, PGN or XML game cut short by a refused move is still a game: the
-// moves before it are worth keeping. XQN files count the refusal as a failure.
-// A refusal of the very first move leaves no game of the file at all.
-OpenGameResult fromTextReader(TextReadResult r, bool refusalFails) {
+// A WXF, PGN or XML game with a refused move is still a game: the moves read
+// are worth keeping. A file of whose moves none could be played leaves no
+// game of the file at all.
+OpenGameResult fromTextReader(TextReadResult r) {
   switch (r) {
     case TextReadOk:
     case TextReadCutShort: return OpenGameLoaded;
-    case TextReadRefusedMove:
-      if (gameLength == 0) return OpenGameRefusedFirstMove;
-      return refusalFails ? OpenGameNotRead : OpenGameLoaded;
+    case TextReadRefusedMove: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameLoaded;
     case TextReadBadPosition: return OpenGameInvalidBoard;
     case TextReadTooLarge: return OpenGameTooLarge;
     case TextReadCannotOpen:
@@ -71,10 +69,24 @@ OpenGameResult fromTextReader(TextReadResult r, bool refusalFails) {
   return OpenGameNotRead;
 }
 
+// XQN files pass over a move that breaks the movement rules; one the move
+// maker refuses ends the reading with a failure.
+OpenGameResult fromXqnReader(XqnReadResult r) {
+  switch (r) {
+    case XqnReadOk: return OpenGameLoaded;
+    case XqnReadMovesSkipped: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameLoaded;
+    case XqnReadFirstMoveUnplayable: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameNotRead;
+    case XqnReadSecondMoveUnplayable: return OpenGameBadRecord;
+    case XqnReadCannotOpen:
+    case XqnReadBadEncoding: break;
+  }
+  return OpenGameNotRead;
+}
+
 OpenGameResult fromMxqReader(MxqReadResult r) {
   switch (r) {
     case MxqReadOk: return OpenGameLoaded;
-    case MxqReadBadRecord:
+    case MxqReadBadRecord: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameBadRecord;
     case MxqReadCutShort: return OpenGameBadRecord;
     case MxqReadNotMxq: return OpenGameNotMxq;
     case MxqReadRefusedMove: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameNotRead;
@@ -87,12 +99,12 @@ OpenGameResult fromMxqReader(MxqReadResult r) {
 OpenGameResult readGame(Format format, const std::filesystem::path& path, std::uint32_t full) {
   switch (format) {
     case Format::Binary: return readBinaryGame(path, full) == 0 ? OpenGameLoaded : OpenGameNotRead;
-    case Format::Text: return fromTextReader(readTextGame(path, full), false);
-    case Format::Pgn: return fromTextReader(readPgnGame(path, full), false);
-    case Format::Xml: return fromTextReader(loadXmlGame(path, full), false);
-    case Format::Xqn: return fromTextReader(readXqnGame(path, full), true);
+    case Format::Text: return fromTextReader(readTextGame(path, full));
+    case Format::Pgn: return fromTextReader(readPgnGame(path, full));
+    case Format::Xml: return fromTextReader(loadXmlGame(path, full));
+    case Format::Xqn: return fromXqnReader(readXqnGame(path, full));
     case Format::Mxq: return fromMxqReader(readMxqGame(path, full));
-    case Format::Coord: return fromTextReader(readCoordText(path, full), false);
+    case Format::Coord: return fromTextReader(readCoordText(path, full));
   }
   return OpenGameNoReader;
 }

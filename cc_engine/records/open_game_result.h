@@ -4,10 +4,11 @@
 namespace cc {
 
 enum OpenGameResult : int {
-  OpenGameLoaded = 0,        // also a text game that ends early at a refused move
+  OpenGameLoaded = 0,        // also a text game with a refused move
   OpenGameNotRead = 1,       // no extension, a file that cannot be read, or an
-                             // XQN or MXQ move the position refuses
-  OpenGameBadRecord = 2,     // MXQ: a record that is neither a move nor "End"
+                             // XQN or MXQ move the move maker refuses
+  OpenGameBadRecord = 2,     // MXQ: a record that is neither a move nor "End";
+                             // XQN: a line's second move the move maker refuses
   OpenGameNotMxq = 3,        // MXQ: the file does not start with a control byte
   OpenGameInvalidBoard = 4,  // the file's position cannot be played on
   OpenGameNoReader = 5,      // an extension no reader takes

@@ -14,13 +14,15 @@ namespace cc {
 
 // Replaces the current game by the file's, standing at its last move. A file
 // that cannot be opened or decoded leaves the game alone. A set-up position
-// the engine cannot play on gives a new game (TextReadBadPosition), a move
-// the position refuses ends the game before it (TextReadRefusedMove); both
-// are logged. Braces comments are passed over.
+// the engine cannot play on gives a new game (TextReadBadPosition); both that
+// and a refused move are logged (TextReadRefusedMove). Braces comments are
+// passed over.
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full);
 
 // Plays the movetext `text` on the current game; `algebraic` picks the
-// dialect. The game is left at its last move.
+// dialect. WXF movetext is read as the moves of a WXF file are
+// (parseTextGame): a refused move costs the rest of its line. In algebraic
+// movetext it ends the game before it. The game is left at its last move.
 TextReadResult parsePgnMoves(std::string_view text, bool algebraic);
 
 // The algebraic token forms, for the side to move on the working position;

@@ -13,6 +13,7 @@
 #include "cc_engine/records/pgn_game.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/records/tag_line.h"
+#include "cc_engine/records/wxf_game.h"
 
 namespace cc {
 
@@ -29,9 +30,10 @@ constexpr std::string_view kDrawInHalves = "\xBD-\xBD";
 
 bool isDrawOrOpenResult(std::string_view token) { return token == kDrawInHalves || token == "*"; }
 
+// The algebraic movetext; WXF movetext is read as the moves of a WXF file are.
 class MoveTextReader {
  public:
-  MoveTextReader(std::string_view text, bool algebraic) : text_(text), algebraic_(algebraic) {}
+  explicit MoveTextReader(std::string_view text) : text_(text) {}
 
   TextReadResult run() {
     while (next()) {
@@ -64,7 +66,7 @@ class MoveTextReader {
       word = ascii;
     }
     if (word.empty()) return refuse(text_.substr(at_, end - at_));  // a cut character
-    if (digitValue(word.front()) >= 0 && !isPawnOfCrowdedFile(word)) {
+    if (digitValue(word.front()) >= 0) {
       // A move number ("12." or "12...") or a result; a move may follow the
       // number's dots without a blank.
       std::size_t digits = 0;
@@ -76,25 +78,10 @@ class MoveTextReader {
         skipSpaces();
         return !(at_ < text_.size() && text_[at_] == '{');
       }
-      word.remove_prefix(dots);
       // Algebraic movetext is ASCII, where the word is the text itself.
-      if (algebraic_) at_ += dots;
+      at_ += dots;
     }
-    return algebraic_ ? algebraicMove() : wxfMove(word, end);
-  }
-
-  // "2P.6": the second pawn of a file of three or more.
-  static bool isPawnOfCrowdedFile(std::string_view word) {
-    return word.size() > 1 && (word[1] == 'P' || word[1] == 'p');
-  }
-
-  bool wxfMove(std::string_view word, std::size_t end) {
-    at_ = end;
-    // Marks written after a move ("!", "?!") are no part of it.
-    while (!word.empty() && (word.back() == '!' || word.back() == '?')) word.remove_suffix(1);
-    const Move move = word.empty() ? kMalformedMoveText : parseWxfMove(word);
-    if (move == kMalformedMoveText || move == 0 || !playReadMove(move)) return refuse(word);
-    return true;
+    return algebraicMove();
   }
 
   bool algebraicMove() {
@@ -136,7 +123,6 @@ class MoveTextReader {
   }
 
   std::string_view text_;
-  bool algebraic_;
   std::size_t at_ = 0;
   TextReadResult result_ = TextReadOk;
 };
@@ -195,7 +181,8 @@ class TagReader {
 }  // namespace
 
 TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
-  return MoveTextReader(text, algebraic).run();
+  if (!algebraic) return parseTextGame(text, TextSection::Moves);
+  return MoveTextReader(text).run();
 }
 
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full) {

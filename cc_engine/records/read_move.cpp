@@ -11,9 +11,9 @@
 
 namespace cc {
 
-bool playReadMove(Move move) {
-  if (!isPlayingMove(move) || gamePly >= kGamePlies - 1) return false;
-  if (!validateUserMove(move, sideToMove, board)) return false;
+ReadMove tryReadMove(Move move) {
+  if (!isPlayingMove(move) || gamePly >= kGamePlies - 1) return ReadMove::BreaksTheRules;
+  if (!validateUserMove(move, sideToMove, board)) return ReadMove::BreaksTheRules;
   // The record is filled as a stored move and replayed, so that a read move
   // gets exactly the texts and recognition of any other game move.
   PlyRecord& record = gameRecord[gamePly];
@@ -22,28 +22,32 @@ bool playReadMove(Move move) {
   record.depth = 0;
   record.byEngine = 0;
   gameLength = gamePly + 1;
-  if (replayMove()) return true;
+  if (replayMove()) return ReadMove::Played;
   gameLength = gamePly;
   record.move = 0;
-  return false;
+  return ReadMove::Unplayable;
 }
 
 bool readGameIsFull() { return gamePly > kMaxUserGamePly || gamePly >= kGamePlies - 1; }
 
-void logRefusedMove(std::string_view format, std::string_view text) {
+void logRefusedMove(std::string_view format, std::string_view text, std::string_view consequence) {
+  if (readGameIsFull()) return logGameCut(format, "the most a game holds");
   std::string log(format);
-  if (readGameIsFull()) {
-    log += " game: cut after move ";
-    log += std::to_string(gamePly);
-    log += ", the most a game holds";
-    appendLogLine(log);
-    return;
-  }
   log += " game: move ";
   log += std::to_string(gamePly + 1);
   log += " \"";
   log += text;
-  log += "\" is refused; the game ends before it";
+  log += "\" is refused; ";
+  log += consequence;
+  appendLogLine(log);
+}
+
+void logGameCut(std::string_view format, std::string_view why) {
+  std::string log(format);
+  log += " game: cut after move ";
+  log += std::to_string(gamePly);
+  log += ", ";
+  log += why;
   appendLogLine(log);
 }
 

@@ -7,20 +7,34 @@
 
 namespace cc {
 
+// What became of a move read from a file.
+enum class ReadMove {
+  Played,
+  BreaksTheRules,  // no move of its piece (validateUserMove), or no room left
+  Unplayable,      // the move maker refused it: own king in check, kings facing
+};
+
 // Plays `move` as the next ply of the game being read, which stands at its
 // last move: the squares are checked before anything looks at the board,
 // then the movement rule and makeMove. A played move gets its four texts,
-// score and depth 0 and the opening recognition; true when played. A refused
-// move leaves the game and the record as they were.
-bool playReadMove(Move move);
+// score and depth 0 and the opening recognition. A refused move leaves the
+// game and the record as they were.
+ReadMove tryReadMove(Move move);
+inline bool playReadMove(Move move) { return tryReadMove(move) == ReadMove::Played; }
 
 // Whether the game being read holds as many plies as a game may: its next
 // move is refused for want of room, and the game is cut there, whole so far.
 bool readGameIsFull();
 
-// Logs why the game read ends before its next move: `format` names the file
-// kind ("PGN"), `text` is the refused move as the file wrote it; or that the
-// game is cut because it holds as many plies as a game may.
-void logRefusedMove(std::string_view format, std::string_view text);
+// Logs that the game read refuses its next move: `format` names the file
+// kind ("PGN"), `text` is the move as the file wrote it, `consequence` what
+// the reader does about it; or that the game is cut because it holds as many
+// plies as a game may.
+void logRefusedMove(std::string_view format, std::string_view text,
+                    std::string_view consequence = "the game ends before it");
+
+// Logs that the game read is cut after its last move: `format` names the
+// file kind, `why` says where the cut fell.
+void logGameCut(std::string_view format, std::string_view why);
 
 }  // namespace cc

@@ -20,13 +20,19 @@ constexpr std::size_t kTextCommentBytes = 12287;
 
 // Replaces the current game by the file's (a new game of mode `full`, then
 // the file's header, first position, moves and comments). A file that
-// cannot be opened or decoded leaves the game as it was. On a move that the
-// position refuses, the game keeps the moves before it and the refusal is
-// logged. The game stands at its last move.
+// cannot be opened or decoded leaves the game as it was. A move that the
+// position refuses is logged and costs the rest of its line; the moves of
+// the next lines are still tried (TextReadRefusedMove). A file longer than
+// the bytes read is logged as cut after the last move read. The game stands
+// at its last move.
 TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t full);
 
+// Where a text starts: with the header of a file of its own, or already
+// among the moves (the movetext of a PGN file, which has no end mark).
+enum class TextSection { Header, Moves };
+
 // Reads `text` into the game that a new game has just emptied.
-TextReadResult parseTextGame(std::string_view text);
+TextReadResult parseTextGame(std::string_view text, TextSection from = TextSection::Header);
 
 // Writes the current game as WXF (axf 0) or AXF (axf 1); 0 when written,
 // 1 when the file cannot be created or written. The game is left at its ply.

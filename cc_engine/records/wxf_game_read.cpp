@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <system_error>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
@@ -38,6 +39,8 @@ void readPlayer(std::string_view rest, char (&name)[kHeaderTextSize],
 
 class TextGameParser {
  public:
+  explicit TextGameParser(TextSection from) : inMoves_(from == TextSection::Moves), endMarked_(!inMoves_) {}
+
   TextReadResult run(std::string_view text) {
     currentOpening = 0;
     while (!text.empty() && !ended_) {
@@ -48,8 +51,9 @@ class TextGameParser {
     }
     // A comment that the file never closed still belongs to its ply.
     if (inComment_) setMoveComment(gamePly, comment_.c_str());
+    if (result_ == TextReadOk && refused_) result_ = TextReadRefusedMove;
     // Without its end mark the file was cut short: the moves read are kept.
-    if (result_ == TextReadOk && !sawEnd_) result_ = TextReadCutShort;
+    if (result_ == TextReadOk && endMarked_ && !sawEnd_) result_ = TextReadCutShort;
     gameLength = gamePly;
     refreshGameBoard();
     return result_;
@@ -59,6 +63,14 @@ class TextGameParser {
   // A line, or the rest of one after a comment closed on it.
   void readLine(std::string_view line) {
     while (!line.empty() && !ended_) {
+      if (inBraces_) {
+        // A remark in braces may run over lines; its words are no moves.
+        const std::size_t close = line.find('}');
+        if (close == std::string_view::npos) return;
+        inBraces_ = false;
+        line.remove_prefix(close + 1);
+        continue;
+      }
       if (inComment_) {
         const std::size_t close = line.find("*/");
         addToComment(line.substr(0, close));
@@ -158,7 +170,10 @@ class TextGameParser {
       }
       if (line.front() == '{') {
         const std::size_t close = line.find('}');
-        if (close == std::string_view::npos) return {};
+        if (close == std::string_view::npos) {
+          inBraces_ = true;
+          return {};
+        }
         line.remove_prefix(close + 1);
         continue;
       }
@@ -174,28 +189,41 @@ class TextGameParser {
       line.remove_prefix(tokenEnd);
       // Chinese texts may number their moves in full-width digits too.
       const std::string ascii(isPlainAscii(token) ? std::string(token) : chineseMoveToAscii(token));
-      if (isMoveNumber(ascii)) continue;
-      if (!playMove(token, ascii)) return {};
+      const std::string_view move = withoutMoveNumber(ascii);
+      if (move.empty()) continue;
+      if (!playMove(move.size() == ascii.size() ? token : move, move)) return {};
     }
     return {};
   }
 
-  // "12." and the like; a digit before a piece letter is the place of a pawn
-  // on a crowded file ("2P.6").
-  static bool isMoveNumber(std::string_view token) {
-    if (token.empty() || digitValue(token.front()) < 0) return false;
-    return token.size() < 2 || token[1] == '\0' || !std::strchr("KAEHRCPkaehrcp", token[1]);
+  // The move of a token, without the number ("12." and the like) that may
+  // stand before it with no blank between ("1.C2.5"); empty for a number
+  // alone. A digit before a piece letter is the place of a pawn on a crowded
+  // file ("2P.6"): a move.
+  static std::string_view withoutMoveNumber(std::string_view token) {
+    if (token.empty() || digitValue(token.front()) < 0) return token;
+    if (token.size() > 1 && token[1] != '\0' && std::strchr("KAEHRCPkaehrcp", token[1])) return token;
+    std::size_t digits = 0;
+    while (digits < token.size() && digitValue(token[digits]) >= 0) ++digits;
+    std::size_t dots = digits;
+    while (dots < token.size() && token[dots] == '.') ++dots;
+    // A result ("1-0") or a number without its dot is no move either.
+    return dots == digits ? std::string_view() : token.substr(dots);
   }
 
   // Plays one move text; false when the rest of the line is to be dropped.
+  // The moves after it are still tried one by one, so that the game read
+  // holds only moves its positions allow.
   bool playMove(std::string_view token, std::string_view ascii) {
     const Move move = parseWxfMove(ascii);
     // A token that is no move text at all (a tag of a web page, a word) only
     // costs the rest of its line, as it always has.
     if (move == kMalformedMoveText || move == 0) return false;
     if (!playReadMove(move)) {
-      logRefusedMove("Text", token);
-      fail(TextReadRefusedMove);
+      // A game as long as a game may be is cut, not refused move by move.
+      if (readGameIsFull()) ended_ = true;
+      logRefusedMove("Text", token, "the rest of its line is dropped");
+      refused_ = true;
       return false;
     }
     return true;
@@ -207,16 +235,19 @@ class TextGameParser {
   }
 
   bool inComment_ = false;
-  bool inMoves_ = false;
+  bool inBraces_ = false;
+  bool inMoves_;
+  bool endMarked_;  // a file of its own, whose moves close with an end mark
   bool ended_ = false;
   bool sawEnd_ = false;
+  bool refused_ = false;
   std::string comment_;
   TextReadResult result_ = TextReadOk;
 };
 
 }  // namespace
 
-TextReadResult parseTextGame(std::string_view text) { return TextGameParser().run(text); }
+TextReadResult parseTextGame(std::string_view text, TextSection from) { return TextGameParser(from).run(text); }
 
 TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t full) {
   std::string text;
@@ -226,6 +257,11 @@ TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t ful
   newGame(full);
   const TextReadResult result = parseTextGame(text);
   lastGamePath = path;
+  // What lies beyond the bytes read is lost to the game: the user is told
+  // where it stops.
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > kTextGameBytes)
+    logGameCut("Text", "at the " + std::to_string(kTextGameBytes) + " bytes of the file that are read");
   return result;
 }
 

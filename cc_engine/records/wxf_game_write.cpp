@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
@@ -66,10 +69,77 @@ class GameRewind {
   int ply_;
 };
 
+// The file in pieces: what is written whatever the room, and the comments,
+// which give way when the whole would not fit what the reader reads.
+struct WxfText {
+  std::string head;                 // up to the game comment
+  const char* gameComment = nullptr;
+  std::vector<std::string> plies;   // each ply's numbered text, upper case
+  std::vector<const char*> comments;  // after each ply, or null
+
+  // The longest piece of `comment` within `room` bytes, never half a
+  // two-byte character.
+  static std::string_view within(const char* comment, std::size_t room) {
+    const std::string_view text(comment);
+    std::size_t n = 0;
+    while (n < text.size()) {
+      const std::size_t step = static_cast<unsigned char>(text[n]) >= 0x81 && n + 1 < text.size() ? 2 : 1;
+      if (n + step > room) break;
+      n += step;
+    }
+    return text.substr(0, n);
+  }
+
+  // The file with every comment cut to `room` bytes; `cut` tells whether any was.
+  std::string write(std::size_t room, bool& cut) const {
+    cut = false;
+    std::string out = head;
+    auto addComment = [&](const char* c) {
+      const std::string_view kept = within(c, room);
+      cut = cut || kept.size() < std::strlen(c);
+      if (kept.empty()) return false;
+      out += "/*";
+      out += kept;
+      out += "*/\n";
+      return true;
+    };
+    if (gameComment) addComment(gameComment);
+    out += "\nSTART{\n";
+    // Two numbered moves a line; a comment ends the line it follows.
+    std::string line;
+    for (std::size_t i = 0; i < plies.size(); ++i) {
+      line += plies[i];
+      if (comments[i]) {
+        const std::size_t before = out.size();
+        out += line;
+        out += '\n';
+        if (addComment(comments[i])) {
+          line.clear();
+        } else {
+          out.resize(before);
+        }
+      }
+      if (i % 4 == 3 && !line.empty()) {
+        out += line;
+        out += '\n';
+        line.clear();
+      }
+    }
+    if (!line.empty()) {
+      out += line;
+      out += '\n';
+    }
+    out += "}END\n";
+    return out;
+  }
+};
+
 }  // namespace
 
 int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, int axf) {
-  std::string out = axf ? "FORMAT  \tAXF\n" : "FORMAT  \tWXF\n";
+  WxfText text;
+  std::string& out = text.head;
+  out = axf ? "FORMAT  \tAXF\n" : "FORMAT  \tWXF\n";
   out += "GAME    \n";
   out += playerLine("RED     \t", header.redPlayer, header.redElo,
                     std::atoi(field(header.redElo).c_str()) > 0);
@@ -87,49 +157,51 @@ int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, in
     char fen[kFenTextSize];
     writeFen(board, fen, 0, FenLetters);
     if (std::strcmp(fen, kStartFen) != 0) addLine("FEN  \t\t", fen);
-    auto addComment = [&out](const char* c) {
-      out += "/*";
-      out += c;
-      out += "*/\n";
-    };
-    if (const char* c = commentOf(0)) addComment(c);
-    out += "\nSTART{\n";
+    text.gameComment = commentOf(0);
 
-    // Two numbered moves a line; the texts are made afresh as each move is
-    // replayed, so a game whose stored texts are missing is written whole.
-    std::string line;
+    // The texts are made afresh as each move is replayed, so a game whose
+    // stored texts are missing is written whole.
     for (int i = 0; i < gameLength && replayMove(); ++i) {
       const PlyRecord& r = gameRecord[i];
       const char* stored = axf ? r.textEq : r.text;
-      char text[kMoveTextSize + 4];
-      copyToField(text, std::string_view(stored, strnlen(stored, sizeof r.text)));
-      if (i + 1 < kCommentPlies) appendMoveMark(text, moveComments[i + 1].mark);
+      char moveText[kMoveTextSize + 4];
+      copyToField(moveText, std::string_view(stored, strnlen(stored, sizeof r.text)));
+      if (i + 1 < kCommentPlies) appendMoveMark(moveText, moveComments[i + 1].mark);
       char piece[32];
       const int group = i % 4;
       if (group == 0 || group == 2)
-        std::snprintf(piece, sizeof piece, "%2d. %s", i / 2 + 1, text);
+        std::snprintf(piece, sizeof piece, "%2d. %s", i / 2 + 1, moveText);
       else
-        std::snprintf(piece, sizeof piece, group == 1 ? " %s    " : " %s", text);
-      line += piece;
-      if (const char* c = commentOf(i + 1)) {
-        out += upper(line);
-        out += '\n';
-        addComment(c);
-        line.clear();
-      }
-      if (group == 3 && !line.empty()) {
-        out += upper(line);
-        out += '\n';
-        line.clear();
-      }
-    }
-    if (!line.empty()) {
-      out += upper(line);
-      out += '\n';
+        std::snprintf(piece, sizeof piece, group == 1 ? " %s    " : " %s", moveText);
+      text.plies.push_back(upper(piece));
+      text.comments.push_back(commentOf(i + 1));
     }
   }
-  out += "}END\n";
-  return zm::platform::replaceFile(path, out) ? 0 : 1;
+
+  // The reader reads so many bytes of a file and so many of a comment: the
+  // comments are cut, all to one length, as far as the moves need it to be
+  // read back whole.
+  bool cut = false;
+  std::string whole = text.write(kTextCommentBytes, cut);
+  std::size_t room = kTextCommentBytes;
+  if (whole.size() > kTextGameBytes) {
+    std::size_t fits = 0, fails = kTextCommentBytes;
+    while (fails - fits > 1) {
+      const std::size_t middle = fits + (fails - fits) / 2;
+      bool ignored;
+      (text.write(middle, ignored).size() <= kTextGameBytes ? fits : fails) = middle;
+    }
+    room = fits;
+    whole = text.write(room, cut);
+  }
+  if (cut) {
+    std::string log = axf ? "AXF game: " : "WXF game: ";
+    log += room == 0 ? std::string("comments left out")
+                     : "comments cut to " + std::to_string(room) + " bytes each";
+    log += ", so that the file reads back whole";
+    appendLogLine(log);
+  }
+  return zm::platform::replaceFile(path, whole) ? 0 : 1;
 }
 
 int writeCoordText(const std::filesystem::path& path, const GameHeader&) {

@@ -5,15 +5,39 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
-#include "cc_engine/records/text_file.h"
+#include "cc_engine/position/types.h"
 
 namespace cc {
 
-// Replaces the current game by the file's: players (in pinyin when the name
-// table knows them), date, result and moves, standing at the last move. A
-// file that cannot be opened or decoded leaves the game alone. A move the
-// position refuses ends the game before it (TextReadRefusedMove, logged).
-TextReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full);
+enum XqnReadResult : int {
+  XqnReadOk = 0,
+  XqnReadFirstMoveUnplayable = 1,   // the move maker refused a line's first move: reading stopped
+  XqnReadSecondMoveUnplayable = 2,  // the same for a line's second move
+  XqnReadCannotOpen = 3,
+  XqnReadBadEncoding = 4,
+  XqnReadMovesSkipped = 5,  // read to its end, passing over moves that break the movement rules
+};
+
+// Replaces the current game by the file's: players and date (in pinyin when
+// the name table knows them), result and moves, standing at the last move. A
+// file that cannot be opened or decoded leaves the game alone. A move that
+// breaks the movement rules is logged and passed over; one the move maker
+// refuses ends the game before it.
+XqnReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full);
+
+// The moves of a move line, found but not played: one, or two when the line
+// holds a second. Coordinates count ranks from 1 with `ranksFromOne`. Chinese
+// moves are tried on the board as they are read (the first is played for the
+// second to be read, then both are taken back); a first one the board
+// refuses is read as coordinates instead, a second one is left out. `count`
+// is 0 for a line of nothing but a move number.
+struct XqnMovePair {
+  int count = 0;
+  Move first = 0;
+  Move second = 0;
+};
+XqnMovePair parseXqnMovePair(std::string_view line, bool ranksFromOne);
 
 }  // namespace cc

@@ -1,10 +1,15 @@
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/check_detectors.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/move_text_parse.h"
@@ -61,14 +66,84 @@ bool startsCoordMove(char c) {
   return digitValue(c) >= 0 || std::string_view("aAbcCdeEfghHikKpPrR").find(c) != std::string_view::npos;
 }
 
-bool passesMovementRule(Move move) {
-  return isPlayingMove(move) && validateUserMove(move, sideToMove, board) != 0;
+// Whether the move maker would take `move` on the working position; the
+// movement rule is not asked.
+bool boardTakes(Move move) {
+  return isPlayingMove(move) && isLegalMoveOfSideToMove(moveFrom(move), moveTo(move)) != 0;
 }
+
+PieceIndex checkerOfSideToMove() { return sideToMove == Red ? redKingCheckedBy() : blackKingCheckedBy(); }
+
+// The first token of `s` up to a blank or tab, consumed with the blanks after it.
+std::string_view takeToken(std::string_view& s) {
+  const std::string_view token = s.substr(0, s.find_first_of(" \t"));
+  s = skipBlanks(s.substr(token.size()));
+  return token;
+}
+
+XqnMovePair coordMovePair(std::string_view rest, bool ranksFromOne) {
+  XqnMovePair pair;
+  pair.count = 1;
+  pair.first = takeCoordMove(rest, ranksFromOne);
+  rest = skipBlanks(rest);
+  if (!rest.empty()) {
+    pair.count = 2;
+    pair.second = takeCoordMove(rest, ranksFromOne);
+  }
+  return pair;
+}
+
+}  // namespace
+
+XqnMovePair parseXqnMovePair(std::string_view line, bool ranksFromOne) {
+  // Separators go; bytes of Chinese characters are kept whole.
+  std::string clean;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (isHigh(line[i]) && i + 1 < line.size()) {
+      clean += line[i];
+      clean += line[++i];
+    } else if (line[i] != '-' && line[i] != 'x' && line[i] != 'X') {
+      clean += line[i];
+    }
+  }
+  std::string_view rest = skipBlanks(clean);
+  const std::size_t dot = rest.find('.');
+  if (dot >= 1 && dot <= 3 && dot != std::string_view::npos) {
+    bool number = true;
+    for (std::size_t i = 0; i < dot; ++i) number = number && digitValue(rest[i]) >= 0;
+    if (number) rest = skipBlanks(rest.substr(dot + 1));
+  }
+  if (rest.empty()) return {};
+  if (startsCoordMove(rest.front())) return coordMovePair(rest, ranksFromOne);
+
+  const std::string ascii = chineseMoveToAscii(rest);
+  std::string_view tokens = ascii;
+  XqnMovePair pair;
+  pair.count = 1;
+  pair.first = parseWxfMove(takeToken(tokens));
+  // A line that only looked Chinese may still hold coordinates.
+  if (pair.first == kMalformedMoveText || !boardTakes(pair.first)) return coordMovePair(rest, ranksFromOne);
+  if (tokens.empty()) return pair;
+  const std::string_view secondText = takeToken(tokens);
+  const ScopedPlyCursor cursor(gameRecord + gamePly, 0);
+  makeMove(pair.first, checkerOfSideToMove());
+  const Move second = parseWxfMove(secondText);
+  if (second != kMalformedMoveText && boardTakes(second)) {
+    pair.count = 2;
+    pair.second = second;
+  }
+  unmakeMove();
+  return pair;
+}
+
+namespace {
 
 class XqnReader {
  public:
-  TextReadResult run(std::string_view text) {
-    while (!text.empty() && result_ == TextReadOk && !full_) {
+  explicit XqnReader(std::string path) : path_(std::move(path)) {}
+
+  XqnReadResult run(std::string_view text) {
+    while (!text.empty() && result_ == XqnReadOk && !full_) {
       const std::size_t end = text.find('\n');
       std::string_view line = withoutTrailingCr(text.substr(0, end));
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -77,7 +152,7 @@ class XqnReader {
     }
     gameLength = gamePly;
     refreshGameBoard();
-    return result_;
+    return result_ == XqnReadOk && skipped_ ? XqnReadMovesSkipped : result_;
   }
 
  private:
@@ -93,100 +168,76 @@ class XqnReader {
         else if (c == ']' && depth > 0) --depth;
         else if (depth == 0) rest += c;
       }
-      readMoveLine(rest);
+      if (!rest.empty()) readMoveLine(rest);
     } else if (tagValue(line, "Red", value)) {
       copyPlayerName(gameHeader.redPlayer, value);
     } else if (tagValue(line, "Black", value)) {
       copyPlayerName(gameHeader.blackPlayer, value);
     } else if (tagValue(line, "Date", value)) {
-      copyToField(gameHeader.date, value);
+      // The date goes through the name table too, as the format's files
+      // always were read.
+      copyPlayerName(gameHeader.date, value);
     } else if (tagValue(line, "Result", value)) {
       if (const std::uint8_t result = resultOfTag(value)) gameHeader.result = result;
     }
   }
 
   void readMoveLine(std::string_view line) {
-    // Separators go; bytes of Chinese characters are kept whole.
-    std::string clean;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (isHigh(line[i]) && i + 1 < line.size()) {
-        clean += line[i];
-        clean += line[++i];
-      } else if (line[i] != '-' && line[i] != 'x' && line[i] != 'X') {
-        clean += line[i];
-      }
-    }
-    std::string_view rest = skipBlanks(clean);
-    const std::size_t dot = rest.find('.');
-    if (dot >= 1 && dot <= 3 && dot != std::string_view::npos) {
-      bool number = true;
-      for (std::size_t i = 0; i < dot; ++i) number = number && digitValue(rest[i]) >= 0;
-      if (number) rest = skipBlanks(rest.substr(dot + 1));
-    }
-    if (rest.empty()) return;
-    if (startsCoordMove(rest.front())) readCoordMoves(rest);
-    else readChineseMoves(rest);
-  }
-
-  void readCoordMoves(std::string_view rest) {
-    std::string_view after = rest;
-    Move first = takeCoordMove(after, ranksFromOne_);
+    XqnMovePair pair = parseXqnMovePair(line, ranksFromOne_);
+    if (pair.count == 0) return;
     if (gamePly == 0) {
-      // Until a move is played, the first move decides how ranks count.
-      after = rest;
-      first = takeCoordMove(after, false);
-      ranksFromOne_ = !passesMovementRule(first);
-      if (ranksFromOne_) {
-        after = rest;
-        first = takeCoordMove(after, true);
-      }
+      // Until a move is played, each line's first move decides how ranks count.
+      pair = parseXqnMovePair(line, false);
+      ranksFromOne_ = !validateUserMove(pair.first, sideToMove, board);
+      if (ranksFromOne_) pair = parseXqnMovePair(line, true);
     }
-    if (!play(first, rest)) return;
-    after = skipBlanks(after);
-    if (after.empty()) return;
-    const std::string_view second = after;
-    play(takeCoordMove(after, ranksFromOne_), second);
+    if (!play(pair.first, line, XqnReadFirstMoveUnplayable)) return;
+    if (pair.count == 2) play(pair.second, line, XqnReadSecondMoveUnplayable);
   }
 
-  void readChineseMoves(std::string_view rest) {
-    const std::string ascii = chineseMoveToAscii(rest);
-    std::string_view tokens = ascii;
-    const std::string_view first = tokens.substr(0, tokens.find_first_of(" \t"));
-    tokens = skipBlanks(tokens.substr(first.size()));
-    const Move move = parseWxfMove(first);
-    if (move == kMalformedMoveText || !playReadMove(move)) {
-      // A line that only looked Chinese may still hold coordinates.
-      return readCoordMoves(rest);
+  // False when reading stops.
+  bool play(Move move, std::string_view line, XqnReadResult unplayable) {
+    switch (tryReadMove(move)) {
+      case ReadMove::Played: return true;
+      case ReadMove::Unplayable: result_ = unplayable; return false;
+      case ReadMove::BreaksTheRules: break;
     }
-    if (tokens.empty()) return;
-    const std::string_view second = tokens.substr(0, tokens.find_first_of(" \t"));
-    play(parseWxfMove(second), second);
+    // A game longer than the record is read as far as it fits, not refused
+    // move by move.
+    if (readGameIsFull()) {
+      logRefusedMove("XQN", line.substr(0, 32));
+      full_ = true;
+      return false;
+    }
+    skipped_ = true;
+    if (unplayable == XqnReadFirstMoveUnplayable) {
+      appendLogLine("pb loading file =" + path_ + " : (" + std::string(line) + "), ");
+    } else {
+      appendLogLine(std::string(line));
+      appendLogLine("pb loading file : illegal move\n");
+    }
+    return true;
   }
 
-  bool play(Move move, std::string_view text) {
-    if (playReadMove(move)) return true;
-    logRefusedMove("XQN", text.substr(0, 32));
-    // A game longer than the record is read as far as it fits, not refused.
-    if (readGameIsFull()) full_ = true;
-    else result_ = TextReadRefusedMove;
-    return false;
-  }
-
+  std::string path_;
   bool ranksFromOne_ = false;
   bool full_ = false;
-  TextReadResult result_ = TextReadOk;
+  bool skipped_ = false;
+  XqnReadResult result_ = XqnReadOk;
 };
 
 }  // namespace
 
-TextReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full) {
+XqnReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full) {
   std::string text;
-  if (const TextReadResult r = readTaggedText(path, kXqnBytes, text); r != TextReadOk) {
-    return r;
+  switch (readTaggedText(path, kXqnBytes, text)) {
+    case TextReadOk: break;
+    case TextReadBadEncoding: return XqnReadBadEncoding;
+    default: return XqnReadCannotOpen;
   }
   newGameToRead(full);
   lastGamePath = path;
-  return XqnReader().run(text);
+  return XqnReader(path.string()).run(text);
 }
 
 }  // namespace cc

@@ -137,7 +137,7 @@ TEST_F(XmlGame, AFileBiggerThanAnyGameIsRefusedUnread) {
 
 TEST_F(XqnGame, CoordinateRanksFromZeroOrOne) {
   for (const char* name : {"ranks_from_zero.xqn", "ranks_from_one.xqn"}) {
-    ASSERT_EQ(readXqnGame(fixture(name), 0), TextReadOk) << name;
+    ASSERT_EQ(readXqnGame(fixture(name), 0), XqnReadOk) << name;
     EXPECT_EQ(gameMoves(), kXqnGame) << name;
     expectAtLastMove(5);
     EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");  // the name table's spelling
@@ -151,7 +151,7 @@ TEST_F(XqnGame, CoordinateRanksFromZeroOrOne) {
 
 TEST_F(XqnGame, ChineseMovesInGbkOrUtf8) {
   for (const char* name : {"chinese.xqn", "chinese_utf8.xqn"}) {
-    ASSERT_EQ(readXqnGame(fixture(name), 0), TextReadOk) << name;
+    ASSERT_EQ(readXqnGame(fixture(name), 0), XqnReadOk) << name;
     EXPECT_EQ(gameMoves(), kXqnGame) << name;
     EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
     EXPECT_STREQ(gameHeader.blackPlayer, "Xu Yinchuan");
@@ -160,29 +160,79 @@ TEST_F(XqnGame, ChineseMovesInGbkOrUtf8) {
 }
 
 TEST_F(XqnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
-  ASSERT_EQ(readXqnGame(fixture("wrong_encoding.xqn"), 0), TextReadOk);
+  ASSERT_EQ(readXqnGame(fixture("wrong_encoding.xqn"), 0), XqnReadOk);
   EXPECT_EQ(std::string(gameHeader.redPlayer), test::gbk("胡荣华 ?"));
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-TEST_F(XqnGame, RefusedMoveEndsTheGameBeforeIt) {
-  test::RecordingHost host;
-  EXPECT_EQ(readXqnGame(fixture("refused_move.xqn"), 0), TextReadRefusedMove);
-  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2", "h9g7"}));
-  expectAtLastMove(2);
-  EXPECT_EQ(host.log.size(), 1u);
+// A move that breaks the movement rules is logged and passed over, the rest
+// of its line still read; one the move maker refuses (its own king left in
+// check) stops the reading, with the result saying which move of the line.
+TEST_F(XqnGame, RefusedMovesAsTheFormatSays) {
+  struct Case {
+    const char* name;
+    std::string text;
+    XqnReadResult result;
+    std::vector<std::string> moves;
+    std::vector<std::string> log;  // "@" stands for the file's path
+  };
+  const Case cases[] = {
+      {"skipped.xqn",
+       // h0-e5 is no horse move: skipped, h0-g2 after it played; a9-a0 runs
+       // through black's own pawn.
+       "1. h2-e2 h9-g7\n2. h0-e5 h0-g2\n3. i9-h9\n4. i0-h0 a9-a0\n5. h9-h8\n",
+       XqnReadMovesSkipped,
+       {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h9h8"},
+       {"pb loading file =@ : (2. h0-e5 h0-g2), ", "4. i0-h0 a9-a0", "pb loading file : illegal move\n"}},
+      {"fixture", fileBytes(fixture("refused_move.xqn")), XqnReadMovesSkipped,
+       {"h2e2", "h9g7"},
+       {"pb loading file =@ : (2. h0-e5 i9-h9), ", "Red side cannot move black pieces !\r\n",
+        "2. h0-e5 i9-h9", "pb loading file : illegal move\n", "pb loading file =@ : (3. i0-h0), "}},
+      // The cannon on e6 checks through the advisor black puts on e8.
+      {"second.xqn", "1. h2-e2 h9-g7\n2. e2-e6 d9-e8\n3. h0-g2\n", XqnReadSecondMoveUnplayable,
+       {"h2e2", "h9g7", "e2e6"}, {}},
+      // Black's cannon on e3 checks through the advisor red puts on e1.
+      {"first.xqn", "1. h2-e2 h7-e7\n2. e2-e6 e7-e3\n3. d0-e1 h9-g7\n4. h0-g2\n",
+       XqnReadFirstMoveUnplayable, {"h2e2", "h7e7", "e2e6", "e7e3"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = writeTemp(c.name, c.text);
+    test::RecordingHost host;
+    EXPECT_EQ(readXqnGame(path, 0), c.result);
+    EXPECT_EQ(gameMoves(), c.moves);
+    expectAtLastMove(c.moves.size());
+    std::vector<std::string> log;
+    for (std::string line : c.log) {
+      if (const std::size_t at = line.find('@'); at != std::string::npos) line.replace(at, 1, path.string());
+      log.push_back(line);
+    }
+    EXPECT_EQ(host.log, log);
+  }
+}
+
+// The date goes through the name table as the players do.
+TEST_F(XqnGame, TagsGoThroughTheNameTable) {
+  const std::string name = test::gbk("胡荣华");
+  ASSERT_EQ(readXqnGame(writeTemp("names.xqn", "[Red \"" + name + "\"]\n[Black \"" + name + "\"]\n[Date \"" +
+                                                   name + "\"]\n1. h2-e2\n"),
+                        0),
+            XqnReadOk);
+  EXPECT_STREQ(gameHeader.redPlayer, "Hu Ronghua");
+  EXPECT_STREQ(gameHeader.blackPlayer, "Hu Ronghua");
+  EXPECT_STREQ(gameHeader.date, "Hu Ronghua");
 }
 
 TEST_F(XqnGame, UnreadableFilesLeaveTheGame) {
-  ASSERT_EQ(readXqnGame(fixture("ranks_from_zero.xqn"), 0), TextReadOk);
-  EXPECT_EQ(readXqnGame(fixture("no_such_file.xqn"), 0), TextReadCannotOpen);
+  ASSERT_EQ(readXqnGame(fixture("ranks_from_zero.xqn"), 0), XqnReadOk);
+  EXPECT_EQ(readXqnGame(fixture("no_such_file.xqn"), 0), XqnReadCannotOpen);
   EXPECT_EQ(gameMoves(), kXqnGame);
 }
 
 TEST_F(XqnGame, LongTagValuesAreCut) {
   const std::string name(300, 'N');
   ASSERT_EQ(readXqnGame(writeTemp("long.xqn", "[Red \"" + name + "\"]\n[Date \"" + name + "\n1. h2-e2\n"), 0),
-            TextReadOk);
+            XqnReadOk);
   EXPECT_EQ(std::string(gameHeader.redPlayer), name.substr(0, kHeaderTextSize - 1));
   EXPECT_EQ(std::string(gameHeader.date), name.substr(0, kHeaderTextSize - 1));
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
@@ -201,35 +251,71 @@ TEST_F(MxqGame, ReadsHeaderAndMoves) {
   EXPECT_EQ(gameHeader.result, 1);
 }
 
-TEST_F(MxqGame, EndOfTheMoveList) {
-  test::RecordingHost host;
-  EXPECT_EQ(readMxqGame(fixture("garbage_end.mxq"), 0), MxqReadBadRecord);
-  EXPECT_EQ(gameMoves(), kOpening);
+// The fixture's header, then a record for each move ("h2e2"), then "End".
+std::string mxqGame(const std::vector<std::string>& moves) {
+  const std::string fixtureBytes = fileBytes(fixture("game.mxq"));
+  std::string bytes = fixtureBytes.substr(0, fixtureBytes.find("Moves") + 6);
+  for (const std::string& m : moves) {
+    // Files "0".."8", ranks "A".."J".
+    bytes += {static_cast<char>(m[0] - 0x31), static_cast<char>(m[1] + 0x11), static_cast<char>(m[2] - 0x31),
+              static_cast<char>(m[3] + 0x11), '\0', '\0'};
+  }
+  return bytes + "End" + std::string(8, '\0');
+}
+
+// A record the movement rules refuse ends the list: well when it is the
+// "End" record, else with result 2. One the move maker refuses gives 1 and
+// its log line. A file without the word "Moves" holds no moves.
+TEST_F(MxqGame, TheMoveListEndsAsItsRecordsSay) {
+  std::string noList = fileBytes(fixture("game.mxq"));
+  noList.replace(noList.find("Moves"), 5, "Mover");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    MxqReadResult result;
+    std::vector<std::string> moves;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"end", fileBytes(fixture("game.mxq")), MxqReadOk, kOpening, {}},
+      {"garbage", fileBytes(fixture("garbage_end.mxq")), MxqReadBadRecord, kOpening, {}},
+      {"no horse move", mxqGame({"h2e2", "h9g6", "h0g2"}), MxqReadBadRecord, {"h2e2"}, {}},
+      {"red again", mxqGame({"h2e2", "g0g2"}), MxqReadBadRecord, {"h2e2"},
+       {"Black side cannot move Red pieces !\r\n"}},
+      // Black's cannon on e3 checks through the advisor red puts on e1.
+      {"own king in check", mxqGame({"h2e2", "h7e7", "e2e6", "e7e3", "d0e1", "h9g7"}), MxqReadRefusedMove,
+       {"h2e2", "h7e7", "e2e6", "e7e3"}, {"Error while loading MXQ game\r\n"}},
+      {"no move list", noList, MxqReadOk, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::RecordingHost host;
+    EXPECT_EQ(readMxqData(c.bytes, 0), c.result);
+    EXPECT_EQ(gameMoves(), c.moves);
+    expectAtLastMove(c.moves.size());
+    EXPECT_EQ(host.log, c.log);
+    EXPECT_STREQ(gameHeader.site, "Beijing");
+  }
   std::string text = fileBytes(fixture("game.mxq"));
   text.front() = 'B';
   EXPECT_EQ(readMxqData(text, 0), MxqReadNotMxq);
   EXPECT_EQ(gameLength, 0);
-  // The second record moves red again: refused, the first move kept.
-  text = fileBytes(fixture("game.mxq"));
-  const std::size_t second = text.find("7J6H");
-  text.replace(second, 4, "6A6C");
-  EXPECT_EQ(readMxqData(text, 0), MxqReadRefusedMove);
-  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-// Bytes that merely start with a control byte are no game, however their
+// Bytes that merely start with a control byte hold no moves, however their
 // header fields happen to split.
-TEST_F(MxqGame, RandomBytesAreNoGame) {
+TEST_F(MxqGame, RandomBytesHoldNoMoves) {
   test::RecordingHost host;
   std::mt19937 rng(38);
   for (int i = 0; i < 200; ++i) {
     std::string bytes(1 + rng() % 400, '\0');
     for (char& c : bytes) c = static_cast<char>(rng());
     bytes.front() = '\x01';
-    EXPECT_NE(readMxqData(bytes, 0), MxqReadOk) << i;
+    const MxqReadResult r = readMxqData(bytes, 0);
+    EXPECT_TRUE(r == MxqReadOk || r == MxqReadCutShort) << i << " " << r;
     EXPECT_EQ(gameLength, 0);
   }
-  // A game of no moves keeps its move list: it still reads.
+  // A game of no moves with its move list.
   const std::string whole = fileBytes(fixture("game.mxq"));
   const std::string empty = whole.substr(0, whole.find("Moves") + 6) + "End" + std::string(8, '\0');
   EXPECT_EQ(readMxqData(empty, 0), MxqReadOk);
@@ -248,8 +334,8 @@ TEST_F(MxqGame, CutShortAtEveryLength) {
       EXPECT_EQ(gameLength, 0) << n;
     }
     if (r == MxqReadOk) {
-      EXPECT_NE(part.find("Moves"), std::string::npos) << n << ": a header alone is no game";
-      EXPECT_EQ(gameMoves().size(), 3u) << n;
+      // Without its move list a game has no moves.
+      EXPECT_EQ(gameMoves().size(), part.find("Moves") == std::string::npos ? 0u : 3u) << n;
     } else {
       EXPECT_TRUE(r == MxqReadCutShort || r == MxqReadBadRecord) << n << " " << r;
     }

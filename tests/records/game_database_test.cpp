@@ -890,19 +890,48 @@ TEST_F(DamagedDatabase, DecoderLimits) {
   }
 }
 
-// A move that cannot be played ends the game there.
-TEST_F(DamagedDatabase, RefusedMoveEndsTheGame) {
-  newGame(1);
-  test::playRandomGame(21, 6);
-  DatabaseGame stored = captureDatabaseGame(gameHeader);
-  // From the square the move before it has just left.
-  stored.game.moves[3].move = stored.game.moves[2].move;
-  stored.game.currentPly = 6;
-  writeDatabase({encodeDatabaseGame(stored)});
-  std::uint32_t moveCount = 0;
-  ASSERT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
-  EXPECT_EQ(gameLength, 3);
-  EXPECT_EQ(gamePly, 3);
+// A move that cannot be played ends a game of short move records there; in
+// a game stored with scores it is passed over and each later move tried.
+TEST_F(DamagedDatabase, RefusedMoves) {
+  struct Case {
+    const char* name;
+    Move refused;
+    bool scored;
+    std::vector<std::string> moves;
+  };
+  const Case cases[] = {
+      {"short, no move of its piece", test::mv("a0a9"), false, {"h2e2", "h9g7"}},
+      {"short, from an empty square", test::mv("h2e2"), false, {"h2e2", "h9g7"}},
+      {"short, off the board", 0x00FF00FFu, false, {"h2e2", "h9g7"}},
+      {"scored, no move of its piece", test::mv("a0a9"), true, {"h2e2", "h9g7", "h0g2", "i9h9"}},
+      {"scored, from an empty square", test::mv("h2e2"), true, {"h2e2", "h9g7", "h0g2", "i9h9"}},
+      {"scored, off the board", 0x00FF00FFu, true, {"h2e2", "h9g7", "h0g2", "i9h9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newGame(1);
+    for (const char* m : {"h2e2", "h9g7", "h0g2", "i9h9"}) {
+      gameRecord[gamePly].move = test::mv(m);
+      gameLength = gamePly + 1;
+      ASSERT_EQ(replayMove(), 1) << m;
+    }
+    DatabaseGame stored = captureDatabaseGame(gameHeader);
+    stored.game.moves.insert(stored.game.moves.begin() + 2, BinaryGameMove{c.refused, 0, 0, 0, 0});
+    if (c.scored) {
+      stored.game.moves[0].score = -35;
+      stored.game.moves[0].depth = 9;
+    }
+    stored.game.currentPly = 5;
+    writeDatabase({encodeDatabaseGame(stored)});
+    std::uint32_t moveCount = 0;
+    ASSERT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(test::gameMoves(), c.moves);
+    EXPECT_EQ(gamePly, static_cast<int>(c.moves.size()));
+    EXPECT_EQ(gameRecord[0].score, c.scored ? -35 : 0);
+    DatabasePreview preview;
+    ASSERT_EQ(database.loadDatabasePreview(0, preview), 1);
+    EXPECT_GE(preview.plies.size(), 2u);
+  }
 }
 
 }  // namespace

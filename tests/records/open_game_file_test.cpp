@@ -237,7 +237,7 @@ TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
   const Case refused[] = {
       {"wxf", "START{\n 1. R9+9 H8+7\n}END\n", OpenGameRefusedFirstMove},
       {"pgn", "[Red \"Ann\"]\n\n1. R9+9 H8+7\n", OpenGameRefusedFirstMove},
-      {"pgn", "1. nonsense\n", OpenGameRefusedFirstMove},
+
       {"xml", "<game><movelist><main><move>a0a9</move></main></movelist></game>", OpenGameRefusedFirstMove},
       {"xqn", "1. a0-a9 h9-g7\n", OpenGameRefusedFirstMove},
       {"mxq", refusedMxq, OpenGameRefusedFirstMove},
@@ -248,7 +248,9 @@ TEST_F(OpenGameFile, EmptyFilesAndRefusedFirstMovesAreErrors) {
       {"wxf", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), OpenGameNoGame},
       {"htm", "<html><body>no game here</body></html>", OpenGameNoGame},
       {"xml", "<a/>", OpenGameNoGame},
-      {"pgn", "just some words? no.\n", OpenGameRefusedFirstMove},
+      // Words that are no move texts cost their line, as in a WXF file.
+      {"pgn", "1. nonsense\n", OpenGameNoGame},
+      {"pgn", "just some words? no.\n", OpenGameNoGame},
       {"txt", "\r\n\r\n", OpenGameNoGame},
   };
   cases.insert(cases.end(), std::begin(refused), std::end(refused));
@@ -317,8 +319,8 @@ TEST_F(OpenGameFile, AFileOfOneMoveLoadsThatMove) {
        bytes("<game><movelist><main><move>h2e2</move><move>a0a9</move></main></movelist></game>"),
        OpenGameLoaded, one},
       {"refused.txt", none, bytes("h2e2\na0a9\n"), OpenGameLoaded, one},
-      {"refused.xqn", none, bytes("1. h2-e2 a9-a0\n"), OpenGameNotRead, one},
-      {"refused.mxq", none, bytes(refusedSecondMxq), OpenGameNotRead, one},
+      {"refused.xqn", none, bytes("1. h2-e2 a9-a0\n"), OpenGameLoaded, one},
+      {"refused.mxq", none, bytes(refusedSecondMxq), OpenGameBadRecord, one},
       // Without the move these files hold nothing of a game.
       {"none.wxf", none, wxf(0), OpenGameNoGame, kOpening},
       {"none.axf", none, wxf(1), OpenGameNoGame, kOpening},
@@ -379,6 +381,60 @@ TEST_F(OpenGameFile, AGameLongerThanTheRecordIsCutNotRefused) {
     EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
     ASSERT_EQ(host.log.size(), 1u);
     EXPECT_NE(host.log[0].find("cut after move 1201"), std::string::npos) << host.log[0];
+  }
+}
+
+// A game of as many plies as a game may hold, whose next move is illegal:
+// that move is refused as any other, not taken for the cut of a game too
+// long.
+TEST_F(OpenGameFile, AnIllegalMoveAfterTheLastPlyAGameHoldsIsRefusedNotCut) {
+  constexpr int kPlies = 1200;
+  const char* const cycle[] = {"h0g2", "h9g7", "g2h0", "g7h9"};
+  std::vector<std::string> kept;
+  for (int ply = 0; ply < kPlies; ++ply) kept.push_back(cycle[ply % 4]);
+  newGame(1);
+  playMoves(kept);
+  ASSERT_EQ(writeWxfGame(file("long.wxf"), gameHeader, 0), 0);
+  ASSERT_EQ(writeCoordText(file("long.txt"), gameHeader), 0);
+  std::string wxf = fileBytes(file("long.wxf"));
+  wxf.insert(wxf.rfind("}END"), " R9+9\n");  // a0 through its own pawn
+  write("long.wxf", wxf);
+  write("long.txt", fileBytes(file("long.txt")) + "a0a9\n");
+  std::string xqn;
+  const std::string mxqFixture = fileBytes(fixture("game.mxq"));
+  std::string mxq = mxqFixture.substr(0, mxqFixture.find("Moves") + 6);
+  for (int ply = 0; ply < kPlies; ++ply) {
+    const std::string& m = kept[static_cast<std::size_t>(ply)];
+    mxq += {static_cast<char>(m[0] - 0x31), static_cast<char>(m[1] + 0x11), static_cast<char>(m[2] - 0x31),
+            static_cast<char>(m[3] + 0x11), '\0', '\0'};
+    const std::string coord = m.substr(0, 2) + "-" + m.substr(2);
+    xqn += ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " + coord : " " + coord + "\n";
+  }
+  write("long.xqn", xqn + std::to_string(kPlies / 2 + 1) + ". a0-a9\n");
+  write("long.mxq", mxq + "0A0J" + std::string(2, '\0') + "End" + std::string(8, '\0'));  // a0-a9
+  struct Case {
+    const char* name;
+    OpenGameResult result;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"long.wxf", OpenGameLoaded, "\"R9+9\" is refused"},
+      {"long.txt", OpenGameLoaded, "\"a0a9\" is refused"},
+      {"long.xqn", OpenGameLoaded, "pb loading file ="},
+      {"long.mxq", OpenGameBadRecord, nullptr},  // the record is no move: result 2, nothing logged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    loadGameInProgress();
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(file(c.name), 1), c.result);
+    if (c.result == OpenGameLoaded) {
+      EXPECT_EQ(gameMoves(), kept);
+    }
+    ASSERT_EQ(host.log.size(), c.said ? 1u : 0u);
+    if (c.said) {
+      EXPECT_NE(host.log[0].find(c.said), std::string::npos) << host.log[0];
+    }
   }
 }
 
@@ -476,9 +532,15 @@ TEST_F(OpenGameFile, DamagedGamesKeepTheMovesBeforeTheDamage) {
        "<move>a0a9</move></main></movelist></game>",
        OpenGameLoaded, kOpening},
       {"cut.wxf", "START{\n 1. C2.5 H8+7\n 2. H2+3\n", OpenGameLoaded, kOpening},
-      // XQN and MXQ files count it as a failure.
-      {"refused.xqn", "1. h2-e2 h9-g7\n2. h0-g2 a9-a0\n", OpenGameNotRead, kOpening},
-      {"refused.mxq", refusedMxq, OpenGameNotRead, {"h2e2", "h9g7"}},
+      // XQN files pass over a move the movement rules refuse; a move the move
+      // maker refuses (the own king left in check) fails the load with 1 for
+      // the first move of a line, 2 for the second.
+      {"refused.xqn", "1. h2-e2 h9-g7\n2. h0-g2 a9-a0\n", OpenGameLoaded, kOpening},
+      {"first.xqn", "1. h2-e2 h7-e7\n2. e2-e6 e7-e3\n3. d0-e1 h9-g7\n", OpenGameNotRead,
+       {"h2e2", "h7e7", "e2e6", "e7e3"}},
+      {"second.xqn", "1. h2-e2 h9-g7\n2. e2-e6 d9-e8\n", OpenGameBadRecord, {"h2e2", "h9g7", "e2e6"}},
+      // MXQ files count a record the movement rules refuse as damage.
+      {"refused.mxq", refusedMxq, OpenGameBadRecord, {"h2e2", "h9g7"}},
       {"garbage_end.mxq", fileBytes(fixture("garbage_end.mxq")), OpenGameBadRecord, kOpening},
       {"cut.mxq", mxq.substr(0, third + 2), OpenGameBadRecord, {"h2e2", "h9g7"}},
       {"letter.mxq", letterMxq, OpenGameNotMxq, {}},

@@ -128,12 +128,30 @@ TEST_F(PgnGame, AlgebraicTokens) {
   }
 }
 
-TEST_F(PgnGame, RefusedMoveEndsTheGameBeforeIt) {
-  test::RecordingHost host;
-  EXPECT_EQ(readPgnGame(fixture("refused_move.pgn"), 0), TextReadRefusedMove);
-  EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2", "h9g7", "h0g2"}));
-  EXPECT_EQ(gamePly, 3);
-  EXPECT_EQ(host.log.size(), 1u);
+// WXF movetext is read as a WXF file's moves: a refused move costs the rest
+// of its line, and the next lines are still tried. Algebraic movetext ends
+// at a refused move.
+TEST_F(PgnGame, RefusedMoves) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> moves;
+    std::size_t logLines;
+  };
+  const Case cases[] = {
+      {"fixture", fileBytes(fixture("refused_move.pgn")), {"h2e2", "h9g7", "h0g2"}, 2},
+      // R9+9 runs into its own pawn: h2+3 is dropped, the next line read.
+      {"next line", "[Red \"A\"]\n1. C2.5 h8+7 2. R9+9 h2+3\n2. H2+3 r9.8\n", {"h2e2", "h9g7", "h0g2", "i9h9"}, 1},
+      {"algebraic", "[Variant \"Xiangqi\"]\n1. Ce2 Hg7 2. Ra9 Rh9\n2. Hg2\n", {"b2e2", "h9g7"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::RecordingHost host;
+    EXPECT_EQ(readPgnGame(writeTemp("refused.pgn", c.text), 0), TextReadRefusedMove);
+    EXPECT_EQ(gameMoves(), c.moves);
+    EXPECT_EQ(gamePly, static_cast<int>(c.moves.size()));
+    EXPECT_EQ(host.log.size(), c.logLines);
+  }
 }
 
 TEST_F(PgnGame, FilesThatCannotBeReadLeaveTheGame) {

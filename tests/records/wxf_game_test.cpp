@@ -21,6 +21,7 @@
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
+#include "tests/support/recording_host.h"
 
 namespace cc {
 namespace {
@@ -194,22 +195,48 @@ TEST_F(TextGameRead, LongValuesAreCut) {
   EXPECT_EQ(gameLength, 2);
 }
 
-TEST_F(TextGameRead, MovesAfterAFailureAreNotPlayed) {
-  // A move text whose piece is missing ends the game at once; a word that is
-  // no move text costs only the rest of its line.
-  test::setStartPosition();
-  EXPECT_EQ(parseTextGame("START{\n 1. C2.5 h8+7 2. H2+3 word H2+3\n 2. R9.8\n}END\n"),
-            TextReadOk);
-  EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"h2e2", "h9g7", "h0g2", "i9h9"}));
-  test::setStartPosition();
-  EXPECT_EQ(parseTextGame("START{\n 1. C2.5 h8+7 2. C2+1 H2+3\n 2. R9.8\n}END\n"),
-            TextReadRefusedMove);
-  EXPECT_EQ(gameLength, 2);
+// A refused move costs the rest of its line; the lines after it are still
+// read, each of their moves tried on the position the game has reached.
+TEST_F(TextGameRead, ARefusedMoveDropsTheRestOfItsLine) {
+  struct Case {
+    const char* text;
+    TextReadResult result;
+    std::vector<std::string> moves;
+    int refusals;  // log lines
+  };
+  const Case cases[] = {
+      // R9+9 runs into its own pawn: h2+3 after it is dropped, the next line read.
+      {"START{\n 1. C2.5 h8+7 2. R9+9 h2+3\n 2. H2+3 R9.8\n}END\n", TextReadRefusedMove,
+       {"h2e2", "h9g7", "h0g2", "i9h9"}, 1},
+      // A later move no better than the first is refused in turn.
+      {"START{\n 1. C2.5 h8+7\n 2. R9+9\n 2. H2+3 h8+7\n 3. R9.8\n}END\n", TextReadRefusedMove,
+       {"h2e2", "h9g7", "h0g2", "i9h9"}, 2},
+      // A word that is no move text costs the rest of its line, unlogged.
+      {"START{\n 1. C2.5 h8+7 2. H2+3 word H2+3\n 2. R9.8\n}END\n", TextReadOk,
+       {"h2e2", "h9g7", "h0g2", "i9h9"}, 0},
+      // A move may follow its number's dot with no blank.
+      {"START{\n 1.C2.5 h8+7 2.H2+3\n}END\n", TextReadOk, {"h2e2", "h9g7", "h0g2"}, 0},
+      // A remark in braces over two lines: the move named in it is no move of
+      // the game, and the moves after it on its last line are.
+      {"START{\n 1. C2.5 h8+7 {better is\nH2+3 here} 2. H2+3 r9.8\n}END\n", TextReadOk,
+       {"h2e2", "h9g7", "h0g2", "i9h9"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    test::setStartPosition();
+    test::RecordingHost host;
+    EXPECT_EQ(parseTextGame(c.text), c.result);
+    EXPECT_EQ(moveTexts(gameMoves()), c.moves);
+    EXPECT_EQ(gamePly, gameLength);
+    ASSERT_EQ(host.log.size(), static_cast<std::size_t>(c.refusals));
+    for (const std::string& line : host.log)
+      EXPECT_NE(line.find("is refused; the rest of its line is dropped"), std::string::npos) << line;
+  }
 }
 
 // Damaged copies of a good file: cut anywhere, bytes overwritten, comment
-// marks and slashes strewn. Reading never crashes and never leaves the game
-// past a move it refused.
+// marks and slashes strewn. Reading never crashes, and the game holds no more
+// moves than the files.
 TEST_F(TextGameRead, MangledTextsNeverBreakTheReader) {
   const std::string good = fileBytes(fixture("annotated.wxf")) + fileBytes(fixture("chinese.ccf"));
   std::mt19937 rng(31);

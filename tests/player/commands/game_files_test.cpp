@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -20,6 +23,7 @@
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/xml_game.h"
 #include "cc_engine/search/engine_state.h"
@@ -28,12 +32,15 @@
 #include "player/commands/game_commands.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
+#include "player/program/program_host.h"
+#include "player/services/log_lines.h"
 #include "player/text/translated_text.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/sync_call.h"
 
@@ -172,6 +179,88 @@ TEST_F(GameFilesTest, LoadFailuresSayWhy) {
     wxTEST_DIALOG(loadGameFile(*frame, folder() / name), ExpectMessage(&message));
     EXPECT_TRUE(message.Contains(reason)) << message;
   }
+}
+
+std::vector<cc::Move> gameMoves() {
+  std::vector<cc::Move> moves;
+  for (int i = 0; i < cc::gameLength; ++i) moves.push_back(cc::gameRecord[i].move);
+  return moves;
+}
+
+// The program's own host, as the running program installs it: the engine's
+// log lines reach the program's log.
+class InstalledProgramHost : public ProgramHost {
+ public:
+  InstalledProgramHost() {
+    cc::installHost(this);
+    resetLog();
+  }
+  ~InstalledProgramHost() override {
+    cc::installHost(nullptr);
+    resetLog();
+  }
+};
+
+std::size_t logLinesWith(const std::string& part) {
+  std::size_t n = 0;
+  for (const std::string& line : keptLogLines()) n += line.find(part) != std::string::npos;
+  return n;
+}
+
+// The text reader reads so many bytes of a file: a game saved as WXF or AXF
+// with long comments (and a game comment longer than that alone) is saved
+// with its comments cut, all to one length and never within a character, so
+// that it loads back with every move; the save says so.
+TEST_F(GameFilesTest, ALongCommentedGameSavedAsWxfOrAxfLoadsBackWhole) {
+  std::mt19937 rng(59);
+  for (int ply = 0; ply < 198; ++ply) {
+    const std::vector<cc::Move> moves = cc::test::movesMakeMoveAccepts();
+    ASSERT_FALSE(moves.empty());
+    ASSERT_EQ(cc::recordGameMove(moves[rng() % moves.size()]), 1);
+    cc::gameLength = cc::gamePly;
+  }
+  cc::refreshGameBoard();
+  const std::vector<cc::Move> played = gameMoves();
+  // "a" and then two-byte characters: a cut at an even length would split one.
+  std::vector<std::string> comments;
+  for (int ply = 0; ply <= cc::gameLength; ++ply) {
+    std::string text = "a";
+    for (int i = 0; i < (ply == 0 ? 21000 : 450); ++i) text += "\xC6\xE5";
+    comments.push_back(text);
+  }
+  const InstalledProgramHost host;
+  for (const char* name : {"long.wxf", "long.AXF"}) {
+    SCOPED_TRACE(name);
+    for (int ply = 0; ply <= cc::gameLength; ++ply) cc::setMoveComment(ply, comments[ply].c_str());
+    const fs::path file = folder() / name;
+    resetLog();
+    wxTEST_DIALOG(EXPECT_TRUE(saveGameFile(*frame, file)), wxExpectModal<CGameStatusDialog>(wxID_OK));
+    EXPECT_LE(fs::file_size(file), 39999u);
+    EXPECT_EQ(logLinesWith("comments cut to "), 1u);
+    beginNewGame(*frame);
+    resetLog();
+    EXPECT_TRUE(loadGameFile(*frame, file));
+    EXPECT_EQ(gameMoves(), played);
+    EXPECT_EQ(cc::gamePly, cc::gameLength);
+    EXPECT_EQ(logLinesWith("cut after"), 0u);
+    for (int ply = 0; ply <= cc::gameLength; ++ply) {
+      const std::string read = cc::moveComments[ply].text ? cc::moveComments[ply].text : "";
+      ASSERT_FALSE(read.empty()) << ply;
+      EXPECT_EQ(comments[static_cast<std::size_t>(ply)].substr(0, read.size()), read) << ply;
+      EXPECT_EQ(read.size() % 2, 1u) << ply;  // whole characters
+    }
+  }
+}
+
+// A text file longer than the reader reads loads what it read, and the load
+// says where the game is cut.
+TEST_F(GameFilesTest, AWxfFileLongerThanTheReaderReadsSaysTheCut) {
+  const fs::path file = folder() / "long.wxf";
+  std::ofstream(file) << "START{\n 1. C2.5 h8+7\n 2. H2+3\n/*" << std::string(40000, 'c') << "*/\n r9.8\n}END\n";
+  const InstalledProgramHost host;
+  EXPECT_TRUE(loadGameFile(*frame, file));
+  EXPECT_EQ(cc::gameLength, 3);
+  EXPECT_EQ(logLinesWith("Text game: cut after move 3, "), 1u);
 }
 
 // A game whose header names its players opens the game information window;
