@@ -60,11 +60,14 @@ void materialAdvantage(FullEvalState& e) {
   }
 }
 
+// The light evaluation counts any chariot beside the two cannons; the full
+// one asks for exactly one.
 template <Side S>
 void twoCannonsAndChariot(FullEvalState& e) {
   constexpr Side O = opponent(S);
   const SideMaterial &m = e.mat<S>(), &o = e.mat<O>();
-  if (m.cannons == 2 && m.chariots == 1 && o.cannons == 0 && o.chariots == 2)
+  const bool chariots = e.terms == TermSet::Light ? m.chariots > 0 : m.chariots == 1;
+  if (m.cannons == 2 && chariots && o.cannons == 0 && o.chariots == 2)
     e.sum<S>() += 50 * ((m.guards() == 4) + (o.pawns == 0));
 }
 

@@ -235,12 +235,17 @@ Next horseAndCannonAgainstChariot(FullEvalState& e) {
   return Next::Continue;
 }
 
-// S with a lone horse or cannon against full guards.
+// S with a lone horse or cannon against full guards. Without advisors a lone
+// cannon costs more; the light evaluation's red form asks for black's cannon
+// there instead of its own.
 template <Side S>
 void loneMinorAgainstFullGuards(FullEvalState& e) {
   const SideMaterial &m = e.mat<S>(), &o = e.mat<opponent(S)>();
   if (m.majors != 1 || m.chariots != 0 || m.pawns > 2 || !o.hasFullGuards()) return;
-  e.sum<S>() -= 50 * ((m.pawns == 0) + (o.majors > m.majors) + (m.cannons == 1 && m.advisors == 0));
+  bool cannon = m.cannons == 1;
+  if constexpr (S == Red)
+    if (e.terms == TermSet::Light) cannon = o.cannons > 0;
+  e.sum<S>() -= 50 * ((m.pawns == 0) + (o.majors > m.majors) + (cannon && m.advisors == 0));
 }
 
 template <Side S>

@@ -102,12 +102,13 @@ class GameAnalysis {
 
 bool isPlayable(Move m) { return m != 0 && m != kNoMoveChosen && isPlayingMove(m); }
 
-// An iteration that ran to its end is what gives lastSearchScore its value:
-// a search stopped inside its first iteration has no score of its own.
-bool finishedAnIteration() {
+// A line the search logged is what gives lastSearchScore its value: a search
+// stopped before its first line has no score of its own. (Every iteration
+// logs its end, a stopped one too, so an end record proves nothing.)
+bool loggedALine() {
   const int n = std::min(iterationCount, kMaxIterationRecords);
   for (int i = 0; i < n; ++i)
-    if (iterationLog[i].kind == kLogIterationEnd) return true;
+    if (iterationLog[i].kind < kLogFailHigh) return true;
   return false;
 }
 
@@ -153,7 +154,7 @@ Search GameAnalysis::searchHere() const {
   s.played = gamePly == ply + 1;
   if (!s.played) return s;
   s.move = gameRecord[ply].move;
-  s.scored = finishedAnIteration();
+  s.scored = loggedALine();
   s.score = lastSearchScore;
   s.line = lineAfterEngineMove();
   return s;

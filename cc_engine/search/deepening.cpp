@@ -170,12 +170,11 @@ void iterativeDeepening(std::int32_t level) {
     if (s > 3000) beta = kFullWindow;
     if (s < -3000) alpha = -kFullWindow;
 
-    // An aborted iteration leaves no result in the log.
-    if (!searchControl.abortFlag) {
-      logIteration(kLogIterationEnd, d);
-      seedPickersFromLine();
-      shortest.offer(s, d);
-    }
+    // Every iteration ends in the log, an aborted one too; only a completed
+    // one proves a mate.
+    logIteration(kLogIterationEnd, d);
+    seedPickersFromLine();
+    if (!searchControl.abortFlag) shortest.offer(s, d);
 
     // A mate ends the deepening once an iteration is deeper than the mate's
     // plies (the shortest one proved, when winning); until then a deeper

@@ -66,10 +66,11 @@ int repetitionEndsNode(PieceIndex checker, std::int32_t& score) {
     if (gameRecord[i - k].move == 0) return 0;
   if (sameKeyAsNow(gameRecord[i - 3]) && judgeRepetition(3, i, checker, score)) return 1;
   for (int k = 2; k <= kFarthestCycle; ++k) {
-    // A capture or a pass in between ends every longer cycle as well.
+    // Too few plies, or a capture in between, rules out every longer cycle
+    // as well; a pass rules out only the cycles that start at it.
     if (i < 2 * k + 1 || quietMoveCount < 2 * k + 2) break;
-    if (gameRecord[i - 2 * k].move == 0 || gameRecord[i - 2 * k + 1].move == 0) break;
-    if (!sameKeyAsNow(gameRecord[i - 2 * k + 1])) continue;
+    const PlyRecord& start = gameRecord[i - 2 * k + 1];
+    if (!sameKeyAsNow(start) || start.move == 0 || gameRecord[i - 2 * k].move == 0) continue;
     if (k <= kJudgedCycle && judgeRepetition(2 * k + 1, i, checker, score)) return 1;
     score = 0;
     return 1;

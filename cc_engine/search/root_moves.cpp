@@ -67,8 +67,8 @@ void scoreRootMoves() {
 
 namespace {
 
-// Strict: a before b. Ties fall to the move value, so that the sort always
-// ends and its result does not hang on the order it started from.
+// Strict: a before b. Entries that tie keep the order the last search left
+// them in.
 bool goesBefore(const RootMove& a, const RootMove& b) {
   if (a.scoreDepth != b.scoreDepth) return a.scoreDepth > b.scoreDepth;
   const std::int64_t sa = std::int64_t{a.score} + 25 * a.givesNoCheck;
@@ -76,8 +76,7 @@ bool goesBefore(const RootMove& a, const RootMove& b) {
   if (sa != sb) return sa > sb;
   const std::int64_t ea = std::int64_t{a.seeValue} + 25 * a.givesNoCheck;
   const std::int64_t eb = std::int64_t{b.seeValue} + 25 * b.givesNoCheck;
-  if (ea != eb) return ea > eb;
-  return a.move < b.move;
+  return ea > eb;
 }
 
 }  // namespace

@@ -269,6 +269,79 @@ TEST_F(LightEvaluation, BackRankFortressSeesEveryPawnAcrossTheRiver) {
   EXPECT_EQ(palaceCalls, (std::vector<Side>{Red, Black}));
 }
 
+// Two cannons and chariots against two chariots, no horses on the board: the
+// side gains 50 for its full guards and 50 when the enemy has no pawn. The
+// light evaluation counts any number of chariots beside the cannons, the full
+// one only a single chariot, so with two chariots the award is the light
+// evaluation's alone.
+TEST_F(LightEvaluation, TwoCannonsWithChariotsAgainstTwoChariots) {
+  const test::NamedPlacement twoChariots = {{BK, "f9"}, {BR1, "a9"}, {25, "i9"}, {RK, "e0"}};
+  const test::NamedPlacement redArmy = {{RC1, "b2"}, {11, "h2"}, {RR1, "a0"}, {9, "i0"}};
+  const test::NamedPlacement redGuards = {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}};
+  struct Row {
+    const char* what;
+    test::NamedPlacement extra;
+    std::int32_t lightOnly;  // the award the full evaluation does not give
+  } rows[] = {
+      {"full guards, no black pawn", redGuards, 100},
+      {"an elephant short", {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}}, 50},
+      {"full guards, a black pawn", {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}, {BP1, "a6"}}, 50},
+      {"a red horse on the board", {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}, {6, "b0"}}, 0},
+  };
+  for (const Row& row : rows) {
+    test::NamedPlacement pieces = twoChariots;
+    pieces.insert(pieces.end(), redArmy.begin(), redArmy.end());
+    pieces.insert(pieces.end(), row.extra.begin(), row.extra.end());
+    for (Side side : {Red, Black}) {
+      test::setPositionFor(side, test::placement(pieces));
+      std::int32_t own[2];
+      for (TermSet terms : {TermSet::Full, TermSet::Light}) {
+        ScoreRecord r{};
+        FullEvalState e(r);
+        e.terms = terms;
+        e.phaseValue[Red] = e.side[Red].pawns / 2 + e.side[Red].weight;
+        e.phaseValue[Black] = e.side[Black].pawns / 2 + e.side[Black].weight;
+        evalMaterialBalance(e);
+        own[terms == TermSet::Light] = ownSum(r, side);
+      }
+      EXPECT_EQ(own[1] - own[0], row.lightOnly) << row.what << " " << side;
+    }
+  }
+}
+
+// A lone horse or cannon of red, without chariot and with at most two pawns,
+// against black's full guards: red loses 50 for each of black having more
+// major pieces, black having a cannon while red has no advisor, and red having
+// no pawn. The full evaluation asks for red's own piece being the cannon
+// instead.
+TEST_F(LightEvaluation, RedMinorAgainstFullGuardsLooksAtBlacksCannon) {
+  const test::NamedPlacement blackGuards = {{BK, "e9"}, {BA1, "d9"}, {BA2, "f9"}, {BE1, "c9"},
+                                            {BE2, "g9"}, {RK, "d0"}};
+  struct Row {
+    const char* what;
+    test::NamedPlacement extra;
+    std::int32_t light, full;  // red's loss
+  } rows[] = {
+      {"red horse, no advisor, black cannon", {{6, "b0"}, {BC1, "b9"}}, 100, 50},
+      {"red cannon, no advisor, black horse", {{RC1, "b0"}, {BH1, "b9"}}, 50, 100},
+      {"red horse and advisor, black cannon", {{6, "b0"}, {RA1, "e1"}, {BC1, "b9"}}, 50, 50},
+      {"red horse, no advisor, black cannon and horse", {{6, "b0"}, {BC1, "b9"}, {BH1, "h9"}}, 150, 100},
+  };
+  for (const Row& row : rows) {
+    test::NamedPlacement pieces = blackGuards;
+    pieces.insert(pieces.end(), row.extra.begin(), row.extra.end());
+    test::setPosition(test::placement(pieces), Red);
+    for (TermSet terms : {TermSet::Full, TermSet::Light}) {
+      ScoreRecord r{};
+      FullEvalState e(r);
+      e.terms = terms;
+      evalMaterialPatterns(e);
+      EXPECT_EQ(r.redSum, -(terms == TermSet::Light ? row.light : row.full))
+          << row.what << (terms == TermSet::Light ? " (light)" : " (full)");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cc
 
@@ -302,8 +375,14 @@ TEST(LightEvaluationProperties, LeavesThePositionAsItFoundIt) {
 // - the extra-pawn credit of the chariot balance: red's larger multiplier
 //   asks for at least black's phase material, black's for at least red's
 //   major count;
+// - a lone minor piece against full guards: red's rule asks for black's
+//   cannon, black's for its own piece being the cannon;
 // - the material patterns that differ (see symmetricPatterns).
 bool symmetricMaterial(const SideMaterial& r, const SideMaterial& b, bool endgamePhase) {
+  const auto loneMinorAgainstGuards = [](const SideMaterial& m, const SideMaterial& o) {
+    return m.majors == 1 && m.chariots == 0 && m.pawns <= 2 && m.advisors == 0 && o.hasFullGuards();
+  };
+  if (loneMinorAgainstGuards(r, b) || loneMinorAgainstGuards(b, r)) return false;
   const bool majorityOpens = ((b.majors <= 3 || (b.majors == 4 && b.chariots == 0)) &&
                               r.majors <= 3) ||
                              (r.majors <= 4 && r.chariots == 0);

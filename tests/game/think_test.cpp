@@ -203,7 +203,10 @@ TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
     think(ThinkComputerMove, 0);
     EXPECT_EQ(searchControl.stopReason, static_cast<std::uint32_t>(StopUserMove));
     EXPECT_EQ(searchControl.abortFlag, 1u);
-    EXPECT_EQ(iterationCount, 0);
+    // The first iteration stops before any line: its end is all the log holds.
+    ASSERT_EQ(iterationCount, 1);
+    EXPECT_EQ(iterationLog[0].kind, kLogIterationEnd);
+    EXPECT_EQ(iterationLog[0].value, 1);
     EXPECT_TRUE(isLegalHere(bestMove));  // still a move, not a lost game
     EXPECT_EQ(searchControl.programState, kIdle);
   }
@@ -218,7 +221,10 @@ TEST_F(Think, AStopWithoutAReasonDuringTheFirstScoringEndsTheSearch) {
   host_.firstPollReason = StopNone;
   searchLevel = 6;
   think(ThinkComputerMove, 0);
-  EXPECT_EQ(iterationCount, 0);
+  // The first iteration stops at once: its end is all the log holds.
+  ASSERT_EQ(iterationCount, 1);
+  EXPECT_EQ(iterationLog[0].kind, kLogIterationEnd);
+  EXPECT_EQ(iterationLog[0].value, 1);
   EXPECT_TRUE(isLegalHere(bestMove));
   EXPECT_EQ(searchControl.programState, kIdle);
 }

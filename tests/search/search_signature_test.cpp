@@ -41,44 +41,44 @@ constexpr std::int32_t kHashMegabytes = 16;  // the benchmark's table
 // The benchmark's list, in its order.
 const Recorded kRecorded[] = {
     // openings
-    {"rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w", "h0g2", 49722},
-    {"rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR b", "b9c7", 26703},
+    {"rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w", "h0g2", 56095},
+    {"rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR b", "b9c7", 27588},
     {"rheakae1r/9/1c4hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR w", "i0i1", 26222},
-    {"r1eakaehr/9/1ch4c1/p1p1p1p1p/9/9/P1P1P1P1P/1C4HC1/9/RHEAKAE1R w", "i0i1", 24184},
-    {"rheakaehr/9/1c5c1/p1p1p1p1p/9/2P6/P3P1P1P/1C5C1/9/RHEAKAEHR b", "b9c7", 38641},
-    {"r1eakaer1/9/1ch3hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1H2/9/RHEAKAE1R w", "b0c2", 14195},
+    {"r1eakaehr/9/1ch4c1/p1p1p1p1p/9/9/P1P1P1P1P/1C4HC1/9/RHEAKAE1R w", "i0i1", 24147},
+    {"rheakaehr/9/1c5c1/p1p1p1p1p/9/2P6/P3P1P1P/1C5C1/9/RHEAKAEHR b", "b9c7", 41992},
+    {"r1eakaer1/9/1ch3hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1H2/9/RHEAKAE1R w", "b0c2", 14197},
     // middlegames
     {"r1eakae2/9/1ch3hc1/p1p1p3p/6p2/2P6/P3P1P1P/1C2C1H2/9/RHEAKAE1R w", "b0c2", 11258},
     {"2eakae2/4r4/1ch3hc1/p1p1p3p/6p2/2P3P2/P3P3P/1CH1C1H2/9/R1EAKAE1R b", "g5g4", 9152},
     {"r2akae2/4h4/2c1e1hc1/p1p1p3p/6p2/2P3P2/P3P3P/1CH1C1H2/9/R1EAKAE1R w", "i0h0", 19747},
-    {"3akae2/9/2h1e1h2/p3p1p1p/2p6/6P2/P3P3P/2H3H2/4A4/2EAK1E2 w", "g0e2", 4810},
+    {"3akae2/9/2h1e1h2/p3p1p1p/2p6/6P2/P3P3P/2H3H2/4A4/2EAK1E2 w", "c0e2", 4810},
     {"2eak4/4a4/4e1h2/p1h3p1p/2p1c4/6P2/P1C1P3P/4E1H2/4A4/3AK1E2 b", "c6b8", 5582},
-    {"r3ka3/4a4/4e4/p3C3p/2p3p2/9/P5c1P/4E4/4A4/2EAK4 w", "e6h6", 8734},
-    {"2eakae2/9/9/p3p3p/2h3c2/9/P3P3P/2H1C4/9/2EAKAE2 w", "c2d4", 7727},
+    {"r3ka3/4a4/4e4/p3C3p/2p3p2/9/P5c1P/4E4/4A4/2EAK4 w", "e6h6", 10369},
+    {"2eakae2/9/9/p3p3p/2h3c2/9/P3P3P/2H1C4/9/2EAKAE2 w", "c2d4", 8109},
     {"r1eakaer1/9/1ch3hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C1H2/9/RHEAKAE1R b", "h7i7", 18762},
     // endgames
-    {"3aka3/9/9/9/9/9/9/9/9/3K1R3 w", "f0f7", 1656},
+    {"3aka3/9/9/9/9/9/9/9/9/3K1R3 w", "f0f4", 1700},
     {"4k4/4a4/3P5/9/5H3/9/9/9/9/4K4 w", "d7d8", 157},
     {"3k5/9/4h4/9/9/9/9/9/4R4/5K3 w", "e1e7", 897},
     {"4k4/9/9/4P4/9/9/9/9/9/3K5 w", "e6e7", 57},
     {"3aka3/9/4P4/9/9/9/9/9/9/3RK4 w", "d0c0", 1117},
-    {"3aka3/9/9/9/3H1H3/9/9/9/9/3K5 w", "f5g7", 2285},
-    {"3k5/9/9/9/2p3p2/2P3P2/9/9/9/4K4 w", "g4g5", 379},
-    {"4k4/4a4/3a5/9/9/9/9/4c4/9/R3K4 w", "e0e1", 7961},
+    {"3aka3/9/9/9/3H1H3/9/9/9/9/3K5 w", "f5g7", 2235},
+    {"3k5/9/9/9/2p3p2/2P3P2/9/9/9/4K4 w", "c4c5", 377},
+    {"4k4/4a4/3a5/9/9/9/9/4c4/9/R3K4 w", "e0f0", 6244},
     // in check
     {"2eak4/9/4e4/9/2P3P2/9/9/4C4/9/3K5 b", "e7g5", 1410},
-    {"3ak4/4a4/9/9/9/2r6/9/4C4/4R4/3K5 b", "c4e4", 23568},
+    {"3ak4/4a4/9/9/9/2r6/9/4C4/4R4/3K5 b", "e8d7", 14586},
     {"3k5/9/9/9/9/9/9/9/4A4/3RK4 b", "d9e9", 86},
     {"rheakae1r/9/1c1H2hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/R1EAKAEHR b", "h7d7", 3997},
-    {"rheakaehr/9/1c5c1/p1p3p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR b", "g9e7", 17848},
+    {"rheakaehr/9/1c5c1/p1p3p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR b", "h7e7", 19425},
     // near mate
-    {"3k5/R8/9/9/9/9/9/9/9/1R2K4 w", "e0e1", 97},
-    {"3k5/9/9/9/9/9/9/9/9/R3K3R w", "i0i8", 189},
-    {"4k4/9/9/9/9/9/9/5h3/4r4/3K5 b", "f2h3", 97},
+    {"3k5/R8/9/9/9/9/9/9/9/1R2K4 w", "a8b8", 97},
+    {"3k5/9/9/9/9/9/9/9/9/R3K3R w", "a0a8", 189},
+    {"4k4/9/9/9/9/9/9/5h3/4r4/3K5 b", "e1e3", 97},
     {"3ak4/9/9/9/9/9/9/9/9/RR1K5 w", "a0a9", 1028},
 };
 
-constexpr std::uint64_t kSignature = 328268;
+constexpr std::uint64_t kSignature = 331729;
 
 // The benchmark's settings: no learning, book or library, fixed depth, the
 // full evaluation with its palace terms, the tables emptied per position.

@@ -15,6 +15,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
+#include "cc_engine/position/move_picker.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/position/keys/search_state.h"
@@ -273,6 +274,48 @@ TEST_F(Search, ARepetitionIsScoredByTheAdjudication) {
   }
 }
 
+// A pass (the null move of the search) two plies into the last four moves
+// rules out only the cycle of two moves a side that would start at it: the
+// longer cycles behind it are still looked for, each on its own conditions.
+// Red, a horse up, would never settle for the draw the search finds.
+TEST_F(Search, ACycleBehindAPassIsStillARepetition) {
+  contemptRed = 30;
+  contemptBlack = 20;
+  struct Row {
+    const char* what;
+    std::vector<const char*> line;  // null: black passes
+    int plies;                      // the cycle's length
+  } rows[] = {
+      {"three moves a side, judged", {"i8i9", "a0a1", nullptr, "a1a2", "i9i8", "a2a0", "i8i9"}, 6},
+      {"five moves a side, a plain draw",
+       {"i8i9", "a0a1", "i9i8", "a1a2", "i8i7", "a2a3", nullptr, "a3a4", "i7i8", "a4a0", "i8i9"}, 10},
+  };
+  for (const Row& row : rows) {
+    // The kings' shuffle first, so that enough quiet moves precede the cycle.
+    playGame({{1, "e0"}, {6, "h0"}, {8, "a0"}, {17, "d9"}, {24, "i8"}}, Black, {"d9d8", "e0e1", "d8d9", "e1e0"});
+    for (const char* text : row.line) {
+      if (text == nullptr) {
+        makeNullMove();
+        continue;
+      }
+      ASSERT_EQ(makeMove(mv(text), inCheck(sideToMove)), 1) << row.what << " " << text;
+    }
+    const int last = gamePly + searchPly - 1;
+    ASSERT_EQ(gameRecord[last - row.plies + 1].key.hashLo, positionKey.hashLo) << row.what;
+    std::int32_t expected = 0;
+    if (row.plies > 8 || judgeRepetition(row.plies + 1, last, 0, expected) == 0) expected = 0;
+    EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 2 * kOnePly, 1), expected) << row.what;
+    while (searchPly > 0) {
+      if (plyRecordBase[searchPly - 1].move == 0) {
+        --searchPly;
+        sideToMove ^= 1;
+      } else {
+        unmakeMove();
+      }
+    }
+  }
+}
+
 TEST_F(Search, APerpetualCheckOverNineTurnsLosesForTheChecker) {
   // Sixteen quiet moves, every black move made in check by the same chariot.
   playGame({{1, "d0"}, {17, "e9"}, {8, "a9"}}, Black,
@@ -351,29 +394,71 @@ TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
   EXPECT_EQ(test::snapshotPosition(), before);
 }
 
-TEST_F(Search, RootMovesOrderByDepthScoreAndExchangeThenByMoveValue) {
+// The iteration a stop cuts short still ends in the log, with its depth, and
+// its line still seeds the pickers.
+TEST_F(Search, AStoppedIterationIsLoggedAndSeedsThePickers) {
+  StoppingHost stopper;
+  test::setStartPosition();
+  searchControl.programState = ThinkComputerMove;
+  timeControlMode = TimePerMove;
+  msPerMove = moveTimeLimit = 1000000;
+  searchLevel = 127;
+  searchControl.nodePollStep = 64;
+  prepareSearch(0);
+  stopper.armed = true;
+  stopper.stopAt = 40;
+  iterativeDeepening(searchLevel);
+  ASSERT_EQ(stopper.pumps, stopper.stopAt);
+  ASSERT_GT(iterationCount, 0);
+  const IterationRecord& last = iterationLog[iterationCount - 1];
+  EXPECT_EQ(last.kind, kLogIterationEnd);
+  EXPECT_EQ(last.value, iterationDepth);
+  for (int i = 0; i < kSearchPlies; ++i)
+    EXPECT_EQ(movePicker[i].pvMove, i < pvLength[0] ? pvTable[0][i] : 0u) << i;
+}
+
+// The leaders of the last logged lines first, then by depth, score and
+// exchange value (each with 25 for a move that gives no check); entries that
+// tie keep the order they had. The list starts in descending move value, so
+// that no order by move value could pass for it.
+TEST_F(Search, RootMovesOrderByDepthScoreAndExchangeAndTiesKeepTheirOrder) {
   test::setStartPosition();
   prepareSearch(0);
   iterationCount = 0;
+  std::sort(rootMoves, rootMoves + rootMoveCount,
+            [](const RootMove& a, const RootMove& b) { return a.move > b.move; });
   for (int i = 0; i < rootMoveCount; ++i) {
     rootMoves[i].scoreDepth = 1;
     rootMoves[i].score = 0;
     rootMoves[i].seeValue = 0;
     rootMoves[i].givesNoCheck = 1;
   }
-  rootMoves[rootMoveCount - 1].score = 10;      // a better score leads
-  rootMoves[rootMoveCount - 2].scoreDepth = 2;  // a deeper one leads it
-  const Move deeper = rootMoves[rootMoveCount - 2].move, better = rootMoves[rootMoveCount - 1].move;
-  // The newest logged line's first move goes first of all.
+  const int n = rootMoveCount;
+  rootMoves[n - 1].score = 10;       // a better score leads
+  rootMoves[n - 2].scoreDepth = 2;   // a deeper one leads it
+  rootMoves[n - 3].seeValue = 30;    // a better exchange follows the better score
+  rootMoves[n - 4].givesNoCheck = 0;  // a check: a score of 20 stays below
+  rootMoves[n - 4].score = 20;        // the others' 0 + 25, so it comes last
+  // The newest logged line's first move goes first of all, swapped to the
+  // front.
   const Move logged = rootMoves[3].move;
+  std::vector<Move> rest;
+  for (int i = 0; i < n; ++i) rest.push_back(rootMoves[i].move);
+  std::swap(rest[0], rest[3]);
+  const Move deeper = rootMoves[n - 2].move, better = rootMoves[n - 1].move,
+             exchange = rootMoves[n - 3].move, checking = rootMoves[n - 4].move;
+  std::erase_if(rest, [&](Move m) { return m == logged || m == deeper || m == better || m == exchange || m == checking; });
+  std::vector<Move> expected = {logged, deeper, better, exchange};
+  expected.insert(expected.end(), rest.begin(), rest.end());
+  expected.push_back(checking);
+
   pvTable[0][0] = logged;
   pvLength[0] = 1;
   logIteration(120, 1);
   orderRootMoves();
-  EXPECT_EQ(rootMoves[0].move, logged);
-  EXPECT_EQ(rootMoves[1].move, deeper);
-  EXPECT_EQ(rootMoves[2].move, better);
-  for (int i = 3; i + 1 < rootMoveCount; ++i) EXPECT_LT(rootMoves[i].move, rootMoves[i + 1].move);
+  std::vector<Move> order;
+  for (int i = 0; i < n; ++i) order.push_back(rootMoves[i].move);
+  EXPECT_EQ(order, expected);
 }
 
 }  // namespace

@@ -133,7 +133,11 @@ bool twoPawnsWithoutAdvisors(const Rules<R>& x, EndgameResult& result) {
 template <Side R>
 bool withoutAdvisors(const Rules<R>& x, EndgameResult& result) {
   bool pawnsAgainstKing = true;  // go on to the cornered-king rules first
-  if (x.red.elephants == 0) {
+  bool noElephantCover = x.red.elephants == 0;
+  // Against red's pawns black's elephants cover nothing while the square in
+  // front of its palace centre and the one beside that centre are both empty.
+  if constexpr (R == Black) noElephantCover = noElephantCover || x.empty({"e2", "d1"});
+  if (noElephantCover) {
     if (x.red.pawns == 0) return win<R>(result, 192000);
     pawnsAgainstKing = false;
   } else if (x.red.elephants == 2 && x.nb == 2 && x.black.pawns == 2) {

@@ -85,9 +85,13 @@ void evalAttackOnBlackKingE7(ScoreRecord& r) {
   }
 
   if (c.chariots != 0) {
-    if (pawnOn("d6"_sq) || pawnOn("f6"_sq) || pawnOn("e5"_sq)) sum += 50;
-    for (PieceIndex ch : kChariots)
-      if (posPiece[ch] != 0 && flankZone[posPiece[ch]] < 4) sum += 150;
+    // The pawn at the king's front, with chariots off red's home wings to
+    // follow it up.
+    if (pawnOn("d6"_sq) || pawnOn("f6"_sq) || pawnOn("e5"_sq)) {
+      sum += 50;
+      for (PieceIndex ch : kChariots)
+        if (posPiece[ch] != 0 && flankZone[posPiece[ch]] < 4) sum += 150;
+    }
     addChariotRankThreat<Red>(r, "e8"_sq, 0);
     addChariotFileThreat<Red>(r, "d7"_sq, "f7"_sq);
   }

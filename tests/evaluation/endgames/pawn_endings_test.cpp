@@ -24,6 +24,33 @@ Verdict deadDraw(Side toMove) { return drawish(16, toMove); }
 
 void checkPawnEndings(const std::vector<VerdictCase>& cases) { checkCases(evalPawnEnding, evalPawnEnding, cases); }
 
+// Black's pawns attacking, and the colour twin where red's do, for the rules
+// in which the two advances differ.
+struct TwinPair {
+  const char* name;
+  NamedPlacement blackAttacks;
+  Side toMove;
+  Verdict blackVerdict, twinVerdict;
+};
+
+void checkTwinPairs(const std::vector<TwinPair>& pairs) {
+  for (const TwinPair& p : pairs) {
+    const Placement pieces = placement(p.blackAttacks);
+    const EndgameResult a =
+        judge(evalPawnEnding, pieces, p.toMove, kPieceSquareScore, kContemptRed, kContemptBlack);
+    const EndgameResult wantA = expectedResult(p.blackVerdict, p.toMove);
+    EXPECT_EQ(a.kind, wantA.kind) << p.name;
+    EXPECT_EQ(a.score, wantA.score) << p.name;
+    // The twin is judged with the colours exchanged, so its verdict is
+    // written as the black attacker's would be.
+    const EndgameResult b = judge(evalPawnEnding, colourMirrored(pieces), opponent(p.toMove), -kPieceSquareScore,
+                                  kContemptBlack, kContemptRed);
+    const EndgameResult wantB = expectedResult(p.twinVerdict, p.toMove);
+    EXPECT_EQ(b.kind, wantB.kind) << p.name << " (twin)";
+    EXPECT_EQ(b.score, wantB.score) << p.name << " (twin)";
+  }
+}
+
 TEST(PawnEndings, PawnsPastTheKingCountEveryPawn) {
   placeNamed({{RK, "e0"}, {BK, "d8"}, {RP1, "c9"}, {RP2, "g9"}});
   EXPECT_TRUE(areRedPawnsPastBlackKing());
@@ -145,16 +172,21 @@ TEST(PawnEndings, OneRedAdvisorAgainstAdvancedPawns) {
   });
 }
 
+// In the twins of the pairs red's pawns attack black elephants that leave e7
+// and d8 empty: as good as no elephant, a win at once against a side without
+// pawns.
 TEST(PawnEndings, NoRedAdvisorAgainstAdvancedPawns) {
   checkPawnEndings({
-      {"cornered king, pawns f0 and c1, king on e9", {{RK, "d0"}, {RE, "g0"}, {BK, "e9"}, {BP1, "f0"}, {BP2, "c1"}},
-       Red, win(Black, 199500)},
-      {"the same, king on d9", {{RK, "d0"}, {RE, "g0"}, {BK, "d9"}, {BP1, "f0"}, {BP2, "c1"}}, Black,
-       win(Black, 199000)},
       {"elephant centre holds", {{RK, "f1"}, {RE, "e2"}, {RE2, "c0"}, {BK, "e9"}, {BP1, "c1"}, {BP2, "h2"}}, Red,
        deadDraw(Red)},
+  });
+  checkTwinPairs({
+      {"cornered king, pawns f0 and c1, king on e9", {{RK, "d0"}, {RE, "g0"}, {BK, "e9"}, {BP1, "f0"}, {BP2, "c1"}},
+       Red, win(Black, 199500), win(Black, 192000)},
+      {"the same, king on d9", {{RK, "d0"}, {RE, "g0"}, {BK, "d9"}, {BP1, "f0"}, {BP2, "c1"}}, Black,
+       win(Black, 199000), win(Black, 192000)},
       {"pawns e1 and f0 against the cornered king", {{RK, "d0"}, {RE, "g4"}, {BK, "e9"}, {BP1, "e1"}, {BP2, "f0"}},
-       Black, win(Black, 193000)},
+       Black, win(Black, 193000), win(Black, 192000)},
   });
 }
 
@@ -180,53 +212,47 @@ TEST(PawnEndings, KingAtHomeAgainstPawnAndAdvisor) {
   });
 }
 
+// The twins' elephants leave e7 and d8 empty (see above).
 TEST(PawnEndings, ElephantsWithoutAdvisorsAgainstTwoPawns) {
-  checkPawnEndings({
+  checkTwinPairs({
       {"king on d2, one pawn on rank 2", {{RK, "d2"}, {RE, "a2"}, {RE2, "i2"}, {BK, "e9"}, {BP1, "g2"}, {BP2, "b1"}},
-       Red, draw(Red)},
+       Red, draw(Red), win(Black, 192000)},
       {"king on d2, the pawn on f2 beside it", {{RK, "d2"}, {RE, "a2"}, {RE2, "i2"}, {BK, "e9"}, {BP1, "f2"}, {BP2, "b1"}},
-       Black, win(Black, 191500)},
+       Black, win(Black, 191500), win(Black, 192000)},
   });
 }
 
-// Where red's pawns attack, two rules differ from black's: the pawn on d8
-// needs no guard behind it, and the king-on-d9 row has no draw for an
-// advisor on e8.
+// Where red's pawns attack, three rules differ from black's: a defence
+// without advisors whose elephants leave e7 and d8 empty counts as having no
+// elephant, the pawn on d8 needs no guard behind it, and the king-on-d9 row
+// has no draw for an advisor on e8.
 TEST(PawnEndings, RedAdvanceDiffersFromItsMirror) {
-  struct Pair {
-    const char* name;
-    NamedPlacement blackAttacks;
-    Side toMove;
-    Verdict blackVerdict, twinVerdict;
-  };
-  const Pair pairs[] = {
+  checkTwinPairs({
       {"d1 pawn without a guard", {{RK, "e0"}, {RA, "e1"}, {RE, "c0"}, {RE2, "g0"}, {BK, "f9"}, {BP1, "d1"}, {BP2, "h3"}},
        Red, none(), win(Black, 195500)},
       {"king row d0, advisor on e1", {{RK, "d0"}, {RA, "e1"}, {BK, "e9"}, {BA, "e8"}, {BP1, "d2"}}, Black,
        draw(Red), win(Black, 199000)},
-  };
-  for (const Pair& p : pairs) {
-    const Placement pieces = placement(p.blackAttacks);
-    const EndgameResult a =
-        judge(evalPawnEnding, pieces, p.toMove, kPieceSquareScore, kContemptRed, kContemptBlack);
-    const EndgameResult wantA = expectedResult(p.blackVerdict, p.toMove);
-    EXPECT_EQ(a.kind, wantA.kind) << p.name;
-    EXPECT_EQ(a.score, wantA.score) << p.name;
-    // The twin is judged with the colours exchanged, so its verdict is
-    // written as the black attacker's would be.
-    const EndgameResult b = judge(evalPawnEnding, colourMirrored(pieces), opponent(p.toMove), -kPieceSquareScore,
-                                  kContemptBlack, kContemptRed);
-    const EndgameResult wantB = expectedResult(p.twinVerdict, p.toMove);
-    EXPECT_EQ(b.kind, wantB.kind) << p.name << " (twin)";
-    EXPECT_EQ(b.score, wantB.score) << p.name << " (twin)";
-  }
+      {"one elephant away from e2 and d1, no pawn to defend", {{RK, "f0"}, {RE, "c0"}, {BK, "d9"}, {BP1, "e3"}},
+       Black, deadDraw(Black), win(Black, 192000)},
+      {"two elephants away from e2 and d1, no pawn to defend",
+       {{RK, "f0"}, {RE, "c0"}, {RE2, "g0"}, {BK, "d9"}, {BP1, "e3"}, {BP2, "a3"}}, Red, win(Black, 191500),
+       win(Black, 192000)},
+      {"an elephant on e2 covers", {{RK, "f0"}, {RE, "e2"}, {BK, "d9"}, {BP1, "e3"}}, Black, deadDraw(Black),
+       deadDraw(Black)},
+      {"a king on d1 leaves the elephant on c0 alone", {{RK, "d1"}, {RE, "c0"}, {BK, "e9"}, {BP1, "e3"}}, Black,
+       deadDraw(Black), deadDraw(Black)},
+  });
 }
 
 // Skips the placements where the two advances are meant to differ: one
-// advisor on each side, or a pair of pawns against one advisor and a king at
-// home.
+// advisor on each side, a pair of pawns against one advisor and a king at
+// home, or elephants without advisors that leave the squares in front of and
+// beside their palace centre (e2 and d1, e7 and d8) empty.
 bool twinsAgree() {
   const int ra = pieceCountOfKind[kind::RedAdvisor - 1], ba = pieceCountOfKind[kind::BlackAdvisor - 1];
+  const int re = pieceCountOfKind[kind::RedElephant - 1], be = pieceCountOfKind[kind::BlackElephant - 1];
+  if (ra == 0 && re > 0 && board[sq("e2")] == 0 && board[sq("d1")] == 0) return false;
+  if (ba == 0 && be > 0 && board[sq("e7")] == 0 && board[sq("d8")] == 0) return false;
   const int rp = pieceCountOfKind[kind::RedPawn - 1], bp = pieceCountOfKind[kind::BlackPawn - 1];
   if (ra == 1 && ba == 1) return false;
   if (ra == 1 && bp == 2 && posPiece[RK] == sq("e0")) return false;

@@ -46,13 +46,33 @@ TEST(BlackKingOnE8, ChariotsPawnsAndForce) {
 TEST(BlackKingOnE7, HorseOnE5AndChariotToE6) {
   const PalaceCase cases[] = {
       {"the chariot reaches e6 safely and no black chariot reaches e5: award a6-e6",
-       {{RK, "d0"}, {BK, "e7"}, {RH1, "e5"}, {RR1, "a6"}}, Red, 0, 0, 0, 50 + 50 + 3500 + 50 + 150, 0, 1, "a6e6"},
+       {{RK, "d0"}, {BK, "e7"}, {RH1, "e5"}, {RR1, "a6"}}, Red, 0, 0, 0, 50 + 50 + 3500 + 50, 0, 1, "a6e6"},
       {"a black chariot could take on e5: 400 in place of the award",
-       {{RK, "d0"}, {BK, "e7"}, {RH1, "e5"}, {RR1, "a6"}, {BR1, "e0"}}, Red, 0, 0, 0, 50 + 50 + 400 + 50 + 150, 0, 0,
+       {{RK, "d0"}, {BK, "e7"}, {RH1, "e5"}, {RR1, "a6"}, {BR1, "e0"}}, Red, 0, 0, 0, 50 + 50 + 400 + 50, 0, 0,
        nullptr, chariotThreatsOnE7},
       {"e6 attacked by black: only the horse and the counts",
-       {{RK, "d0"}, {BK, "e7"}, {RH1, "e5"}, {RR1, "a6"}, {BH1, "d8"}}, Red, 0, 0, 0, 50 + 50 + 150, 0, 0,
+       {{RK, "d0"}, {BK, "e7"}, {RH1, "e5"}, {RR1, "a6"}, {BH1, "d8"}}, Red, 0, 0, 0, 50 + 50, 0, 0,
        nullptr, chariotThreatsOnE7},
+  };
+  for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE7, c);
+}
+
+// With a chariot, a red pawn on d6, f6 or e5 adds 50 and then 150 for each
+// red chariot off the wings of red's back three ranks; without such a pawn
+// the chariots earn nothing here.
+TEST(BlackKingOnE7, ChariotsBehindAPawnAtTheKingsFront) {
+  const PalaceCase cases[] = {
+      {"pawn on d6, chariot on a6: 50 + 50 + 150",
+       {{RK, "d0"}, {BK, "e7"}, {RR1, "a6"}, {RP1, "d6"}}, Red, 0, 0, 0, 50 + 50 + 150, 0, 0, nullptr,
+       chariotThreatsOnE7},
+      {"pawn on d6, chariot at home on a0: no 150",
+       {{RK, "d0"}, {BK, "e7"}, {RR1, "a0"}, {RP1, "d6"}}, Red, 0, 0, 0, 50 + 50, 0, 0, nullptr,
+       chariotThreatsOnE7},
+      {"pawn on e5, two chariots on rank 6: 150 each",
+       {{RK, "d0"}, {BK, "e7"}, {RR1, "a6"}, {RR2, "i6"}, {RP1, "e5"}}, Red, 0, 0, 0, 50 + 33 + 50 + 300, 0, 0,
+       nullptr, chariotThreatsOnE7},
+      {"no pawn at the front: the chariot earns nothing",
+       {{RK, "d0"}, {BK, "e7"}, {RR1, "a6"}, {RP1, "c6"}}, Red, 0, 0, 0, 0, 0, 0, nullptr, chariotThreatsOnE7},
   };
   for (const PalaceCase& c : cases) test::checkPalaceCase(evalAttackOnBlackKingE7, c);
 }

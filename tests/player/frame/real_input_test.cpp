@@ -392,6 +392,39 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     }
     ADD_FAILURE() << "no black pawn can step forward";
   };
+  // The reply the engine expects, when it has one for this position: the
+  // user's scripted pawn steps alone may walk into a quick mate.
+  const auto playExpectedReply = [&] {
+    const std::string text = cc::test::moveText(cc::ponderMove);
+    if (cc::ponderMove != 0 && text.size() == 4) {
+      const std::string from = text.substr(0, 2), to = text.substr(2, 2);
+      const int piece = cc::gameBoard[cc::test::sq(from.c_str())], target = cc::gameBoard[cc::test::sq(to.c_str())];
+      if (piece >= 17 && piece <= 32 && !(target >= 17 && target <= 32)) {
+        dragPiece(canvas, from.c_str(), to.c_str());
+        return;
+      }
+    }
+    stepBlackPawn();
+  };
+  // A horse brought out to guard e6 and e8, not the reply the engine ponders
+  // on (that would go on with the ponder search and its time): pawn steps
+  // alone may leave a mate in one against the king, which would end the
+  // engine's think at once.
+  const auto developBlackHorse = [&] {
+    struct Jump {
+      const char *from, *leg, *to;
+    };
+    for (const Jump& j : {Jump{"h9", "h8", "g7"}, Jump{"b9", "b8", "c7"}}) {
+      const int horse = cc::gameBoard[cc::test::sq(j.from)];
+      if (cc::test::mv((std::string(j.from) + j.to).c_str()) == cc::ponderMove) continue;
+      if ((horse == 22 || horse == 23) && cc::gameBoard[cc::test::sq(j.leg)] == 0 &&
+          cc::gameBoard[cc::test::sq(j.to)] == 0) {
+        dragPiece(canvas, j.from, j.to);
+        return;
+      }
+    }
+    stepBlackPawn();
+  };
 
   // F5 hands the computer red; the user answers with black, and the
   // computer answers that.
@@ -404,7 +437,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // ponder search, runs its dialog, and the search starts again.
   cc::Move predicted = 0;
   script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); }, [] { return cc::ponderEnabled != 0; });
-  script.add("pondering after the engine's answer", stepBlackPawn,
+  script.add("pondering after the engine's answer", playExpectedReply,
              [] { return cc::gameLength == 5 && cc::searchControl.programState == cc::ThinkPonder; }, 60);
   script.add("the graph's texts while pondering", [&] {
     predicted = cc::ponderMove;
@@ -430,7 +463,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // the popup opens; "Stop thinking !" ends it once the popup was seen.
   script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 120000; }); },
              {});
-  script.add("the user's move while pondering", stepBlackPawn,
+  script.add("the user's move while pondering", developBlackHorse,
              [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
   script.add("the clock's popup while the engine thinks", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Escape"}); }, [&] {
     if (!popupSeen()) return false;
