@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -87,6 +88,32 @@ TEST_F(GameRecordCommands, MarksAreSetWithinTheCommentTableOnly) {
   EXPECT_EQ(moveComments[7].mark, MarkBlunder);
   EXPECT_STREQ(moveComments[7].text, "kept") << "the comment stays";
   // Nothing beyond the table was written: the entries around it are intact.
+  initMoveComments();
+}
+
+// Clearing one ply's comment drops that comment and mark only; a ply below
+// 0 or past the table names no comment and changes nothing.
+TEST_F(GameRecordCommands, OneCommentIsClearedAndNoOtherPly) {
+  const std::int32_t plies[] = {0, 1, 7, kCommentPlies - 1};
+  const struct {
+    std::int32_t ply;
+    bool clears;
+  } cases[] = {{-1, false}, {-2, false}, {INT32_MIN, false}, {kCommentPlies, false}, {0, true}, {7, true},
+               {kCommentPlies - 1, true}};
+  for (const auto& c : cases) {
+    initMoveComments();
+    for (std::int32_t p : plies) {
+      setMoveComment(p, "note");
+      setMoveMark(p, MarkGood);
+    }
+    clearMoveComment(c.ply);
+    for (std::int32_t p : plies) {
+      const bool gone = c.clears && p == c.ply;
+      EXPECT_STREQ(moveComments[p].text == nullptr ? "" : moveComments[p].text, gone ? "" : "note")
+          << "clearing " << c.ply << ", ply " << p;
+      EXPECT_EQ(moveComments[p].mark, gone ? MarkNone : MarkGood) << "clearing " << c.ply << ", ply " << p;
+    }
+  }
   initMoveComments();
 }
 

@@ -86,8 +86,9 @@ class PositionScoringTest : public ::testing::Test {
 TEST_F(PositionScoringTest, TheGameRecordIsLeftAsItWas) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     playGame(seed, 24, 12 + static_cast<int>(seed));
-    // A cursor the caller moved is given back too.
-    ScopedPlyCursor callers(gameRecord + gamePly, 0);
+    // A cursor the caller moved is given back too: the same record, reached
+    // as two plies on top of an earlier base.
+    ScopedPlyCursor callers(gameRecord + gamePly - 2, 2);
     const GameRecordState before = GameRecordState::now();
     {
       PositionScoring scoring;
