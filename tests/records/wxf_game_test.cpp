@@ -218,7 +218,7 @@ TEST_F(TextGameRead, ARefusedMoveDropsTheRestOfItsLine) {
       {"START{\n 1.C2.5 h8+7 2.H2+3\n}END\n", TextReadOk, {"h2e2", "h9g7", "h0g2"}, 0},
       // A remark in braces over two lines: the move named in it is no move of
       // the game, and the moves after it on its last line are.
-      {"START{\n 1. C2.5 h8+7 {better is\nH2+3 here} 2. H2+3 r9.8\n}END\n", TextReadOk,
+      {"START{\n 1. C2.5 h8+7 {better is\nH2+1 here} 2. H2+3 r9.8\n}END\n", TextReadOk,
        {"h2e2", "h9g7", "h0g2", "i9h9"}, 0},
   };
   for (const Case& c : cases) {
