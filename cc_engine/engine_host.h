@@ -13,7 +13,9 @@ namespace cc {
 enum class Sound { IllegalMove, Move, GameOver, NewGame, Check };
 
 // What changed, so that the program can refresh the windows that show it.
-enum class Refresh { Board, MoveList, Comments, Clocks, Thinking, Everything };
+// ComputedMoves: the running search finished a line, so the moves it
+// computes (the arrows the board may show) may have changed.
+enum class Refresh { Board, MoveList, Comments, Clocks, Thinking, Everything, ComputedMoves };
 
 enum class Cursor { Arrow, Wait };
 

@@ -58,6 +58,7 @@ void logIteration(std::int32_t kind, std::int32_t value) {
   ++iterationCount;
   iterationLogChanged = 1;
   host().refresh(Refresh::Thinking);
+  if (!searchControl.abortFlag) host().refresh(Refresh::ComputedMoves);
 }
 
 namespace {

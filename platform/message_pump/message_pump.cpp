@@ -38,18 +38,26 @@ void dispatch(long events) {
   if (loop) loop->YieldFor(events);
 }
 
+// Every kind of event the window system delivers, as the main loop
+// dispatches them. A kind left out is not dropped: it is queued again after
+// each dispatch and waits for the search to end, and another program pasting
+// what was copied here waited as long for its answer.
+constexpr long kWindowSystemEvents = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER |
+                                     wxEVT_CATEGORY_CLIPBOARD | wxEVT_CATEGORY_UNKNOWN;
+
 }  // namespace
 
 void pumpMessages() {
   static PumpThrottle throttle;
   if (wxTheApp == nullptr || !throttle.due(wallClockMs())) return;
-  // The timer is let through too: the clocks and the thinking window are
-  // refreshed by it while the computer thinks.
-  dispatch(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER);
+  // The timer among them: the clocks and the thinking window are refreshed
+  // by it while the computer thinks.
+  dispatch(kWindowSystemEvents);
 }
 
 void paintWindows() {
-  if (wxTheApp != nullptr) dispatch(wxEVT_CATEGORY_UI);
+  // Another program may paste meanwhile: its requests are served too.
+  if (wxTheApp != nullptr) dispatch(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_CLIPBOARD);
 }
 
 }  // namespace zm

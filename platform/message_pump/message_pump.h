@@ -25,16 +25,18 @@ class PumpThrottle {
   bool started_ = false;
 };
 
-// Dispatches the waiting interface and input events and returns; never runs
-// a nested event loop (a modal dialog's end would end the wrong loop), and
-// never disables the windows (the Stop command must stay usable). Does
-// nothing between two calls closer than the interval, and outside a running
-// application.
+// Dispatches the window system's waiting events of every kind (input,
+// painting, timers, other programs' requests for what was copied) and
+// returns; never runs a nested event loop (a modal dialog's end would end
+// the wrong loop), and never disables the windows (the Stop command must
+// stay usable). Does nothing between two calls closer than the interval, and
+// outside a running application.
 void pumpMessages();
 
-// Dispatches only the events that show and paint windows, at once: while a
-// change of a shared file waits for another program, the windows keep their
-// pictures and the user's input waits for the change to end.
+// Dispatches only the events that show and paint windows, and other
+// programs' requests for what was copied, at once: while a change of a
+// shared file waits for another program, the windows keep their pictures and
+// the user's input waits for the change to end.
 void paintWindows();
 
 }  // namespace zm

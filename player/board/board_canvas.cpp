@@ -1,5 +1,8 @@
 #include "player/board/board_canvas.h"
 
+#include <chrono>
+#include <thread>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -34,11 +37,14 @@ BoardCanvas::BoardCanvas(wxWindow* parent, const BoardStyle& style)
   setRefreshHandler(RefreshTarget::Board, [this] {
     if (!scene_.held) showGame();
   });
+  // The next timer tick draws the arrows of the engine's new line.
+  setRefreshHandler(RefreshTarget::ComputedMoves, [this] { arrowsPending_ = true; });
 }
 
 BoardCanvas::~BoardCanvas() {
   animationTimer_.Stop();
   setRefreshHandler(RefreshTarget::Board, {});
+  setRefreshHandler(RefreshTarget::ComputedMoves, {});
 }
 
 wxColour averageColourOf(const wxImage& image) {
@@ -168,6 +174,18 @@ void BoardCanvas::finishAnimation() {
   if (!scene_.animation) return;
   scene_.animation.reset();
   Refresh(false);
+}
+
+void BoardCanvas::runAnimationToEnd() {
+  animationTimer_.Stop();
+  auto frameDue = std::chrono::steady_clock::now();
+  while (scene_.animation) {
+    frameDue += std::chrono::milliseconds(kAnimationFrameMs);
+    stepAnimation();
+    // Painted by the paint handler, now rather than from the event loop.
+    Update();
+    if (scene_.animation) std::this_thread::sleep_until(frameDue);
+  }
 }
 
 void BoardCanvas::onAnimationTimer(wxTimerEvent&) { stepAnimation(); }

@@ -67,6 +67,10 @@ class BoardCanvas : public wxWindow {
   bool stepAnimation();
   // Ends a running animation at once, the piece on its target.
   void finishAnimation();
+  // Shows the running animation's remaining frames one after the other, each
+  // painted as it comes, and returns once the piece has arrived: nothing
+  // else runs meanwhile.
+  void runAnimationToEnd();
 
   // Draws exactly what the paint handler shows into a dc of the board's size.
   void render(wxDC& dc) const;

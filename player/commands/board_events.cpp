@@ -144,19 +144,19 @@ bool handleBoardKey(CMainWindow& frame, int keyCode) {
       // The computer thinks on its move: it plays what it has now.
       if (cc::searchControl.programState == cc::ThinkComputerMove) stopThinking();
       return true;
-    case WXK_PAGEUP: runMenuCommand(frame, kCommandReplayAll); return true;
-    case WXK_PAGEDOWN: runMenuCommand(frame, kCommandTakeBackAll); return true;
-    case WXK_LEFT: runMenuCommand(frame, kCommandTakeBack); return true;
-    case WXK_RIGHT: runMenuCommand(frame, kCommandReplay); return true;
+    case WXK_PAGEUP: runKeyCommand(frame, kCommandReplayAll); return true;
+    case WXK_PAGEDOWN: runKeyCommand(frame, kCommandTakeBackAll); return true;
+    case WXK_LEFT: runKeyCommand(frame, kCommandTakeBack); return true;
+    case WXK_RIGHT: runKeyCommand(frame, kCommandReplay); return true;
     case 'H':
-    case 'h': runMenuCommand(frame, kCommandHint); return true;
+    case 'h': runKeyCommand(frame, kCommandHint); return true;
     case WXK_NUMPAD_ADD:
       frame.settings().replayDelay = fasterReplayDelay(frame.settings().replayDelay);
       return true;
     case WXK_NUMPAD_SUBTRACT:
       frame.settings().replayDelay = slowerReplayDelay(frame.settings().replayDelay);
       return true;
-    case WXK_F5: runMenuCommand(frame, kCommandPlay); return true;
+    case WXK_F5: runKeyCommand(frame, kCommandPlay); return true;
     default: return false;
   }
 }

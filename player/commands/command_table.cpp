@@ -53,4 +53,11 @@ bool runMenuCommand(CMainWindow& frame, int command) {
   return true;
 }
 
+bool runKeyCommand(CMainWindow& frame, int command) {
+  const MenuCommand* row = findMenuCommand(command);
+  if (row == nullptr) return false;
+  row->run(frame);
+  return true;
+}
+
 }  // namespace zm

@@ -34,6 +34,10 @@ bool menuCommandChecked(const CMainWindow& frame, int command);
 
 // Runs a command's row; false when no family handles it or it is disabled.
 bool runMenuCommand(CMainWindow& frame, int command);
+// Runs a command's row as the board's keys send it: whatever its menu item
+// shows, the command testing its own condition; false when no family
+// handles it.
+bool runKeyCommand(CMainWindow& frame, int command);
 
 // Every family's table.
 std::span<MenuCommandTable (*const)()> menuCommandFamilies();

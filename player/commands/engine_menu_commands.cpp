@@ -112,8 +112,10 @@ void nextBestMove(CMainWindow& frame) {
 }
 
 void showHint(CMainWindow& frame) {
-  if (inSetupMode(frame) || engineBusy()) return;
+  if (inSetupMode(frame) || cc::searchControl.programState == cc::ThinkComputerMove) return;
   if (cc::ponderMove == 0) {
+    // The short search never runs under another one.
+    if (engineBusy()) return;
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
     if (cc::searchControl.stopReason == cc::StopExit || mainFrame() != &frame) return;

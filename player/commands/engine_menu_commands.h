@@ -24,9 +24,10 @@ void playNow(CMainWindow& frame);
 void stopThinking();
 // Takes back the computer's last move and lets it play its best other move.
 void nextBestMove(CMainWindow& frame);
-// Shows the move the engine suggests (a short search when none is known) by
-// sliding its piece there and back; "No clue" when it finds none. Only while
-// the engine is idle.
+// Shows the move the engine suggests by sliding its piece there and back:
+// while it ponders, the move it ponders on; idle, the answer of a short
+// search when no move is known, and "No clue" when it finds none. Nothing
+// while the computer thinks on its move.
 void showHint(CMainWindow& frame);
 // Two people play on the board, or the computer answers again.
 void toggleNoComputer();

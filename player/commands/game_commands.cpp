@@ -36,6 +36,7 @@
 #include "player/input/board_animation.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
+#include "player/services/shown_ply.h"
 #include "player/services/stop_request.h"
 #include "player/services/window_refresh.h"
 #include "player/sheets/engine_field_values.h"
@@ -218,7 +219,8 @@ void afterGameLoaded(CMainWindow& frame) {
 
 bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   if (engineBusy()) return false;
-  clearThinkingOutput(frame.toolWindows());
+  // Both logs: the pondering lines of the last game no more than its own.
+  if (CThinkWindow* thinking = frame.toolWindows().find<CThinkWindow>()) thinking->clearOutput();
   if (hasExtension(path, "zvd")) {
     // A database is browsed, not played: it becomes the browser's file.
     if (!browseDatabaseFile(frame.databaseBrowser(), &frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
@@ -318,7 +320,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
 
 void rememberVisiblePly() {
   // A ponder search has the predicted move recorded on top of the game.
-  visiblePly = cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
+  visiblePly = shownGamePly();
 }
 
 void onSaveGame(CMainWindow& frame) {

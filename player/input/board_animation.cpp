@@ -12,4 +12,10 @@ void slidePieceOnBoard(int piece, cc::Square from, cc::Square to, int underPiece
                                      BoardSquare{cc::fileOf(to), cc::rankOf(to)}, underPiece);
 }
 
+void slidePieceOnBoardToEnd(int piece, cc::Square from, cc::Square to, int underPiece) {
+  slidePieceOnBoard(piece, from, to, underPiece);
+  if (const CMainWindow* frame = mainFrame(); frame != nullptr && frame->boardCanvas() != nullptr)
+    frame->boardCanvas()->runAnimationToEnd();
+}
+
 }  // namespace zm

@@ -53,6 +53,7 @@ void ProgramHost::refresh(cc::Refresh what) {
     case cc::Refresh::Comments: refreshTarget(RefreshTarget::Comments); break;
     case cc::Refresh::Clocks: refreshTarget(RefreshTarget::Clocks); break;
     case cc::Refresh::Thinking: refreshThinkWindowAndOpening(); break;
+    case cc::Refresh::ComputedMoves: refreshTarget(RefreshTarget::ComputedMoves); break;
     case cc::Refresh::Everything:
       refreshBoard();
       refreshMoveWindows();
@@ -104,7 +105,8 @@ void ProgramHost::animateEngineMove(int to, int from, int piece) {
     const cc::PlyRecord& last = cc::gameRecordView()[cc::gamePly - 1];
     if (last.move == (static_cast<cc::Move>(from) << 16 | static_cast<cc::Move>(to))) taken = last.captured;
   }
-  slidePieceOnBoard(piece, static_cast<cc::Square>(from), static_cast<cc::Square>(to), taken);
+  // The sound follows the slide's end, and the engine goes on only after both.
+  slidePieceOnBoardToEnd(piece, static_cast<cc::Square>(from), static_cast<cc::Square>(to), taken);
   cc::EngineHost::animateEngineMove(to, from, piece);
 }
 

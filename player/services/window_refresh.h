@@ -18,8 +18,9 @@ enum class RefreshTarget {
   Thinking,
   Clocks,
   GameStatus,
+  ComputedMoves,  // the board draws the arrows of the engine's moves again
 };
-inline constexpr int kRefreshTargetCount = 7;
+inline constexpr int kRefreshTargetCount = 8;
 
 using RefreshHandler = std::function<void()>;
 

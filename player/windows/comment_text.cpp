@@ -6,6 +6,7 @@
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "player/services/shown_ply.h"
 #include "player/services/window_refresh.h"
 #include "player/windows/move_list_text.h"
 
@@ -15,8 +16,9 @@ namespace {
 
 // The entry of the shown ply in the comment table; none outside it.
 const cc::MoveComment* shownEntry() {
-  if (cc::gamePly < 0 || cc::gamePly >= cc::kCommentPlies) return nullptr;
-  return &cc::moveCommentsView()[static_cast<std::size_t>(cc::gamePly)];
+  const int ply = shownGamePly();
+  if (ply < 0 || ply >= cc::kCommentPlies) return nullptr;
+  return &cc::moveCommentsView()[static_cast<std::size_t>(ply)];
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ std::string gameCommentMoveLine() {
   const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
   const cc::MoveComment* entry = shownEntry();
   return commentMoveLine(cc::gameRecordView().first(static_cast<std::size_t>(length)),
-                         cc::gamePly, cc::gameStartSide, entry != nullptr ? entry->mark : 0);
+                         shownGamePly(), cc::gameStartSide, entry != nullptr ? entry->mark : 0);
 }
 
 std::string shownPlyComment() {
@@ -54,11 +56,11 @@ std::string shownPlyComment() {
   return entry != nullptr && entry->text != nullptr ? entry->text : "";
 }
 
-bool markCommandEnabled() { return cc::gamePly > 0 && shownEntry() != nullptr; }
+bool markCommandEnabled() { return shownGamePly() > 0 && shownEntry() != nullptr; }
 
 void setShownPlyMark(int mark) {
   if (!markCommandEnabled() || mark < cc::MarkNone || mark > cc::MarkBrilliant) return;
-  cc::setMoveMark(cc::gamePly, static_cast<std::uint8_t>(mark));
+  cc::setMoveMark(shownGamePly(), static_cast<std::uint8_t>(mark));
   // The graph draws the marks of bad moves on its curves.
   refreshMoveWindows();
 }

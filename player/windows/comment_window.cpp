@@ -12,6 +12,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "player/dialogs/header_fields.h"
+#include "player/services/shown_ply.h"
 #include "player/services/window_refresh.h"
 #include "player/text/cut_text.h"
 #include "player/text/display_text.h"
@@ -100,14 +101,15 @@ void CCommentWindow::runMarksCommand(int command) {
 
 void CCommentWindow::onText(wxCommandEvent&) {
   const std::string text = edit_->GetValue().utf8_string();
-  if (cc::gamePly == 0) {
+  const int ply = shownGamePly();
+  if (ply == 0) {
     // At the game's start this is the comment on the whole game, which the
     // status window shows as well.
     storeGameComment(text);
     refreshTarget(RefreshTarget::GameStatus);
     return;
   }
-  cc::setMoveCommentText(cc::gamePly, codePageBytes(text, kGameTextCodePage).c_str());
+  cc::setMoveCommentText(ply, codePageBytes(text, kGameTextCodePage).c_str());
 }
 
 void CCommentWindow::onRightDown(wxMouseEvent& event) {

@@ -7,8 +7,8 @@
 
 #include "cc_engine/game/game_record_view.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/search/engine_state.h"
 #include "player/imaging/pixel_helpers.h"
+#include "player/services/shown_ply.h"
 #include "player/windows/clock_face.h"
 
 namespace zm {
@@ -84,9 +84,7 @@ GraphGame currentGraphGame() {
   // may have no entry of its own.
   game.marks.resize(static_cast<std::size_t>(length));
   for (int k = 0; k < length && k + 1 < cc::kCommentPlies; ++k) game.marks[k] = cc::moveCommentsView()[k + 1].mark;
-  // A ponder search has the predicted move recorded on top of the game: the
-  // user still sees the position before it.
-  game.shownPly = cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, length) : cc::gamePly;
+  game.shownPly = shownGamePly();
   game.startSide = cc::gameStartSide;
   return game;
 }

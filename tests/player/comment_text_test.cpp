@@ -7,6 +7,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/read_move.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/services/window_refresh.h"
 #include "tests/support/positions.h"
 
@@ -29,6 +30,7 @@ class CommentText : public ::testing::Test {
     cc::notationType = cc::NotationCoord0;
     cc::gameStartSide = 0;
     cc::gamePly = cc::gameLength = 0;
+    cc::searchControl.programState = cc::kIdle;
     for (int t = 0; t < kRefreshTargetCount; ++t) setRefreshHandler(static_cast<RefreshTarget>(t), nullptr);
   }
   static void play(std::initializer_list<const char*> moves) {
@@ -83,6 +85,22 @@ TEST_F(CommentText, MarksFollowTheMoveLineAndOnlyAMovedGameTakesOne) {
   EXPECT_EQ(graphRefreshes, 6);
   setShownPlyMark(9);  // no such mark
   EXPECT_EQ(cc::moveComments[1].mark, cc::MarkNone);
+}
+
+TEST_F(CommentText, WhileTheEnginePondersTheLineTheMarkAndTheCommentAreThoseOfTheMoveShown) {
+  play({"h2e2", "h9g7"});
+  cc::gameLength = cc::gamePly;
+  // The move the engine ponders on is recorded on top of the game, unseen.
+  ASSERT_EQ(cc::recordGameMove(mv("h0g2")), 1);
+  cc::searchControl.programState = cc::ThinkPonder;
+  cc::setMoveComment(2, "shown");
+  EXPECT_EQ(gameCommentMoveLine(), "  1. ..  h8+7");
+  EXPECT_EQ(shownPlyComment(), "shown");
+  EXPECT_TRUE(markCommandEnabled());
+  setShownPlyMark(cc::MarkGood);
+  EXPECT_EQ(cc::moveComments[2].mark, cc::MarkGood);
+  EXPECT_EQ(cc::moveComments[3].mark, cc::MarkNone);
+  EXPECT_EQ(gameCommentMoveLine(), "  1. ..  h8+7 !");
 }
 
 TEST_F(CommentText, ResetClearsEveryCommentAndMarkAndRefreshesTheStatusWindow) {

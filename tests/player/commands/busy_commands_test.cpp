@@ -11,6 +11,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "player/board/board_canvas.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/input/move_road.h"
@@ -108,10 +109,36 @@ TEST_F(BusyCommandsTest, StopThinkingKeepsAPendingRequest) {
 TEST_F(BusyCommandsTest, CommandsThatNeedAnIdleEngineDoNothingWhileItSearches) {
   busy(cc::ThinkPonder);
   goToMove(*frame, 0);
-  showHint(*frame);
   EXPECT_EQ(cc::gamePly, 1);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
+}
+
+TEST_F(BusyCommandsTest, AHintWhilePonderingShowsTheMovePonderedOnAndNoneWhileTheComputerThinksOnItsMove) {
+  BoardCanvas& canvas = *frame->boardCanvas();
+  cc::ponderMove = mv("h9g7");
+  const struct {
+    std::uint32_t state;
+    bool shown;
+  } cases[] = {{cc::ThinkComputerMove, false}, {cc::ThinkPonder, true}};
+  for (const auto& c : cases) {
+    canvas.finishAnimation();
+    busy(c.state);
+    showHint(*frame);
+    ASSERT_EQ(canvas.animating(), c.shown) << c.state;
+    if (c.shown) {
+      const PieceAnimation& slide = *canvas.scene().animation;
+      EXPECT_EQ(slide.piece, cc::gameBoard[cc::test::sq("h9")]);
+      EXPECT_EQ(slide.from, (BoardSquare{7, 9}));
+      EXPECT_EQ(slide.to, (BoardSquare{6, 7}));
+    }
+    // Shown, not played: the search goes on.
+    EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone) << c.state;
+    EXPECT_EQ(cc::searchControl.abortFlag, 0u) << c.state;
+    EXPECT_EQ(cc::gamePly, 1) << c.state;
+    EXPECT_EQ(cc::ponderMove, mv("h9g7")) << c.state;
+  }
+  canvas.finishAnimation();
 }
 
 }  // namespace

@@ -48,6 +48,17 @@ TEST_F(KeysTest, SpaceWhilePonderingPlaysThePredictedMoveAndTheEngineAnswersAtOn
   EXPECT_EQ(cc::gameSideToMove, 0u);
 }
 
+TEST_F(KeysTest, F5WhilePonderingPlaysNowThoughTheMenuItemIsGreyed) {
+  playMoves({"h2e2"});
+  cc::ponderMove = mv("h9g7");
+  ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);
+  cc::searchControl.programState = cc::ThinkPonder;
+  EXPECT_FALSE(menuCommandEnabled(*frame, 40019));
+  EXPECT_TRUE(handleBoardKey(*frame, WXK_F5));
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopPlayNow);
+  EXPECT_EQ(cc::searchControl.abortFlag, 1u);
+}
+
 TEST_F(KeysTest, SpaceNeedsAPredictedMoveAndNoPendingStop) {
   cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = 0;

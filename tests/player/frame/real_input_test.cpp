@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
@@ -37,6 +39,7 @@
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
+#include "player/clipboard/fen_exchange.h"
 #include "player/commands/command_table.h"
 #include "player/commands/game_commands.h"
 #include "player/commands/option_commands.h"
@@ -44,10 +47,12 @@
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
 #include "player/program/program_host.h"
+#include "player/services/window_refresh.h"
 #include "player/commands/setup_actions.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/clock_commands.h"
+#include "player/windows/comment_text.h"
 #include "player/windows/comment_window.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/evaluation_graph_layout.h"
@@ -56,10 +61,12 @@
 #include "player/windows/game_status_window.h"
 #include "player/windows/mini_clock_window.h"
 #include "player/windows/move_list_window.h"
+#include "player/windows/think_window.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "tests/player/board/board_points.h"
 #include "tests/player/config_home.h"
+#include "tests/player/frame/clipboard_reader.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
@@ -196,6 +203,13 @@ class Script {
   std::chrono::steady_clock::time_point deadline_;
 };
 
+// Run as each of the engine's moves has been shown (its slide and its sound),
+// while a case watches them.
+std::function<void()>& engineMoveShown() {
+  static std::function<void()> watch;
+  return watch;
+}
+
 // The program's host, which also runs the script whenever a search pumps.
 class ScriptingHost : public cc::EngineHost {
  public:
@@ -215,7 +229,10 @@ class ScriptingHost : public cc::EngineHost {
   void clearThinkingLog(cc::ThinkingLog which) override { program_.clearThinkingLog(which); }
   void announceGameOver(bool blackLost) override { program_.announceGameOver(blackLost); }
   void closeProgram() override { program_.closeProgram(); }
-  void animateEngineMove(int to, int from, int piece) override { program_.animateEngineMove(to, from, piece); }
+  void animateEngineMove(int to, int from, int piece) override {
+    program_.animateEngineMove(to, from, piece);
+    if (const std::function<void()> watch = engineMoveShown()) watch();
+  }
   void runStoppedCommand(std::uint32_t reason) override { program_.runStoppedCommand(reason); }
   std::uint32_t tickCount() override { return program_.tickCount(); }
   std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
@@ -225,6 +242,198 @@ class ScriptingHost : public cc::EngineHost {
   cc::EngineHost& program_;
   Script& script_;
 };
+
+// The user's turn while the engine ponders, as the program's default makes
+// it: the engine's answer has slid to its end before its sound and before
+// pondering; the arrows show what the engine computes; the comment window
+// shows the engine's move and keeps what is typed and marked there; H shows
+// the move pondered on; a copy is read by another program at once; F5 makes
+// the engine play now, and Space while it thinks; a game loaded empties both
+// logs of the thinking window.
+void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, const std::filesystem::path& folder) {
+  struct State {
+    test::ClipboardReader reader;
+    std::string copied;                 // the position the copy holds
+    std::filesystem::path game;         // loaded while the engine ponders
+    int savedLength = 0;
+    bool loadAsked = false;
+    int engineMoves = 0;                // the engine's moves shown while watched
+    int stillSliding = 0;               // of them, shown before their slide ended
+    cc::Move hinted = 0;
+    int length = 0;
+  };
+  const auto st = std::make_shared<State>();
+  BoardCanvas& canvas = *frame.boardCanvas();
+  CMainWindow* f = &frame;
+  const auto commentWindow = [f] { return f->toolWindows().find<CCommentWindow>(); };
+  const auto thinkWindow = [f] { return f->toolWindows().find<CThinkWindow>(); };
+  const auto square = [](cc::Square sq) { return BoardSquare{cc::fileOf(sq), cc::rankOf(sq)}; };
+  const auto sliding = [&canvas, square](cc::Move m, bool back) {
+    const std::optional<PieceAnimation>& a = canvas.scene().animation;
+    const BoardSquare from = square(cc::moveFrom(m)), to = square(cc::moveTo(m));
+    return a && a->piece == cc::gameBoard[cc::moveFrom(m)] && a->from == (back ? to : from) &&
+           a->to == (back ? from : to);
+  };
+  const auto hasArrow = [&canvas](cc::Move move, ArrowKind kind) {
+    const auto& arrows = canvas.scene().arrows;
+    return move != 0 && std::find(arrows.begin(), arrows.end(), ShownArrow{move, kind}) != arrows.end();
+  };
+  const auto pondering = [] { return cc::searchControl.programState == cc::ThinkPonder && cc::ponderMove != 0; };
+  const auto clickBoard = [&canvas] {
+    // The river, where no piece stands.
+    clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+  };
+  const auto boardFocused = [f] { return test::xdotoolIdle() && f->IsActive(); };
+  const auto logText = [thinkWindow](cc::ThinkingLog which) {
+    return thinkWindow() != nullptr ? thinkWindow()->log(which)->GetValue() : wxString();
+  };
+
+  script.add("ready to ponder: the thinking window, arrows and pondering on, a new game", [f, st, folder, &canvas] {
+    st->game = folder / "pondering-load.zgf";
+    st->savedLength = cc::gameLength;
+    EXPECT_EQ(cc::writeBinaryGame(st->game, cc::gameHeader, 7), 0);
+    cc::startNewGame();
+    refreshBoard();
+    refreshMoveWindows();
+    if (f->settings().spyComputing == 0) runMenuCommand(*f, 40177);
+    setPondering(true);
+    if (f->toolWindows().find<CThinkWindow>() == nullptr) runMenuCommand(*f, 40011);
+    // Opened again while the engine ponders.
+    closeCommentWindow(f->toolWindows());
+    engineMoveShown() = [st, &canvas] {
+      ++st->engineMoves;
+      if (canvas.animating()) ++st->stillSliding;
+    };
+  }, [f] {
+    return cc::gameLength == 0 && allShown({f->toolWindows().find<CThinkWindow>()}) &&
+           f->toolWindows().find<CCommentWindow>() == nullptr;
+  });
+
+  script.add("the user's move; the engine's answer slides to its end, then it ponders",
+             [&canvas] { dragPiece(canvas, "h2", "e2"); }, [st, &canvas] {
+               if (cc::searchControl.programState != cc::ThinkPonder || cc::gameLength != 2) return false;
+               EXPECT_FALSE(canvas.animating()) << "the engine ponders while its move still slides";
+               EXPECT_GE(st->engineMoves, 1);
+               EXPECT_EQ(st->stillSliding, 0) << "the engine's move sounded before its slide ended";
+               return true;
+             }, 60);
+  script.add("the arrows of the ponder search", {}, [pondering, hasArrow] {
+    return pondering() && hasArrow(cc::ponderMove, ArrowKind::PonderMove);
+  });
+
+  script.add("the comment window opened while the engine ponders shows the engine's move",
+             [f] { runMenuCommand(*f, 40122); }, [commentWindow, pondering] {
+               // Shown; its placement settles only once the search has ended.
+               if (commentWindow() == nullptr || !commentWindow()->IsShown()) return false;
+               const std::string line = commentMoveLine(cc::gameRecordView().first(2), 2, cc::gameStartSide, 0);
+               EXPECT_EQ(commentWindow()->moveLine()->GetLabelText().utf8_string(), line);
+               EXPECT_TRUE(pondering());
+               return true;
+             });
+  // The window is made while the engine ponders: a click before the window
+  // manager has mapped it goes to the window below, and is given again.
+  const auto clickedAt = std::make_shared<std::chrono::steady_clock::time_point>();
+  const auto clickComment = [commentWindow, clickedAt] {
+    *clickedAt = std::chrono::steady_clock::now();
+    clickAt(screenPointOf(commentWindow()->edit()));
+  };
+  script.add("a click in the comment window", clickComment, [commentWindow, clickedAt, clickComment] {
+    if (!test::xdotoolIdle()) return false;
+    if (wxWindow::FindFocus() == commentWindow()->edit()) return true;
+    if (std::chrono::steady_clock::now() - *clickedAt > std::chrono::seconds(2)) clickComment();
+    return false;
+  });
+  script.add("a comment typed while the engine ponders", [] { test::xdotool({"type", "--delay", "60", "keep"}); },
+             [commentWindow, pondering] {
+               if (!test::xdotoolIdle() || commentWindow()->edit()->GetValue() != "keep") return false;
+               const cc::MoveComment& shown = cc::moveCommentsView()[2];
+               EXPECT_TRUE(shown.text != nullptr && std::strcmp(shown.text, "keep") == 0)
+                   << "the comment went elsewhere than to the engine's move";
+               EXPECT_TRUE(pondering());
+               return true;
+             });
+  script.add("\"!\" from the comment window's popup while the engine ponders", [&popups, commentWindow] {
+    popups.clear();
+    popups.answerWith({"Down", "Down", "Down", "Down", "Down", "Return"});
+    clickAt(screenPointOf(commentWindow(), wxPoint(20, 8)), 3);
+  }, [&popups, commentWindow] {
+    if (popups.seen().empty() || !test::xdotoolIdle() || cc::moveCommentsView()[2].mark != cc::MarkGood) return false;
+    const wxString line = commentWindow()->moveLine()->GetLabelText();
+    EXPECT_TRUE(line.EndsWith(" !")) << line.utf8_string();
+    return true;
+  });
+
+  script.add("a click on the board while the engine ponders", clickBoard, boardFocused);
+  script.add("H while the engine ponders: the move it ponders on slides there", [st] {
+    st->hinted = cc::ponderMove;
+    typeKeys({"h"});
+  }, [st, sliding] { return sliding(st->hinted, false); });
+  script.add("and back", {}, [st, sliding, pondering] {
+    if (!sliding(st->hinted, true)) return false;
+    EXPECT_TRUE(pondering());
+    EXPECT_EQ(cc::ponderMove, st->hinted);
+    return true;
+  });
+  script.add("the board as the game stands", {}, [&canvas] {
+    return !canvas.animating() && std::equal(canvas.scene().board.begin(), canvas.scene().board.end(), cc::gameBoard);
+  });
+
+  script.add("File, Copy to clipboard, FEN position while the engine ponders", [st] {
+    st->copied = shownPositionFen(false, cc::FenLetters);
+    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "--delay", "150", "Down", "Down", "Down", "Down", "Right",
+                   "Down", "Down", "Return"});
+  }, test::xdotoolIdle);
+  script.add("another program reads the position at once", [st, folder] { st->reader.start(folder, 10); },
+             [st, folder, pondering] {
+               if (!st->reader.finished()) return false;
+               // Read before the copy was made: read again.
+               if (st->reader.status() == 1 || (st->reader.status() == 0 && st->reader.text() != st->copied)) {
+                 st->reader.start(folder, 10);
+                 return false;
+               }
+               EXPECT_EQ(st->reader.status(), 0) << "no answer while the engine pondered";
+               EXPECT_EQ(st->reader.text(), st->copied);
+               EXPECT_TRUE(pondering());
+               return true;
+             });
+
+  // F5 while the engine ponders: it plays the user's side now; long enough
+  // that its arrows show, and Space ends its search.
+  script.add("F5 while the engine ponders", [st] {
+    st->length = cc::gameLength;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 120000; });
+    typeKeys({"F5"});
+  }, [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
+  script.add("the arrows while the engine thinks on its move", {}, [hasArrow] {
+    if (cc::searchControl.programState != cc::ThinkComputerMove) return false;
+    return hasArrow(cc::bestMove, ArrowKind::BestWhileThinking);
+  });
+  script.add("Space: the engine plays at once, then ponders", [] {
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
+    typeKeys({"space"});
+  }, [st, pondering] { return cc::gameLength == st->length + 1 && pondering(); }, 60);
+
+  script.add("the thinking window's two logs", {}, [logText, pondering] {
+    return pondering() && !logText(cc::ThinkingLog::Upper).empty() && !logText(cc::ThinkingLog::Lower).empty();
+  });
+  script.add("File, Load Game while the engine ponders", [st] {
+    setFileQuestion([st](CMainWindow&, bool) {
+      st->loadAsked = true;
+      return std::optional<ChosenFile>(ChosenFile{st->game, 0});
+    });
+    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
+  }, [st, logText] {
+    if (!st->loadAsked || !test::xdotoolIdle() || cc::searchControl.programState != cc::kIdle) return false;
+    EXPECT_EQ(cc::gameLength, st->savedLength);
+    EXPECT_TRUE(logText(cc::ThinkingLog::Upper).empty()) << logText(cc::ThinkingLog::Upper).utf8_string();
+    EXPECT_TRUE(logText(cc::ThinkingLog::Lower).empty()) << logText(cc::ThinkingLog::Lower).utf8_string();
+    return true;
+  });
+  script.add("the engine at rest again", [] {
+    setPondering(false);
+    engineMoveShown() = nullptr;
+  }, [] { return cc::searchControl.programState == cc::kIdle; });
+}
 
 TEST(RealInput, SessionOnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryCommandWorks...";
@@ -583,6 +792,8 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
                for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecordView()[ply].move, moves[ply]) << ply;
                return true;
              });
+
+  addPonderingSteps(script, *frame, popups, home.path());
 
   script.describeWith([&] {
     wxWindow* focus = wxWindow::FindFocus();

@@ -56,6 +56,7 @@ TEST_F(ProgramHostTest, EachRefreshReachesTheWindowsThatShowIt) {
       {cc::Refresh::Comments, {R::Comments}},
       {cc::Refresh::Clocks, {R::Clocks}},
       {cc::Refresh::Thinking, {R::Thinking}},
+      {cc::Refresh::ComputedMoves, {R::ComputedMoves}},
       {cc::Refresh::Everything,
        {R::Board, R::MoveList, R::Comments, R::EvaluationGraph, R::Clocks, R::GameStatus, R::Thinking}},
   };
