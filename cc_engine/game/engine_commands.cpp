@@ -4,7 +4,6 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_info/current_opening.h"
-#include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
@@ -28,13 +27,6 @@ void cancelStop() {
 void setNodePollStep(std::uint32_t nodes) { searchControl.nodePollStep = nodes; }
 
 void forgetPonderMove() { ponderMove = 0; }
-
-bool prepareToPonderOn(Move move) {
-  ponderMove = 0;
-  if (move == 0 || recordGameMove(move) == 0) return false;
-  ponderMove = move;
-  return true;
-}
 
 void handUserMove(Move move) { userMove = move; }
 

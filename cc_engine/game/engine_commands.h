@@ -25,12 +25,6 @@ void setNodePollStep(std::uint32_t nodes);
 // The move the engine ponders on is dropped: the game changed under it.
 void forgetPonderMove();
 
-// Pondering on `move` again, the move a ponder search that a command stopped
-// was on (the stop took it back): it is recorded on top of the game and
-// becomes the ponder move, as the next ponder search wants it. False, and no
-// ponder move, when it cannot be recorded.
-bool prepareToPonderOn(Move move);
-
 // The user's move, made while a ponder search or the permanent analysis
 // runs; the step after the search plays it.
 void handUserMove(Move move);

@@ -1,20 +1,12 @@
 #include "player/windows/clock_commands.h"
 
 #include <wx/menu.h>
-#include <wx/weakref.h>
 #include <wx/window.h>
 
-#include "cc_engine/game/engine_commands.h"
-#include "cc_engine/game/engine_options.h"
-#include "cc_engine/game/think.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/game_clock_commands.h"
+#include "cc_engine/game/game_clock_view.h"
+#include "player/controls/popup_position.h"
 #include "player/dialogs/set_time_dialog.h"
-#include "player/services/computer_move.h"
-#include "player/services/stop_request.h"
-#include "player/sheets/engine_table_work.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
 
@@ -22,47 +14,21 @@ namespace zm {
 
 SetTimeDialogRunner setTimeDialogRunner = runSetTimeDialog;
 
-namespace {
-
-// The search the dialog stopped goes on: pondering on the move it was on,
-// the permanent analysis on the same position. A stop with no reason
-// switches the analysis off; it was on, so it is switched on again.
-void restartStoppedSearch(std::uint32_t stopped, cc::Move predicted) {
-  if (cc::searchControl.programState != cc::kIdle) return;
-  if (stopped == cc::ThinkPonder) {
-    if (cc::ponderEnabled != 0 && cc::prepareToPonderOn(predicted)) startComputerMove(cc::ThinkPonder, 0);
-  } else if (stopped == cc::ThinkPermanentAnalysis) {
-    cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 1; });
-    startComputerMove(cc::ThinkPermanentAnalysis, 0);
-  }
-}
-
-}  // namespace
-
 void runSetTimeDialog(wxWindow* parent) {
   CSetTimeDialog dialog(parent);
   dialog.ShowModal();
 }
 
-SetTimeWay setTimeWay() {
-  if (cc::searchControl.programState == cc::kIdle) return SetTimeWay::Now;
-  // The dialog's loop never nests in the search's pump: a search on the
-  // user's time gives way to it, the engine's own move is waited for.
-  const bool onUsersTime = cc::searchControl.programState == cc::ThinkPonder || cc::searchControl.programState == cc::ThinkPermanentAnalysis;
-  return onUsersTime && !stopPending() ? SetTimeWay::StopAndRestart : SetTimeWay::Wait;
-}
-
 std::unique_ptr<wxMenu> clockMenu() {
   auto menu = std::make_unique<wxMenu>();
   menu->AppendCheckItem(kClockPauseCommand, "Pause")->Check(cc::gameClockView().paused != 0);
-  menu->Append(kClockSetTimeCommand, "Set time")
-      ->Enable(setTimeDialogRunner != nullptr && setTimeWay() != SetTimeWay::Wait);
+  menu->Append(kClockSetTimeCommand, "Set time")->Enable(setTimeDialogRunner != nullptr);
   return menu;
 }
 
 void showClockMenu(wxWindow* window) {
   const std::unique_ptr<wxMenu> menu = clockMenu();
-  window->PopupMenu(menu.get());
+  popupMenuCentredOnMouse(*window, *menu);
 }
 
 namespace {
@@ -83,26 +49,12 @@ bool runClockCommand(int command, wxWindow* parent, bool rotation, const ToolWin
     return true;
   }
   if (command == kClockSetTimeCommand) {
-    if (setTimeDialogRunner == nullptr) return true;
-    switch (setTimeWay()) {
-      case SetTimeWay::Now:
-        setTimeDialogRunner(parent);
-        refreshClockWindows(windows, rotation);
-        break;
-      case SetTimeWay::StopAndRestart: {
-        const std::uint32_t stopped = cc::searchControl.programState;
-        // The stop takes the predicted move back and forgets it.
-        const cc::Move predicted = cc::ponderMove;
-        cc::stopSearch(cc::StopNone);
-        afterSearchUnwound([stopped, predicted, parent = wxWeakRef<wxWindow>(parent), rotation, windows] {
-          if (setTimeDialogRunner != nullptr) setTimeDialogRunner(parent.get());
-          refreshClockWindows(windows, rotation);
-          restartStoppedSearch(stopped, predicted);
-        });
-        break;
-      }
-      case SetTimeWay::Wait: break;
-    }
+    // While the engine searches this runs inside its message pump: the
+    // dialog's modal loop holds the search until the user answers. The
+    // dialog changes only the clock's two times, which the search reads as
+    // plain values.
+    if (setTimeDialogRunner != nullptr) setTimeDialogRunner(parent);
+    refreshClockWindows(windows, rotation);
     return true;
   }
   return false;

@@ -24,21 +24,15 @@ void runSetTimeDialog(wxWindow* parent);
 // The popup's items, checked and enabled as they stand now.
 std::unique_ptr<wxMenu> clockMenu();
 
-// How "Set time" goes in the engine's present state: at once while it is
-// idle; while it ponders or analyses the position, after that search has
-// been stopped, and the search starts again once the dialog has closed;
-// while it thinks on its own move (or analyses a game, or a command waits
-// for a search to stop) the item waits.
-enum class SetTimeWay { Now, StopAndRestart, Wait };
-SetTimeWay setTimeWay();
-
-// Shows the popup at the mouse; the chosen command comes back to `window` as
-// a menu event.
+// Shows the popup centred on the mouse; the chosen command comes back to
+// `window` as a menu event.
 void showClockMenu(wxWindow* window);
 
-// Pause toggles the game clock; set time runs the dialog (see setTimeWay)
-// and then, whatever its answer, refreshes both clocks of `windows` (while
-// the set lasts) with `rotation`. False for other commands.
+// Pause toggles the game clock; set time runs the dialog and then, whatever
+// its answer, refreshes both clocks of `windows` (while the set lasts) with
+// `rotation`. Both act in every state of the engine: a search under way
+// waits in its message pump while the dialog is open. False for other
+// commands.
 bool runClockCommand(int command, wxWindow* parent, bool rotation, const ToolWindowSet::Handle& windows);
 
 // Repaints the clock window and rewrites the mini clock, each when open; the

@@ -9,6 +9,7 @@
 #include "cc_engine/game/game_clock_view.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/text/display_text.h"
+#include "player/windows/board_background.h"
 #include "player/windows/clock_text.h"
 
 namespace zm {
@@ -109,21 +110,14 @@ wxPoint scaledSegmentPoint(wxPoint point, wxPoint origin, int w, int h) {
   return {point.x * w / 311 + origin.x, point.y * h / 180 + origin.y};
 }
 
-wxColour boardTypeColour(std::uint32_t boardType) {
-  static const wxColour colours[6] = {{171, 196, 180}, {210, 210, 186}, {160, 180, 190},
-                                      {210, 210, 210}, {220, 200, 190}, {218, 188, 154}};
-  return colours[boardType < 6 ? boardType : 0];
-}
-
 wxBitmap drawClockFace(const cc::THorloge& clock, bool rotation, std::uint32_t boardType, int w, int h) {
   w = std::max(w, 1);
   h = std::max(h, 1);
   wxBitmap bitmap(w, h, 24);
   {
     wxMemoryDC dc(bitmap);
+    drawBoardBackground(dc, boardType, w, h);
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(boardTypeColour(boardType)));
-    dc.DrawRectangle(0, 0, w, h);
 
     const int top = topClockSide(rotation);
     dc.SetBrush(wxBrush(kDigitColour));

@@ -38,8 +38,6 @@ wxPoint scaledSegmentPoint(wxPoint point, wxPoint origin, int w, int h);
 // The side shown in the top row: red when the board is rotated.
 inline int topClockSide(bool rotation) { return rotation ? 0 : 1; }
 
-// The plain colour of a board type; types beyond the plain ones take type 0's.
-wxColour boardTypeColour(std::uint32_t boardType);
 
 inline constexpr std::uint8_t kDigitGrey = 20;
 

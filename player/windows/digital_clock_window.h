@@ -1,4 +1,4 @@
-// The clock window: both sides' times in large digits on the board's colour.
+// The clock window: both sides' times in large digits on the board's picture.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,6 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/search/engine_state.h"
-#include "player/windows/move_list_text.h"
 
 namespace zm {
 
@@ -22,10 +21,8 @@ std::string scoreText(const char* format, std::int32_t score) {
   return text;
 }
 
-// The number of the move that ply `ply` made; 0 before the first move.
-int movesUpTo(int plies, std::uint32_t startSide) {
-  return plies > 0 ? moveNumberOfPly(plies - 1, startSide) : 0;
-}
+// Plies counted in pairs from the game's first, whichever side made it.
+int movesUpTo(int plies) { return (plies + 1) / 2; }
 
 }  // namespace
 
@@ -96,7 +93,7 @@ GraphPanelTexts graphPanelTexts(std::span<const cc::PlyRecord> game, int shownPl
     t.blue = "Blue = 0.00";
   }
   char move[48];
-  std::snprintf(move, sizeof move, "Move = %d/%d", movesUpTo(shownPly, startSide), movesUpTo(length, startSide));
+  std::snprintf(move, sizeof move, "Move = %d/%d", movesUpTo(shownPly), movesUpTo(length));
   t.move = move;
   t.max = scoreText("Max  = %5.2f", scale.max);
   t.min = scoreText("Min  = %5.2f", scale.min);

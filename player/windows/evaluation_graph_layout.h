@@ -66,8 +66,9 @@ struct GraphPanelTexts {
   std::string min;   // "Min  = %5.2f"
 };
 // The panel's texts: the scores of the moves around the shown position (0.00
-// for a move past the game's end), the shown move's number and the game's,
-// numbered as in the move list, and the scale's ends.
+// for a move past the game's end), the shown position's and the game's
+// length in pairs of plies from the first (a game black began counts its
+// first move with red's next), and the scale's ends.
 GraphPanelTexts graphPanelTexts(std::span<const cc::PlyRecord> game, int shownPly, std::uint32_t startSide,
                                 const GraphScale& scale);
 

@@ -9,7 +9,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/services/shown_ply.h"
-#include "player/windows/clock_face.h"
+#include "player/windows/board_background.h"
 
 namespace zm {
 
@@ -97,9 +97,7 @@ wxBitmap drawEvaluationGraph(const GraphGame& game, std::uint32_t boardType, Gra
   wxBitmap bitmap(area.width, area.height, 24);
   {
     wxMemoryDC dc(bitmap);
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(boardTypeColour(boardType)));
-    dc.DrawRectangle(0, 0, area.width, area.height);
+    drawBoardBackground(dc, boardType, area.width, area.height);
     dc.SetPen(wxPen(kGraphAxisColour, kPenWidth));
     dc.DrawLine(kGraphPanelWidth, 0, kGraphPanelWidth, area.height);
   }

@@ -1,4 +1,4 @@
-// The evaluation graph drawn into a bitmap: the board's colour, the left
+// The evaluation graph drawn into a bitmap: the board's picture, the left
 // panel washed lighter with its texts, the zero line, the cursor at the shown
 // position, red's and black's curves with dots on the moves marked "??" or
 // "?", and a bevelled border.

@@ -4,10 +4,18 @@
 #include <wx/menu.h>
 #include <wx/testing.h>
 
+#include <functional>
+#include <vector>
+
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/think.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/set_time_dialog.h"
+#include "player/imaging/pictures.h"
+#include "player/windows/board_background.h"
 #include "player/windows/clock_commands.h"
 #include "player/windows/clock_face.h"
 #include "player/windows/clock_text.h"
@@ -15,6 +23,8 @@
 #include "player/windows/mini_clock_window.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/game_guard.h"
+#include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {
@@ -119,6 +129,29 @@ TEST_F(ClockFace, RotationMovesRedToTheTopRow) {
   }
 }
 
+// The face stands on the board's picture, tiled at its own size from the
+// top-left corner; a plain type fills its colour, and a type without a
+// picture type 0's.
+TEST_F(ClockFace, TheBoardsPictureIsTiledBehindTheDigits) {
+  CGdiPlusBitmapResource texture;
+  ASSERT_TRUE(texture.load(262));  // board type 15's picture
+  const wxImage& tile = texture.image();
+  ASSERT_EQ(tile.GetWidth(), 160);
+  cc::THorloge clock;
+  const wxImage face = drawClockFace(clock, false, 15, 622, 360).ConvertToImage();
+  // Right of the last digit, between the rows and below them: background.
+  for (const wxPoint p : {wxPoint(610, 190), wxPoint(450, 192), wxPoint(250, 350)}) {
+    const wxPoint inTile(p.x % tile.GetWidth(), p.y % tile.GetHeight());
+    EXPECT_EQ(face.GetRed(p.x, p.y), tile.GetRed(inTile.x, inTile.y)) << p.x << "," << p.y;
+    EXPECT_EQ(face.GetGreen(p.x, p.y), tile.GetGreen(inTile.x, inTile.y)) << p.x << "," << p.y;
+    EXPECT_EQ(face.GetBlue(p.x, p.y), tile.GetBlue(inTile.x, inTile.y)) << p.x << "," << p.y;
+  }
+  const wxImage plain = drawClockFace(clock, false, 4, 622, 360).ConvertToImage();
+  EXPECT_EQ(wxColour(plain.GetRed(610, 190), plain.GetGreen(610, 190), plain.GetBlue(610, 190)), boardTypeColour(4));
+  const wxImage none = drawClockFace(clock, false, 40, 622, 360).ConvertToImage();
+  EXPECT_EQ(wxColour(none.GetRed(610, 190), none.GetGreen(610, 190), none.GetBlue(610, 190)), boardTypeColour(0));
+}
+
 TEST_F(ClockFace, HundredHoursLeaveTheTensCellBlankAndPlainBoardsFill) {
   cc::THorloge clock;
   clock.timeMs[1] = hms(123, 0, 0);
@@ -219,50 +252,123 @@ TEST_F(ClockWindows, SetTimeRefreshesBothWindowsWhateverTheDialogAnswers) {
   EXPECT_EQ(mini->text(kMiniClockTopTime), "02:00:00");
 }
 
-TEST_F(ClockWindows, SetTimeIsOfferedOutsideASearchAndOpensTheProgramsDialog) {
+TEST_F(ClockWindows, SetTimeOpensTheProgramsDialog) {
   CMiniClockDialog* mini = openMiniClock(windows, nullptr);
-  EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand));
   EXPECT_FALSE(clockMenu()->IsChecked(kClockPauseCommand));
-  // Its modal loop would nest in the search's pump.
-  cc::searchControl.programState = cc::ThinkComputerMove;
-  EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
-  sendCommand(mini, kClockSetTimeCommand);  // an accelerator's way in: nothing opens
-  cc::searchControl.programState = cc::kIdle;
-
   cc::gameClock.timeMs[1] = hms(3, 0, 0);  // changed under the dialog, shown after it
   wxTEST_DIALOG(sendCommand(mini, kClockSetTimeCommand), wxExpectDismissableModal<CSetTimeDialog>(wxID_CANCEL));
   EXPECT_EQ(mini->text(kMiniClockTopTime), "03:00:00");
 }
 
-// Set time in each state of the engine: at once while idle; while the engine
-// ponders or analyses the position, once that search has stopped (it starts
-// again after the dialog); while it thinks on its own move or analyses a
-// game, or a command already waits for a stop, the item waits.
-TEST_F(ClockWindows, SetTimeWaitsOnlyForTheEnginesOwnThinking) {
+// Both items are offered whatever the engine does, a stop already asked for
+// included.
+TEST_F(ClockWindows, SetTimeAndPauseAreOfferedInEveryState) {
   struct Case {
     std::uint32_t state;
     std::uint32_t pendingStop;
-    SetTimeWay way;
   };
   const Case cases[] = {
-      {cc::kIdle, cc::StopNone, SetTimeWay::Now},
-      {cc::ThinkComputerMove, cc::StopNone, SetTimeWay::Wait},
-      {cc::ThinkPonder, cc::StopNone, SetTimeWay::StopAndRestart},
-      {cc::ThinkGameAnalysis, cc::StopNone, SetTimeWay::Wait},
-      {cc::ThinkPermanentAnalysis, cc::StopNone, SetTimeWay::StopAndRestart},
-      {cc::kHintState, cc::StopNone, SetTimeWay::Wait},
-      {cc::ThinkPonder, cc::StopNewGame, SetTimeWay::Wait},
-      {cc::ThinkPermanentAnalysis, cc::StopTakeBack, SetTimeWay::Wait},
+      {cc::kIdle, cc::StopNone},           {cc::ThinkComputerMove, cc::StopNone},
+      {cc::ThinkPonder, cc::StopNone},     {cc::ThinkGameAnalysis, cc::StopNone},
+      {cc::ThinkPermanentAnalysis, cc::StopNone}, {cc::kHintState, cc::StopNone},
+      {cc::ThinkPonder, cc::StopNewGame},  {cc::ThinkPermanentAnalysis, cc::StopTakeBack},
   };
   for (const Case& c : cases) {
     cc::searchControl.programState = c.state;
     cc::searchControl.stopReason = c.pendingStop;
-    EXPECT_EQ(setTimeWay(), c.way) << c.state << " " << c.pendingStop;
-    EXPECT_EQ(clockMenu()->IsEnabled(kClockSetTimeCommand), c.way != SetTimeWay::Wait) << c.state;
-    EXPECT_TRUE(clockMenu()->IsEnabled(kClockPauseCommand)) << c.state;
+    EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand)) << c.state << " " << c.pendingStop;
+    EXPECT_TRUE(clockMenu()->IsEnabled(kClockPauseCommand)) << c.state << " " << c.pendingStop;
   }
   cc::searchControl.programState = cc::kIdle;
   cc::cancelStop();
+  setTimeDialogRunner = nullptr;  // the dialog a test has taken away
+  EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
+}
+
+// "Set time" given in the middle of a search: the dialog runs from the
+// search's message pump, the search waits for it and then goes on as if
+// nothing had happened; nothing stops it.
+class SetTimeInsideASearch : public ClockWindows {
+ protected:
+  // Gives the command once the search has begun to deepen; then lets a
+  // search that would never end by itself run a little further and stops it.
+  class Host : public cc::test::RecordingHost {
+   public:
+    void pumpMessages() override {
+      ++pumps;
+      if (!given && cc::iterationDepth >= 2) {
+        given = true;
+        sendCommand(window, kClockSetTimeCommand);
+        pumpsAtReturn = pumps;
+        depthAtReturn = cc::iterationDepth;
+      } else if (given && stopAfterwards && pumps > pumpsAtReturn + 30) {
+        cc::searchControl.abortFlag = 1;
+      }
+    }
+    wxWindow* window = nullptr;
+    bool stopAfterwards = false;
+    bool given = false;
+    int pumps = 0;
+    int pumpsAtReturn = 0;
+    std::int32_t depthAtReturn = 0;
+  };
+
+  void SetUp() override {
+    ClockWindows::SetUp();
+    if (HasFatalFailure()) return;
+    cc::test::setStartPosition();
+    cc::refreshGameBoard();
+    cc::searchControl.nodePollStep = 100;
+    cc::timeControlMode = cc::FixedDepth;
+    cc::searchLevel = 4;
+    seen.clear();
+    setTimeDialogRunner = [](wxWindow*) {
+      seen.push_back(cc::searchControl.programState);
+      cc::gameClock.timeMs[1] = hms(4, 5, 6);
+    };
+  }
+
+  const cc::test::GameGuard engine;
+  static inline std::vector<std::uint32_t> seen;  // the engine's state at each dialog
+};
+
+TEST_F(SetTimeInsideASearch, TheSearchWaitsForTheDialogAndGoesOn) {
+  CMiniClockDialog* mini = openMiniClock(windows, nullptr);
+  struct Case {
+    const char* search;
+    std::uint32_t state;
+    std::function<void()> run;
+    bool endsByItself;  // at its depth; the others run until stopped
+  };
+  const Case cases[] = {
+      {"the computer's move", cc::ThinkComputerMove, [] { cc::think(cc::ThinkComputerMove, 0); }, true},
+      {"pondering", cc::ThinkPonder,
+       [] {
+         cc::ponderMove = cc::test::mv("h2e2");
+         cc::think(cc::ThinkPonder, 0);
+       },
+       false},
+      {"permanent analysis", cc::ThinkPermanentAnalysis, [] { cc::think(cc::ThinkPermanentAnalysis, 0); }, false},
+      {"a hint", cc::kHintState, [] { cc::thinkForHint(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    seen.clear();
+    cc::gameClock.timeMs[1] = 0;
+    Host host;
+    host.window = mini;
+    host.stopAfterwards = !c.endsByItself;
+    c.run();
+    ASSERT_TRUE(host.given);
+    EXPECT_EQ(seen, std::vector<std::uint32_t>{c.state}) << "the dialog did not run inside the search";
+    EXPECT_EQ(mini->text(kMiniClockTopTime), "04:05:06");
+    EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
+    EXPECT_GT(host.pumps, host.pumpsAtReturn) << "the search ended with the dialog";
+    EXPECT_GT(cc::iterationDepth, host.depthAtReturn) << "it went no deeper after the dialog";
+    cc::searchControl.abortFlag = 0;
+    cc::searchControl.programState = cc::kIdle;
+    cc::ponderMove = 0;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/search/engine_state.h"
+#include "player/imaging/pictures.h"
+#include "player/windows/board_background.h"
 #include "player/windows/evaluation_graph_layout.h"
 #include "player/windows/evaluation_graph_picture.h"
 #include "tests/player/gui_app.h"
@@ -89,7 +91,11 @@ TEST(EvaluationGraph, PanelScoresAroundTheShownPositionAndMoveNumbers) {
       {1, 0, "Red =  0.10", "Blue =  0.20", "Move = 1/3"},  // red moved, black's ply 1 is next
       {2, 0, "Red =  0.30", "Blue =  0.20", "Move = 1/3"},
       {5, 0, "Red =  0.50", "Blue =  0.40", "Move = 3/3"},  // at the end ply 3 stands in
-      {2, 1, "Red =  0.20", "Blue =  0.30", "Move = 2/3"},  // black began: ply 0 is black's
+      // Black began: ply 0 is black's, and moves count in pairs of plies
+      // from it all the same.
+      {2, 1, "Red =  0.20", "Blue =  0.30", "Move = 1/3"},
+      {3, 1, "Red =  0.40", "Blue =  0.30", "Move = 2/3"},
+      {0, 1, "Red  = 0.00", "Blue = 0.00", "Move = 0/3"},
   };
   for (const Case& c : cases) {
     const GraphPanelTexts t = graphPanelTexts(plies, c.shownPly, c.startSide, scale);
@@ -244,6 +250,26 @@ TEST_F(GraphPicture, TheCursorStandsAtTheShownPly) {
   // Tiny areas draw without fault.
   EXPECT_TRUE(drawEvaluationGraph(game, 21, GraphArea{1, 1}).IsOk());
   EXPECT_TRUE(drawEvaluationGraph(game, 3, GraphArea{90, 30}).IsOk());
+}
+
+// Behind the curves the board's own picture, tiled at its size from the
+// top-left corner; a plain board type, or one without a picture, its colour.
+TEST_F(GraphPicture, TheBoardsPictureIsTiledBehindTheGraph) {
+  CGdiPlusBitmapResource texture;
+  ASSERT_TRUE(texture.load(262));  // board type 15's picture
+  const wxImage& tile = texture.image();
+  ASSERT_EQ(tile.GetWidth(), 160);
+  GraphGame game;
+  const GraphArea area{600, 300};
+  const wxImage textured = drawEvaluationGraph(game, 15, area).ConvertToImage();
+  // Away from the zero line (y 150) and the bevel, in the third column of
+  // tiles and the first and second rows.
+  for (const wxPoint p : {wxPoint(450, 60), wxPoint(470, 200), wxPoint(330, 170)}) {
+    const wxPoint inTile(p.x % tile.GetWidth(), p.y % tile.GetHeight());
+    EXPECT_EQ(pixel(textured, p.x, p.y), pixel(tile, inTile.x, inTile.y)) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(pixel(drawEvaluationGraph(game, 2, area).ConvertToImage(), 450, 60), boardTypeColour(2));
+  EXPECT_EQ(pixel(drawEvaluationGraph(game, 22, area).ConvertToImage(), 450, 60), boardTypeColour(0));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "player/controls/popup_position.h"
+
+#include <algorithm>
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#ifdef __WXGTK__
+#include <dlfcn.h>
+#endif
+
+namespace zm {
+
+#ifdef __WXGTK__
+
+namespace {
+
+// GTK is already loaded by wx, which does not tell a menu's size before it
+// shows: the function is looked up in the process, as for the menu items'
+// look, so that the build needs no GTK headers of its own.
+struct Requisition {
+  int width;
+  int height;
+};
+using GetPreferredSize = void (*)(void* widget, Requisition* minimum, Requisition* natural);
+using ShowWidget = void (*)(void* widget);
+
+}  // namespace
+
+wxSize popupMenuSize(wxMenu& menu) {
+  static const auto get = reinterpret_cast<GetPreferredSize>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_size"));
+  static const auto show = reinterpret_cast<ShowWidget>(::dlsym(RTLD_DEFAULT, "gtk_widget_show"));
+  if (get == nullptr || show == nullptr || menu.m_menu == nullptr) return wxSize(0, 0);
+  // The toolkit sizes visible widgets only. The menu's own window stays
+  // hidden until it pops up, and popping up shows the menu anyway.
+  show(static_cast<void*>(menu.m_menu));
+  Requisition natural{0, 0};
+  get(static_cast<void*>(menu.m_menu), nullptr, &natural);
+  return wxSize(std::max(natural.width, 0), std::max(natural.height, 0));
+}
+
+#else
+
+wxSize popupMenuSize(wxMenu&) { return wxSize(0, 0); }
+
+#endif
+
+wxPoint centredPopupCorner(wxPoint centre, wxSize size) { return centre - wxPoint(size.x / 2, size.y / 2); }
+
+void popupMenuCentredOnMouse(wxWindow& window, wxMenu& menu) {
+  const wxPoint corner = centredPopupCorner(wxGetMousePosition(), popupMenuSize(menu));
+  window.PopupMenu(&menu, window.ScreenToClient(corner));
+}
+
+}  // namespace zm
