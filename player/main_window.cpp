@@ -284,6 +284,7 @@ void CMainWindow::saveAllSettings() {
     windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;
     if (window != nullptr) saveWindowPlacement(store, toolWindowNames(tool).placement, window);
   }
+  databaseBrowser_.close();
   saveWindowPlacement(store, kMainWindowPlacementName, this);
   takeEngineOptions(settings_);
   writeFrameSettings(store, settings_, windows);

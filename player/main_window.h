@@ -106,8 +106,9 @@ class CMainWindow : public wxFrame {
   FrameSettings& settings() { return settings_; }
   const FrameSettings& settings() const { return settings_; }
 
-  // Stores the placements of the open tool windows and of the frame, then
-  // every "Options" value. Runs before any window is destroyed.
+  // Stores the placements of the open tool windows, closes the database
+  // browser, stores the frame's placement, then every "Options" value. Runs
+  // before any window is destroyed.
   void saveAllSettings();
 
   // Game time with an increment on the game clock, shown on the clocks.

@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include <map>
 #include <memory>
 #include <set>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -129,6 +131,72 @@ std::set<const wxTopLevelWindow*>& windowsAwaitingManager() {
   return windows;
 }
 
+// What each placed window last showed while it was on the screen: its
+// rectangle while neither maximised nor minimised (the toolkit reports only
+// the present one) and whether it was maximised. A window being destroyed
+// is hidden first, and the manager then drops its state, so its placement
+// is stored from these. An entry whose window has gone (its reference
+// cleared) is stale, whatever window now has its address; it is still there
+// while the window's destroy handlers store its placement.
+struct KeptPlacement {
+  wxWeakRef<wxTopLevelWindow> window;
+  wxRect rect;
+  bool maximised = false;
+};
+
+std::map<const wxTopLevelWindow*, KeptPlacement>& keptPlacements() {
+  static std::map<const wxTopLevelWindow*, KeptPlacement> kept;
+  return kept;
+}
+
+void keepPlacement(wxTopLevelWindow* window) {
+  auto& all = keptPlacements();
+  std::erase_if(all, [](const auto& entry) { return entry.second.window.get() == nullptr; });
+  KeptPlacement& kept = all[window];
+  if (kept.window.get() == window) return;
+  kept.window = window;
+  kept.rect = window->GetRect();
+  kept.maximised = window->IsMaximized();
+  // The window manager sets the maximised state before it resizes the
+  // window, and clears it before it gives the old size back: every move and
+  // size in between is the maximised one's and passes by. The toolkit may
+  // also learn the size of the manager's frame without a size event: the
+  // rectangle the window has when it is maximised is the last normal one.
+  const auto note = [window](wxEvent& event) {
+    event.Skip();
+    if (!window->IsShown() || window->IsMaximized() || window->IsIconized()) return;
+    KeptPlacement& k = keptPlacements()[window];
+    k.rect = window->GetRect();
+    k.maximised = false;
+  };
+  window->Bind(wxEVT_SIZE, note);
+  window->Bind(wxEVT_MOVE, note);
+  window->Bind(wxEVT_MAXIMIZE, [window](wxMaximizeEvent& event) {
+    event.Skip();
+    if (!window->IsShown() || window->IsIconized()) return;
+    KeptPlacement& k = keptPlacements()[window];
+    if (!k.maximised) k.rect = window->GetRect();
+    k.maximised = true;
+  });
+}
+
+// The window's placement to store: its rectangle, or the one it comes back
+// to when maximised or minimised, and whether it is maximised.
+struct PlacementNow {
+  wxRect rect;
+  bool maximised = false;
+  bool iconized = false;
+};
+
+PlacementNow placementNow(const wxTopLevelWindow* window) {
+  const auto kept = keptPlacements().find(window);
+  if (kept == keptPlacements().end() || kept->second.window.get() != window)
+    return {window->GetRect(), window->IsMaximized(), window->IsIconized()};
+  if (!window->IsShown()) return {kept->second.rect, kept->second.maximised, false};
+  const bool maximised = window->IsMaximized(), iconized = window->IsIconized();
+  return {maximised || iconized ? kept->second.rect : window->GetRect(), maximised, iconized};
+}
+
 }  // namespace
 
 bool awaitingWindowManager(const wxTopLevelWindow* window) {
@@ -137,6 +205,7 @@ bool awaitingWindowManager(const wxTopLevelWindow* window) {
 
 void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize) {
   if (window == nullptr) return;
+  keepPlacement(window);
   if (outerSize) window->SetSize(*outerSize);
   window->Move(position);
   if (!window->IsShown() && windowManagerRunning()) {
@@ -175,13 +244,13 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
 bool saveWindowPlacement(CProfileStore& store, const char* windowName,
                          const wxTopLevelWindow* window) {
   if (window == nullptr || windowName == nullptr) return false;
-  const wxRect r = window->GetRect();
+  // A maximised or minimised window keeps the rectangle it comes back to.
+  const PlacementNow now = placementNow(window);
+  const wxRect r = now.rect;
   if (r.width <= 0 || r.height <= 0) return false;
   WindowPlacement w;
-  w.flags = window->IsMaximized() ? kPlacementRestoreToMaximised : 0;
-  w.showCommand = window->IsIconized()    ? kShowMinimised
-                  : window->IsMaximized() ? kShowMaximised
-                                          : kShowNormal;
+  w.flags = now.maximised ? kPlacementRestoreToMaximised : 0;
+  w.showCommand = now.iconized ? kShowMinimised : now.maximised ? kShowMaximised : kShowNormal;
   w.left = r.x;
   w.top = r.y;
   w.right = r.x + r.width;

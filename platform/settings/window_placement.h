@@ -41,6 +41,9 @@ bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLeve
 // The same for a window whose contents decide its size: only the stored
 // position is applied.
 bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window);
+// Flags 2 for a maximised window, else 0; a maximised or minimised window
+// placed through showWindowAt is stored with the rectangle it comes back to,
+// and one already hidden on its way out as it last stood on the screen.
 bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxTopLevelWindow* window);
 
 // Whether a window manager runs on the window's display. One places a newly
@@ -48,7 +51,8 @@ bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxT
 bool windowManagerRunning();
 
 // Moves the window's outer top-left corner to `position` (and gives it the
-// outer size, when there is one) and shows it. Under a window manager both
+// outer size, when there is one) and shows it; from then on its normal
+// rectangle is kept for saveWindowPlacement. Under a window manager both
 // are asked again once the manager has mapped and placed the window (its
 // first move), as it may have put it elsewhere and its frame was unknown.
 void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize = std::nullopt);

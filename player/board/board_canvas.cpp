@@ -202,6 +202,7 @@ void BoardCanvas::onPaint(wxPaintEvent&) {
     wxMemoryDC buffer(backBuffer_);
     render(buffer);
   }
+  if (scene_.held && scene_.held->spriteAt) scene_.held->painted = true;
   wxMemoryDC source;
   source.SelectObjectAsSource(backBuffer_);
   const wxSize size = GetClientSize();

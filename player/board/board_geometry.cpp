@@ -176,10 +176,9 @@ int spriteFrameOf(int piece) {
 
 std::vector<Segment> cornerMarkSegments(const BoardGeometry& g) {
   const int s = g.cell;
-  // On the database preview's small cells too the marks keep the main
-  // board's proportions: a quarter cell from the point, never half way to
-  // the next one.
-  const int gap = s / 4;
+  // Cells too small for a quarter-cell gap (the database preview's) take
+  // their marks further out, with short arms of their own.
+  const int gap = s >= 20 ? s / 4 : s / 2 - 2;
   const int arm = s >= 20 ? s / 4 - 5 : 3;
   struct Point { int col, row; };
   std::vector<Point> points;

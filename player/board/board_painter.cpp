@@ -243,7 +243,8 @@ void BoardPainter::drawOverlays(wxDC& dc, const BoardScene& scene) const {
     drawMoveArrow(dc, scene, arrow.move, arrowStyleOf(arrow.kind, geometry_.boardSize, scene.pondering));
   }
   if (scene.held && scene.held->spriteAt) {
-    drawPieceSprite(dc, scene.held->piece, *scene.held->spriteAt, style_.alphaFactor);
+    const int alpha = scene.held->painted ? kRepaintedSpriteOpacity : style_.alphaFactor;
+    drawPieceSprite(dc, scene.held->piece, *scene.held->spriteAt, alpha);
   }
   if (const auto& a = scene.animation; a && !a->finished()) {
     drawPieceSprite(dc, a->piece, a->path[a->frame], a->alpha);

@@ -21,7 +21,14 @@ struct HeldPiece {
   std::optional<PixelPoint> spriteAt;  // top-left corner, board coordinates
   // Selected by a click: the piece stays in place under the selection mark.
   bool marked = false;
+  // The sprite has been painted where the mouse last put it. A paint that
+  // comes before the mouse moves it again (the window uncovered, say) draws
+  // it half transparent, whatever the transparency option says.
+  bool painted = false;
 };
+
+// The opacity of a dragged sprite painted again where it stands.
+inline constexpr int kRepaintedSpriteOpacity = 128;
 
 struct ShownArrow {
   cc::Move move = 0;

@@ -83,6 +83,7 @@ bool followInSetup(BoardCanvas& canvas, PixelPoint spriteCorner) {
   if (!canvas.scene().held) return false;
   HeldPiece held = *canvas.scene().held;
   held.spriteAt = spriteCorner;
+  held.painted = false;
   canvas.setHeldPiece(held);
   return true;
 }

@@ -178,7 +178,8 @@ void beginNewGame(CMainWindow& frame) {
 // ---- load ------------------------------------------------------------------
 
 const char* const kLoadGameFilter =
-    "Game files|*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml"
+    "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml"
+    "|*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml"
     "|(*.EGF) Zor Van Extended Binary Format|*.egf"
     "|(*.ZGF) Zor Van Binary Format|*.zgf"
     "|(*.ZBF) Zor Van old Binary Format|*.zbf"
@@ -293,28 +294,45 @@ std::string proposedSaveName() {
   return name;
 }
 
-bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(path, ec);
+namespace {
+
+// Whether the user lets the file be written: an existing file is replaced
+// only on Yes, and the header editor comes first for the forms that keep it.
+bool confirmSave(CMainWindow& frame, const std::filesystem::path& path, bool existed, cc::GameFileForm writer) {
   if (existed) {
     const wxString question = wxString::Format(displayText(txtReplaceExistingFile), fileNameText(path.filename()));
     if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
   }
-  const cc::GameFileForm writer = writerFor(path);
   if (editsHeaderFirst(writer)) {
     cc::GameHeader edited = cc::gameHeaderView();
     CGameStatusDialog header(&frame, edited);
     if (header.ShowModal() != wxID_OK) return false;
     cc::setGameHeader(edited);
   }
-  const cc::GameHeader header = cc::gameHeaderView();
-  const bool written = cc::writeGameFile(path, header, writer);
-  const std::string reason = zm::platform::lastReplaceError();
+  return true;
+}
+
+}  // namespace
+
+bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(path, ec);
+  const cc::GameFileForm writer = writerFor(path);
+  bool written = false;
+  std::string reason;
+  const bool confirmed = confirmSave(frame, path, existed, writer);
+  if (confirmed) {
+    const cc::GameHeader header = cc::gameHeaderView();
+    written = cc::writeGameFile(path, header, writer);
+    reason = zm::platform::lastReplaceError();
+  }
+  // Whatever came of it, the windows show the game and its header as they
+  // stand now.
   refreshBoard();
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
   frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
-  if (!written) showFileError(frame, saveFailureMessage(path, reason, existed));
+  if (confirmed && !written) showFileError(frame, saveFailureMessage(path, reason, existed));
   return written;
 }
 
@@ -423,7 +441,8 @@ void toggleAutoReplay(CMainWindow& frame, bool askDelay) {
   }
   if (askDelay) {
     CInputDialog dialog(&frame);
-    dialog.prompt = tr(txtSecondsPerMove);
+    dialog.caption = tr(txtSecondsPerMove);
+    dialog.prompt = dialog.caption;
     dialog.value = std::to_string(frame.settings().replayDelay);
     if (dialog.ShowModal() == wxID_OK) frame.settings().replayDelay = clampReplayDelay(leadingNumber(dialog.value));
   }

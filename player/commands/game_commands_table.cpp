@@ -67,7 +67,7 @@ constexpr std::array kRows = {
     MenuCommand{40016, &replayAllMoves, &canReplay},
     MenuCommand{40073, &onGotoMove, &canGoToMove},
     MenuCommand{40187, &automaticReplay, &canReplayAutomatically, &replayingAutomatically},
-    MenuCommand{40133, &saveGameToDatabase, &outsideSetup},
+    MenuCommand{40133, &saveGameToDatabase},
 };
 
 }  // namespace

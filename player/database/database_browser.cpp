@@ -42,6 +42,10 @@ void setIconFromResource(wxTopLevelWindow& window) {
 
 DatabaseBrowserSlot::~DatabaseBrowserSlot() {
   *handle_ = nullptr;
+  close();
+}
+
+void DatabaseBrowserSlot::close() {
   if (browser_ != nullptr) std::exchange(browser_, nullptr)->Destroy();
 }
 

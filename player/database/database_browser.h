@@ -53,6 +53,9 @@ class DatabaseBrowserSlot {
 
   // The open browser, or null.
   CDatabaseDialog* open() const { return browser_; }
+  // Forgets the open browser and destroys its window; the next browse
+  // command builds a new one.
+  void close();
 
  private:
   friend class CDatabaseDialog;

@@ -19,12 +19,10 @@ namespace {
 
 constexpr std::int32_t kDefaultLibraryDepth = 8;
 
-// Without the outside library its version is unknown: the "?" says so under
-// the same caption, rather than alone on the page.
+// Without the outside library there is no version to name: a bare "?".
 wxString libraryVersionText() {
-  return cc::dllForthEntry != nullptr
-             ? wxString::Format("DLL version : %d", cc::endgameLibraryVersion())
-             : wxString("DLL version : ?");
+  return cc::dllForthEntry != nullptr ? wxString::Format("DLL version : %d", cc::endgameLibraryVersion())
+                                      : wxString("?");
 }
 
 }  // namespace

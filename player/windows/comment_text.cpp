@@ -30,8 +30,10 @@ std::string commentMoveLine(std::span<const cc::PlyRecord> plies, int shownPly, 
   // The mover is found from the ply's place in the game, as in the move
   // list: the side to move may be the search's while the engine thinks.
   const bool blackMoved = ((ply + static_cast<int>(startSide & 1)) & 1) != 0;
+  // Plies are numbered in pairs from the game's first, whichever side made
+  // it: in a game black began, black's first move and red's reply share 1.
   char head[16];
-  std::snprintf(head, sizeof head, blackMoved ? " %2d. .." : " %2d.", moveNumberOfPly(ply, startSide));
+  std::snprintf(head, sizeof head, blackMoved ? " %2d. .." : " %2d.", ply / 2 + 1);
   std::string line = head;
   line += ' ';
   line += plyMoveText(plies[static_cast<std::size_t>(ply)]);

@@ -50,8 +50,7 @@ void CLogsWindow::appendLine(std::string_view line) {
 }
 
 void CLogsWindow::connect() {
-  for (const std::string& line : attachLogSink([this](std::string_view line) { appendLine(line); }))
-    appendLine(line);
+  attachLogSink([this](std::string_view line) { appendLine(line); });
 }
 
 void CLogsWindow::disconnect() { attachLogSink(nullptr); }

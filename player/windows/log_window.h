@@ -21,7 +21,8 @@ class CLogsWindow : public wxFrame {
   explicit CLogsWindow(wxWindow* owner);
 
   void appendLine(std::string_view line);
-  // Takes the lines kept while no log window was open, then every new one.
+  // Takes every line logged from now on; those logged while no window was
+  // open are gone.
   void connect();
   void disconnect();
   void setLabels();

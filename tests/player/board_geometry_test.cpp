@@ -229,26 +229,26 @@ TEST(BoardGeometry, CornerMarksStayOnTheBoardInEveryOrientation) {
   }
 }
 
-// Each mark keeps to the quarter cells around its own point, on every board
-// size and on the database preview's small board (cells of 18 pixels): it
-// never reaches half way to the next point.
-TEST(BoardGeometry, CornerMarksStayNearTheirPointAtEveryCellSize) {
-  std::vector<BoardGeometry> boards;
-  for (int size = 1; size <= 5; ++size) boards.push_back(boardGeometry(styleOf(size)));
-  BoardGeometry preview;
-  preview.cell = 18;
-  boards.push_back(preview);
-  for (const BoardGeometry& g : boards) {
-    const int s = g.cell;
+// Every mark stands off its point by the gap and reaches out by the arm:
+// a quarter cell and a quarter less 5 on the board sizes, half a cell less 2
+// and 3 pixels on cells under 20 (the database preview's 18).
+TEST(BoardGeometry, CornerMarkGapAndArmFollowTheCellSize) {
+  struct Case {
+    int cell, gap, arm;
+  } cases[] = {{38, 9, 4}, {56, 14, 9}, {83, 20, 15}, {115, 28, 23}, {170, 42, 37},
+               {20, 5, 0},  {19, 7, 3},  {18, 7, 3}};
+  for (const Case& c : cases) {
+    BoardGeometry g;
+    g.cell = c.cell;
+    const int s = c.cell;
     for (const Segment& m : cornerMarkSegments(g)) {
-      // The point the mark's corner belongs to.
+      // The point the mark's corner belongs to, and how far the corner is
+      // from it on each axis.
       const int px = (m.from.x + s / 2) / s * s;
       const int py = g.top + (m.from.y - g.top + s / 2) / s * s;
-      for (PixelPoint p : {m.from, m.to}) {
-        EXPECT_LT(std::abs(p.x - px), s / 2) << "cell " << s;
-        EXPECT_LT(std::abs(p.y - py), s / 2) << "cell " << s;
-        EXPECT_GT(std::abs(p.x - px) + std::abs(p.y - py), 0) << "cell " << s;
-      }
+      EXPECT_EQ(std::abs(m.from.x - px), c.gap) << "cell " << s;
+      EXPECT_EQ(std::abs(m.from.y - py), c.gap) << "cell " << s;
+      EXPECT_EQ(std::abs(m.to.x - m.from.x) + std::abs(m.to.y - m.from.y), c.arm) << "cell " << s;
     }
   }
 }

@@ -566,6 +566,59 @@ TEST_F(BoardCanvasWindow, ComputedMoveArrowsAreDrawnOnlyWhenTheyChange) {
   EXPECT_TRUE(canvas->animateComputedMoves(true, 2, reply, best, reply));
 }
 
+// The mouse draws the dragged piece at the transparency option's opacity; a
+// paint before it moves again (the window uncovered, say) draws it at 128,
+// as the option's "on" does, whatever the option says.
+TEST_F(BoardCanvasWindow, ADraggedPiecePaintedAgainWhereItStandsIsHalfTransparent) {
+  wxFrame frames[2] = {{nullptr, wxID_ANY, "opaque"}, {nullptr, wxID_ANY, "transparent"}};
+  const auto canvasWith = [](wxFrame& frame, int alphaFactor) {
+    BoardStyle style = plainStyle();
+    style.alphaFactor = alphaFactor;
+    auto* canvas = new BoardCanvas(&frame, style);
+    canvas->scene().board.fill(0);
+    frame.SetClientSize(canvas->GetSize());
+    frame.Show();
+    return canvas;
+  };
+  BoardCanvas* opaque = canvasWith(frames[0], 255);
+  BoardCanvas* transparent = canvasWith(frames[1], 128);
+  test::flushGuiEvents();
+  const PixelPoint corner{150, 150};
+  const auto drag = [corner](BoardCanvas* canvas) {
+    canvas->setHeldPiece(HeldPiece{cc::piece::RedChariot1, std::nullopt, corner});
+  };
+  const auto spriteCentre = [corner](const BoardCanvas* canvas) {
+    wxBitmap target(canvas->GetSize().x, canvas->GetSize().y, 24);
+    {
+      wxMemoryDC dc(target);
+      canvas->render(dc);
+    }
+    const wxImage image = target.ConvertToImage();
+    const int x = corner.x + canvas->painter().pieceWidth() / 2, y = corner.y + canvas->painter().pieceHeight() / 2;
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+  };
+  const auto paint = [](BoardCanvas* canvas) {
+    canvas->Refresh(false);
+    canvas->Update();
+    test::flushGuiEvents();
+  };
+  drag(transparent);
+  const wxColour halfway = spriteCentre(transparent);
+  drag(opaque);
+  const wxColour moved = spriteCentre(opaque);
+  EXPECT_NE(moved, halfway);
+  paint(opaque);
+  ASSERT_TRUE(opaque->scene().held->painted) << "no paint came";
+  EXPECT_EQ(spriteCentre(opaque), halfway);
+  // Moved again: the option's opacity again.
+  drag(opaque);
+  EXPECT_EQ(spriteCentre(opaque), moved);
+  // With the option on nothing changes.
+  paint(transparent);
+  ASSERT_TRUE(transparent->scene().held->painted);
+  EXPECT_EQ(spriteCentre(transparent), halfway);
+}
+
 TEST_F(BoardCanvasWindow, EngineBoardRefreshShowsTheGameUnlessAPieceIsHeld) {
   wxFrame frame(nullptr, wxID_ANY, "board");
   auto* canvas = new BoardCanvas(&frame, plainStyle());

@@ -56,12 +56,16 @@ TEST_F(CommentText, MoveLineNumbersRedAndBlackMovesAsTheMoveListDoes) {
   EXPECT_EQ(gameCommentMoveLine(), "  2.  h1-g3");
 }
 
-TEST_F(CommentText, AGameBlackBeganNumbersItsFirstMoveOneWithDots) {
+// The plies count in pairs from the first, whoever made it: black's first
+// move and red's reply are both move 1, black's next is move 2.
+TEST_F(CommentText, AGameBlackBeganNumbersItsPliesInPairsFromTheFirst) {
   cc::test::setPosition({{1, "e0"}, {17, "d9"}, {8, "a0"}, {24, "i9"}}, cc::Black);
   cc::gameStartSide = 1;
   cc::refreshGameBoard();
-  play({"i9i8", "a0a1"});
-  EXPECT_EQ(gameCommentMoveLine(), "  2.  R9+1");
+  play({"i9i8", "a0a1", "i8h8"});
+  EXPECT_EQ(gameCommentMoveLine(), "  2. ..  r9.8");
+  cc::takeBackMove();
+  EXPECT_EQ(gameCommentMoveLine(), "  1.  R9+1");
   cc::takeBackMove();
   EXPECT_EQ(gameCommentMoveLine(), "  1. ..  r9+1");
 }

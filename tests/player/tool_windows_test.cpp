@@ -168,19 +168,21 @@ TEST_F(ToolWindows, ThinkWindowFollowsARealSearchWithoutDisturbingIt) {
   EXPECT_NE(upper.find("\xE7\x82\xAE"), std::string::npos) << "a cannon named in Chinese";
 }
 
-TEST_F(ToolWindows, LogWindowShowsTheKeptLinesAndThenEachNewOne) {
+// The log shows what is sent while it is open; what came before it opened,
+// or while it was closed, is lost: a window opened again starts empty.
+TEST_F(ToolWindows, LogWindowShowsOnlyTheLinesSentWhileItIsOpen) {
   InstalledProgramHost host;
   cc::appendLogLine("Book USERZVBOOK loaded");
   CLogsWindow* w = openLogsWindow(windows, owner);
   expectOwnedToolWindow(w);
   EXPECT_EQ(windows.open(ToolWindow::Log), w);
   EXPECT_EQ(w->GetTitle(), "Logs");
+  EXPECT_EQ(textOf(w->edit()), "");
   cc::appendLogLine("***** Invalid Board !");  // as the engine logs
-  EXPECT_EQ(textOf(w->edit()), "Book USERZVBOOK loaded\n***** Invalid Board !\n");
-  EXPECT_TRUE(keptLogLines().empty());
+  EXPECT_EQ(textOf(w->edit()), "***** Invalid Board !\n");
 
   // The line that would pass the limit starts a new log.
-  for (std::size_t i = 2; i < kLogLineLimit; ++i) cc::appendLogLine("x");
+  for (std::size_t i = 1; i < kLogLineLimit; ++i) cc::appendLogLine("x");
   EXPECT_EQ(w->counter().lines(), kLogLineLimit);
   cc::appendLogLine("fresh start");
   EXPECT_EQ(textOf(w->edit()), "fresh start\n");
@@ -188,12 +190,14 @@ TEST_F(ToolWindows, LogWindowShowsTheKeptLinesAndThenEachNewOne) {
   closeLogsWindow(windows);
   EXPECT_EQ(windows.find<CLogsWindow>(), nullptr);
   EXPECT_EQ(windows.open(ToolWindow::Log), nullptr);
-  cc::appendLogLine("kept for the next window");
+  cc::appendLogLine("sent while closed");
   test::flushGuiEvents();
   EXPECT_FALSE(storedPlacement(ToolWindow::Log).empty());
   CLogsWindow* again = openLogsWindow(windows, owner);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(textOf(again->edit()), "kept for the next window\n");
+  EXPECT_EQ(textOf(again->edit()), "");
+  cc::appendLogLine("to the new window");
+  EXPECT_EQ(textOf(again->edit()), "to the new window\n");
 }
 
 TEST_F(ToolWindows, MoveListShowsTheGameWithTheCurrentPlyHighlighted) {

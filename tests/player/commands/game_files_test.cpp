@@ -29,6 +29,7 @@
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "player/commands/command_table.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
@@ -63,6 +64,9 @@ namespace {
 namespace fs = std::filesystem;
 using cc::test::mv;
 using test::ExpectMessage;
+
+constexpr int kCommandLoadGame = 40001;
+constexpr int kCommandSaveGame = 40003;
 
 std::string contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -133,10 +137,37 @@ TEST_F(GameFilesTest, ASavedGameLoadsBackWithItsMoves) {
   EXPECT_EQ(cc::gameRecord[2].move, mv("h0g2"));
 }
 
-TEST_F(GameFilesTest, CancelInTheHeaderEditorWritesNothing) {
+// Cancel in the header editor writes nothing; the windows are brought up to
+// date all the same, as after every save: the status window shows the header
+// as it stands, changed under it (here by the engine's side) or not.
+TEST_F(GameFilesTest, CancelInTheHeaderEditorWritesNothingAndStillRefreshesTheWindows) {
   const fs::path file = folder() / "cancelled.wxf";
-  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<CGameStatusDialog>(wxID_CANCEL));
-  EXPECT_FALSE(fs::exists(file));
+  setFileQuestion([&file](CMainWindow&, bool forSaving) {
+    EXPECT_TRUE(forSaving);
+    return std::optional<ChosenFile>(ChosenFile{file, 0});
+  });
+  CGameStatusWindow* status = openGameStatusWindow(frame->toolWindows(), frame);
+  ASSERT_NE(status, nullptr);
+  for (const bool existed : {false, true}) {
+    SCOPED_TRACE(existed ? "over an existing file" : "a new file");
+    if (existed) std::ofstream(file) << "keep me";
+    cc::GameHeader header = cc::gameHeader;
+    std::strcpy(header.redPlayer, existed ? "Lu Qin" : "Xu Tianhong");
+    cc::gameHeader = header;
+    ASSERT_NE(status->field(0)->GetValue().utf8_string(), header.redPlayer);
+    if (existed) {
+      wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGame)), wxExpectModal<wxMessageDialog>(wxYES),
+                    wxExpectModal<CGameStatusDialog>(wxID_CANCEL));
+      EXPECT_EQ(contents(file), "keep me");
+    } else {
+      wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGame)), wxExpectModal<CGameStatusDialog>(wxID_CANCEL));
+      EXPECT_FALSE(fs::exists(file));
+    }
+    EXPECT_EQ(status->field(0)->GetValue().utf8_string(), header.redPlayer);
+  }
+  setFileQuestion({});
+  closeGameStatusWindow(frame->toolWindows());
+  test::flushGuiEvents();
 }
 
 TEST_F(GameFilesTest, AFileThatCannotBeLoadedLeavesTheGameInProgress) {
@@ -439,25 +470,33 @@ class ScriptedHost : public cc::EngineHost {
   std::uint32_t ticks = 0;
 };
 
-// Cancels a file dialog after checking its title.
+// Cancels a file dialog after checking its title and its first filter.
 class TitledFileDialog : public wxExpectModalBase<wxFileDialog, TitledFileDialog> {
  public:
-  explicit TitledFileDialog(wxString title) : title_(std::move(title)) {}
+  TitledFileDialog(wxString title, wxString firstFilter) : title_(std::move(title)), firstFilter_(std::move(firstFilter)) {}
 
  protected:
   int OnInvoked(wxFileDialog* dialog) const override {
     EXPECT_EQ(dialog->GetMessage(), title_);
+    const wxString wildcard = dialog->GetWildcard();
+    EXPECT_EQ(wildcard.substr(0, firstFilter_.size()), firstFilter_) << wildcard;
     return wxID_CANCEL;
   }
 
  private:
   wxString title_;
+  wxString firstFilter_;
 };
 
+// The load dialog's first filter names itself by its patterns.
 TEST_F(GameFilesTest, TheOpenAndSaveDialogsSayWhatTheyAreForInTheLanguage) {
   languageIndex = kFrench;
-  wxTEST_DIALOG(onLoadGame(*frame), TitledFileDialog("Charger une partie"));
-  wxTEST_DIALOG(onSaveGame(*frame), TitledFileDialog("Enregistrer la partie"));
+  wxTEST_DIALOG(runMenuCommand(*frame, kCommandLoadGame),
+                TitledFileDialog("Charger une partie",
+                                 "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml|"
+                                 "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml|"));
+  wxTEST_DIALOG(runMenuCommand(*frame, kCommandSaveGame),
+                TitledFileDialog("Enregistrer la partie", "(*.EGF) EGF Zor Van Extended Binary Format|*.egf|"));
   EXPECT_EQ(cc::gameLength, 0);
 }
 

@@ -21,6 +21,7 @@
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/commands/board_events.h"
+#include "player/dialogs/input_dialog.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
@@ -160,6 +161,24 @@ TEST_F(KeysTest, TheAutomaticReplayCommandSwitchesTheFramesReplayAndLoadingStops
   cc::searchControl.programState = cc::ThinkComputerMove;
   onSaveGame(*frame);  // asks the search to stop, and the replay stops
   EXPECT_FALSE(frame->autoReplay().running);
+}
+
+// Checks the delay question's title and prompt, then cancels it.
+class ExpectDelayQuestion : public wxExpectModalBase<CInputDialog, ExpectDelayQuestion> {
+ protected:
+  int OnInvoked(CInputDialog* dialog) const override {
+    EXPECT_EQ(dialog->GetTitle(), "seconds / move");
+    EXPECT_EQ(dialog->FindWindow(kInputPromptControl)->GetLabel(), "seconds / move");
+    return wxID_CANCEL;
+  }
+};
+
+// With Shift the delay is asked first, the row "seconds / move" as the
+// question's title and prompt; the replay starts whatever the answer.
+TEST_F(KeysTest, TheReplayDelayIsAskedUnderItsOwnTitle) {
+  wxTEST_DIALOG(toggleAutoReplay(*frame, true), ExpectDelayQuestion());
+  EXPECT_TRUE(frame->autoReplay().running);
+  toggleAutoReplay(*frame, false);
 }
 
 TEST_F(KeysTest, ReplayDelaysTypedAreKeptWithinRange) {

@@ -13,6 +13,7 @@
 #include "cc_engine/search/time_poll.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/database/database_browser.h"
 #include "player/main_window.h"
 #include "platform/settings/profile_store.h"
 #include "player/sheets/engine_property_sheet.h"
@@ -20,6 +21,7 @@
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/database/database_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/player/sheets/engine_options_guard.h"
 #include "tests/support/positions.h"
@@ -27,6 +29,8 @@
 
 namespace zm {
 namespace {
+
+constexpr int kCommandBrowseDatabase = 40131;
 
 // Runs one command from inside the search's pump once the search deepens;
 // stops a search that did not stop itself, so that no test hangs.
@@ -150,13 +154,19 @@ TEST_F(OptionCommands, SwitchesMoveSelectionAndSounds) {
   EXPECT_TRUE(checked(kCommandSoundNone));
 }
 
+// Confirming the sheet stores every option, as closing the program does,
+// and the database browser goes as it does then.
 TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
   cc::ponderEnabled = 0;
+  send(kCommandBrowseDatabase);
+  ASSERT_NE(frame->databaseBrowser().open(), nullptr);
+  const wxWindowID browser = frame->databaseBrowser().open()->GetId();
   CProfileStore store;
   wxTEST_DIALOG(send(kCommandEngineConfiguration), ConfirmSheet(false));
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_FALSE(store.hasValue("Options", "Ponder"));
   store.close();
+  EXPECT_NE(frame->databaseBrowser().open(), nullptr);
 
   // Small tables: the frame's own are cleared byte by byte otherwise.
   cc::hashSizeSetting = 1;
@@ -168,6 +178,10 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
   EXPECT_EQ(store.getInt("Options", "Ponder", 7), 0);
   EXPECT_EQ(store.getInt("Options", "HTSize", 0), cc::hashSizeSetting);
   store.close();
+  EXPECT_EQ(frame->databaseBrowser().open(), nullptr);
+  test::flushGuiEvents();
+  EXPECT_EQ(wxWindow::FindWindowById(browser), nullptr) << "the browser's window is still there";
+  test::forgetTestDatabase();
 
   // Also while a search runs (its tables wait for it to unwind), never in
   // setup mode.

@@ -11,6 +11,7 @@
 #include "cc_engine/records/game_database.h"
 #include "player/commands/command_table.h"
 #include "player/commands/game_commands.h"
+#include "player/commands/setup_actions.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCommandSaveToDatabase = 40133;
+constexpr int kCommandSetupPosition = 40051;
 
 class SaveToDatabaseCommand : public test::FrameCommandTest {
  protected:
@@ -96,6 +98,19 @@ TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   test::forgetTestDatabase();
   EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase));
   EXPECT_EQ(cc::database.count(), 1);
+}
+
+// The command has no condition of its own: setup mode leaves it offered, and
+// it stores the game.
+TEST_F(SaveToDatabaseCommand, IsOfferedInSetupModeToo) {
+  storeDatabasePath(folder.path() / "setup.zvd");
+  test::forgetTestDatabase();
+  send(kCommandSetupPosition);
+  ASSERT_TRUE(frame->setupMode());
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandSaveToDatabase));
+  EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase));
+  EXPECT_EQ(cc::database.count(), 1);
+  cancelSetup(*frame);
 }
 
 // "Load game" on a damaged database says so in the same box as choosing it in

@@ -14,42 +14,23 @@ class LogLinesTest : public ::testing::Test {
   void TearDown() override { resetLog(); }
 };
 
-TEST_F(LogLinesTest, LinesBeforeTheWindowOpensAreHandedToItThenForwarded) {
-  appendLogLine("Cannot load Qubrix.dll");
-  appendLogLine("Nb total endgame files=0");
+// Only an open window hears the log: what is sent before it opens, or after
+// it closed, is gone, however many lines it was.
+TEST_F(LogLinesTest, LinesReachTheOpenWindowOnlyAndAreLostWhileItIsClosed) {
+  for (int i = 0; i < 6000; ++i) appendLogLine("before the window " + std::to_string(i));
   std::vector<std::string> shown;
-  const std::vector<std::string> kept =
-      attachLogSink([&](std::string_view line) { shown.emplace_back(line); });
-  EXPECT_EQ(kept, (std::vector<std::string>{"Cannot load Qubrix.dll", "Nb total endgame files=0"}));
-  EXPECT_TRUE(keptLogLines().empty());
-
+  attachLogSink([&](std::string_view line) { shown.emplace_back(line); });
+  EXPECT_TRUE(shown.empty());
   appendLogLine("Book 1 loaded");
   EXPECT_EQ(shown, std::vector<std::string>{"Book 1 loaded"});
-  EXPECT_TRUE(keptLogLines().empty());
 
-  // The window closes: lines are kept again for the next one.
-  EXPECT_TRUE(attachLogSink(nullptr).empty());
-  appendLogLine("after close");
-  EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(keptLogLines(), std::vector<std::string>{"after close"});
-}
-
-TEST_F(LogLinesTest, KeepsAtMost5000LinesAndEmptiesBeforeTheNext) {
-  for (int i = 0; i < 5000; ++i) appendLogLine("line " + std::to_string(i));
-  ASSERT_EQ(keptLogLines().size(), 5000u);
-  EXPECT_EQ(keptLogLines().front(), "line 0");
-  EXPECT_EQ(keptLogLines().back(), "line 4999");
-  appendLogLine("line 5000");
-  EXPECT_EQ(keptLogLines(), std::vector<std::string>{"line 5000"});
-}
-
-TEST_F(LogLinesTest, EmptiesBeforeALineThatWouldPassTheCharacterLimit) {
-  // Each line counts its CR LF: 99 text bytes make 100.
-  const std::string line(98, 'x');
-  for (std::size_t i = 0; i < kLogCharacterLimit / 100; ++i) appendLogLine(line);
-  ASSERT_EQ(keptLogLines().size(), kLogCharacterLimit / 100);
-  appendLogLine("y");
-  EXPECT_EQ(keptLogLines(), std::vector<std::string>{"y"});
+  attachLogSink(nullptr);
+  appendLogLine("while closed");
+  std::vector<std::string> reopened;
+  attachLogSink([&](std::string_view line) { reopened.emplace_back(line); });
+  appendLogLine("after reopening");
+  EXPECT_EQ(shown, std::vector<std::string>{"Book 1 loaded"});
+  EXPECT_EQ(reopened, std::vector<std::string>{"after reopening"});
 }
 
 }  // namespace

@@ -40,8 +40,10 @@ class ProgramHostTest : public ::testing::Test {
 };
 
 TEST_F(ProgramHostTest, EngineLogLinesReachTheProgramsLog) {
+  std::vector<std::string> shown;
+  attachLogSink([&shown](std::string_view line) { shown.emplace_back(line); });
   cc::appendLogLine("***** Invalid Board !");
-  EXPECT_EQ(keptLogLines(), std::vector<std::string>{"***** Invalid Board !"});
+  EXPECT_EQ(shown, std::vector<std::string>{"***** Invalid Board !"});
 }
 
 TEST_F(ProgramHostTest, EachRefreshReachesTheWindowsThatShowIt) {

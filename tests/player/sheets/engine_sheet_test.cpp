@@ -168,7 +168,7 @@ TEST_F(EngineSheetTest, EachPageShowsTheSettingsAndAppliesItsChanges) {
     sheet.selectPage(kEndgameTab);
     CEGPage& endgame = sheet.endgamePage();
     EXPECT_EQ(shown(endgame, kLibraryDepthField), "20");
-    EXPECT_EQ(endgame.FindWindow(kLibraryVersionText)->GetLabel(), "DLL version : ?");
+    EXPECT_EQ(endgame.FindWindow(kLibraryVersionText)->GetLabel(), "?");
     EXPECT_EQ(shown(endgame, kInstallFolderField), wxString::FromUTF8((home.path() / "data" / "ZorvanMaster").string()));
     type(endgame, kLibraryDepthField, "30");
     click(endgame, kUseLibraryBox, false);
