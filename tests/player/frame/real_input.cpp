@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include <cxxabi.h>
 
@@ -20,6 +22,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/window.h>
 
 // Last: Xlib's macros (None, Status) would clash with names above.
@@ -143,6 +146,59 @@ int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step) {
   return dialog.ShowModal();
 }
 
+namespace {
+
+// GTK is loaded by wx, which tells neither where a popup menu stands nor
+// where a toolbar button is: the toolkit's functions are looked up in the
+// process (the build has no GTK headers of its own).
+template <typename F>
+F gtkFunction(const char* name) {
+  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
+}
+
+using WidgetOf = void* (*)(void*);
+using WindowOrigin = int (*)(void* gdkWindow, int* x, int* y);
+using WindowSide = int (*)(void* gdkWindow);
+using NthItem = void* (*)(void* toolbar, int n);
+struct Allocation {
+  int x, y, width, height;
+};
+using AllocationOf = void (*)(void* widget, Allocation* allocation);
+using TranslateCoordinates = int (*)(void* from, void* to, int x, int y, int* outX, int* outY);
+
+wxRect popupScreenRect(const wxMenu& menu) {
+  static const auto toplevel = gtkFunction<WidgetOf>("gtk_widget_get_toplevel");
+  static const auto windowOf = gtkFunction<WidgetOf>("gtk_widget_get_window");
+  static const auto origin = gtkFunction<WindowOrigin>("gdk_window_get_origin");
+  static const auto width = gtkFunction<WindowSide>("gdk_window_get_width");
+  static const auto height = gtkFunction<WindowSide>("gdk_window_get_height");
+  if (!toplevel || !windowOf || !origin || !width || !height || menu.m_menu == nullptr) return {};
+  void* window = windowOf(toplevel(static_cast<void*>(menu.m_menu)));
+  if (window == nullptr) return {};
+  int x = 0, y = 0;
+  origin(window, &x, &y);
+  return wxRect(x, y, width(window), height(window));
+}
+
+}  // namespace
+
+std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id) {
+  static const auto nth = gtkFunction<NthItem>("gtk_toolbar_get_nth_item");
+  static const auto allocationOf = gtkFunction<AllocationOf>("gtk_widget_get_allocation");
+  static const auto translate = gtkFunction<TranslateCoordinates>("gtk_widget_translate_coordinates");
+  const int position = bar.GetToolPos(id);
+  if (!nth || !allocationOf || !translate || position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) return std::nullopt;
+  void* toolbar = static_cast<void*>(bar.GTKGetToolbar());
+  void* item = nth(toolbar, position);
+  if (item == nullptr) return std::nullopt;
+  Allocation a{};
+  allocationOf(item, &a);
+  int x = 0, y = 0;
+  if (!translate(item, toolbar, a.width / 2, a.height / 2, &x, &y)) return std::nullopt;
+  // The toolbar widget fills the bar's window.
+  return bar.GetScreenPosition() + wxPoint(x, y);
+}
+
 const SeenItem* SeenPopup::item(int id) const {
   for (const SeenItem& i : items) {
     if (i.id == id) return &i;
@@ -154,8 +210,10 @@ const SeenItem* SeenPopup::item(int id) const {
 // before would go to the window under it.
 class PopupAnswer::KeysWhenGrabbed : public wxTimer {
  public:
-  void start(std::vector<std::string> keys) {
+  // `grabbed` runs once the popup holds the keyboard, before the keys.
+  void start(std::vector<std::string> keys, std::function<void()> grabbed) {
     keys_ = std::move(keys);
+    grabbed_ = std::move(grabbed);
     ticks_ = 0;
     typedAt_ = 0;
     Start(50);
@@ -164,6 +222,7 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
     ++ticks_;
     if (typedAt_ == 0) {
       if (!keyboardGrabbed() && ticks_ < 200) return;
+      if (grabbed_) std::exchange(grabbed_, nullptr)();
       typeKeys(keys_);
       typedAt_ = ticks_;
       return;
@@ -177,6 +236,7 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
 
  private:
   std::vector<std::string> keys_;
+  std::function<void()> grabbed_;
   int ticks_ = 0;
   int typedAt_ = 0;
 };
@@ -194,7 +254,10 @@ PopupAnswer::PopupAnswer() : typer_(std::make_unique<KeysWhenGrabbed>()) {
                              item->IsCheckable() && item->IsChecked()});
     }
     seen_.push_back(std::move(popup));
-    typer_->start(keys_);
+    // The menu lives until its popup has closed, after the keys.
+    typer_->start(keys_, [this, menu, index = seen_.size() - 1] {
+      if (index < seen_.size()) seen_[index].rect = popupScreenRect(*menu);
+    });
   };
   wxTheApp->Bind(wxEVT_MENU_OPEN, opened);
   unbind_ = [opened] { wxTheApp->Unbind(wxEVT_MENU_OPEN, opened); };
@@ -240,6 +303,7 @@ struct DialogAnswer::Hook : wxModalDialogHook {
 
   int Enter(wxDialog* dialog) override {
     names.push_back(className(*dialog));
+    titles.push_back(dialog->GetTitle().utf8_string());
     closers.push_back(std::make_unique<Closer>(*this, *dialog));
     closers.back()->Start(100);
     return wxID_NONE;  // shown as usual
@@ -250,13 +314,18 @@ struct DialogAnswer::Hook : wxModalDialogHook {
 
   std::function<void(wxDialog&)> whileShown;
   std::vector<std::string> names;
+  std::vector<std::string> titles;
   std::vector<std::unique_ptr<Closer>> closers;
 };
 
 DialogAnswer::DialogAnswer(std::function<void(wxDialog&)> whileShown) : hook_(new Hook(std::move(whileShown))) {}
 DialogAnswer::~DialogAnswer() { delete hook_; }
 const std::vector<std::string>& DialogAnswer::shown() const { return hook_->names; }
+const std::vector<std::string>& DialogAnswer::titles() const { return hook_->titles; }
 bool DialogAnswer::showing() const { return !hook_->closers.empty(); }
-void DialogAnswer::clear() { hook_->names.clear(); }
+void DialogAnswer::clear() {
+  hook_->names.clear();
+  hook_->titles.clear();
+}
 
 }  // namespace zm::test

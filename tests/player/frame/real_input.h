@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <wx/gdicmn.h>
 
 class wxDialog;
+class wxToolBar;
 class wxWindow;
 
 namespace zm::test {
@@ -41,6 +43,10 @@ void typeKeys(const std::vector<std::string>& keys);
 // fails the test.
 int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step);
 
+// The screen point at the centre of toolbar button `id`; none when the bar
+// does not hold it or the toolkit cannot tell.
+std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id);
+
 // A popup menu as the user saw it when it opened.
 struct SeenItem {
   int id = 0;
@@ -50,6 +56,9 @@ struct SeenItem {
 };
 struct SeenPopup {
   std::vector<SeenItem> items;
+  // Where it stood on the screen once it held the keyboard; empty when the
+  // toolkit cannot tell.
+  wxRect rect;
   const SeenItem* item(int id) const;
 };
 
@@ -87,8 +96,9 @@ class DialogAnswer {
   DialogAnswer(const DialogAnswer&) = delete;
   DialogAnswer& operator=(const DialogAnswer&) = delete;
 
-  // Class names of the dialogs shown, in order.
+  // Class names of the dialogs shown, in order, and their titles.
   const std::vector<std::string>& shown() const;
+  const std::vector<std::string>& titles() const;
   // True while one of them is still open.
   bool showing() const;
   void clear();

@@ -21,6 +21,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/engine_commands.h"
@@ -59,9 +60,11 @@
 #include "player/windows/evaluation_graph_picture.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "player/windows/game_status_window.h"
+#include "player/windows/log_window.h"
 #include "player/windows/mini_clock_window.h"
 #include "player/windows/move_list_window.h"
 #include "player/windows/think_window.h"
+#include "player/windows/tool_window.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "tests/player/board/board_points.h"
@@ -84,6 +87,8 @@ using test::waitFor;
 constexpr const char* kSetTimeDialog = "zm::CSetTimeDialog";
 constexpr int kCommandPermanentAnalysis = 40176;
 constexpr int kCommandStopThinking = 40017;
+constexpr int kCommandLogs = 40119;
+constexpr int kCommandAutomaticReplay = 40187;
 
 TEST(RealInput, EveryCommandWorksWhereTheUserMeetsIt) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
@@ -435,6 +440,166 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
   }, [] { return cc::searchControl.programState == cc::kIdle; });
 }
 
+// What the steps below share of the session.
+struct SessionParts {
+  Script& script;
+  CMainWindow& frame;
+  PopupAnswer& popups;
+  DialogAnswer& dialogs;
+  // Right-clicks a client point of a window (its centre by default), the
+  // popup answered with the keys.
+  std::function<void(wxWindow*, std::vector<std::string>, wxPoint)> rightClick;
+  // True once the popup asked for was seen and answered; it is then in `seen`.
+  std::function<bool()> popupSeen;
+  test::SeenPopup& seen;
+};
+
+// A point on a window's title bar, where the window manager takes the mouse:
+// near the top of its outer rectangle, clear of its icon and buttons.
+wxPoint titleBarPoint(const wxTopLevelWindow* window) {
+  const wxRect r = window->GetRect();
+  return wxPoint(r.x + std::min(60, r.width / 3), r.y + 8);
+}
+
+// The user drags a window by its title bar so that its top-left corner goes
+// by `by`.
+void dragWindowBy(const wxTopLevelWindow* window, wxPoint by) {
+  const wxPoint a = titleBarPoint(window);
+  const wxPoint b = a + by;
+  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.3",
+                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.3",
+                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.3", "mouseup", "1"});
+}
+
+// The clocks' popups stand centred on the point the user right-clicked,
+// wherever in the window that is.
+void addClockPopupsCentredSteps(SessionParts& s) {
+  std::vector<wxWindow*> clocks = {s.frame.toolWindows().find<CDigitalClock>(), s.frame.toolWindows().find<CMiniClockDialog>()};
+  for (wxWindow* clock : clocks) {
+    auto clicked = std::make_shared<wxPoint>();
+    s.script.add("a clock's popup centred on the mouse", [&s, clock, clicked] {
+      const wxSize size = clock->GetClientSize();
+      const wxPoint client(size.x / 3, size.y * 2 / 3);
+      *clicked = clock->ClientToScreen(client);
+      s.rightClick(clock, {"Escape"}, client);
+    }, [&s, clicked] {
+      if (!s.popupSeen()) return false;
+      const wxRect r = s.seen.rect;
+      EXPECT_FALSE(r.IsEmpty()) << "the popup's place is not known";
+      const wxPoint centre(r.x + r.width / 2, r.y + r.height / 2);
+      EXPECT_LE(std::abs(centre.x - clicked->x), 2) << "popup at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                                    << ", clicked at " << clicked->x << "," << clicked->y;
+      EXPECT_LE(std::abs(centre.y - clicked->y), 2) << "popup at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                                    << ", clicked at " << clicked->x << "," << clicked->y;
+      return true;
+    });
+  }
+}
+
+// A tool window the user put over the main window stays where it is when
+// the board grows (only those the growth newly covers go beside it). The
+// mini clock is dragged over the frame's lower right corner first; `before`
+// and `put` keep where it stood before and where the user put it.
+void addWindowOverFrameSteps(SessionParts& s, wxRect& before, wxRect& put) {
+  CMiniClockDialog* mini = s.frame.toolWindows().find<CMiniClockDialog>();
+  s.script.add("the mini clock dragged over the main window", [&s, &before, mini] {
+    before = mini->GetRect();
+    const wxRect f = s.frame.GetRect();
+    dragWindowBy(mini, wxPoint(f.GetRight() - 120, f.GetBottom() - 40) - before.GetTopLeft());
+  }, [&s, &before, &put, mini] {
+    if (!test::xdotoolIdle() || awaitingWindowManager(mini) || mini->GetRect() == before) return false;
+    put = mini->GetRect();
+    return put.Intersects(s.frame.GetRect());
+  });
+}
+
+void addWindowOverFrameStaysSteps(SessionParts& s, const wxRect& put) {
+  CMiniClockDialog* mini = s.frame.toolWindows().find<CMiniClockDialog>();
+  auto spot = std::make_shared<wxPoint>();
+  s.script.add("the mini clock stays over the grown main window", [&s, &put, mini, spot] {
+    EXPECT_EQ(mini->GetRect(), put);
+    // Beside the board again, out of the way of its squares.
+    *spot = firstSpotOf(s.frame.toolWindows(), mini);
+    mini->Move(*spot);
+  }, [mini, spot] { return mini->GetRect().GetTopLeft() == *spot; });
+}
+
+// The same rectangle but for what the toolkit learns of the window
+// manager's frame late: its outer size may grow by the frame's border
+// without the window changing.
+bool nearlySame(const wxRect& a, const wxRect& b) {
+  constexpr int kFrameSlack = 8;
+  return std::abs(a.x - b.x) <= kFrameSlack && std::abs(a.y - b.y) <= kFrameSlack &&
+         std::abs(a.width - b.width) <= kFrameSlack && std::abs(a.height - b.height) <= kFrameSlack;
+}
+
+// Item by item while the engine is idle: the log window opened from the
+// Windows menu shows nothing of what the engine logged while it was closed;
+// maximised from its title bar and closed, it is stored with its normal
+// rectangle and flag 2 and comes back at that rectangle, not maximised.
+void addLogWindowSteps(SessionParts& s) {
+  auto normal = std::make_shared<wxRect>();
+  const auto log = [&s] { return s.frame.toolWindows().find<CLogsWindow>(); };
+  s.script.add("the log from the Windows menu", [&s] {
+    cc::appendLogLine("a line nobody reads");
+    runMenuCommand(s.frame, kCommandLogs);
+  }, [log] { return log() != nullptr && log()->IsShown() && !awaitingWindowManager(log()); });
+  s.script.add("an empty log", [log] {
+    EXPECT_EQ(log()->edit()->GetValue(), "") << "the lines sent while it was closed show";
+  }, {});
+  s.script.add("the log maximised from its title bar", [log, normal] {
+    *normal = log()->GetRect();
+    const wxPoint p = titleBarPoint(log());
+    test::xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "click", "--repeat", "2",
+                   "--delay", "80", "1"});
+  }, [log] { return test::xdotoolIdle() && log()->IsMaximized() && log()->IsActive(); });
+  // Stored as the window goes, after it has left the frame's windows.
+  const auto stored = [] {
+    CProfileStore store;
+    if (!store.open(kPlayerProgramKey)) return std::optional<WindowPlacement>();
+    auto placement = parsePlacement(store.getString(kPlacementSection, "Logs", ""));
+    store.close();
+    return placement;
+  };
+  s.script.add("the maximised log closed with its keys", [] { typeKeys({"alt+F4"}); },
+               [log, stored] { return test::xdotoolIdle() && log() == nullptr && stored().has_value(); });
+  s.script.add("the log's placement, stored", [normal, stored] {
+    const auto placement = stored();
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->flags, kPlacementRestoreToMaximised);
+    const wxRect storedRect(wxPoint(placement->left, placement->top), wxPoint(placement->right - 1, placement->bottom - 1));
+    EXPECT_TRUE(nearlySame(storedRect, *normal))
+        << "stored " << storedRect.x << "," << storedRect.y << " " << storedRect.width << "x" << storedRect.height;
+  }, {});
+  s.script.add("the log again from the Windows menu", [&s] { runMenuCommand(s.frame, kCommandLogs); }, [log, normal] {
+    return log() != nullptr && log()->IsShown() && !awaitingWindowManager(log()) && !log()->IsMaximized() &&
+           nearlySame(log()->GetRect(), *normal);
+  });
+  s.script.add("the log closed again", [&s] { closeLogsWindow(s.frame.toolWindows()); }, [log] { return log() == nullptr; });
+}
+
+// Shift with the automatic replay's toolbar button asks for the delay in a
+// dialog whose title is the prompt's row.
+void addReplayDelaySteps(SessionParts& s) {
+  s.script.add("Shift and the automatic replay's button", [&s] {
+    s.dialogs.clear();
+    std::optional<wxPoint> button;
+    for (const ToolbarKind kind : {ToolbarKind::LargeGame, ToolbarKind::SmallGame}) {
+      const wxToolBar* bar = s.frame.toolbars().bar(kind);
+      if (bar != nullptr && bar->IsShownOnScreen() && !button) button = test::toolScreenCentre(*bar, toWxId(kCommandAutomaticReplay));
+    }
+    ASSERT_TRUE(button.has_value()) << "no automatic replay button on the screen";
+    test::xdotool({"mousemove", "--sync", std::to_string(button->x), std::to_string(button->y), "keydown", "shift",
+                   "click", "1", "keyup", "shift"});
+  }, [&s] { return test::xdotoolIdle() && s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
+  s.script.add("the delay asked under its own title", [&s] {
+    EXPECT_EQ(s.dialogs.shown().front(), "zm::CInputDialog");
+    EXPECT_EQ(s.dialogs.titles().front(), "seconds / move");
+    // Cancelled, the replay runs all the same: it stops here.
+    s.frame.autoReplay().stop();
+  }, {});
+}
+
 TEST(RealInput, SessionOnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryCommandWorks...";
   ASSERT_TRUE(test::ensureGuiApp());
@@ -518,19 +683,29 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   const auto clickRiverAt = [&](const char* square) { clickAt(riverPoint(square)); };
   const auto clickRiver = [&] { clickRiverAt("e5"); };
   const auto boardFocused = [&] { return test::xdotoolIdle() && frame->IsActive(); };
+  SessionParts parts{script, *frame, popups, dialogs, rightClick, popupSeen, seen};
 
+  wxRect miniBefore, miniPut;
+  addWindowOverFrameSteps(parts, miniBefore, miniPut);
+  std::vector<const wxTopLevelWindow*> overFrame;  // put there by the user
   script.add("a larger board", [&] {
     smallBoard = frame->GetRect();
+    for (int i = 0; i < kToolWindowCount; ++i) {
+      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+      if (w != nullptr && w->GetRect().Intersects(smallBoard)) overFrame.push_back(w);
+    }
     runMenuCommand(*frame, 40022);  // the second board size
   }, [&] {
-    // The tool windows it would cover have gone beside it.
+    // The tool windows it would newly cover have gone beside it.
     if (frame->GetRect().GetWidth() <= smallBoard.GetWidth()) return false;
     for (int i = 0; i < kToolWindowCount; ++i) {
       const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-      if (w != nullptr && (awaitingWindowManager(w) || w->GetRect().Intersects(frame->GetRect()))) return false;
+      if (w == nullptr || std::find(overFrame.begin(), overFrame.end(), w) != overFrame.end()) continue;
+      if (awaitingWindowManager(w) || w->GetRect().Intersects(frame->GetRect())) return false;
     }
     return true;
   });
+  addWindowOverFrameStaysSteps(parts, miniPut);
 
   // Both clocks while the engine is idle: both items offered, each does
   // what it says.
@@ -550,6 +725,8 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
       return popupSeen() && item(kClockPauseCommand).checked && cc::gameClock.paused == 0;
     });
   }
+
+  addClockPopupsCentredSteps(parts);
 
   wxTextCtrl* moveText = dynamic_cast<wxTextCtrl*>(frame->toolWindows().find<CListeWindow>()->FindWindow(kMoveListEditId));
   ASSERT_NE(moveText, nullptr);
@@ -642,8 +819,8 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("the user's reply", [&] { dragPiece(canvas, "a6", "a5"); },
              [] { return cc::gameLength == 3 && cc::searchControl.programState == cc::kIdle; }, 60);
 
-  // Pondering: the graph reads the game the user sees; Set time stops the
-  // ponder search, runs its dialog, and the search starts again.
+  // Pondering: the graph reads the game the user sees; Set time runs its
+  // dialog inside the ponder search, which goes on afterwards.
   cc::Move predicted = 0;
   script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); }, [] { return cc::ponderEnabled != 0; });
   script.add("pondering after the engine's answer", playExpectedReply,
@@ -661,41 +838,44 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   }, {});
   script.add("Set time while pondering", [&] { rightClick(frame->toolWindows().find<CDigitalClock>(), {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
-  script.add("pondering again after the dialog", [&] {
+  script.add("pondering on after the dialog", [&] {
     EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
-    EXPECT_EQ(dialogState, "0") << "the dialog ran under the ponder search";
+    EXPECT_EQ(dialogState, "2") << "the dialog did not run inside the ponder search";
   }, [&] { return cc::searchControl.programState == cc::ThinkPonder && cc::ponderMove == predicted; });
 
   // The engine thinks on its own move (the user played while it pondered):
-  // Set time waits, Pause does not.
+  // Set time runs inside that search too, which waits for it.
   // Long enough that a loaded machine still finds the engine thinking when
-  // the popup opens; "Stop thinking !" ends it once the popup was seen.
+  // the popup opens; "Stop thinking !" ends it once the dialog has closed.
   script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 120000; }); },
              {});
   script.add("the user's move while pondering", developBlackHorse,
              [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
-  script.add("the clock's popup while the engine thinks", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Escape"}); }, [&] {
-    if (!popupSeen()) return false;
-    EXPECT_FALSE(item(kClockSetTimeCommand).enabled);
+  script.add("Set time while the engine thinks", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Down", "Down", "Return"}); },
+             [&] { return popupSeen() && setTimeShown(); });
+  script.add("thinking on after the dialog", [&] {
+    EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
     EXPECT_TRUE(item(kClockPauseCommand).enabled);
+    EXPECT_EQ(dialogState, "1") << "the dialog did not run inside the engine's search";
+    EXPECT_EQ(cc::searchControl.programState, cc::ThinkComputerMove);
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
     runMenuCommand(*frame, kCommandStopThinking);
-    return true;
-  });
+  }, {});
   script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::searchControl.programState != cc::ThinkComputerMove; }, 60);
 
-  // Permanent analysis: Set time stops it and it starts again.
+  // Permanent analysis: Set time runs inside it, and it goes on.
   script.add("permanent analysis", [&] { runMenuCommand(*frame, kCommandPermanentAnalysis); },
              [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
   script.add("Set time while analysing", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
-  script.add("analysing again after the dialog", [&] {
-    EXPECT_EQ(dialogState, "0") << "the dialog ran under the analysis";
+  script.add("analysing on after the dialog", [&] {
+    EXPECT_EQ(dialogState, "5") << "the dialog did not run inside the analysis";
   }, [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::permanentAnalysis == 1; });
   script.add("the engine at rest", [&] {
     runMenuCommand(*frame, kCommandPermanentAnalysis);
     setPondering(false);
   }, [] { return cc::searchControl.programState == cc::kIdle; });
+  addLogWindowSteps(parts);
 
   // The graph: a click takes the game to a move, and the board's keys work
   // in it.
@@ -715,6 +895,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
                  return cc::gamePly == want && canvas.scene().gamePly == want;
                });
   }
+  addReplayDelaySteps(parts);
 
   script.add("\"??\" from the comment window's popup",
              [&] { rightClick(frame->toolWindows().find<CCommentWindow>(), {"Down", "Down", "Return"}, wxPoint(20, 8)); }, [&] {
