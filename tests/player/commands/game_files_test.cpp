@@ -218,13 +218,20 @@ std::vector<cc::Move> gameMoves() {
   return moves;
 }
 
+// The lines the program's log took, as an open log window takes them.
+std::vector<std::string>& loggedLines() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
 // The program's own host, as the running program installs it: the engine's
-// log lines reach the program's log.
+// log lines reach the program's log, here open.
 class InstalledProgramHost : public ProgramHost {
  public:
   InstalledProgramHost() {
     cc::installHost(this);
-    resetLog();
+    loggedLines().clear();
+    attachLogSink([](std::string_view line) { loggedLines().emplace_back(line); });
   }
   ~InstalledProgramHost() override {
     cc::installHost(nullptr);
@@ -234,7 +241,7 @@ class InstalledProgramHost : public ProgramHost {
 
 std::size_t logLinesWith(const std::string& part) {
   std::size_t n = 0;
-  for (const std::string& line : keptLogLines()) n += line.find(part) != std::string::npos;
+  for (const std::string& line : loggedLines()) n += line.find(part) != std::string::npos;
   return n;
 }
 
@@ -264,12 +271,12 @@ TEST_F(GameFilesTest, ALongCommentedGameSavedAsWxfOrAxfLoadsBackWhole) {
     SCOPED_TRACE(name);
     for (int ply = 0; ply <= cc::gameLength; ++ply) cc::setMoveComment(ply, comments[ply].c_str());
     const fs::path file = folder() / name;
-    resetLog();
+    loggedLines().clear();
     wxTEST_DIALOG(EXPECT_TRUE(saveGameFile(*frame, file)), wxExpectModal<CGameStatusDialog>(wxID_OK));
     EXPECT_LE(fs::file_size(file), 39999u);
     EXPECT_EQ(logLinesWith("comments cut to "), 1u);
     beginNewGame(*frame);
-    resetLog();
+    loggedLines().clear();
     EXPECT_TRUE(loadGameFile(*frame, file));
     EXPECT_EQ(gameMoves(), played);
     EXPECT_EQ(cc::gamePly, cc::gameLength);
