@@ -223,18 +223,26 @@ TEST_F(ClockWindows, OpenShowTheClockAndClearTheirPointerOnClose) {
 
 TEST_F(ClockWindows, PauseHoldsTheTurnAndResumeContinuesIt) {
   CMiniClockDialog* mini = openMiniClock(windows, nullptr);
-  host.ticks = 500000;
-  sendCommand(mini, kClockPauseCommand);
-  EXPECT_EQ(cc::gameClock.paused, 1u);
-  host.ticks += 30000;  // time spent paused is not charged
+  // A search brings the turn's time up to date as it polls, while the
+  // windows follow only on the frame's timer: the pause shows the time it
+  // holds at once.
+  cc::gameClock.startTick = 500000;
+  host.ticks = 500000 + hms(0, 1, 4);
   cc::gameClock.refreshElapsed(host.ticks);
   EXPECT_EQ(mini->text(kMiniClockBottomTurn), "01:01");
+  sendCommand(mini, kClockPauseCommand);
+  EXPECT_EQ(cc::gameClock.paused, 1u);
+  EXPECT_EQ(mini->text(kMiniClockBottomTurn), "01:04");
+  host.ticks += 30000;  // time spent paused is not charged
+  cc::gameClock.refreshElapsed(host.ticks);
+  refreshClockWindows(windows, false);
+  EXPECT_EQ(mini->text(kMiniClockBottomTurn), "01:04");
   sendCommand(mini, kClockPauseCommand);
   EXPECT_EQ(cc::gameClock.paused, 0u);
   host.ticks += 2000;
   cc::gameClock.refreshElapsed(host.ticks);
   refreshClockWindows(windows, false);
-  EXPECT_EQ(mini->text(kMiniClockBottomTurn), "01:03");
+  EXPECT_EQ(mini->text(kMiniClockBottomTurn), "01:06");
 }
 
 TEST_F(ClockWindows, SetTimeRefreshesBothWindowsWhateverTheDialogAnswers) {
