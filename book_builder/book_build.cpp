@@ -82,8 +82,10 @@ BuildOutcome runBookBuild(const BuildRequest& request) {
 
   const bool stopped = stopRequested != 0;
   if (stopped) logLine("***** Build stopped: the book holds only the games read until then");
-  if (!saveBook(book)) return BuildOutcome::Failed;
+  const bool saved = saveBook(book);
+  // What was read is summed up whether or not the book could be written.
   logSummary(ticks() - start);
+  if (!saved) return BuildOutcome::Failed;
   return stopped ? BuildOutcome::Stopped : BuildOutcome::Written;
 }
 

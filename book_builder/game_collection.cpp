@@ -95,15 +95,17 @@ void processGameFile(const std::filesystem::path& path, const BookCategory& cate
     ++nbBadGames;
     return;
   }
+  // The final position's key, as the game was loaded.
+  const cc::PositionKey k = cc::positionKey;
+  // Every game loaded is checked, a copy of one met before too: its warning
+  // names this file, which the user may want to look at as well.
+  if (checkScore) checkGameScore(path, category);
   if (cc::gameLength <= 0) logLine(formatText("WARNING : No move in file => %s", path.string().c_str()));
 
-  // Before the score check: a game met before costs no search.
-  const cc::PositionKey& k = cc::positionKey;
   if (isGameAlreadyLoaded(k.hashLo, k.hashHi, k.lockLo, k.lockHi)) {
     ++nbGamesAlreadyLoaded;
     return;
   }
-  if (checkScore) checkGameScore(path, category);
   addGameMoves(category.weight, category.side, bookDepth);
 }
 

@@ -235,9 +235,12 @@ void CMainWindow::toggleDesignToolbar() {
   relayout();
 }
 
-void CMainWindow::relayout() {
-  toolbars_.show(settings_.boardSize, gameToolbarShown_, designToolbarShown_);
-  boardCanvas_->setStyle(boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
+void CMainWindow::relayout() { applyBoardStyle(boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_)); }
+
+void CMainWindow::applyBoardStyle(const BoardStyle& style) {
+  // The pair of toolbars of the board's size, before the frame takes its size.
+  toolbars_.show(style.boardSize, gameToolbarShown_, designToolbarShown_);
+  boardCanvas_->setStyle(style);
   Layout();
   // Fitted as a client size: when the window manager's borders become known,
   // wx keeps this client size rather than the outer size, which it would

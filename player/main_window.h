@@ -20,6 +20,7 @@
 namespace zm {
 
 class BoardCanvas;
+struct BoardStyle;
 
 inline constexpr const char* kMainWindowPlacementName = "MainWindow";
 
@@ -92,6 +93,8 @@ class CMainWindow : public wxFrame {
   // settings (board size, style, orientation): the toolbar pair of the board
   // size, the board, the frame's size.
   void relayout();
+  // The same with the board drawn as `style` says (a setup, say).
+  void applyBoardStyle(const BoardStyle& style);
   // Buttons enabled and checked from the commands' update handlers now.
   void updateToolbars();
   // Both clock windows, when open, turned as the board is.

@@ -76,8 +76,7 @@ CTomesmithDlg::CTomesmithDlg(wxWindow* parent)
   fields->Add(new wxStaticText(this, wxID_ANY, "Working directory"), 0, wxALIGN_CENTER_VERTICAL);
   workDirEdit_ = new wxTextCtrl(this, kWorkDirEdit, wxEmptyString, wxDefaultPosition, wxSize(380, -1));
   fields->Add(workDirEdit_, 1, wxEXPAND);
-  folderButton_ = new wxButton(this, kChooseFolderButton, "...", wxDefaultPosition, wxSize(40, -1));
-  fields->Add(folderButton_);
+  fields->Add(new wxButton(this, kChooseFolderButton, "...", wxDefaultPosition, wxSize(40, -1)));
 
   fields->Add(new wxStaticText(this, wxID_ANY, "Output"), 0, wxALIGN_CENTER_VERTICAL);
   workFileEdit_ = new wxTextCtrl(this, kWorkFileEdit);
@@ -100,8 +99,7 @@ CTomesmithDlg::CTomesmithDlg(wxWindow* parent)
   buttons->Add(createButton_, 0, wxRIGHT, 8);
   buttons->Add(stopButton_, 0, wxRIGHT, 8);
   buttons->AddStretchSpacer();
-  aboutButton_ = new wxButton(this, kAboutButton, "&A propos de Tomesmith...");
-  buttons->Add(aboutButton_);
+  buttons->Add(new wxButton(this, kAboutButton, "&A propos de Tomesmith..."));
   top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
   auto* progressRow = new wxBoxSizer(wxHORIZONTAL);
@@ -150,11 +148,10 @@ BuildRequest CTomesmithDlg::request() const {
 }
 
 void CTomesmithDlg::setBusy(bool busy) {
-  for (wxWindow* w : {static_cast<wxWindow*>(workDirEdit_), static_cast<wxWindow*>(workFileEdit_),
-                      static_cast<wxWindow*>(depthEdit_), static_cast<wxWindow*>(checkScore_),
-                      static_cast<wxWindow*>(createButton_), static_cast<wxWindow*>(folderButton_),
-                      static_cast<wxWindow*>(aboutButton_)})
-    w->Enable(!busy);
+  // A second build started from inside the first would empty the tables the
+  // first is filling: Create Book waits for its build to end. The rest stays
+  // usable; the build took what it needs from the fields when it began.
+  createButton_->Enable(!busy);
   stopButton_->Enable(busy);
 }
 
@@ -207,10 +204,7 @@ void CTomesmithDlg::onStop(wxCommandEvent&) { requestStop(); }
 void CTomesmithDlg::onChooseFolder(wxCommandEvent&) {
   CGetFolderDlg chooser(this);
   if (chooser.ShowModal() != wxID_OK) return;
-  // An empty field is no folder: the working folder stays as it was.
-  const std::string folder = chooser.folder();
-  if (folder.empty()) return;
-  workDirEdit_->ChangeValue(bytesToWx(folder));
+  workDirEdit_->ChangeValue(bytesToWx(chooser.folder()));
 }
 
 void CTomesmithDlg::onAbout(wxCommandEvent&) {

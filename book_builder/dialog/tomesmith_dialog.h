@@ -75,7 +75,8 @@ class CTomesmithDlg : public wxDialog {
   void onAbout(wxCommandEvent& event);
   void onClose(wxCloseEvent& event);
 
-  // During a build only Stop can be used; otherwise everything but Stop.
+  // During a build everything but Create Book can be used; otherwise
+  // everything but Stop.
   void setBusy(bool busy);
   void finishClose();
 
@@ -86,8 +87,6 @@ class CTomesmithDlg : public wxDialog {
   wxCheckBox* checkScore_;
   wxButton* createButton_;
   wxButton* stopButton_;
-  wxButton* folderButton_;
-  wxButton* aboutButton_;
   wxGauge* progress_;
   wxStaticText* counter_;
   wxStaticText* status_;

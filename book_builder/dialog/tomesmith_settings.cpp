@@ -55,7 +55,6 @@ std::int32_t parseDepth(std::string_view text) {
 void createCategoryFolders(const std::filesystem::path& folder) {
   if (folder.empty()) return;
   std::error_code ignored;
-  for (const char* side : {"red", "black"}) std::filesystem::create_directory(folder / side, ignored);
   for (const BookCategory& c : kCategories) std::filesystem::create_directories(folder / c.folder, ignored);
 }
 

@@ -36,9 +36,11 @@ bool writeSettings(const TomesmithSettings& settings);
 // Kept within 0..the plies a game can hold.
 std::int32_t parseDepth(std::string_view text);
 
-// The folders "red" and "black" and the eight category folders below
-// `folder` (the program's current folder at start), made when missing
-// (existing ones are left as they are). Nothing is made for an empty name.
+// The eight category folders below `folder` (the program's current folder at
+// start), made when missing (existing ones are left as they are). The two
+// side folders come with them, in the spelling the build walks: on a file
+// system that tells "red" from "Red" a second, empty spelling would only
+// mislead. Nothing is made for an empty name.
 void createCategoryFolders(const std::filesystem::path& folder);
 
 }  // namespace bb

@@ -203,7 +203,7 @@ void relayoutBoard(CMainWindow& frame) {
   style.alphaFactor = static_cast<int>(s.alphaFactor);
   style.setupMode = frame.setupMode();
   canvas->scene().piecesToAdd = piecesToAdd();
-  canvas->setStyle(style);
+  frame.applyBoardStyle(style);
 }
 
 MenuCommandTable appearanceCommands() { return kRows; }

@@ -19,8 +19,9 @@ std::int32_t nextBoardSize(std::int32_t size);      // 1..5
 std::uint32_t toggledAlphaFactor(std::uint32_t alpha);
 bool transparencyChecked(std::uint32_t alpha);
 
-// Lays the board out again from the frame's settings and setup mode; the
-// board's other fields (toolbars, coordinates, names) keep their values.
+// Lays the board out again from the frame's settings and setup mode, with
+// the toolbars of its size and the frame fitted to it; the board's other
+// fields (toolbars, coordinates, names) keep their values.
 void relayoutBoard(CMainWindow& frame);
 
 // Command numbers of the cycling toolbar buttons.

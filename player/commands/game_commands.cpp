@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <system_error>
 
@@ -83,10 +84,13 @@ FileQuestion& fileQuestion() {
 
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
-  wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString,
-                      forSaving ? wxString::FromUTF8(proposedSaveName()) : wxString(),
+  wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString, wxString(),
                       forSaving ? kSaveGameFilter : kLoadGameFilter,
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  // Proposed once the filter is set: a name given with the filter would come
+  // with the filter's extension, and a path typed over the name, which the
+  // dialog then selects without that extension, would keep it behind its own.
+  if (forSaving) dialog.SetFilename(wxString::FromUTF8(proposedSaveName()));
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   ChosenFile chosen{std::filesystem::path(dialog.GetPath().utf8_string()), dialog.GetFilterIndex()};
   if (!chosen.path.has_filename()) return std::nullopt;
@@ -264,16 +268,24 @@ bool editsHeaderFirst(cc::GameFileForm writer) {
   return writer != cc::GameFileForm::OldBinary && writer != cc::GameFileForm::Coordinates;
 }
 
+bool hasTypedExtension(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return false;
+  // "Mr. Smith - Lee" names players, not a format.
+  return std::none_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                      [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
 std::filesystem::path withSaveExtension(const std::filesystem::path& path, int filterIndex) {
-  const std::string ext = lowerExtension(path);
-  for (const char* known : kSaveExtensions) {
-    if (ext == known) return path;
-  }
+  // An extension the user typed chooses the writer, one the save filter
+  // lacks too (coordinate text).
+  if (hasTypedExtension(path)) return path;
   const std::size_t index = filterIndex >= 0 && static_cast<std::size_t>(filterIndex) < kSaveExtensions.size()
                                 ? static_cast<std::size_t>(filterIndex)
                                 : 0;
   std::filesystem::path out = path;
-  out += ".";
+  if (!path.filename().string().ends_with('.')) out += ".";
   out += kSaveExtensions[index];
   return out;
 }

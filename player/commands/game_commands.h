@@ -74,8 +74,11 @@ void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::
 cc::GameFileForm writerFor(const std::filesystem::path& path);
 // Whether the header editor is shown before that form is written.
 bool editsHeaderFirst(cc::GameFileForm writer);
+// Whether the file name ends in an extension (a dot and a blank-free word
+// after the name's start).
+bool hasTypedExtension(const std::filesystem::path& path);
 // The extension of the save filter's entry `filterIndex` appended to a name
-// that has none of the save filter's extensions.
+// without one; a name with an extension stays as it is.
 std::filesystem::path withSaveExtension(const std::filesystem::path& path, int filterIndex);
 // "red - black" when both players are named, else empty.
 std::string proposedSaveName();

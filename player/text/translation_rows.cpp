@@ -208,20 +208,20 @@ const TranslatedText txtGameList = {{
     "\xA7\xBD\xC3\xD0",
 }};
 const TranslatedText txtClock = {{
-    "Pendule",
+    "Horloge",
     "Clock",
     "Reloj",
     "Uhr",
-    "\xC6\xE5\xD6\xD3",
-    "\xB4\xD1\xC4\xC1",
+    "\xCA\xB1\xD6\xD3",
+    "\xAE\xC9\xC4\xC1",
 }};
 const TranslatedText txtMiniClock = {{
-    "Mini pendule",
+    "Mini horloge",
     "Mini clock",
     "Mini reloj",
-    "Kleine Uhr",
-    "\xD0\xA1\xC6\xE5\xD6\xD3",
-    "\xA4p\xB4\xD1\xC4\xC1",
+    "Mini Uhr",
+    "\xD0\xE4\xD5\xE4\xCA\xB1\xD6\xD3",
+    "\xB3S\xAC\xC3\xAE\xC9\xC4\xC1",
 }};
 const TranslatedText txtEvaluationBarGraph = {{
     "Graphe d'Evaluation",
@@ -232,12 +232,12 @@ const TranslatedText txtEvaluationBarGraph = {{
     "\xA7\xBD\xAD\xB1\xA6\xB1\xBDu\xB9\xCF",
 }};
 const TranslatedText txtLogs = {{
-    "Journal",
+    "Messages",
     "Logs",
-    "Registro",
-    "Protokoll",
+    "Mensajes",
+    "Logdatei",
     "\xC8\xD5\xD6\xBE",
-    "\xA4\xE9\xBBx",
+    "\xA4\xE9\xA7\xD3",
 }};
 const TranslatedText txtComments = {{
     "Commentaires",
@@ -272,36 +272,36 @@ const TranslatedText txtCurrent = {{
     "\xB7\xED\xAB" "e",
 }};
 const TranslatedText txtTimeUsed = {{
-    "Temps utilis\xE9",
+    "Temps ut.",
     "Time used",
-    "Tiempo usado",
-    "Verbrauchte Zeit",
+    "Tiempo usa.",
+    "Zeitverbrauch",
     "\xD3\xC3\xCA\xB1",
     "\xA5\xCE\xAE\xC9",
 }};
 const TranslatedText txtKNodesPerSecond = {{
-    "KN\x9Cuds/s",
+    "KNoeuds/s",
     "KNodes/s",
     "KNodos/s",
     "KKnoten/s",
-    "\xC7\xA7\xBD\xDA\xB5\xE3/\xC3\xEB",
-    "\xA4" "d\xB8`\xC2I/\xAC\xED",
+    "\xB5\xE3/\xC3\xEB",
+    "\xC2I/\xAC\xED",
 }};
 const TranslatedText txtKNodes = {{
-    "KN\x9Cuds",
+    "KNoeuds",
     "KNodes",
     "KNodos",
-    "KKnoten",
-    "\xC7\xA7\xBD\xDA\xB5\xE3",
-    "\xA4" "d\xB8`\xC2I",
+    "Knoten",
+    "K\xBD\xDA\xB5\xE3",
+    "K\xB8`\xC2I",
 }};
 const TranslatedText txtTimeUsedP = {{
-    "Temps utilis\xE9 P",
+    "Temps ut.P",
     "Time used P",
-    "Tiempo usado P",
-    "Verbrauchte Zeit P",
-    "\xD3\xC3\xCA\xB1 P",
-    "\xA5\xCE\xAE\xC9 P",
+    "Tiempo u.P.",
+    "Zeitverbrauch P",
+    "\xBA\xF3\xCC\xA8\xD3\xC3\xCA\xB1",
+    "\xA6Z\xA5x\xA5\xCE\xAE\xC9",
 }};
 const TranslatedText txtColorToMove = {{
     "Trait aux",

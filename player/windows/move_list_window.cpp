@@ -2,7 +2,6 @@
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/wupdlock.h>
 
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
@@ -53,16 +52,15 @@ void CListeWindow::refresh() {
     all += part;
   }
 
-  wxWindowUpdateLocker noRedraw(edit_);
+  // Not frozen meanwhile: nothing is drawn before the handler returns
+  // anyway, and a frozen edit hands its text back to its view only later,
+  // which then stands wherever it stood instead of at the highlighted move.
   edit_->SetDefaultStyle(wxTextAttr(colourOf(kOtherPlyColour)));
   edit_->ChangeValue(all);
   edit_->SetStyle(0, edit_->GetLastPosition(), wxTextAttr(colourOf(kOtherPlyColour)));
-  if (highlightEnd_ > highlightStart_) {
+  if (highlightEnd_ > highlightStart_)
     edit_->SetStyle(highlightStart_, highlightEnd_, wxTextAttr(colourOf(kCurrentPlyColour)));
-    edit_->ShowPosition(highlightEnd_);
-  } else {
-    edit_->ShowPosition(0);
-  }
+  edit_->ShowPosition(highlightEnd_ > highlightStart_ ? highlightEnd_ : 0);
 }
 
 void CListeWindow::connect() {

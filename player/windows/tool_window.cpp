@@ -83,6 +83,22 @@ void paintPictureOn(wxWindow* surface, std::function<wxBitmap()> picture) {
   });
 }
 
+// As the toolkit lays a window out on a size event: by its sizer, else its
+// one child fills its client area.
+void fillClientArea(wxTopLevelWindow* window) {
+  if (window->GetSizer() != nullptr) {
+    window->Layout();
+    return;
+  }
+  wxWindow* only = nullptr;
+  for (wxWindow* child : window->GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    if (only != nullptr) return;
+    only = child;
+  }
+  if (only != nullptr) only->SetSize(window->GetClientSize());
+}
+
 void keepAtLeast(wxFrame* window, wxSize minimumSize) {
   window->SetMinClientSize(minimumSize);
   wxSize size = window->GetClientSize();
@@ -121,7 +137,12 @@ void setToolWindowTitle(wxTopLevelWindow* window, const wxString& title) {
   window->GetTextExtent(title, &width, &height, nullptr, nullptr, &font);
   const int needed = width + kTitleBarRoom;
   const wxSize client = window->GetClientSize();
-  if (client.x < needed) window->SetClientSize(needed, client.y);
+  if (client.x < needed) {
+    window->SetClientSize(needed, client.y);
+    // What the window holds takes the new width here: a window placed at a
+    // stored size gets no size event of the toolkit's for it.
+    fillClientArea(window);
+  }
   const wxSize smallest = window->GetMinClientSize();
   if (smallest.x < needed) window->SetMinClientSize(wxSize(needed, std::max(smallest.y, 1)));
 }

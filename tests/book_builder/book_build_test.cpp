@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -203,8 +204,16 @@ TEST_F(BookBuild, DecliningTheOverwriteChangesNothing) {
   asked.clear();
   EXPECT_EQ(runBookBuild(request_), BuildOutcome::Failed);
   EXPECT_TRUE(asked.empty());
-  EXPECT_TRUE(logHas("ERROR"));
-  EXPECT_FALSE(logHas("SUM UP"));
+  // The failure is said, and the summary of what was read follows it.
+  const auto at = [this](std::string_view text) {
+    return std::find_if(log_.begin(), log_.end(), [text](const std::string& line) {
+             return line.find(text) != std::string::npos;
+           }) - log_.begin();
+  };
+  ASSERT_TRUE(logHas("ERROR : the book could not be written"));
+  ASSERT_TRUE(logHas("SUM UP"));
+  EXPECT_LT(at("ERROR"), at("SUM UP"));
+  EXPECT_TRUE(logHas("Nb files processed : 1/1(100)"));
 }
 
 TEST_F(BookBuild, StopWritesAPartialBookAndSaysSo) {
@@ -232,10 +241,16 @@ TEST_F(BookBuild, ScoreCheckWarnsOfALostGameAndStillUsesIt) {
   // Red, with a lone king and pawn against a full army, plays one move.
   gameLoader = loadLostGame;
   writeBytes("Red/Good", "lost.egf", "any");
+  // The same game again: checked as well, though its moves are not added twice.
+  writeBytes("Red/Good", "lost-copy.egf", "any");
   request_.checkScore = true;
   EXPECT_EQ(runBookBuild(request_), BuildOutcome::Written);
-  EXPECT_TRUE(logHas("WARNING : Suspicious eval score for Red = "));
-  EXPECT_TRUE(logHas("lost.egf"));
+  for (const char* file : {"/lost.egf", "/lost-copy.egf"}) {
+    EXPECT_EQ(std::count_if(log_.begin(), log_.end(), [file](const std::string& line) {
+                return line.find("WARNING : Suspicious eval score for Red = ") == 0 && line.find(file) != std::string::npos;
+              }), 1) << file;
+  }
+  EXPECT_EQ(nbGamesAlreadyLoaded, 1);
   EXPECT_EQ(nbPositionsWritten, 1);
 }
 

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -124,10 +125,15 @@ TEST_F(TomesmithDialogTest, OpensWithTheStoredSettingsAndMakesTheCategoryFolders
   EXPECT_EQ(control<wxTextCtrl>(kWorkDirEdit)->GetValue().utf8_string(), work_.string());
   EXPECT_EQ(control<wxTextCtrl>(kWorkFileEdit)->GetValue(), "MYBOOK");
   EXPECT_EQ(control<wxTextCtrl>(kDepthEdit)->GetValue(), "40");
-  // Made in the folder the program started in, not in the working folder.
-  for (const char* folder : {"red", "black", "Red/Tournament", "Red/Perfect", "Red/VeryGood", "Red/Good",
-                             "Black/Tournament", "Black/Perfect", "Black/VeryGood", "Black/Good"})
+  // Made in the folder the program started in, not in the working folder,
+  // each side's folder once, in the spelling the build walks.
+  for (const char* folder : {"Red/Tournament", "Red/Perfect", "Red/VeryGood", "Red/Good", "Black/Tournament",
+                             "Black/Perfect", "Black/VeryGood", "Black/Good"})
     EXPECT_TRUE(fs::is_directory(started_ / folder)) << folder;
+  std::vector<std::string> top;
+  for (const fs::directory_entry& e : fs::directory_iterator(started_)) top.push_back(e.path().filename().string());
+  std::sort(top.begin(), top.end());
+  EXPECT_EQ(top, (std::vector<std::string>{"Black", "Red"}));
   EXPECT_TRUE(fs::is_empty(work_));
   EXPECT_TRUE(control<wxButton>(kCreateBookButton)->IsEnabled());
   EXPECT_FALSE(control<wxButton>(kStopButton)->IsEnabled());
@@ -155,20 +161,20 @@ TEST_F(TomesmithDialogTest, TheLogStopsGrowingAtAMillionCharacters) {
   EXPECT_EQ(log.substr(log.size() - 10), "\nabcdefghi");
 }
 
-TEST_F(TomesmithDialogTest, BuildsToTheEndWithOnlyStopUsableMeanwhile) {
+TEST_F(TomesmithDialogTest, BuildsToTheEndWithAllButCreateBookUsableMeanwhile) {
   writeGames(6);
   open();
-  std::vector<bool> enabledDuringBuild;
+  std::vector<int> enabledDuringBuild, disabledDuringBuild;
   host_.actAt = 2;
   host_.action = [&] {
-    for (int id : {kCreateBookButton, kChooseFolderButton, kWorkDirEdit, kWorkFileEdit, kDepthEdit,
-                   kCheckScoreBox})
-      enabledDuringBuild.push_back(dialog_->FindWindow(id)->IsEnabled());
-    enabledDuringBuild.push_back(!dialog_->FindWindow(kStopButton)->IsEnabled());
+    for (int id : {kCreateBookButton, kStopButton, kChooseFolderButton, kAboutButton, kWorkDirEdit, kWorkFileEdit,
+                   kDepthEdit, kCheckScoreBox, kLogEdit})
+      (dialog_->FindWindow(id)->IsEnabled() ? enabledDuringBuild : disabledDuringBuild).push_back(id);
   };
   click(kCreateBookButton);
   EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Written);
-  EXPECT_EQ(enabledDuringBuild, std::vector<bool>(7, false));
+  EXPECT_EQ(disabledDuringBuild, std::vector<int>{kCreateBookButton});
+  EXPECT_EQ(enabledDuringBuild.size(), 8u);
   EXPECT_TRUE(fs::is_regular_file(work_ / "MYBOOK"));
   EXPECT_EQ(control<wxStaticText>(kFilesCounter)->GetLabel(), "6/6");
   const std::string log = logText();

@@ -80,8 +80,19 @@ TEST(SaveNames, TheChosenFilterGivesTheExtensionOfANameWithoutOne) {
     const char* saved;
   };
   const Case cases[] = {
-      {"game", 0, "game.egf"},       {"game", 6, "game.txt"},   {"game.ZGF", 0, "game.ZGF"},
-      {"game.Txt", 1, "game.Txt"},   {"my.game", 5, "my.game.axf"}, {"game", 99, "game.egf"},
+      {"game", 0, "game.egf"},
+      {"game", 6, "game.txt"},
+      {"game.ZGF", 0, "game.ZGF"},
+      {"game.Txt", 1, "game.Txt"},
+      {"game", 99, "game.egf"},
+      // An extension the filter lacks is the user's too: coordinate text.
+      {"my.game", 5, "my.game"},
+      {"/a.b/game.pgn", 0, "/a.b/game.pgn"},
+      // A dot in a name is no extension.
+      {"/a.b/game", 2, "/a.b/game.zbf"},
+      {"Mr. Smith - Lee", 0, "Mr. Smith - Lee.egf"},
+      {"Li X.", 1, "Li X.zgf"},
+      {".zgf", 0, ".zgf.egf"},
   };
   for (const Case& c : cases) EXPECT_EQ(withSaveExtension(c.typed, c.filter), fs::path(c.saved)) << c.typed;
 }

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -304,25 +305,36 @@ struct DialogAnswer::Hook : wxModalDialogHook {
   int Enter(wxDialog* dialog) override {
     names.push_back(className(*dialog));
     titles.push_back(dialog->GetTitle().utf8_string());
-    closers.push_back(std::make_unique<Closer>(*this, *dialog));
-    closers.back()->Start(100);
+    std::unique_ptr<Closer> closer;
+    if (std::find(left.begin(), left.end(), names.back()) == left.end()) {
+      closer = std::make_unique<Closer>(*this, *dialog);
+      closer->Start(100);
+    }
+    open.push_back({dialog, std::move(closer)});
     return wxID_NONE;  // shown as usual
   }
   void Exit(wxDialog*) override {
-    if (!closers.empty()) closers.pop_back();
+    if (!open.empty()) open.pop_back();
   }
 
+  struct Open {
+    wxDialog* dialog;
+    std::unique_ptr<Closer> closer;  // none for a dialog left to the test
+  };
   std::function<void(wxDialog&)> whileShown;
   std::vector<std::string> names;
   std::vector<std::string> titles;
-  std::vector<std::unique_ptr<Closer>> closers;
+  std::vector<std::string> left;
+  std::vector<Open> open;
 };
 
 DialogAnswer::DialogAnswer(std::function<void(wxDialog&)> whileShown) : hook_(new Hook(std::move(whileShown))) {}
 DialogAnswer::~DialogAnswer() { delete hook_; }
+void DialogAnswer::leaveOpen(std::vector<std::string> classNames) { hook_->left = std::move(classNames); }
+wxDialog* DialogAnswer::current() const { return hook_->open.empty() ? nullptr : hook_->open.back().dialog; }
 const std::vector<std::string>& DialogAnswer::shown() const { return hook_->names; }
 const std::vector<std::string>& DialogAnswer::titles() const { return hook_->titles; }
-bool DialogAnswer::showing() const { return !hook_->closers.empty(); }
+bool DialogAnswer::showing() const { return !hook_->open.empty(); }
 void DialogAnswer::clear() {
   hook_->names.clear();
   hook_->titles.clear();

@@ -96,6 +96,11 @@ class DialogAnswer {
   DialogAnswer(const DialogAnswer&) = delete;
   DialogAnswer& operator=(const DialogAnswer&) = delete;
 
+  // Dialogs of these classes are recorded but left to the test to answer.
+  void leaveOpen(std::vector<std::string> classNames);
+  // The innermost dialog shown, answered or not; null when none is.
+  wxDialog* current() const;
+
   // Class names of the dialogs shown, in order, and their titles.
   const std::vector<std::string>& shown() const;
   const std::vector<std::string>& titles() const;

@@ -2,10 +2,13 @@
 // manager and driven with the pointer and the keyboard through the X server
 // (xdotool), every popup menu and tool window in the states the user finds
 // them in. One start serves every case: the program, its windows and the
-// engine go from state to state as a game against the computer does.
+// engine go from state to state as a game against the computer does; what
+// the user meets only in a program that comes back after a close is met in
+// one restart at the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "cc_engine/engine_host.h"
@@ -36,6 +40,8 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
@@ -73,6 +79,11 @@
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/positions.h"
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace zm {
 namespace {
@@ -93,7 +104,7 @@ constexpr int kCommandAutomaticReplay = 40187;
 TEST(RealInput, EveryCommandWorksWhereTheUserMeetsIt) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
   if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("RealInput.SessionOnTheManagersDisplay", 300);
+  test::runInChildUnderWindowManager("RealInput.SessionOnTheManagersDisplay", 420);
 }
 
 // A first start with the clocks, the graph, the move list and the comments
@@ -600,6 +611,236 @@ void addReplayDelaySteps(SessionParts& s) {
   }, {});
 }
 
+// ---- after a restart at the medium board ------------------------------------
+// The board's sizes both ways, the move list of a long game, a save with the
+// extensions the user types and the move list in French, on the program as
+// it comes back after a close.
+
+// A top-level window as the X server has it: its client window (found by
+// title in the manager's client list), its size and the size hints the
+// program gave the manager.
+struct ServerWindow {
+  bool found = false;
+  wxSize size;
+  wxSize minHint, maxHint;
+};
+
+ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
+  ServerWindow out;
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
+  if (clients == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, AnyPropertyType, &type,
+                         &format, &items, &after, &data) != Success || data == nullptr) {
+    return out;
+  }
+  const std::string title = window->GetTitle().utf8_string();
+  const auto* list = reinterpret_cast<const unsigned long*>(data);
+  for (unsigned long i = 0; i < items && !out.found; ++i) {
+    const Window client = list[i];
+    char* name = nullptr;
+    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
+    if (name != nullptr) XFree(name);
+    XWindowAttributes attributes;
+    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
+    out.found = true;
+    out.size = wxSize(attributes.width, attributes.height);
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
+      if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
+      if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
+    }
+  }
+  XFree(data);
+  return out;
+}
+
+// The frame has the size of the board and the toolbars of its size, for the
+// toolkit and on the X server, whose client window also holds the menu bar;
+// its fixed size is the one the manager was told.
+bool frameFitsBoard(const CMainWindow& frame, int boardSize) {
+  const BoardCanvas& canvas = *frame.boardCanvas();
+  if (frame.settings().boardSize != boardSize || canvas.GetSize() != canvas.boardSize()) return false;
+  for (const ToolbarShape& shape : kToolbarShapes) {
+    if (frame.toolbars().bar(shape.kind)->IsShown() != toolbarVisible(shape.kind, boardSize, true, true)) return false;
+  }
+  const wxSize client = frame.GetClientSize();
+  if (client != frame.GetSizer()->GetMinSize()) return false;
+  const ServerWindow real = serverWindowOf(&frame);
+  const wxSize expected = client + wxSize(0, frame.GetMenuBar()->GetSize().y);
+  return real.found && real.size == expected && real.minHint == expected && real.maxHint == expected;
+}
+
+// The highlighted move of the list lies whole in the list's view.
+bool highlightInView(const CListeWindow& list) {
+  const wxTextCtrl& edit = *list.edit();
+  if (list.highlightEnd() <= list.highlightStart()) return false;
+  const wxPoint at = edit.PositionToCoords(list.highlightStart());
+  return at.y >= 0 && at.y + edit.GetCharHeight() <= edit.GetClientSize().y;
+}
+
+// A game of 40 plies, the horses going out and back, with both players
+// named: the program opens it again as the game it saved on closing.
+void storeLongNamedGameForTheRestart() {
+  cc::startNewGame();
+  for (int ply = 0; ply < 40; ++ply) {
+    static const char* const kShuffle[] = {"h0g2", "h9g7", "g2h0", "g7h9"};
+    ASSERT_TRUE(cc::recordUserMove(cc::test::mv(kShuffle[ply % 4]))) << ply;
+    cc::endGameAtCurrentPly();
+  }
+  cc::GameHeader header = cc::defaultGameHeader;
+  std::strcpy(header.redPlayer, "Red Player");
+  std::strcpy(header.blackPlayer, "Black Player");
+  cc::setGameHeader(header);
+  ASSERT_TRUE(cc::autosaveCurrentGame());
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  s.writeInt("Options", "Board size", 3);
+  // The move list as narrow as its English title lets it be.
+  WindowPlacement narrowList;
+  narrowList.left = 1000;
+  narrowList.top = 700;
+  narrowList.right = narrowList.left + 197;
+  narrowList.bottom = narrowList.top + 125;
+  s.writeString(kPlacementSection, "Liste", formatPlacement(narrowList).c_str());
+  ASSERT_TRUE(s.close());
+}
+
+// Runs the script's steps from any event loop: the test's own, or that of a
+// modal dialog a step opened. After a failed step the dialogs the test was
+// to answer are ended.
+class ScriptTimer : public wxTimer {
+ public:
+  ScriptTimer(Script& script, DialogAnswer& dialogs) : script_(script), dialogs_(dialogs) { Start(100); }
+  void Notify() override {
+    script_.poll();
+    if (script_.failed() && dialogs_.current() != nullptr && dialogs_.current()->IsModal())
+      dialogs_.current()->EndModal(wxID_CANCEL);
+  }
+
+ private:
+  Script& script_;
+  DialogAnswer& dialogs_;
+};
+
+void afterARestartAtMedium(const test::TemporaryConfigHome& home, DialogAnswer& dialogs) {
+  storeLongNamedGameForTheRestart();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  CListeWindow* list = frame->toolWindows().find<CListeWindow>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(waitFor([&] { return allShown({frame, list}) && cc::gameLength == 40; }))
+      << "the program came back with " << cc::gameLength << " plies"
+      << (allShown({frame, list}) ? "" : ", its windows not all shown");
+  const auto boardFocused = [&] { return test::xdotoolIdle() && frame->IsActive(); };
+  const auto clickRiver = [&] {
+    clickAt(screenPointOf(&canvas, boardPointOf(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2)));
+  };
+  // An item of a submenu of Preferences, reached with the keys: the
+  // submenu's place in the menu and the item's in the submenu (its first
+  // item that can be chosen is 0).
+  const auto preferencesItem = [](int submenu, int item) {
+    std::vector<std::string> keys = {"key", "alt+p", "sleep", "0.8", "key"};
+    keys.insert(keys.end(), static_cast<std::size_t>(submenu), "Down");
+    keys.insert(keys.end(), {"Right", "sleep", "0.5", "key"});
+    keys.insert(keys.end(), static_cast<std::size_t>(item), "Down");
+    keys.push_back("Return");
+    test::xdotool(keys);
+  };
+  constexpr int kBoardSizeMenu = 5, kLanguageMenu = 10;
+
+  Script script;
+  script.add("a click on the board", clickRiver, boardFocused);
+  script.add("Left in a game of 40 plies: the move taken back stays in the list's view", [] { typeKeys({"Left"}); },
+             [&] { return cc::gamePly == 39 && highlightInView(*list); });
+  // Board size: the English menu names the smallest board "Medium" (its
+  // first item, "Small", cannot be chosen) and the next "Big".
+  script.add("the smallest board from the Preferences menu", [&] { preferencesItem(kBoardSizeMenu, 0); },
+             [&] { return frameFitsBoard(*frame, 1); });
+  script.add("the next board from the Preferences menu", [&] { preferencesItem(kBoardSizeMenu, 1); },
+             [&] { return frameFitsBoard(*frame, 2); });
+
+  // Saving over the name the dialog proposes for a game whose players are
+  // named, typed as a path: the typed extension chooses the form, and only
+  // a name without one takes the filter's (EGF, whose header comes first).
+  setFileQuestion({});
+  dialogs.leaveOpen({"wxFileDialog", "zm::CGameStatusDialog"});
+  const std::filesystem::path games = home.path() / "typed";
+  std::filesystem::create_directories(games);
+  struct Typed {
+    const char* name;
+    const char* written;
+    bool header;
+  };
+  static constexpr Typed kTyped[] = {{"g1.zbf", "g1.zbf", false}, {"g2.pgn", "g2.pgn", false}, {"g3", "g3.egf", true}};
+  const auto open = [&dialogs](const char* kind) {
+    return dialogs.current() != nullptr && dialogs.shown().back() == kind && dialogs.current()->IsShown();
+  };
+  for (const Typed& t : kTyped) {
+    const std::string name = t.name;
+    // The menu bar the last save put in place takes the keys.
+    script.add("a click on the board before saving " + name, clickRiver, boardFocused);
+    script.add("File, Save game for " + name, [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"}); },
+               [&] { return open("wxFileDialog"); });
+    script.add("the path typed: " + name, [path = (games / t.name).string()] {
+      test::xdotool({"sleep", "1", "type", "--delay", "20", path});
+    }, test::xdotoolIdle);
+    // The header editor, once the manager has placed it, takes a click.
+    script.add("Return", [] { typeKeys({"Return"}); }, [&, t] {
+      return t.header ? open("zm::CGameStatusDialog") && dialogs.current()->IsActive() : dialogs.current() == nullptr;
+    });
+    if (t.header) {
+      script.add("OK in the header", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); },
+                 [&] { return dialogs.current() == nullptr; });
+    }
+    script.add("written as " + std::string(t.written), [&, t] {
+      EXPECT_TRUE(std::filesystem::is_regular_file(games / t.written)) << t.written;
+    }, {});
+  }
+  script.add("the files saved", [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(games)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"g1.zbf", "g2.pgn", "g3.egf"}));
+    // The coordinate text is plain text.
+    std::ifstream in(games / "g2.pgn", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isprint(c) || std::isspace(c); }));
+    dialogs.leaveOpen({});
+  }, {});
+
+  // French widens the move list for its title: the text follows.
+  script.add("a click on the board before the menu", clickRiver, boardFocused);
+  // The language submenu begins with the pinyin switch, then a separator.
+  script.add("French from the Preferences menu", [&] { preferencesItem(kLanguageMenu, 1); }, [&] {
+    if (languageIndex != kFrench || list->GetTitle() != wxString::FromUTF8("Liste des coups")) return false;
+    const ServerWindow real = serverWindowOf(list);
+    return real.found && list->edit()->GetSize() == real.size && list->GetClientSize() == real.size;
+  });
+
+  {
+    ScriptTimer timer(script, dialogs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!script.finished() && std::chrono::steady_clock::now() < deadline) {
+      test::flushGuiEvents();
+      script.poll();
+      wxMilliSleep(10);
+    }
+    EXPECT_TRUE(script.finished()) << "the steps after the restart ran out of time";
+  }
+  dialogs.leaveOpen({});
+  EXPECT_TRUE(waitFor(test::xdotoolIdle));
+  frame->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+}
+
 TEST(RealInput, SessionOnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryCommandWorks...";
   ASSERT_TRUE(test::ensureGuiApp());
@@ -998,6 +1239,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::kIdle; }));
   frame->Close(true);
   EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  afterARestartAtMedium(home, dialogs);
   cc::disableGameFlow();
   cc::installHost(nullptr);
 }

@@ -14,13 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include <wx/dialog.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "player/program/program_start.h"
-#include "player/text/translated_text.h"
 #include "tests/player/gui_app.h"
 
 extern char** environ;
@@ -93,25 +88,6 @@ class Child {
   bool reaped_ = false;
 };
 
-// Answers the "New Game ?" of a first start with No; any other dialog is a
-// failure.
-class NewGameRefused : public wxModalDialogHook {
- public:
-  NewGameRefused() { Register(); }
-  ~NewGameRefused() override { Unregister(); }
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-    if (box == nullptr || box->GetMessage() != "New Game ?") {
-      ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
-      return wxID_CANCEL;
-    }
-    return wxID_NO;
-  }
-  void Exit(wxDialog*) override {}
-};
-
 }  // namespace
 
 bool isWindowManagerChild() { return std::getenv(kChildVariable) != nullptr; }
@@ -155,13 +131,6 @@ bool waitFor(const std::function<bool()>& condition, int seconds) {
     wxMilliSleep(10);
   }
   return true;
-}
-
-CMainWindow* startProgramRefusingNewGame() {
-  NewGameRefused answers;
-  CMainWindow* frame = openProgram({}, [] { return kEnglish; });
-  flushGuiEvents();
-  return frame;
 }
 
 }  // namespace zm::test

@@ -1,0 +1,44 @@
+// The program started on a test's display as a player starts it.
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include "player/program/program_start.h"
+#include "player/text/translated_text.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/player/gui_app.h"
+
+namespace zm::test {
+namespace {
+
+// Answers the "New Game ?" of a first start with No; any other dialog is a
+// failure.
+class NewGameRefused : public wxModalDialogHook {
+ public:
+  NewGameRefused() { Register(); }
+  ~NewGameRefused() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+    if (box == nullptr || box->GetMessage() != "New Game ?") {
+      ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
+      return wxID_CANCEL;
+    }
+    return wxID_NO;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+}  // namespace
+
+CMainWindow* startProgramRefusingNewGame() {
+  NewGameRefused answers;
+  CMainWindow* frame = openProgram({}, [] { return kEnglish; });
+  flushGuiEvents();
+  return frame;
+}
+
+}  // namespace zm::test
