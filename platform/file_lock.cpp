@@ -6,22 +6,96 @@
 
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace zm::platform {
 
 namespace {
 
-// Short enough that the user never notices the lag behind the other program,
-// long enough not to keep a processor busy while waiting.
-constexpr std::chrono::milliseconds kPollStep{5};
+// Short enough that the user's windows keep their paint while a wait lasts,
+// long enough not to keep a processor busy meanwhile.
+constexpr std::chrono::milliseconds kNoticeStep{5};
 
 constexpr std::string_view kLockHeldStart = "another program kept the file locked for ";
 
-std::string boundPassed(std::chrono::milliseconds bound) {
+// The byte whose lock is the turn to the file's lock: far beyond any end a
+// file reaches, and a lock of another kind than the file's (a byte-range
+// lock of the open file, not flock), so that it meets nothing but other
+// turns. Programs that know nothing of turns lock the file as they always
+// did.
+constexpr off_t kTurnByte = std::numeric_limits<off_t>::max() - 1;
+
+enum class Turn { Taken, Busy, None };
+
+// With `wait`, until the turn is had. None: the descriptor cannot take a
+// turn (it is open for reading only, or the file system has no such locks);
+// its lock is then waited for without one.
+Turn takeTurn(int fd, bool wait) {
+  struct flock turn{};
+  turn.l_type = F_WRLCK;
+  turn.l_whence = SEEK_SET;
+  turn.l_start = kTurnByte;
+  turn.l_len = 1;
+  for (;;) {
+    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &turn) == 0) return Turn::Taken;
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EACCES ? Turn::Busy : Turn::None;
+  }
+}
+
+void giveTurn(int fd) {
+  struct flock turn{};
+  turn.l_type = F_UNLCK;
+  turn.l_whence = SEEK_SET;
+  turn.l_start = kTurnByte;
+  turn.l_len = 1;
+  ::fcntl(fd, F_OFD_SETLK, &turn);
+}
+
+// The lock of `fd`, waited for in turn; 0, or the system's error.
+int lockInTurn(int fd, int operation) {
+  const Turn turn = takeTurn(fd, true);
+  int error = 0;
+  while (::flock(fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    error = errno;
+    break;
+  }
+  if (turn == Turn::Taken) giveTurn(fd);
+  return error;
+}
+
+std::string heldTooLong(std::chrono::milliseconds bound) {
   const long long seconds = (bound.count() + 999) / 1000;
   return std::string(kLockHeldStart) + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+}
+
+// A wait in a thread of its own, on a descriptor of its own for the same
+// file: the system serves it in turn while the caller keeps telling its
+// notice. A wait the caller gave up on goes on until it is served, and then
+// lets go at once: until then it stands in the line like any other.
+struct HelperWait {
+  std::mutex mutex;
+  std::condition_variable served;
+  bool done = false;
+  bool abandoned = false;
+  int error = 0;
+  int fd = -1;
+};
+
+void waitInTurn(const std::shared_ptr<HelperWait>& wait, int operation) {
+  const int error = lockInTurn(wait->fd, operation);
+  const std::lock_guard<std::mutex> hold(wait->mutex);
+  wait->done = true;
+  wait->error = error;
+  if (wait->abandoned) ::close(wait->fd);
+  wait->served.notify_one();
 }
 
 }  // namespace
@@ -42,32 +116,93 @@ LockWaiter::~LockWaiter() {
   if (told_ && wait_.notice) wait_.notice(false);
 }
 
+bool LockWaiter::pastBound() const {
+  return wait_.bound.count() >= 0 && std::chrono::steady_clock::now() - start_ >= wait_.bound;
+}
+
+void LockWaiter::tell() {
+  told_ = true;
+  if (wait_.notice) wait_.notice(true);
+}
+
 bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
   const int operation = kind == LockKind::Exclusive ? LOCK_EX : LOCK_SH;
-  // Nobody to tell and no end to the wait: the system waits for us.
+  // A program that has just let go and comes back finds the turn held by
+  // the one that waited meanwhile, and waits in its turn.
+  const Turn turn = takeTurn(fd, false);
+  if (turn != Turn::Busy) {
+    int error = 0;
+    while (::flock(fd, operation | LOCK_NB) != 0 && (error = errno) == EINTR) error = 0;
+    if (turn == Turn::Taken) giveTurn(fd);
+    if (error == 0) return true;
+    if (error != EWOULDBLOCK) {
+      why = std::strerror(error);
+      return false;
+    }
+  }
+  // A lock of this very descriptor goes first (a shared one that is to
+  // become exclusive): the turn never waits behind its own holder.
+  ::flock(fd, LOCK_UN);
+  tell();
+  if (pastBound()) {
+    why = heldTooLong(wait_.bound);
+    return false;
+  }
+  // Nobody to tell and no end to the wait: the system waits for us here.
   if (wait_.bound.count() < 0 && !wait_.notice) {
-    while (::flock(fd, operation) != 0) {
-      if (errno == EINTR) continue;
-      why = std::strerror(errno);
-      return false;
-    }
-    return true;
+    const int error = lockInTurn(fd, operation);
+    if (error != 0) why = std::strerror(error);
+    return error == 0;
   }
-  for (;;) {
-    if (::flock(fd, operation | LOCK_NB) == 0) return true;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) {
-      why = std::strerror(errno);
-      return false;
-    }
-    told_ = true;
-    if (wait_.notice) wait_.notice(true);
-    if (wait_.bound.count() >= 0 && std::chrono::steady_clock::now() - start_ >= wait_.bound) {
-      why = boundPassed(wait_.bound);
-      return false;
-    }
-    std::this_thread::sleep_for(kPollStep);
+  return takeInHelper(fd, operation, why);
+}
+
+bool LockWaiter::takeInHelper(int fd, int operation, std::string& why) {
+  // Another open file description of the same file (whatever its name is
+  // now): its wait can be left to end on its own, which a wait on `fd`
+  // itself could not.
+  const int mode = ::fcntl(fd, F_GETFL);
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const int other = mode < 0 ? -1 : ::open(self.c_str(), (mode & O_ACCMODE) | O_CLOEXEC | O_NOCTTY);
+  if (other < 0) {
+    why = std::strerror(errno);
+    return false;
   }
+  auto wait = std::make_shared<HelperWait>();
+  wait->fd = other;
+  try {
+    std::thread([wait, operation] { waitInTurn(wait, operation); }).detach();
+  } catch (const std::system_error& error) {
+    ::close(other);
+    why = error.what();
+    return false;
+  }
+  std::unique_lock<std::mutex> hold(wait->mutex);
+  while (!wait->done) {
+    if (pastBound()) {
+      wait->abandoned = true;
+      why = heldTooLong(wait_.bound);
+      return false;
+    }
+    // The notice may paint windows: never under the mutex the helper needs.
+    hold.unlock();
+    tell();
+    hold.lock();
+    wait->served.wait_for(hold, kNoticeStep, [&wait] { return wait->done; });
+  }
+  if (wait->error != 0) {
+    ::close(other);
+    why = std::strerror(wait->error);
+    return false;
+  }
+  // The caller's descriptor becomes the one that holds the lock.
+  if (::dup3(other, fd, O_CLOEXEC) < 0) {
+    why = std::strerror(errno);
+    ::close(other);
+    return false;
+  }
+  ::close(other);
+  return true;
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder, const LockWait& wait)

@@ -4,6 +4,12 @@
 // them first, so that two never write one at once. A lock another program
 // holds is waited for, at most as long as the caller allows, and the caller
 // hears when that wait begins and when it ends, so that the user can be told.
+//
+// Waiters are served in turn: a waiter first takes the file's turn (a lock of
+// another kind on one byte far beyond the file's end) and holds it while the
+// system keeps it waiting for the file's lock, so that a program that lets go
+// and at once wants the file again finds the turn taken and waits behind it,
+// instead of winning every race against the waiter.
 #pragma once
 
 #include <chrono>
@@ -36,11 +42,20 @@ class LockWaiter {
   LockWaiter(const LockWaiter&) = delete;
   LockWaiter& operator=(const LockWaiter&) = delete;
 
-  // Takes `kind` on the open descriptor `fd`. False when the system refuses
-  // or the bound has passed; `why` then says so, for the user.
+  // Takes `kind` on the open descriptor `fd`, which holds no lock of the
+  // same kind yet. False when the system refuses or the bound has passed;
+  // `why` then says so, for the user. A wait that the caller hears about or
+  // that has a bound is made on another descriptor of the same file, in a
+  // thread of its own; `fd` then becomes that descriptor (the same number,
+  // the same file).
   bool take(int fd, LockKind kind, std::string& why);
 
  private:
+  bool pastBound() const;
+  // The notice hears that the wait goes on.
+  void tell();
+  bool takeInHelper(int fd, int operation, std::string& why);
+
   const LockWait& wait_;
   std::chrono::steady_clock::time_point start_;
   bool told_ = false;

@@ -5,18 +5,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 namespace zm::platform {
 
+FileNumberFunction stampedFileNumber = [](std::uint64_t inode) { return inode; };
+
 namespace {
+
+std::atomic<std::uint64_t> openings{0};
 
 FileStamp stampFrom(const struct stat& st) {
   FileStamp stamp;
   stamp.exists = true;
   stamp.device = static_cast<std::uint64_t>(st.st_dev);
-  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.inode = stampedFileNumber(static_cast<std::uint64_t>(st.st_ino));
   stamp.size = static_cast<std::uint64_t>(st.st_size);
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return stamp;
@@ -56,12 +61,20 @@ bool SharedFile::open(const std::filesystem::path& path, bool create) {
     return fail(error);
   }
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  opening_ = ++openings;
   return true;
 }
 
 void SharedFile::close() {
   if (fd_ >= 0) ::close(fd_);  // which releases a lock
   fd_ = -1;
+  locked_ = false;
+}
+
+bool SharedFile::pathNamesOpenFile() const {
+  struct stat named{}, held{};
+  return ::stat(path_.c_str(), &named) == 0 && ::fstat(fd_, &held) == 0 && named.st_dev == held.st_dev &&
+         named.st_ino == held.st_ino;
 }
 
 bool SharedFile::lock(LockKind kind, const LockWait& wait) {
@@ -69,22 +82,30 @@ bool SharedFile::lock(LockKind kind, const LockWait& wait) {
   if (fd_ < 0 && !open(path_, false)) return false;
   LockWaiter waiter(wait);
   for (;;) {
-    if (!waiter.take(fd_, kind, error_)) return false;
+    if (!locked_ || lockKind_ != kind) {
+      locked_ = false;
+      if (!waiter.take(fd_, kind, error_)) return false;
+      locked_ = true;
+      lockKind_ = kind;
+    }
     // The lock holds this file; while it is held, no program of the system
     // renames another over the name. One that did so before is found here.
-    if (stampOf(path_).sameFile(stamp())) return true;
+    if (pathNamesOpenFile()) return true;
     if (!open(path_, false)) return false;
   }
 }
 
 void SharedFile::unlock() {
   if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+  locked_ = false;
 }
 
 FileStamp SharedFile::stamp() const {
   struct stat st{};
   if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
-  return stampFrom(st);
+  FileStamp stamp = stampFrom(st);
+  stamp.opening = opening_;
+  return stamp;
 }
 
 std::size_t SharedFile::read(std::uint64_t offset, void* bytes, std::size_t size) const {

@@ -8,28 +8,39 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/file_lock.h"
 
 namespace zm::platform {
 
-// What tells one file, and one state of it, from another.
+// What tells one state of a file from another.
 struct FileStamp {
   bool exists = false;
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
   std::int64_t modifiedNs = 0;
+  // Which opening of a SharedFile the stamp is of: a number no other opening
+  // in this program gets; 0 for a stamp of a name. The file system's numbers
+  // cannot tell a file from one made after it was gone: a freed inode number
+  // is handed to the next new file at once on some file systems. A file held
+  // open all along is the same file by construction.
+  std::uint64_t opening = 0;
 
-  bool sameFile(const FileStamp& other) const {
-    return exists && other.exists && device == other.device && inode == other.inode;
-  }
+  bool sameOpening(const FileStamp& other) const { return exists && opening != 0 && opening == other.opening; }
   bool operator==(const FileStamp&) const = default;
 };
 
 // The file `path` names now (links followed); `exists` false when none.
 FileStamp stampOf(const std::filesystem::path& path);
+
+// The inode number a stamp gives a file. Tests put a function here that gives
+// every file one number, as a file system that hands freed numbers out again
+// may do to the files a program remembers.
+using FileNumberFunction = std::function<std::uint64_t(std::uint64_t inode)>;
+extern FileNumberFunction stampedFileNumber;
 
 class SharedFile {
  public:
@@ -49,12 +60,14 @@ class SharedFile {
   // Locks the file its path names once the lock is had: when another program
   // renamed a new file over the path meanwhile, the new file takes the place
   // of the one held. False, with error(), when the wait passes its bound or
-  // the file is gone.
+  // the file is gone. A lock of the kind already held is kept as it is.
   bool lock(LockKind kind, const LockWait& wait);
   void unlock();
 
   // Of the open file; `exists` false when none is open.
   FileStamp stamp() const;
+  // A new number for every file opened, 0 while none is.
+  std::uint64_t opening() const { return fd_ >= 0 ? opening_ : 0; }
 
   // Bytes read at `offset`; fewer than `size` at the end of the file.
   std::size_t read(std::uint64_t offset, void* bytes, std::size_t size) const;
@@ -66,10 +79,16 @@ class SharedFile {
 
  private:
   bool fail(int error);
+  // Whether the path names the very file held open: both are there, so no
+  // other file can have its number.
+  bool pathNamesOpenFile() const;
 
   std::filesystem::path path_;
   int fd_ = -1;
+  std::uint64_t opening_ = 0;
   bool writable_ = false;
+  bool locked_ = false;
+  LockKind lockKind_ = LockKind::Shared;
   std::string error_;
 };
 

@@ -29,9 +29,15 @@ bool acceptableDatabaseFile(const fs::path& path) {
   // magic is a damaged database, opened so that the damage is shown.
   unsigned char magic[4] = {};
   const auto got = static_cast<std::size_t>(in.read(reinterpret_cast<char*>(magic), sizeof magic).gcount());
+  bool magicRight = true;
   for (std::size_t i = 0; i < got; ++i)
-    if (magic[i] != static_cast<unsigned char>(kDatabaseMagic >> (8 * i))) return false;
-  return true;
+    magicRight = magicRight && magic[i] == static_cast<unsigned char>(kDatabaseMagic >> (8 * i));
+  if (magicRight) return true;
+  // A database whose header was changed still shows the games it holds.
+  CDatabase probe;
+  probe.setDatabasePath(path);
+  probe.scanDatabase();
+  return probe.condition() != DatabaseCondition::NotADatabase && probe.condition() != DatabaseCondition::Unreadable;
 }
 
 bool openDatabase(const fs::path& path) {

@@ -24,8 +24,9 @@ namespace cc {
 const CDatabase& databaseInUse();
 
 // Whether `path` may be opened as a database: a file that does not exist yet
-// (the first stored game creates it), an empty one, or one that starts with
-// the database's magic (or with as much of it as the file holds).
+// (the first stored game creates it), an empty one, one that starts with the
+// database's magic (or with as much of it as the file holds), or one whose
+// records hold games behind a changed header.
 bool acceptableDatabaseFile(const std::filesystem::path& path);
 // Makes `path` the database in use; its index is read with its list or its
 // first change. False, with none in use, when the file is some other kind of

@@ -65,6 +65,9 @@ void CDatabase::setDatabasePath(const fs::path& path) {
   damageOffset_ = 0;
   fileVersion_ = 0;
   scanned_ = {};
+  listed_ = {};
+  listRead_ = false;
+  listedCount_ = 0;
   readFailure_.clear();
 }
 
@@ -87,11 +90,18 @@ bool CDatabase::lockForChange(bool create) {
   return true;
 }
 
-bool CDatabase::unchangedSinceScan() const {
+bool CDatabase::unchangedSinceList() const {
   const zm::platform::FileStamp now = file_.stamp();
-  // Missing when it was read and empty now: nothing was listed, nothing is lost.
-  if (!scanned_.exists) return now.size == 0;
-  return now == scanned_;
+  const zm::platform::FileStamp& list = listRead_ ? listed_ : scanned_;
+  // Missing when it was listed and empty now: nothing was listed, nothing is lost.
+  if (!list.exists) return now.size == 0;
+  return now == list;
+}
+
+void CDatabase::rereadList() {
+  readIndex(nullptr);
+  listed_ = scanned_;
+  listedCount_ = count();
 }
 
 void CDatabase::followReplacement() {
@@ -111,12 +121,15 @@ int CDatabase::createDatabase() {
   failureReason_.clear();
   if (databasePath.empty() || !lockForChange(true)) return kChangeFailed;
   const Unlock unlock(file_);
-  if (!unchangedSinceScan()) {
-    readIndex(nullptr);
+  if (!unchangedSinceList()) {
+    rereadList();
     return kChangeListReread;
   }
   if (!writeNewDatabase(databasePath, failureReason_)) return kChangeFailed;
   followReplacement();
+  // The user's own change: the list shown next is of the new file.
+  listed_ = scanned_;
+  listedCount_ = count();
   currentGame = 0;
   return kChangeDone;
 }
@@ -127,6 +140,9 @@ void CDatabase::scan(const DatabaseRowVisitor* visit) {
   forgetIndex();
   readFailure_.clear();
   scanned_ = {};
+  listed_ = {};
+  listRead_ = true;
+  listedCount_ = 0;
   condition_ = DatabaseCondition::Missing;
   if (!zm::platform::stampOf(databasePath).exists) {
     file_.close();
@@ -145,13 +161,21 @@ void CDatabase::scan(const DatabaseRowVisitor* visit) {
   }
   const Unlock unlock(file_);
   readIndex(visit);
+  listed_ = scanned_;
+  listedCount_ = count();
 }
 
 int CDatabase::prepareAppend() {
   const zm::platform::FileStamp now = file_.stamp();
+  // Within one file the programs only append records and flip flags: the
+  // list keeps its numbers while the file held open is the listed one,
+  // grown at most. Any other file, whatever number the file system gave it,
+  // is read afresh, and the list is then out of date.
+  const zm::platform::FileStamp& list = listRead_ ? listed_ : scanned_;
+  listFollowsStore_ = list.sameOpening(now) && now.size >= list.size;
   // Another program may have appended since the index was read; what was
   // read before stays as it was, so only its records are walked.
-  if (scanned_.sameFile(now) && condition_ == DatabaseCondition::Whole && scannedEnd_ == scanned_.size &&
+  if (scanned_.sameOpening(now) && condition_ == DatabaseCondition::Whole && scannedEnd_ == scanned_.size &&
       now.size >= scannedEnd_) {
     readAppendedRecords();
   } else {
@@ -165,7 +189,11 @@ int CDatabase::prepareAppend() {
         if (tries != 0 || !writeNewDatabase(databasePath, failureReason_)) return kStoreCannotCreate;
         followReplacement();
         continue;
-      case DatabaseCondition::Whole: return kStored;
+      case DatabaseCondition::Whole:
+        // A list of no games numbers the file's games right as long as it
+        // holds none but those this store adds.
+        if (listedCount_ == 0 && index.empty()) listFollowsStore_ = true;
+        return kStored;
       case DatabaseCondition::Damaged: return kStoreDamaged;
       case DatabaseCondition::NotADatabase: return kStoreNotADatabase;
       case DatabaseCondition::UnknownVersion: return kStoreUnknownVersion;
@@ -198,12 +226,14 @@ int CDatabase::appendRecord(const std::uint8_t* data, std::size_t size) {
     // Half a record would hide every game appended after it.
     file_.truncate(offset);
     scanned_ = file_.stamp();
+    if (listFollowsStore_) listed_ = scanned_;
     return kStoreCannotAppend;
   }
   index.push_back({static_cast<std::uint16_t>(length), 0, static_cast<std::uint32_t>(offset)});
   ++readable_;
   scannedEnd_ = damageOffset_ = offset + length;
   scanned_ = file_.stamp();
+  if (listFollowsStore_) listed_ = scanned_;
   return kStored;
 }
 
@@ -286,8 +316,8 @@ int CDatabase::setDeleted(std::int32_t n, bool deleted) {
   if (n < 0 || n >= count() || !lockForChange(false)) return kChangeFailed;
   const Unlock unlock(file_);
   // Record n of an older list may be another game now, or the middle of one.
-  if (!unchangedSinceScan()) {
-    readIndex(nullptr);
+  if (!unchangedSinceList()) {
+    rereadList();
     return kChangeListReread;
   }
   DatabaseIndexEntry& entry = index[static_cast<std::size_t>(n)];
@@ -300,6 +330,7 @@ int CDatabase::setDeleted(std::int32_t n, bool deleted) {
   }
   entry.flags = flags;
   scanned_ = file_.stamp();
+  listed_ = scanned_;
   return kChangeDone;
 }
 

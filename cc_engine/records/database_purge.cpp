@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "cc_engine/records/database_lock.h"
 #include "cc_engine/records/game_database.h"
@@ -34,15 +36,20 @@ bool writeKeptRecords(const zm::platform::SharedFile& in, zm::platform::FileRepl
 
 int CDatabase::purgeDatabase() {
   failureReason_.clear();
+  if (databasePath.empty()) {
+    failureReason_ = kNoFileChosenReason;
+    return kChangeFailed;
+  }
   if (!zm::platform::stampOf(databasePath).exists) {
     scanDatabase();
+    failureReason_ = std::strerror(ENOENT);
     return kChangeFailed;
   }
   if (!lockForChange(false)) return kChangeFailed;
   const Unlock unlock(file_);
   // A game the user saw deleted may be another one now.
-  if (!unchangedSinceScan()) {
-    readIndex(nullptr);
+  if (!unchangedSinceList()) {
+    rereadList();
     return kChangeListReread;
   }
   // The flags and every record as the file holds them under the lock: bytes
@@ -61,6 +68,9 @@ int CDatabase::purgeDatabase() {
     return kChangeFailed;
   }
   followReplacement();
+  // The user's own change: the list shown next is of the new file.
+  listed_ = scanned_;
+  listedCount_ = count();
   return kChangeDone;
 }
 

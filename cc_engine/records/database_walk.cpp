@@ -98,28 +98,43 @@ void CDatabase::readIndex(const DatabaseRowVisitor* visit) {
   if (got < want) return;
   std::vector<std::uint8_t> magic;
   putU32(magic, kDatabaseMagic);
+  const bool magicRight = std::memcmp(header, magic.data(), std::min(got, magic.size())) == 0;
   // A file shorter than its header that starts as a database does is one cut
   // short: damaged at its start, never taken for another kind of file.
-  if (std::memcmp(header, magic.data(), std::min(got, magic.size())) != 0) {
-    condition_ = DatabaseCondition::NotADatabase;
-    return;
-  }
   if (got < kDatabaseHeaderSize) {
-    condition_ = DatabaseCondition::Damaged;
+    condition_ = magicRight ? DatabaseCondition::Damaged : DatabaseCondition::NotADatabase;
     return;
   }
   ByteCursor version(std::span<const std::uint8_t>(header + 4, 4));
   version.u32(fileVersion_);
-  if (fileVersion_ != kDatabaseVersion) {
-    condition_ = DatabaseCondition::UnknownVersion;
-    return;
-  }
-  condition_ = DatabaseCondition::Whole;
+  const bool headerRight = magicRight && fileVersion_ == kDatabaseVersion;
   // Offsets are kept in 32 bits, as the file's readers always had them.
   const std::uint64_t end = std::min<std::uint64_t>(size, std::numeric_limits<std::uint32_t>::max());
-  FileWindow window(file_, end);
-  walkRecords(window, kDatabaseHeaderSize, end, visit);
-  endWalk(end, size);
+  const auto walk = [&](const DatabaseRowVisitor* rows) {
+    condition_ = DatabaseCondition::Whole;
+    FileWindow window(file_, end);
+    walkRecords(window, kDatabaseHeaderSize, end, rows);
+    endWalk(end, size);
+  };
+  walk(headerRight ? visit : nullptr);
+  if (headerRight) return;
+  // A changed byte of the header hides no game whose record reads: it is
+  // damage like any other, at the file's start. A file none of whose records
+  // holds a game is some other file, or a database of another version.
+  const std::uint32_t headerVersion = fileVersion_;
+  if (readable_ == 0) {
+    forgetIndex();
+    fileVersion_ = headerVersion;
+    condition_ = magicRight ? DatabaseCondition::UnknownVersion : DatabaseCondition::NotADatabase;
+    return;
+  }
+  if (visit != nullptr) {
+    forgetIndex();
+    walk(visit);
+    fileVersion_ = headerVersion;
+  }
+  condition_ = DatabaseCondition::Damaged;
+  damageOffset_ = 0;
 }
 
 void CDatabase::readAppendedRecords() {

@@ -226,8 +226,12 @@ class CDatabase {
   // Opens and locks the file databasePath names for a change; false, with
   // failureReason_, when that fails.
   bool lockForChange(bool create);
-  // Whether the file is the one, and as it was, when the index was last read.
-  bool unchangedSinceScan() const;
+  // Whether the file is the one, and as it was, when the user's list was
+  // read (or as this program's own changes of it left it since).
+  bool unchangedSinceList() const;
+  // The index read afresh for a change refused: the user chooses again from
+  // the list read now.
+  void rereadList();
   // Brings the index up to the locked file for a store; a store code.
   int prepareAppend();
   // Writes one record at the end of the walk and reads it back.
@@ -265,6 +269,17 @@ class CDatabase {
   // The file as the index was last read from it, or as this program's own
   // change left it since.
   zm::platform::FileStamp scanned_;
+  // The file as the user's list was read from it, or as this program's own
+  // changes of its games left it since. A store that had to read the index
+  // afresh (another program replaced the file) leaves it behind, so that a
+  // change chosen from that list is refused. Until a list is read, the index
+  // is the list.
+  zm::platform::FileStamp listed_;
+  bool listRead_ = false;
+  std::int32_t listedCount_ = 0;  // the games of the list
+  // Whether the store under way keeps the list's numbers (the file is the
+  // listed one, grown at most, or held no game before).
+  bool listFollowsStore_ = false;
   // Reused by the walk, which reads each record whole.
   std::vector<std::uint8_t> encoded_;
 };

@@ -1,5 +1,7 @@
 #include "player/database/database_browser.h"
 
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include <wx/button.h>
@@ -175,19 +177,51 @@ void CDatabaseDialog::markSelectedGame(bool deleted) {
   if (!databaseFileOpen()) return;
   GameRowRecord* record = selectedRecord();
   if (record == nullptr) return;
+  // Read before the change, from the file the list came from.
+  const ChosenGame chosen = chooseGame(*record);
   switch (setGameDeleted(*record, deleted)) {
     case ChangeResult::Done: showDeletedFlag(*record); break;
     // Another program changed the file: the user chooses again from its list.
-    case ChangeResult::ListReread: afterFileChanged(); break;
+    case ChangeResult::ListReread:
+      if (deleted) afterListReread(&chosen);
+      else afterFileChanged();
+      break;
     case ChangeResult::Failed: showDatabaseProblem(this, flagFailureText()); break;
   }
 }
 
 void CDatabaseDialog::purgeDatabase() {
   if (!databaseFileOpen()) return;
+  const GameRowRecord* record = selectedRecord();
+  const std::optional<ChosenGame> chosen = record != nullptr ? std::optional(chooseGame(*record)) : std::nullopt;
   const ChangeResult purged = purgeOpenDatabase();
+  if (purged == ChangeResult::ListReread) {
+    afterListReread(chosen ? &*chosen : nullptr);
+    return;
+  }
   afterFileChanged();
   if (purged == ChangeResult::Failed) showDatabaseProblem(this, purgeFailureText());
+}
+
+void CDatabaseDialog::afterListReread(const ChosenGame* chosen) {
+  afterFileChanged();
+  if (chosen != nullptr) {
+    // Of equal games, the one nearest the number it had.
+    CListCtrlEx& list = gamesPage_->list();
+    int found = -1;
+    for (int row = 0; row < list.itemCount(); ++row) {
+      const GameRowRecord* candidate = rowRecord(list, row);
+      if (candidate == nullptr || !isChosenGame(*chosen, *candidate)) continue;
+      const auto distance = [&](int r) { return std::abs(rowRecord(list, r)->gameNumber - chosen->row.gameNumber); };
+      if (found < 0 || distance(row) < distance(found)) found = row;
+    }
+    if (found >= 0) {
+      list.UnselectAll();
+      list.selectItem(found);
+      previewGame(rowRecord(list, found));
+    }
+  }
+  showDatabaseProblem(this, listRereadText());
 }
 
 void CDatabaseDialog::afterFileChanged() {

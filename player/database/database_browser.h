@@ -20,6 +20,7 @@ class CDatabaseSearchPage;
 class CDatabaseImportPage;
 class CListCtrlEx;
 class PreviewBoard;
+struct ChosenGame;
 struct GameRowRecord;
 
 // Control numbers of the browser.
@@ -95,6 +96,10 @@ class CDatabaseDialog : public wxDialog {
   // After the file was purged, reset, imported into or changed: the games
   // list is read again and the search results go.
   void afterFileChanged();
+  // After a delete or a purge that another program's change of the file
+  // kept from being made: the list read again, the chosen game selected in
+  // it when it is still there, and the user told.
+  void afterListReread(const ChosenGame* chosen);
   // Writes a game's deleted flag into every row that shows it.
   void showDeletedFlag(const GameRowRecord& record);
 

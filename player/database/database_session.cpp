@@ -157,6 +157,36 @@ void cancelPendingDatabaseOpen() {
   cc::chooseDatabaseGame(-1);
 }
 
+std::string listRereadText() { return databaseListRereadMessage(); }
+
+ChosenGame chooseGame(const GameRowRecord& record) {
+  ChosenGame chosen;
+  chosen.row = record;
+  cc::DatabasePreview source;
+  chosen.read = cc::previewGameFromDatabase(record.gameNumber, source) && takePreview(source, chosen.preview);
+  return chosen;
+}
+
+bool isChosenGame(const ChosenGame& chosen, const GameRowRecord& candidate) {
+  const GameRowRecord& a = chosen.row;
+  const GameRowRecord& b = candidate;
+  if (!chosen.read || a.redPlayer != b.redPlayer || a.blackPlayer != b.blackPlayer || a.date != b.date ||
+      a.event != b.event || a.round != b.round || a.result != b.result || a.plyCount != b.plyCount ||
+      a.openingIndex != b.openingIndex)
+    return false;
+  // Rows alike, as the games of one event may be: the moves tell them apart.
+  cc::DatabasePreview source;
+  GamePreview shown;
+  if (!cc::previewGameFromDatabase(b.gameNumber, source) || !takePreview(source, shown)) return false;
+  const GamePreview& p = chosen.preview;
+  const auto sameMove = [](const PreviewMove& x, const PreviewMove& y) {
+    return x.from == y.from && x.to == y.to && x.captured == y.captured;
+  };
+  return std::equal(std::begin(p.board), std::end(p.board), std::begin(shown.board)) && p.side == shown.side &&
+         p.comment == shown.comment &&
+         std::equal(p.plies.begin(), p.plies.end(), shown.plies.begin(), shown.plies.end(), sameMove);
+}
+
 ChangeResult setGameDeleted(GameRowRecord& record, bool deleted) {
   const int done = cc::markDatabaseGame(record.gameNumber, deleted);
   if (done == cc::kChangeDone) record.deleted = deleted;

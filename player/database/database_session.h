@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "player/database/game_preview.h"
 #include "player/database/game_rows.h"
 
 namespace zm {
@@ -27,8 +28,9 @@ std::string storedImportFolder();
 void storeImportFolder(const std::string& folder);
 
 // Whether `path` may be opened as a database: a file that does not exist yet
-// (the first stored game creates it), an empty one, or one that starts with
-// the magic (or with as much of it as the file holds).
+// (the first stored game creates it), an empty one, one that starts with the
+// magic (or with as much of it as the file holds), or one whose records hold
+// games behind a changed header.
 bool acceptableDatabaseFile(const std::filesystem::path& path);
 
 // Makes `path` the browser's database (its index is read with its list);
@@ -95,6 +97,23 @@ void refreshAfterGameLoaded();
 // program changed the file since the list was read, nothing was changed, and
 // the list must be read again for the user to choose anew.
 enum class ChangeResult { Done, Failed, ListReread };
+
+// What the user is told when a change was not made because another program
+// changed the file since the list was read, in the interface's language.
+std::string listRereadText();
+
+// A game as the user chose it from the list: its row, and its position,
+// moves and comment as read from the file the list came from. Should another
+// program change the file meanwhile, the game is found again by them in the
+// list read afterwards, whatever its number has become.
+struct ChosenGame {
+  GameRowRecord row;
+  GamePreview preview;
+  bool read = false;  // false: its record could not be read
+};
+ChosenGame chooseGame(const GameRowRecord& record);
+// Whether `candidate`, a row of a list read since, is that game.
+bool isChosenGame(const ChosenGame& chosen, const GameRowRecord& candidate);
 
 // Sets or clears the game's deleted flag in the file; the record follows.
 ChangeResult setGameDeleted(GameRowRecord& record, bool deleted);

@@ -82,4 +82,6 @@ std::string databaseFlagFailureMessage(const cc::CDatabase& db) {
   return db.failureReason().empty() ? std::string() : (displayText(txtGameFlagNotChanged) + because(db)).utf8_string();
 }
 
+std::string databaseListRereadMessage() { return displayText(txtDatabaseChangedListReread).utf8_string(); }
+
 }  // namespace zm

@@ -24,5 +24,8 @@ std::string databaseResetFailureMessage(const cc::CDatabase& db);
 // Why the last change of a game's deleted flag failed; empty when there is
 // nothing to say (no such game).
 std::string databaseFlagFailureMessage(const cc::CDatabase& db);
+// Why a delete or a purge was not made: another program changed the file
+// since the list was read, and the list was read again.
+std::string databaseListRereadMessage();
 
 }  // namespace zm

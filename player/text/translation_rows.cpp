@@ -1007,14 +1007,6 @@ const TranslatedText txtFileReadOnly = {{
     "\xCE\xC4\xBC\xFE\xCA\xC7\xD6\xBB\xB6\xC1\xB5\xC4",
     "\xC0\xC9\xAE\xD7\xACO\xB0\xDF\xC5\xAA\xAA\xBA",
 }};
-const TranslatedText txtNotARegularFile = {{
-    "ce n'est pas un fichier ordinaire",
-    "it is not a regular file",
-    "no es un archivo normal",
-    "es ist keine normale Datei",
-    "\xB2\xBB\xCA\xC7\xC6\xD5\xCD\xA8\xCE\xC4\xBC\xFE",
-    "\xA4\xA3\xAC\x4F\xA4\x40\xAF\xEB\xC0\xC9\xAE\xD7",
-}};
 const TranslatedText txtNoFileChosen = {{
     "aucun fichier n'a \xE9t\xE9 choisi",
     "no file was chosen",
@@ -1183,6 +1175,14 @@ const TranslatedText txtGameFlagNotChanged = {{
     "\xC6\xE5\xBE\xD6\xB5\xC4\xC9\xBE\xB3\xFD\xB1\xEA\xBC\xC7\xC3\xBB\xD3\xD0\xB8\xC4\xB1\xE4",
     "\xB4\xD1\xA7\xBD\xAA\xBA\xA7R\xB0\xA3\xBC\xD0\xB0O\xA8S\xA6\xB3\xA7\xEF\xC5\xDC",
 }};
+const TranslatedText txtDatabaseChangedListReread = {{
+    "La base a \xE9t\xE9 modifi\xE9" "e par un autre programme ; sa liste a \xE9t\xE9 relue. Rien n'a \xE9t\xE9 supprim\xE9.",
+    "The database was changed by another program; its list has been read again. Nothing was deleted.",
+    "Otro programa ha modificado la base de datos; su lista se ha vuelto a leer. No se ha borrado nada.",
+    "Die Datenbank wurde von einem anderen Programm ge\xE4ndert; ihre Liste wurde neu gelesen. Es wurde nichts gel\xF6scht.",
+    "\xC6\xE5\xBF\xE2\xD2\xD1\xB1\xBB\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD0\xDE\xB8\xC4\xA3\xAC\xC6\xE4\xC1\xD0\xB1\xED\xD2\xD1\xD6\xD8\xD0\xC2\xB6\xC1\xC8\xA1\xA1\xA3\xC3\xBB\xD3\xD0\xC9\xBE\xB3\xFD\xC8\xCE\xBA\xCE\xC6\xE5\xBE\xD6\xA1\xA3",
+    "\xB4\xD1\xAEw\xA4w\xB3Q\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xAD\xD7\xA7\xEF\xA1" "A\xA8\xE4\xA6" "C\xAA\xED\xA4w\xAD\xAB\xB7s\xC5\xAA\xA8\xFA\xA1" "C\xA8S\xA6\xB3\xA7R\xB0\xA3\xA5\xF4\xA6\xF3\xB4\xD1\xA7\xBD\xA1" "C",
+}};
 const TranslatedText txtKingOutsidePalace = {{
     "Cette position ne peut pas \xEAtre jou\xE9" "e : chaque roi doit se trouver dans son palais.",
     "This position cannot be played: each king must stand inside its own palace.",
@@ -1241,7 +1241,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, kTranslatedRowCount> rows = {
+  static constexpr std::array<const TranslatedText*, 154> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1367,7 +1367,6 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtOlderFileKept,
       &txtWriteFailed,
       &txtFileReadOnly,
-      &txtNotARegularFile,
       &txtNoFileChosen,
       &txtFileAtLargestSize,
       &txtRecordReadBackDiffers,
@@ -1389,6 +1388,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtDatabaseNotPurgedFileKept,
       &txtDatabaseNotEmptiedFileKept,
       &txtGameFlagNotChanged,
+      &txtDatabaseChangedListReread,
       &txtKingOutsidePalace,
       &txtWaitingSideInCheck,
       &txtEnterAnInteger,

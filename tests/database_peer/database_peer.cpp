@@ -3,14 +3,22 @@
 // desktop program does, and says what became of each step on a line of its
 // standard output.
 //
-//   database_peer FILE STEP...
+//   database_peer [--user NAME] FILE STEP...
+//     --user NAME       run as that user (the peer must start as root)
 //     list              read the list (the index and every row)
 //     store EVENT       store a game whose event is EVENT
 //     delete N          set the deleted flag of game N of the last list
 //     purge             purge the file
 //     hold              lock the file and keep it until standard input closes
 //     hold-ms MS        lock the file and keep it MS milliseconds
+//     hold-cycle MS     lock the file, keep it MS milliseconds, let go and lock
+//                       it again at once, until standard input closes
 //     stress TAG ROUNDS store TAG-0, TAG-1, ..., deleting and purging on the way
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,6 +99,31 @@ int stress(const std::string& tag, int rounds) {
   return 0;
 }
 
+bool inputClosed() {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP)) != 0;
+}
+
+// Lets go and at once wants the file again, as a program storing one game
+// after another does.
+int holdInCycles(const std::filesystem::path& path, int milliseconds) {
+  zm::platform::SharedFile file;
+  if (!file.open(path, false) || !file.lock(zm::platform::LockKind::Exclusive, {})) return 1;
+  std::printf("held\n");
+  std::fflush(stdout);
+  while (!inputClosed()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    file.unlock();
+    if (!file.lock(zm::platform::LockKind::Exclusive, {})) return 1;
+  }
+  return 0;
+}
+
+bool becomeUser(const char* name) {
+  const passwd* user = ::getpwnam(name);
+  return user != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
+}
+
 // -1 milliseconds: until standard input closes.
 int hold(const std::filesystem::path& path, int milliseconds) {
   zm::platform::SharedFile file;
@@ -110,8 +143,16 @@ int hold(const std::filesystem::path& path, int milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--user") == 0) {
+    if (!becomeUser(argv[2])) {
+      std::fprintf(stderr, "database_peer: cannot run as %s\n", argv[2]);
+      return 3;
+    }
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: database_peer FILE STEP...\n");
+    std::fprintf(stderr, "usage: database_peer [--user NAME] FILE STEP...\n");
     return 2;
   }
   cc::initZobrist();
@@ -135,6 +176,8 @@ int main(int argc, char** argv) {
       return hold(path, -1);
     } else if (step == "hold-ms") {
       return hold(path, std::atoi(arg));
+    } else if (step == "hold-cycle") {
+      return holdInCycles(path, std::atoi(arg));
     } else if (step == "stress" && i + 2 < argc) {
       return stress(arg, std::atoi(argv[i + 2]));
     } else {

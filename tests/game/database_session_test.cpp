@@ -5,6 +5,8 @@
 // waits for the other says so, and gives up after a while with the reason.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 
 #include "cc_engine/game/database_session.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "platform/shared_file.h"
 #include "tests/records/record_files.h"
 #include "tests/support/child_program.h"
 #include "tests/support/recording_host.h"
@@ -263,6 +266,134 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
   host.databaseWaits.clear();
   EXPECT_EQ(markDatabaseGame(3, true), kChangeDone);
   EXPECT_TRUE(host.databaseWaits.empty());  // nobody held it: no word of waiting
+}
+
+// Program 1 reads the list; program 2 deletes game 1, purges and stores
+// three games, so that the new file is longer than the one listed; program 1
+// then stores a game, and deletes its game 6 from the list it read. The store
+// goes into the new file, every game of both programs is there, and the
+// delete is refused with the list read again, whatever inode number the file
+// system gives the new file: as its own, or the very one the listed file had.
+TEST_F(TwoPrograms, AStoreAfterTheOthersPurgeGoesIntoTheNewFileAndLeavesTheListOutOfDate) {
+  struct Case {
+    const char* name;
+    zm::platform::FileNumberFunction number;
+  };
+  // However the test ends, the file system's numbers come back.
+  struct NumbersKept {
+    const zm::platform::FileNumberFunction kept = zm::platform::stampedFileNumber;
+    ~NumbersKept() { zm::platform::stampedFileNumber = kept; }
+  } numbers;
+  const Case cases[] = {
+      {"numbers as the file system gives them", numbers.kept},
+      {"one number for every file", [](std::uint64_t) { return std::uint64_t{7}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    closeDatabase();
+    fs::remove(path());
+    ASSERT_TRUE(openDatabase(path()));
+    std::vector<std::string> events;
+    for (int n = 0; n < 10; ++n) {
+      events.push_back("game " + std::to_string(n));
+      ASSERT_EQ(storeGame(events.back()), kStored);
+    }
+    zm::platform::stampedFileNumber = c.number;
+    ASSERT_EQ(rows(), rowsOf(events));
+    EXPECT_EQ(peer({"list", "delete", "1", "purge", "store", "theirs 0", "store", "theirs 1", "store", "theirs 2"}),
+              (Lines{"listed 10", "delete done", "purge done", "store 0", "store 0", "store 0"}));
+    events.erase(events.begin() + 1);
+    events.insert(events.end(), {"theirs 0", "theirs 1", "theirs 2"});
+
+    EXPECT_EQ(storeGame("mine"), kStored);
+    events.push_back("mine");
+    const std::string stored = test::fileBytes(path());
+    EXPECT_EQ(markDatabaseGame(6, true), kChangeListReread);
+    EXPECT_EQ(test::fileBytes(path()), stored);
+    EXPECT_EQ(rows(), rowsOf(events));
+    EXPECT_EQ(peer({"list"}), Lines{"listed 13"});
+    zm::platform::stampedFileNumber = numbers.kept;
+  }
+}
+
+// Program 1 reads the list once and then stores one game after each game
+// program 2 stores: each of its stores first reads the records program 2
+// appended, and writes behind them.
+TEST_F(TwoPrograms, StoresFromAListReadOnceGoBehindTheOthersNewGames) {
+  ASSERT_EQ(storeGame("first"), kStored);
+  ASSERT_EQ(rows(), rowsOf({"first"}));
+  std::vector<std::string> events = {"first"};
+  for (int n = 0; n < 5; ++n) {
+    const std::string theirs = "theirs " + std::to_string(n), mine = "mine " + std::to_string(n);
+    ASSERT_EQ(peer({"store", theirs}), Lines{"store 0"});
+    ASSERT_EQ(storeGame(mine), kStored);
+    events.insert(events.end(), {theirs, mine});
+  }
+  EXPECT_EQ(peer({"list"}), Lines{"listed 11"});
+  EXPECT_EQ(rows(), rowsOf(events));
+  EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
+}
+
+// Program 2 holds the file a while, lets go and at once wants it again, over
+// and over, as a program storing game after game does. Program 1, waiting
+// meanwhile, is served at the first letting go, long before its bound.
+TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
+  ASSERT_EQ(storeGame("first"), kStored);
+  ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle", "200"});
+  std::string said;
+  ASSERT_TRUE(holder.readLine(said));
+  ASSERT_EQ(said, "held");
+  test::RecordingHost host;
+  databaseLockWait = std::chrono::seconds(3);
+  EXPECT_EQ(storeGame("served"), kStored);
+  EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
+  holder.closeInput();
+  EXPECT_EQ(holder.wait(), 0);
+  EXPECT_EQ(rows(), rowsOf({"first", "served"}));
+}
+
+// A file missing when the list was read, which program 2 has made since with
+// its games, is neither emptied nor purged from that empty list.
+TEST_F(TwoPrograms, AFileMadeSinceAnEmptyListIsNotEmptiedFromIt) {
+  struct Change {
+    const char* name;
+    std::function<int()> make;
+  };
+  const Change changes[] = {
+      {"reset", [] { return resetDatabaseInUse(); }},
+      {"purge", [] { return purgeDatabaseInUse(); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    fs::remove(path());
+    ASSERT_TRUE(rows().empty());
+    ASSERT_EQ(peer({"store", "a", "store", "b", "list", "delete", "0"}),
+              (Lines{"store 0", "store 0", "listed 2", "delete done"}));
+    const std::string bytes = test::fileBytes(path());
+    EXPECT_EQ(change.make(), kChangeListReread);
+    EXPECT_EQ(test::fileBytes(path()), bytes);
+    EXPECT_EQ(rows(), (std::vector<Row>{{"a", true}, {"b", false}}));
+  }
+}
+
+// A database the user may read but not write: another user's file, or one
+// without write permission. Its games are listed; a store and a delete are
+// refused and the file stays as it was.
+TEST_F(TwoPrograms, ADatabaseTheUserMayOnlyReadIsListed) {
+  for (int n = 0; n < 3; ++n) ASSERT_EQ(storeGame("game " + std::to_string(n)), kStored);
+  closeDatabase();
+  std::vector<std::string> arguments = {path().string(), "list", "store", "refused", "delete", "0"};
+  if (::geteuid() == 0) {
+    // Root may write anything: the other program runs as a user who may not.
+    arguments.insert(arguments.begin(), {"--user", "nobody"});
+  } else {
+    fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  }
+  const std::string bytes = test::fileBytes(path());
+  ChildProgram reader(DATABASE_PEER_PATH, arguments);
+  EXPECT_EQ(reader.readAll(), (Lines{"listed 3", "store 3", "delete failed"}));
+  EXPECT_EQ(reader.wait(), 0);
+  EXPECT_EQ(test::fileBytes(path()), bytes);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/records/new_game.h"
 #include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"
@@ -101,6 +102,23 @@ class DatabaseDamage : public test::GameFolderTest {
   }
   static std::string damageText(std::size_t games, std::uint64_t at) {
     return std::to_string(games) + " games could be read; the file is damaged after byte " + std::to_string(at);
+  }
+  // A record that reads whole, one gzip member filling it, of a game whose
+  // version byte this program does not read.
+  static Bytes recordOfNoGame() {
+    makeGame(77, 4);
+    std::vector<std::uint8_t> encoded = encodeDatabaseGame(captureDatabaseGame(gameHeader));
+    encoded[0] = 5;
+    const CGzipWriter member(encoded.data(), static_cast<long long>(encoded.size()));
+    const std::size_t length = member.size() + kRecordHeadSize;
+    Bytes record = {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 0};
+    record.insert(record.end(), member.data(), member.data() + member.size());
+    return record;
+  }
+  // Every record's gzip member made unreadable from its first byte on.
+  static Bytes withNoRecordWhole(Bytes bytes) {
+    for (const DatabaseIndexEntry& e : database.index) bytes[e.offset + kRecordHeadSize] ^= 0xFF;
+    return bytes;
   }
 };
 
@@ -349,6 +367,62 @@ TEST_F(DamagedFile, CutsAtEveryRecordHead) {
   }
 }
 
+// Two damaged places: the notice names the first, and the games between and
+// behind them stay within reach.
+TEST_F(DamagedFile, TheNoticeNamesTheFirstOfTwoDamagedPlaces) {
+  for (std::size_t first = 0; first < records_.size(); ++first) {
+    for (std::size_t second = first + 1; second < records_.size(); ++second) {
+      SCOPED_TRACE("records " + std::to_string(first) + " and " + std::to_string(second));
+      Bytes bytes = whole_;
+      setLength(bytes, records_[first].offset, 2);
+      setLength(bytes, records_[second].offset, 2);
+      std::vector<int> intact;
+      for (int n = 0; n < kSmallGames; ++n)
+        if (n != static_cast<int>(first) && n != static_cast<int>(second)) intact.push_back(n);
+      checkRefusals_ = first == 0 && second == 1;
+      expectIntactGamesListed(bytes, intact, false);
+      EXPECT_EQ(database.damageOffset(), records_[first].offset);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// A record that reads whole but holds no game this program reads is listed
+// (as unreadable) and not counted among the games that could be read, in a
+// whole file and in a damaged one.
+TEST_F(DamagedFile, AWholeRecordOfNoGameIsNotCountedAmongTheGames) {
+  const Bytes noGame = recordOfNoGame();
+  const std::size_t middle = records_[3].offset;
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    std::size_t noGameAt;  // its place in the list
+    bool whole;
+  };
+  Bytes atTheEnd = whole_;
+  atTheEnd.insert(atTheEnd.end(), noGame.begin(), noGame.end());
+  Bytes inTheMiddle = whole_;
+  inTheMiddle.insert(inTheMiddle.begin() + static_cast<long>(middle), noGame.begin(), noGame.end());
+  Bytes beforeACut = atTheEnd;
+  beforeACut.insert(beforeACut.end(), whole_.begin() + records_[1].offset, whole_.begin() + records_[1].offset + 9);
+  const Case cases[] = {
+      {"at the end", atTheEnd, records_.size(), true},
+      {"in the middle", inTheMiddle, 3, true},
+      {"before a cut record", beforeACut, records_.size(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    overwrite(c.bytes);
+    const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+    ASSERT_EQ(rows.size(), records_.size() + 1);
+    EXPECT_FALSE(rows[c.noGameAt].readable);
+    EXPECT_EQ(database.readableCount(), static_cast<std::int32_t>(records_.size()));
+    EXPECT_EQ(database.condition(), c.whole ? DatabaseCondition::Whole : DatabaseCondition::Damaged);
+    const std::string text = c.whole ? "" : damageText(records_.size(), whole_.size() + noGame.size());
+    EXPECT_EQ(databaseConditionText(database), text);
+  }
+}
+
 // The check after a store: bytes that read back other than written make the
 // store fail, and the file is cut back to where it ended.
 TEST_F(DatabaseDamage, AStoreThatReadsBackOtherwiseIsUndone) {
@@ -403,11 +477,13 @@ TEST_F(DatabaseDamage, ReadableGamesMoveToAnotherDatabase) {
   EXPECT_EQ(readBytes(path()), bytes);
 }
 
-// The file header is checked: some other file is never listed nor written,
-// another version is refused with its number, and an empty file takes the
-// header with its first game.
+// The file header is checked where no game stands behind it: some other
+// file is never listed nor written, another version is refused with its
+// number, and an empty file takes the header with its first game.
 TEST_F(DatabaseDamage, TheFileHeaderIsChecked) {
   const Bytes whole = storeGames(path());
+  reopen(path());
+  const Bytes noRecordWhole = withNoRecordWhole(whole);
   struct Case {
     const char* name;
     Bytes bytes;
@@ -415,18 +491,25 @@ TEST_F(DatabaseDamage, TheFileHeaderIsChecked) {
     int store;
     std::string text;
   };
-  Bytes otherMagic = whole;
-  otherMagic[0] ^= 1;
-  Bytes version2 = whole;
-  version2[4] = 2;
+  const auto withByte = [](Bytes bytes, std::size_t at, std::uint8_t value) {
+    bytes[at] = value;
+    return bytes;
+  };
+  const Bytes header(whole.begin(), whole.begin() + kDatabaseHeaderSize);
   const std::string name = path().string();
+  const std::string notADatabase = name + " is not a game database";
+  const std::string version2 = name + " is a game database of version 2, which this program cannot read";
   const std::vector<Case> cases = {
-      {"another magic", otherMagic, DatabaseCondition::NotADatabase, kStoreNotADatabase,
-       name + " is not a game database"},
+      {"another magic, no game", withByte(header, 0, 0x39), DatabaseCondition::NotADatabase, kStoreNotADatabase,
+       notADatabase},
+      {"another magic, no record that reads", withByte(noRecordWhole, 0, 0x39), DatabaseCondition::NotADatabase,
+       kStoreNotADatabase, notADatabase},
       {"text", {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, DatabaseCondition::NotADatabase, kStoreNotADatabase,
-       name + " is not a game database"},
-      {"version 2", version2, DatabaseCondition::UnknownVersion, kStoreUnknownVersion,
-       name + " is a game database of version 2, which this program cannot read"},
+       notADatabase},
+      {"version 2, no game", withByte(header, 4, 2), DatabaseCondition::UnknownVersion, kStoreUnknownVersion,
+       version2},
+      {"version 2, no record that reads", withByte(noRecordWhole, 4, 2), DatabaseCondition::UnknownVersion,
+       kStoreUnknownVersion, version2},
       {"half a magic", Bytes(whole.begin(), whole.begin() + 2), DatabaseCondition::Damaged, kStoreDamaged,
        damageText(0, 0)},
       {"no version", Bytes(whole.begin(), whole.begin() + 6), DatabaseCondition::Damaged, kStoreDamaged,
@@ -550,6 +633,75 @@ TEST_F(DatabaseDamage, AnImportIntoADamagedFileStops) {
   EXPECT_EQ(result.storeFailure, kStoreDamaged);
   EXPECT_EQ(result.filesDone, 1);
   EXPECT_EQ(readBytes(path()), bytes);
+}
+
+// Each byte of the file header changed: the games behind it are listed and
+// load as before, and the file counts as damaged from its start, so that
+// stores and purges are refused and every byte is kept.
+TEST_F(DatabaseDamage, AChangedHeaderByteHidesNoGame) {
+  const Bytes whole = storeGames(path());
+  reopen(path());
+  const std::vector<SeenGame> all = seen();
+  const std::string damage = damageText(kGames, 0);
+  for (std::size_t at = 0; at < kDatabaseHeaderSize; ++at) {
+    for (const std::uint8_t change : {0x01, 0x80, 0xFF}) {
+      SCOPED_TRACE("byte " + std::to_string(at) + " xor " + std::to_string(change));
+      Bytes bytes = whole;
+      bytes[at] ^= change;
+      writeBytes(path(), bytes);
+      reopen(path());
+      EXPECT_EQ(database.condition(), DatabaseCondition::Damaged);
+      EXPECT_EQ(database.damageOffset(), 0u);
+      EXPECT_EQ(databaseConditionText(database), damage);
+      EXPECT_EQ(seen(), all);
+      std::uint32_t moveCount = 0;
+      ASSERT_EQ(database.loadDatabaseGame(kGames - 1, gameHeader, moveCount, 1), 1);
+      EXPECT_STREQ(gameHeader.event, all.back().event.c_str());
+      EXPECT_EQ(moveCount, all.back().moveCount);
+      makeGame(99, 3);
+      const int code = database.appendGameToDatabase(gameHeader);
+      EXPECT_EQ(code, kStoreDamaged);
+      EXPECT_EQ(databaseStoreFailureText(code, database), "The game cannot be stored. " + damage);
+      EXPECT_EQ(database.purgeDatabase(), kChangeFailed);
+      EXPECT_EQ(readBytes(path()), bytes);
+    }
+  }
+}
+
+// A purge with no file to purge fails with the reason.
+TEST_F(DatabaseDamage, APurgeWithoutAFileSaysWhy) {
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"no file chosen", {}, "no file was chosen"},
+      {"a file that is not there", folder_ / "gone.zvd", std::strerror(ENOENT)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    database.setDatabasePath(c.file);
+    EXPECT_EQ(database.purgeDatabase(), kChangeFailed);
+    EXPECT_EQ(database.failureReason(), c.reason);
+    EXPECT_EQ(databasePurgeFailureText(database), "The database was not purged, and the file is as it was: " + c.reason);
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "gone.zvd"));
+}
+
+// The open database file was removed (by the user, say): the next store
+// makes a new one and the game is in it.
+TEST_F(DatabaseDamage, AStoreAfterTheFileWasRemovedMakesANewOne) {
+  storeGames(path(), 3);
+  ASSERT_EQ(database.count(), 3);
+  fs::remove(path());
+  makeGame(99, 3);
+  ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  reopen(path());
+  const std::vector<SeenGame> games = seen();
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].event, "game 99");
+  EXPECT_EQ(database.condition(), DatabaseCondition::Whole);
 }
 
 // ---- a full disk -----------------------------------------------------------

@@ -229,23 +229,36 @@ TEST_F(DatabaseBrowser, DeletesOnTheShownListAndPurges) {
 }
 
 // Another program deletes game 1 and purges while the browser shows its
-// list: Delete on game 6 then writes nothing, the browser shows the file's
-// new list, and from it the user deletes the game meant.
+// list: Delete on game 6 then writes nothing, the browser says why in the
+// user's language and shows the file's new list with the same game selected
+// (game 5 now), and the user deletes it from there. Purge after another
+// change of the other program is refused the same way.
 TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
+  languageIndex = kFrench;
+  const std::string reread =
+      "La base a \xC3\xA9t\xC3\xA9 modifi\xC3\xA9" "e par un autre programme ; sa liste a \xC3\xA9t\xC3\xA9 relue. "
+      "Rien n'a \xC3\xA9t\xC3\xA9 supprim\xC3\xA9.";
+  const auto otherProgram = [this](int deleted, const std::string& listed) {
+    cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", std::to_string(deleted), "purge"});
+    EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed " + listed, "delete done", "purge done"}));
+    EXPECT_EQ(peer.wait(), 0);
+  };
+  const auto selectedGame = [this] {
+    const int row = games().firstSelectedItem();
+    return row < 0 ? -1 : rowRecord(games(), row)->gameNumber;
+  };
   selectRow(games(), rowOfGame(games(), 6));
-  cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", "1", "purge"});
-  EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed 300", "delete done", "purge done"}));
-  ASSERT_EQ(peer.wait(), 0);
+  otherProgram(1, "300");
   const std::string afterPeer = test::fileBytes(file);
 
-  press(browser, kBrowserDelete);
+  wxTEST_DIALOG(press(browser, kBrowserDelete), test::ExpectDatabaseMessage(reread));
   EXPECT_EQ(test::fileBytes(file), afterPeer);
   ASSERT_EQ(games().itemCount(), kGames - 1);
   for (int row = 0; row < games().itemCount(); ++row) EXPECT_EQ(games().itemText(row, kColumnDeleted), "N");
   // Game 6 is game 5 of the file now; its round tells it apart.
-  const int row = rowOfGame(games(), 5);
-  ASSERT_EQ(rowRecord(games(), row)->round, "7");
-  selectRow(games(), row);
+  ASSERT_EQ(selectedGame(), 5);
+  ASSERT_EQ(rowRecord(games(), rowOfGame(games(), 5))->round, "7");
+  EXPECT_EQ(browser->commentBox()->GetValue(), "Game 6");
   press(browser, kBrowserDelete);
   EXPECT_EQ(games().itemText(rowOfGame(games(), 5), kColumnDeleted), "Y");
   const std::string now = test::fileBytes(file);
@@ -253,6 +266,16 @@ TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
   int changed = 0;
   for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != afterPeer[i];
   EXPECT_EQ(changed, 1);
+
+  press(browser, kBrowserUndelete);
+  ASSERT_EQ(games().itemText(rowOfGame(games(), 5), kColumnDeleted), "N");
+  otherProgram(0, "299");
+  const std::string afterSecond = test::fileBytes(file);
+  wxTEST_DIALOG(press(browser, kBrowserPurge), test::ExpectDatabaseMessage(reread));
+  EXPECT_EQ(test::fileBytes(file), afterSecond);
+  ASSERT_EQ(games().itemCount(), kGames - 2);
+  EXPECT_EQ(selectedGame(), 4);
+  EXPECT_EQ(browser->commentBox()->GetValue(), "Game 6");
 }
 
 // The program's host, watching what it shows while the engine waits for a

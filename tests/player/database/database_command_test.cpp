@@ -84,7 +84,8 @@ TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
                 test::ExpectDatabaseMessage("The game cannot be stored. " + damage));
   EXPECT_EQ(test::fileBytes(file), bytes);
 
-  // A database of another version.
+  // A database of another version, with no game this program reads.
+  bytes.resize(cc::kDatabaseHeaderSize);
   bytes[4] = 2;
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   test::forgetTestDatabase();

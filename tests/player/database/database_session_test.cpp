@@ -10,6 +10,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/database/database_session.h"
 #include "player/text/translated_text.h"
@@ -60,6 +61,14 @@ TEST_F(DatabaseSession, OnlyDatabasesOrNewFilesOpen) {
   test::writeTestDatabase(file, 3);
   ASSERT_TRUE(openDatabaseFile(file));
   EXPECT_EQ(listGameRows()->size(), 3u);
+
+  // A changed byte of the header hides none of the games behind it.
+  std::string changed = test::fileBytes(file);
+  changed[1] ^= 0x10;
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << changed;
+  ASSERT_TRUE(openDatabaseFile(file));
+  EXPECT_EQ(listGameRows()->size(), 3u);
+  EXPECT_EQ(openDatabaseNotice(), "3 games could be read; the file is damaged after byte 0");
 }
 
 TEST_F(DatabaseSession, ListingReadsRowsAndLeavesTheGameAlone) {
@@ -246,6 +255,34 @@ TEST_F(DatabaseSession, NoticesAndFailuresAreInTheInterfacesLanguage) {
     EXPECT_EQ(storeFailureLogLine(cc::kStoreTooLong), englishTooLong) << c.language;
   }
   languageIndex = saved;
+}
+
+// The notice counts the games the user can reach: a record that reads whole
+// but holds no game this program reads is not one of them.
+TEST_F(DatabaseSession, TheDamageNoticeCountsTheGamesThatRead) {
+  test::writeTestDatabase(file, 3);
+  cc::CDatabase probe;
+  probe.setDatabasePath(file);
+  probe.scanDatabase();
+  const std::string bytes = test::fileBytes(file);
+  // Game 1 of another version, then game 2 cut short.
+  test::makeTestGame(1);
+  std::vector<std::uint8_t> encoded = cc::encodeDatabaseGame(cc::captureDatabaseGame(cc::gameHeader));
+  encoded[0] = 9;
+  const cc::CGzipWriter member(encoded.data(), static_cast<long long>(encoded.size()));
+  const std::size_t length = member.size() + cc::kRecordHeadSize;
+  std::string damaged = bytes.substr(0, probe.index[1].offset);
+  damaged += static_cast<char>(length);
+  damaged += static_cast<char>(length >> 8);
+  damaged += '\0';
+  damaged.append(reinterpret_cast<const char*>(member.data()), member.size());
+  const std::size_t cut = damaged.size();
+  damaged += bytes.substr(probe.index[2].offset, 9);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+
+  ASSERT_TRUE(openDatabaseFile(file));
+  EXPECT_EQ(listGameRows()->size(), 2u);
+  EXPECT_EQ(openDatabaseNotice(), "1 games could be read; the file is damaged after byte " + std::to_string(cut));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -56,6 +57,10 @@
 #include "player/program/program_host.h"
 #include "player/services/window_refresh.h"
 #include "player/commands/setup_actions.h"
+#include "player/controls/list_ctrl_ex.h"
+#include "player/database/database_browser.h"
+#include "player/database/database_session.h"
+#include "player/database/games_page.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/clock_commands.h"
@@ -79,6 +84,8 @@
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/child_program.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
 
 // Last: Xlib's macros (None, Status) would clash with names above.
@@ -841,6 +848,87 @@ void afterARestartAtMedium(const test::TemporaryConfigHome& home, DialogAnswer& 
   EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
 }
 
+// The database browser while another program changes the file: opened from
+// the Database menu, a game chosen with a click and the arrow keys, then
+// Delete and Purge clicked after the other program purged the file. Each
+// says why nothing was deleted, the list is the file's new one, and the
+// chosen game stays selected under its new number.
+void addDatabaseBrowserSteps(Script& script, CMainWindow& frame, DialogAnswer& dialogs,
+                             const std::string& dialogState, const std::filesystem::path& file,
+                             const std::function<void()>& clickBeforeMenu, const std::function<bool()>& frameFocused) {
+  const auto otherProgram = [file](std::vector<std::string> steps) {
+    steps.insert(steps.begin(), file.string());
+    cc::test::ChildProgram peer(DATABASE_PEER_PATH, steps);
+    const std::vector<std::string> said = peer.readAll();
+    EXPECT_EQ(peer.wait(), 0) << "the other program";
+    return said;
+  };
+  const auto browser = [&frame] { return frame.databaseBrowser().open(); };
+  // A button of the browser's own (a page has a control of the same number).
+  const auto button = [browser](int id) {
+    wxWindow* found = nullptr;
+    for (wxWindow* child : browser()->GetChildren())
+      if (child->GetId() == id && dynamic_cast<wxButton*>(child) != nullptr) found = child;
+    EXPECT_NE(found, nullptr) << id;
+    return found;
+  };
+  const auto games = [browser]() -> CListCtrlEx& { return browser()->gamesPage()->list(); };
+  // The event of the selected game, and its number.
+  const auto selected = [games]() -> std::pair<std::string, int> {
+    const int row = games().firstSelectedItem();
+    if (row < 0) return {"", -1};
+    const GameRowRecord* record = rowRecord(games(), row);
+    return {record->event, record->gameNumber};
+  };
+  auto chosen = std::make_shared<std::pair<std::string, int>>();
+  auto bytes = std::make_shared<std::string>();
+  const std::string reread =
+      "The database was changed by another program; its list has been read again. Nothing was deleted.";
+
+  script.add("a database of eight games", [=] {
+    std::vector<std::string> steps;
+    for (int n = 0; n < 8; ++n) steps.insert(steps.end(), {"store", "game " + std::to_string(n)});
+    EXPECT_EQ(otherProgram(steps).size(), 8u);
+    storeDatabasePath(file);
+  }, {});
+  script.add("a click before the Database menu", clickBeforeMenu, frameFocused);
+  script.add("Database, Browse database", [] { test::xdotool({"key", "alt+d", "sleep", "0.8", "key", "b"}); },
+             [=] { return test::xdotoolIdle() && browser() != nullptr && allShown({browser()}) && games().itemCount() == 8; });
+  script.add("a game chosen with a click and the arrow keys", [=] {
+    clickAt(screenPointOf(&games(), wxPoint(60, 40)));
+    typeKeys({"Down", "Down", "Down"});
+  }, [=] {
+    if (!test::xdotoolIdle() || selected().second < 2) return false;
+    *chosen = selected();
+    return true;
+  });
+  script.add("Delete after the other program purged", [=, &dialogs] {
+    EXPECT_EQ(otherProgram({"list", "delete", "1", "purge"}), (std::vector<std::string>{"listed 8", "delete done", "purge done"}));
+    *bytes = cc::test::fileBytes(file);
+    dialogs.clear();
+    clickAt(screenPointOf(button(kBrowserDelete)));
+  }, [&dialogs] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
+  script.add("nothing deleted, said; the same game selected in the new list", [=, &dialogState] {
+    EXPECT_EQ(dialogState, reread);
+    EXPECT_EQ(cc::test::fileBytes(file), *bytes);
+    EXPECT_EQ(games().itemCount(), 7);
+    EXPECT_EQ(selected(), std::make_pair(chosen->first, chosen->second - 1));
+  }, {});
+  script.add("Purge after the other program purged again", [=, &dialogs] {
+    EXPECT_EQ(otherProgram({"list", "delete", "0", "purge"}), (std::vector<std::string>{"listed 7", "delete done", "purge done"}));
+    *bytes = cc::test::fileBytes(file);
+    dialogs.clear();
+    clickAt(screenPointOf(button(kBrowserPurge)));
+  }, [&dialogs] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
+  script.add("nothing purged, said; the same game selected again", [=, &dialogState] {
+    EXPECT_EQ(dialogState, reread);
+    EXPECT_EQ(cc::test::fileBytes(file), *bytes);
+    EXPECT_EQ(games().itemCount(), 6);
+    EXPECT_EQ(selected(), std::make_pair(chosen->first, chosen->second - 2));
+    browser()->Close();
+  }, [=] { return browser() == nullptr; });
+}
+
 TEST(RealInput, SessionOnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryCommandWorks...";
   ASSERT_TRUE(test::ensureGuiApp());
@@ -1216,6 +1304,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
              });
 
   addPonderingSteps(script, *frame, popups, home.path());
+  addDatabaseBrowserSteps(script, *frame, dialogs, dialogState, home.path() / "shared.zvd", clickRiver, boardFocused);
 
   script.describeWith([&] {
     wxWindow* focus = wxWindow::FindFocus();
