@@ -1007,6 +1007,14 @@ const TranslatedText txtFileReadOnly = {{
     "\xCE\xC4\xBC\xFE\xCA\xC7\xD6\xBB\xB6\xC1\xB5\xC4",
     "\xC0\xC9\xAE\xD7\xACO\xB0\xDF\xC5\xAA\xAA\xBA",
 }};
+const TranslatedText txtNotARegularFile = {{
+    "ce n'est pas un fichier ordinaire",
+    "it is not a regular file",
+    "no es un archivo normal",
+    "es ist keine normale Datei",
+    "\xB2\xBB\xCA\xC7\xC6\xD5\xCD\xA8\xCE\xC4\xBC\xFE",
+    "\xA4\xA3\xACO\xA4@\xAF\xEB\xC0\xC9\xAE\xD7",
+}};
 const TranslatedText txtNoFileChosen = {{
     "aucun fichier n'a \xE9t\xE9 choisi",
     "no file was chosen",
@@ -1241,7 +1249,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 154> rows = {
+  static constexpr std::array<const TranslatedText*, 155> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1367,6 +1375,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtOlderFileKept,
       &txtWriteFailed,
       &txtFileReadOnly,
+      &txtNotARegularFile,
       &txtNoFileChosen,
       &txtFileAtLargestSize,
       &txtRecordReadBackDiffers,

@@ -130,6 +130,7 @@ extern const TranslatedText txtGameNotSaved;
 extern const TranslatedText txtOlderFileKept;
 extern const TranslatedText txtWriteFailed;
 extern const TranslatedText txtFileReadOnly;
+extern const TranslatedText txtNotARegularFile;
 extern const TranslatedText txtNoFileChosen;
 extern const TranslatedText txtFileAtLargestSize;
 extern const TranslatedText txtRecordReadBackDiffers;
@@ -160,6 +161,6 @@ extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 154;
+inline constexpr std::size_t kTranslatedRowCount = 155;
 
 }  // namespace zm
