@@ -11,18 +11,22 @@
 //     purge             purge the file
 //     hold              lock the file and keep it until standard input closes
 //     hold-ms MS        lock the file and keep it MS milliseconds
-//     hold-cycle MS     lock the file, keep it MS milliseconds, let go and lock
-//                       it again at once, until standard input closes
+//     hold-cycle        lock the file; whenever another program waits for it,
+//                       let go and lock it again at once, saying "served" when
+//                       the other had it in between and "taken back" when not;
+//                       until standard input closes
 //     stress TAG ROUNDS store TAG-0, TAG-1, ..., deleting and purging on the way
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -104,17 +108,37 @@ bool inputClosed() {
   return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP)) != 0;
 }
 
+// Whether a program waits, blocked, for the lock of the file numbered
+// `inode`: the system lists each such wait in /proc/locks with an arrow.
+bool anotherWaits(ino_t inode) {
+  std::ifstream locks("/proc/locks");
+  const std::string number = ":" + std::to_string(inode) + " ";
+  std::string line;
+  while (std::getline(locks, line))
+    if (line.find("-> FLOCK") != std::string::npos && line.find(number) != std::string::npos) return true;
+  return false;
+}
+
 // Lets go and at once wants the file again, as a program storing one game
-// after another does.
-int holdInCycles(const std::filesystem::path& path, int milliseconds) {
+// after another does, each time the other program is seen waiting: the file
+// has grown by then if the other was served in between.
+int holdInCycles(const std::filesystem::path& path) {
   zm::platform::SharedFile file;
-  if (!file.open(path, false) || !file.lock(zm::platform::LockKind::Exclusive, {})) return 1;
+  struct stat named{};
+  if (!file.open(path, false) || !file.lock(zm::platform::LockKind::Exclusive, {}) || ::stat(path.c_str(), &named) != 0)
+    return 1;
   std::printf("held\n");
   std::fflush(stdout);
   while (!inputClosed()) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (!anotherWaits(named.st_ino)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      continue;
+    }
+    const std::uint64_t size = file.stamp().size;
     file.unlock();
     if (!file.lock(zm::platform::LockKind::Exclusive, {})) return 1;
+    std::printf(file.stamp().size > size ? "served\n" : "taken back\n");
+    std::fflush(stdout);
   }
   return 0;
 }
@@ -177,7 +201,7 @@ int main(int argc, char** argv) {
     } else if (step == "hold-ms") {
       return hold(path, std::atoi(arg));
     } else if (step == "hold-cycle") {
-      return holdInCycles(path, std::atoi(arg));
+      return holdInCycles(path);
     } else if (step == "stress" && i + 2 < argc) {
       return stress(arg, std::atoi(argv[i + 2]));
     } else {

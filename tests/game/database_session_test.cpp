@@ -334,12 +334,12 @@ TEST_F(TwoPrograms, StoresFromAListReadOnceGoBehindTheOthersNewGames) {
   EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
 }
 
-// Program 2 holds the file a while, lets go and at once wants it again, over
-// and over, as a program storing game after game does. Program 1, waiting
-// meanwhile, is served at the first letting go, long before its bound.
+// Program 2 holds the file, and once program 1 waits for it, lets go and at
+// once wants it again, as a program storing game after game does. Program 1
+// is served at that first letting go.
 TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
   ASSERT_EQ(storeGame("first"), kStored);
-  ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle", "200"});
+  ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle"});
   std::string said;
   ASSERT_TRUE(holder.readLine(said));
   ASSERT_EQ(said, "held");
@@ -348,6 +348,7 @@ TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
   EXPECT_EQ(storeGame("served"), kStored);
   EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
   holder.closeInput();
+  EXPECT_EQ(holder.readAll(), Lines{"served"});
   EXPECT_EQ(holder.wait(), 0);
   EXPECT_EQ(rows(), rowsOf({"first", "served"}));
 }
