@@ -266,6 +266,52 @@ class ScriptingHost : public cc::EngineHost {
   Script& script_;
 };
 
+// A top-level window as the X server has it: its client window (found by
+// title in the manager's client list), its size and the size hints the
+// program gave the manager.
+struct ServerWindow {
+  bool found = false;
+  bool viewable = false;
+  wxSize size;
+  wxSize minHint, maxHint;
+};
+
+ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
+  ServerWindow out;
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
+  if (clients == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, AnyPropertyType, &type,
+                         &format, &items, &after, &data) != Success || data == nullptr) {
+    return out;
+  }
+  const std::string title = window->GetTitle().utf8_string();
+  const auto* list = reinterpret_cast<const unsigned long*>(data);
+  for (unsigned long i = 0; i < items && !out.found; ++i) {
+    const Window client = list[i];
+    char* name = nullptr;
+    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
+    if (name != nullptr) XFree(name);
+    XWindowAttributes attributes;
+    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
+    out.found = true;
+    out.viewable = attributes.map_state == IsViewable;
+    out.size = wxSize(attributes.width, attributes.height);
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
+      if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
+      if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
+    }
+  }
+  XFree(data);
+  return out;
+}
+
 // The user's turn while the engine ponders, as the program's default makes
 // it: the engine's answer has slid to its end before its sound and before
 // pondering; the arrows show what the engine computes; the comment window
@@ -360,9 +406,13 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     *clickedAt = std::chrono::steady_clock::now();
     clickAt(screenPointOf(commentWindow()->edit()));
   };
-  script.add("a click in the comment window", clickComment, [commentWindow, clickedAt, clickComment] {
+  // Until the X server shows the window, the toolkit cannot say where its
+  // edit lies on the screen and gives its client point: that click would hit
+  // whatever stands near the screen's corner, the frame's toolbar say.
+  script.add("a click in the comment window", {}, [commentWindow, clickedAt, clickComment] {
     if (!test::xdotoolIdle()) return false;
     if (wxWindow::FindFocus() == commentWindow()->edit()) return true;
+    if (!serverWindowOf(commentWindow()).viewable) return false;
     if (std::chrono::steady_clock::now() - *clickedAt > std::chrono::seconds(2)) clickComment();
     return false;
   });
@@ -622,50 +672,6 @@ void addReplayDelaySteps(SessionParts& s) {
 // The board's sizes both ways, the move list of a long game, a save with the
 // extensions the user types and the move list in French, on the program as
 // it comes back after a close.
-
-// A top-level window as the X server has it: its client window (found by
-// title in the manager's client list), its size and the size hints the
-// program gave the manager.
-struct ServerWindow {
-  bool found = false;
-  wxSize size;
-  wxSize minHint, maxHint;
-};
-
-ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
-  ServerWindow out;
-  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
-  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
-  if (clients == None) return out;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, AnyPropertyType, &type,
-                         &format, &items, &after, &data) != Success || data == nullptr) {
-    return out;
-  }
-  const std::string title = window->GetTitle().utf8_string();
-  const auto* list = reinterpret_cast<const unsigned long*>(data);
-  for (unsigned long i = 0; i < items && !out.found; ++i) {
-    const Window client = list[i];
-    char* name = nullptr;
-    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
-    if (name != nullptr) XFree(name);
-    XWindowAttributes attributes;
-    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
-    out.found = true;
-    out.size = wxSize(attributes.width, attributes.height);
-    XSizeHints hints{};
-    long supplied = 0;
-    if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
-      if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
-      if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
-    }
-  }
-  XFree(data);
-  return out;
-}
 
 // The frame has the size of the board and the toolbars of its size, for the
 // toolkit and on the X server, whose client window also holds the menu bar;
