@@ -78,7 +78,12 @@ DOOR_FAULTS = {
     "a program binding a non-const reference": ("player/r.cpp", "void f() { Clock& c = cc::clk; c.reset(); }\n"),
     "a program binding a forwarding reference": ("player/r2.cpp", "void f() { auto&& b{cc::board}; }\n"),
     "a program binding a reference to a field": ("player/r3.cpp", "void f() { int& t = cc::clk.t[0]; t = 1; }\n"),
+    # "const" inside another word makes no type const.
+    "a program binding a reference of a type named with const": ("player/r4.cpp",
+                                                                 "void f() { nonconst_clock& c = cc::clk; c.t[0] = 1; }\n"),
     "a program taking a non-const pointer": ("player/p.cpp", "void f() { int* p = &cc::board[3]; *p = 1; }\n"),
+    "a program taking a pointer of a type named with const": ("player/p3.cpp",
+                                                              "void f() { constClock* p = &cc::clk; p->t[0] = 1; }\n"),
     "a program letting an array decay": ("book_builder/p.cpp", "int* f() { int* p = cc::board; return p; }\n"),
     "a program passing an address on": ("player/p2.cpp", "void f() { g(&cc::abortFlag); }\n"),
     "a program naming the game clock": ("player/n.cpp", "int f() { return cc::gameClock.t[0]; }\n"),
