@@ -6,11 +6,10 @@
 
 #include "book_builder/game_keys.h"
 #include "cc_engine/engine_host.h"
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/position/board.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/position/book_key.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 
 namespace bb {
 
@@ -93,16 +92,16 @@ void addBookMove(std::int32_t weight, std::uint32_t side) {
   cc::pumpMessages();
   // The pump may have run Stop or Close.
   if (stopRequested) return;
-  if (cc::gamePly < 0 || cc::gamePly >= cc::kPlyRecordCapacity) return;
-  cc::Move move = cc::gameRecordView()[cc::gamePly].move;
+  if (cc::gameView().ply < 0 || cc::gameView().ply >= cc::kPlyRecordCapacity) return;
+  cc::Move move = cc::gameView().record[cc::gameView().ply].move;
   // Moves come from game files: a square off the board must not reach the
   // mirror tables nor the book.
   if (!cc::isPlayingMove(move)) return;
 
   std::uint8_t squares[32];
+  const auto& pieceSquares = cc::gameView().position.pieceSquares;
   for (cc::PieceIndex p = 1; p < cc::kPieceSlots; ++p)
-    squares[p - 1] =
-        static_cast<std::uint8_t>(cc::isPlayingSquare(cc::posPiece[p]) ? cc::posPiece[p] : 0);
+    squares[p - 1] = static_cast<std::uint8_t>(cc::isPlayingSquare(pieceSquares[p]) ? pieceSquares[p] : 0);
 
   std::int32_t found = findBookSlot(squares, side);
   if (found == 0) {

@@ -12,9 +12,8 @@
 #include "book_builder/game_moves.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/position_scoring.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "platform/folder_scan.h"
 
 namespace bb {
@@ -60,7 +59,7 @@ void processFolder(const std::filesystem::path& folder, const BookCategory& cate
 }
 
 void checkGameScore(const std::filesystem::path& path, const BookCategory& category) {
-  const bool checkedToMove = cc::sideToMove == static_cast<std::uint32_t>(category.side);
+  const bool checkedToMove = cc::gameView().position.sideToMove == static_cast<std::uint32_t>(category.side);
   std::int32_t score = 0;
   auto worse = [&] {
     return checkedToMove ? score < -kSuspiciousMargin : score > kSuspiciousMargin;
@@ -96,11 +95,11 @@ void processGameFile(const std::filesystem::path& path, const BookCategory& cate
     return;
   }
   // The final position's key, as the game was loaded.
-  const cc::PositionKey k = cc::positionKey;
+  const cc::PositionKey k = cc::gameView().position.key;
   // Every game loaded is checked, a copy of one met before too: its warning
   // names this file, which the user may want to look at as well.
   if (checkScore) checkGameScore(path, category);
-  if (cc::gameLength <= 0) logLine(formatText("WARNING : No move in file => %s", path.string().c_str()));
+  if (cc::gameView().length <= 0) logLine(formatText("WARNING : No move in file => %s", path.string().c_str()));
 
   if (isGameAlreadyLoaded(k.hashLo, k.hashHi, k.lockLo, k.lockHi)) {
     ++nbGamesAlreadyLoaded;

@@ -12,8 +12,8 @@
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/game/game_files.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/principal_variation.h"
@@ -70,7 +70,7 @@ CMainWindow* mainFrame() { return theMainFrame; }
 
 bool applyLanguageCommand(int command) {
   const auto language = languageOfCommand(command);
-  if (!language || *language == languageIndex) return false;
+  if (!language || *language == languageIndex()) return false;
   cc::setLanguage(*language);
   return true;
 }
@@ -104,7 +104,7 @@ CMainWindow::CMainWindow(const FrameCommands& commands)
   cc::startNewGame();
 
   auto* column = new wxBoxSizer(wxVERTICAL);
-  if (!toolbars_.create(this, *column, languageIndex)) cc::appendLogLine("The toolbars cannot be loaded");
+  if (!toolbars_.create(this, *column, languageIndex())) cc::appendLogLine("The toolbars cannot be loaded");
   boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
   commands_.installBoardInput(*this);
   column->Add(boardCanvas_);
@@ -203,7 +203,7 @@ void CMainWindow::timerTick() {
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
   switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchControl.programState == cc::kIdle, pieceHeld,
-                            cc::gamePly < cc::gameLength)) {
+                            cc::gameView().ply < cc::gameView().length)) {
     case ReplayTick::ReplayMove:
       replayOneMove();
       break;
@@ -254,11 +254,11 @@ void CMainWindow::updateToolbars() { toolbars_.updateStates(); }
 
 void CMainWindow::setTitleAndMenu() {
   wxMenuBar* old = GetMenuBar();
-  SetMenuBar(buildMenuBar(languageIndex));
+  SetMenuBar(buildMenuBar(languageIndex()));
   delete old;
   relabelToolWindows(toolWindows_);
   SetTitle(kMainWindowTitle);
-  toolbars_.setLanguage(languageIndex);
+  toolbars_.setLanguage(languageIndex());
 }
 
 void CMainWindow::onCommand(wxCommandEvent& event) {
@@ -281,7 +281,7 @@ void CMainWindow::saveAllSettings() {
   CProfileStore store;
   store.open(kPlayerProgramKey);
   StoredWindowState windows;
-  windows.language = languageIndex;
+  windows.language = languageIndex();
   for (const ToolWindow tool : kPlacementSaveOrder) {
     wxTopLevelWindow* window = toolWindows_.open(tool);
     windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "book_builder/game_collection.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 #include "platform/settings/profile_store.h"
 
 namespace bb {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "cc_engine/records/open_game_result.h"
 
 namespace cc {

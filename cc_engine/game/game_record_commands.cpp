@@ -3,6 +3,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/openings.h"
 

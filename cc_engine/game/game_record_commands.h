@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 
 namespace cc {
 

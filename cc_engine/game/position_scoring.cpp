@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
@@ -13,13 +15,21 @@
 
 namespace cc {
 
+struct PositionScoring::Kept {
+  // The search writes its plies, and its exchanges theirs, behind the
+  // game's ply: a game saved part-way keeps the rest of its moves there.
+  PlyRecord plies[kSearchPlies + kExchangePlies];
+  std::int32_t length = gameLength;
+  std::uint32_t timeLimit = moveTimeLimit;
+  // The searches start on the game's ply; the cursor goes back where it was.
+  ScopedPlyCursor cursor{gameRecord + gamePly, 0};
+};
+
 PositionScoring::PositionScoring()
-    : savedLength_(gameLength),
-      savedMoveTimeLimit_(moveTimeLimit),
-      cursor_(gameRecord + gamePly, 0),
-      searchable_(gamePly >= 0 && gamePly + std::ssize(savedPlies_) <= kPlyRecordCapacity) {
+    : kept_(std::make_unique<Kept>()),
+      searchable_(gamePly >= 0 && gamePly + std::ssize(kept_->plies) <= kPlyRecordCapacity) {
   if (!searchable_) return;
-  std::copy_n(gameRecord + gamePly, std::size(savedPlies_), savedPlies_);
+  std::copy_n(gameRecord + gamePly, std::size(kept_->plies), kept_->plies);
   initEvaluation();
   clearHashTables();
   prepareSearch(0);
@@ -27,9 +37,9 @@ PositionScoring::PositionScoring()
 }
 
 PositionScoring::~PositionScoring() {
-  if (searchable_) std::copy_n(savedPlies_, std::size(savedPlies_), gameRecord + gamePly);
-  gameLength = savedLength_;
-  moveTimeLimit = savedMoveTimeLimit_;
+  if (searchable_) std::copy_n(kept_->plies, std::size(kept_->plies), gameRecord + gamePly);
+  gameLength = kept_->length;
+  moveTimeLimit = kept_->timeLimit;
   // The stop ended these searches only; its reason is the caller's.
   searchControl.abortFlag = 0;
 }

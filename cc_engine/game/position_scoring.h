@@ -5,9 +5,7 @@
 #pragma once
 
 #include <cstdint>
-
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/position/ply_cursor.h"
+#include <memory>
 
 namespace cc {
 
@@ -31,13 +29,9 @@ class PositionScoring {
   bool stopped() const;
 
  private:
-  // The search writes its plies, and its exchanges theirs, behind the
-  // game's ply: a game saved part-way keeps the rest of its moves there.
-  PlyRecord savedPlies_[kSearchPlies + kExchangePlies];
-  std::int32_t savedLength_;
-  std::uint32_t savedMoveTimeLimit_;
-  // The searches start on the game's ply; the cursor goes back where it was.
-  ScopedPlyCursor cursor_;
+  // What the searches write over, kept aside until the scoring goes.
+  struct Kept;
+  std::unique_ptr<Kept> kept_;
   // False for a game ply the records cannot search behind: nothing runs.
   bool searchable_;
   std::int32_t depth_ = 0;

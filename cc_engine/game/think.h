@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/types.h"
 
 namespace cc {

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "cc_engine/records/binary_game_data.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 
 namespace cc {
 

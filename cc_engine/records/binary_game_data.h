@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cc_engine/position/types.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 
 namespace cc {
 

@@ -13,6 +13,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"

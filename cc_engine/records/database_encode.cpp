@@ -3,6 +3,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/openings.h"

@@ -8,6 +8,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/database_lock.h"
 #include "cc_engine/records/game_database.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/little_endian.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 #include "cc_engine/position/types.h"
 #include "cc_engine/records/binary_game_data.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "platform/replace_file.h"
 #include "platform/shared_file.h"
 

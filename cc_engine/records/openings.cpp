@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/current_opening.h"
 
 namespace cc {
 

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "cc_engine/position/types.h"
-#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/records/game_info/interface_languages.h"
 
 namespace cc {
 

@@ -9,8 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/game/game_view.h"
 #include "player/services/window_refresh.h"
 #include "player/text/translated_text.h"
 
@@ -68,7 +67,7 @@ void BoardCanvas::setStyle(const BoardStyle& style) {
 
 void BoardCanvas::relayout() {
   finishAnimation();
-  painter_.relayout(pendingStyle_, languageIndex, playersLineOf(cc::gameHeaderView(), pendingStyle_.namesInPinyin));
+  painter_.relayout(pendingStyle_, languageIndex(), playersLineOf(cc::gameView().header, pendingStyle_.namesInPinyin));
   const PixelSize shown = shownAreaOf(painter_.geometry());
   backBuffer_ = wxBitmap(shown.width, shown.height, 24);
   scene_.arrows.clear();

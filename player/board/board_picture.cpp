@@ -6,7 +6,8 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 #include "cc_engine/records/pinyin_names.h"
 #include "player/imaging/pictures.h"
 #include "player/imaging/pixel_helpers.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 #include "cc_engine/search/engine_state.h"
 
 namespace zm {
@@ -18,7 +18,7 @@ int BoardScene::pieceAt(int file, int rank) const {
 cc::Move lastShownMove(int gamePly, bool pondering) {
   const int index = gamePly - (pondering ? 2 : 1);
   if (index < 0 || index >= cc::kPlyRecordCapacity) return 0;
-  return cc::gameRecordView()[index].move;
+  return cc::gameView().record[index].move;
 }
 
 std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move ponderMove,
@@ -37,11 +37,11 @@ std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move 
 }
 
 void readGameIntoScene(BoardScene& scene) {
-  std::copy(std::cbegin(cc::gameBoard), std::cend(cc::gameBoard), scene.board.begin());
-  scene.sideToMove = cc::gameSideToMove;
-  scene.gamePly = cc::gamePly;
+  std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), scene.board.begin());
+  scene.sideToMove = cc::gameView().sideToMove;
+  scene.gamePly = cc::gameView().ply;
   scene.pondering = cc::searchControl.programState == cc::ThinkPonder;
-  scene.lastMove = lastShownMove(cc::gamePly, scene.pondering);
+  scene.lastMove = lastShownMove(cc::gameView().ply, scene.pondering);
 }
 
 }  // namespace zm

@@ -4,6 +4,7 @@
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/position/types.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"
@@ -62,7 +63,7 @@ bool copyBoardToClipboard(const BoardCanvas& canvas) {
 bool copyMoveListToClipboard() {
   // Chinese move texts are GBK whatever the interface language; the other
   // notations are plain ASCII, which GBK leaves as it is.
-  return copyTextToClipboard(toUtf8(moveListCopyText(savedGamePlies(), cc::gameStartSide), CodePage::Gbk));
+  return copyTextToClipboard(toUtf8(moveListCopyText(savedGamePlies(), cc::gameView().startSide), CodePage::Gbk));
 }
 
 }  // namespace zm

@@ -7,7 +7,7 @@
 
 #include <wx/bitmap.h>
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 #include "player/board/board_geometry.h"
 
 namespace zm {

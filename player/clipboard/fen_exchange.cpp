@@ -6,11 +6,10 @@
 
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 
 namespace zm {
 
@@ -58,7 +57,7 @@ int rankDigit(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
 // Plays the coordinate moves of `moves` onto the pasted position.
 void playPastedMoves(std::string_view moves) {
   std::size_t at = 0;
-  while (cc::gamePly < cc::kMaxUserGamePly) {
+  while (cc::gameView().ply < cc::kMaxUserGamePly) {
     while (at < moves.size() && isSpace(moves[at])) ++at;
     if (moves.size() - at < 4) return;
     const int f1 = fileLetter(moves[at]), r1 = rankDigit(moves[at + 1]);
@@ -72,27 +71,27 @@ void playPastedMoves(std::string_view moves) {
 }  // namespace
 
 std::string shownPositionFen(bool mirror, cc::LetterSet letters) {
-  return fenOf(cc::gameBoard, cc::gameSideToMove, mirror, letters);
+  return fenOf(cc::gameView().board, cc::gameView().sideToMove, mirror, letters);
 }
 
 std::string gameFenWithMoves() {
   // The first position is found by taking the stored moves back on a copy of
   // the shown board, so that nothing the search uses is touched.
-  const int plies = std::clamp<int>(std::min(cc::gamePly, cc::gameLength), 0, cc::kGamePlies);
+  const int plies = std::clamp<int>(std::min(cc::gameView().ply, cc::gameView().length), 0, cc::kGamePlies);
   std::int8_t squares[cc::kSquareTableSize];
-  std::memcpy(squares, cc::gameBoard, sizeof squares);
+  std::memcpy(squares, cc::gameView().board, sizeof squares);
   for (int i = plies - 1; i >= 0; --i) {
-    const cc::Move m = cc::gameRecordView()[i].move;
+    const cc::Move m = cc::gameView().record[i].move;
     const cc::Square from = cc::moveFrom(m), to = cc::moveTo(m);
     if (from >= cc::kSquareTableSize || to >= cc::kSquareTableSize) return {};
     squares[from] = squares[to];
-    squares[to] = static_cast<std::int8_t>(cc::gameRecordView()[i].captured);
+    squares[to] = static_cast<std::int8_t>(cc::gameView().record[i].captured);
   }
-  std::string text = fenOf(squares, cc::gameStartSide, false, cc::FenLetters);
+  std::string text = fenOf(squares, cc::gameView().startSide, false, cc::FenLetters);
   if (plies == 0) return text;
   text += " moves";
   for (int i = 0; i < plies; ++i) {
-    const cc::Move m = cc::gameRecordView()[i].move;
+    const cc::Move m = cc::gameView().record[i].move;
     const cc::Square from = cc::moveFrom(m), to = cc::moveTo(m);
     text += ' ';
     text += static_cast<char>('a' + cc::fileOf(from));
@@ -118,7 +117,7 @@ FenPasteResult pasteFenText(std::string_view text) {
   if (!holdsFullBoard(text.substr(start, end - start))) return FenPasteResult::BadPosition;
 
   const cc::SetAsideGame kept;
-  const cc::GameHeader header = cc::gameHeaderView();
+  const cc::GameHeader header = cc::gameView().header;
   // The reader wants a terminated text and stops at the board's first blank.
   if (!cc::startGameFromFen(std::string(text.substr(start)).c_str())) {
     kept.restore();

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <span>
+#include "cc_engine/position/ply_record.h"
 
-#include "cc_engine/position/game_record.h"
 
 namespace zm {
 

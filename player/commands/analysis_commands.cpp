@@ -5,8 +5,8 @@
 
 #include <wx/defs.h>
 
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_analysis.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
@@ -40,9 +40,9 @@ void analyzeGame(CMainWindow& frame) {
     requestStop(cc::StopNone);
     return;
   }
-  if (cc::gameLength <= 0 || frame.autoReplay().running) return;
+  if (cc::gameView().length <= 0 || frame.autoReplay().running) return;
   cc::AnalysisRequest request{};
-  CAnalyseDialog dialog(&frame, request, cc::gameLength);
+  CAnalyseDialog dialog(&frame, request, cc::gameView().length);
   if (dialog.ShowModal() != wxID_OK) return;
   const std::uint32_t ponder = cc::ponderEnabled;
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
@@ -56,7 +56,7 @@ void analyzeGame(CMainWindow& frame) {
 }
 
 bool analysisAllowed(const CMainWindow& frame) {
-  return (cc::searchControl.programState == cc::kIdle && cc::gameLength > 0 && !frame.autoReplay().running) ||
+  return (cc::searchControl.programState == cc::kIdle && cc::gameView().length > 0 && !frame.autoReplay().running) ||
          cc::searchControl.programState == cc::ThinkGameAnalysis;
 }
 

@@ -7,7 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/game/engine_resources.h"
-#include "cc_engine/position/board.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/position/score_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
@@ -126,8 +126,9 @@ std::unique_ptr<wxMenu> boardPopupMenu(CMainWindow& frame) {
 EvaluationReport staticEvaluationReport() {
   cc::ScoreRecord record{};
   const std::int32_t eval = cc::evaluatePositionInFull(record);
-  const bool black = cc::sideToMove != 0;
-  const std::int32_t material = black ? -cc::pieceSquareScore : cc::pieceSquareScore;
+  const cc::PositionView& position = cc::gameView().position;
+  const bool black = position.sideToMove != 0;
+  const std::int32_t material = black ? -position.pieceSquareScore : position.pieceSquareScore;
   char text[160];
   std::snprintf(text, sizeof text, "Material = %d\r\nEval = %d ( red= %d, black= %d )", material, eval,
                 record.redSum, record.blackSum);

@@ -12,11 +12,9 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/principal_variation.h"
@@ -48,7 +46,7 @@ class HintShow : public wxTimer {
 
   void start() {
     const cc::Square from = cc::moveFrom(move_), to = cc::moveTo(move_);
-    slidePieceOnBoard(piece_, from, to, cc::gameBoard[to]);
+    slidePieceOnBoard(piece_, from, to, cc::gameView().board[to]);
     StartOnce(hintHoldMs);
   }
 
@@ -105,8 +103,8 @@ void nextBestMove(CMainWindow& frame) {
     return;
   }
   // Nothing to take back: there is no move to replace.
-  if (cc::gamePly <= 0) return;
-  const cc::Move last = cc::gameRecordView()[cc::gamePly - 1].move;
+  if (cc::gameView().ply <= 0) return;
+  const cc::Move last = cc::gameView().record[cc::gameView().ply - 1].move;
   takeBackOne(frame);
   startComputerMove(cc::ThinkComputerMove, last);
 }
@@ -132,7 +130,7 @@ void showHint(CMainWindow& frame) {
     wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);
     return;
   }
-  const int piece = cc::gameBoard[cc::moveFrom(move)];
+  const int piece = cc::gameView().board[cc::moveFrom(move)];
   if (piece <= 0 || frame.boardCanvas() == nullptr) return;
   (new HintShow(frame.boardCanvas(), move, piece))->start();
 }

@@ -1,7 +1,7 @@
 // The engine commands' rows.
 #include <array>
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
@@ -20,7 +20,7 @@ bool idle() { return cc::searchControl.programState == cc::kIdle; }
 bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !frame.autoReplay().running; }
 
 bool canPlayNextBest(const CMainWindow& frame) {
-  return !inSetupMode(frame) && cc::gamePly > 0 && (idle() || cc::searchControl.programState == cc::ThinkPonder) &&
+  return !inSetupMode(frame) && cc::gameView().ply > 0 && (idle() || cc::searchControl.programState == cc::ThinkPonder) &&
          !frame.autoReplay().running;
 }
 

@@ -17,12 +17,11 @@
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/engine_state.h"
 #include "platform/replace_file.h"
@@ -291,11 +290,11 @@ std::filesystem::path withSaveExtension(const std::filesystem::path& path, int f
 }
 
 std::string proposedSaveName() {
-  const cc::GameHeader& h = cc::gameHeaderView();
+  const cc::GameHeader& h = cc::gameView().header;
   if (h.redPlayer[0] == 0 || h.blackPlayer[0] == 0) return {};
   const auto text = [](const char* field) {
     std::string utf8 = toUtf8(std::string_view(field, strnlen(field, cc::kHeaderTextSize)),
-                              codePageOfLanguage(languageIndex));
+                              codePageOfLanguage(languageIndex()));
     // A name is no folder.
     std::replace(utf8.begin(), utf8.end(), '/', '-');
     return utf8;
@@ -316,7 +315,7 @@ bool confirmSave(CMainWindow& frame, const std::filesystem::path& path, bool exi
     if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
   }
   if (editsHeaderFirst(writer)) {
-    cc::GameHeader edited = cc::gameHeaderView();
+    cc::GameHeader edited = cc::gameView().header;
     CGameStatusDialog header(&frame, edited);
     if (header.ShowModal() != wxID_OK) return false;
     cc::setGameHeader(edited);
@@ -334,7 +333,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   std::string reason;
   const bool confirmed = confirmSave(frame, path, existed, writer);
   if (confirmed) {
-    const cc::GameHeader header = cc::gameHeaderView();
+    const cc::GameHeader header = cc::gameView().header;
     written = cc::writeGameFile(path, header, writer);
     reason = zm::platform::lastReplaceError();
   }
@@ -369,15 +368,15 @@ void onSaveGame(CMainWindow& frame) {
 // ---- take back and replay --------------------------------------------------
 
 void takeBackOne(CMainWindow& frame) {
-  if (inSetupMode(frame) || cc::gamePly <= 0) return;
+  if (inSetupMode(frame) || cc::gameView().ply <= 0) return;
   cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBack);
     return;
   }
   if (cc::takeBackOneMove()) {
-    const cc::Move m = cc::gameRecordView()[cc::gamePly].move;
-    slidePieceOnBoard(cc::gameBoard[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
+    const cc::Move m = cc::gameView().record[cc::gameView().ply].move;
+    slidePieceOnBoard(cc::gameView().board[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
   }
   refreshAfterWalk();
 }
@@ -394,15 +393,15 @@ void takeBackAllMoves(CMainWindow& frame) {
 }
 
 void replayOne(CMainWindow& frame) {
-  if (inSetupMode(frame) || cc::gamePly >= cc::gameLength) return;
+  if (inSetupMode(frame) || cc::gameView().ply >= cc::gameView().length) return;
   cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplay);
     return;
   }
   if (cc::replayOneMove()) {
-    const cc::PlyRecord& r = cc::gameRecordView()[cc::gamePly - 1];
-    slidePieceOnBoard(cc::gameBoard[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
+    const cc::PlyRecord& r = cc::gameView().record[cc::gameView().ply - 1];
+    slidePieceOnBoard(cc::gameView().board[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
   }
   refreshAfterWalk();
 }
@@ -431,7 +430,7 @@ void goToMove(CMainWindow& frame, int moveNumber) {
 
 void onGotoMove(CMainWindow& frame) {
   if (inSetupMode(frame) || engineBusy()) return;
-  if (cc::gamePly <= 0 && cc::gamePly >= cc::gameLength) return;
+  if (cc::gameView().ply <= 0 && cc::gameView().ply >= cc::gameView().length) return;
   CInputDialog dialog(&frame);
   dialog.prompt = tr(txtEnterMoveNumber);
   dialog.value.assign(1, '0');

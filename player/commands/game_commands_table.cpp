@@ -5,7 +5,7 @@
 #include <wx/utils.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
@@ -29,15 +29,15 @@ void newGame(CMainWindow& frame) {
 bool outsideSetup(const CMainWindow& frame) { return !inSetupMode(frame); }
 
 bool canTakeBack(const CMainWindow& frame) {
-  return cc::gamePly > 0 && outsideSetup(frame) && notAnalysingAGame();
+  return cc::gameView().ply > 0 && outsideSetup(frame) && notAnalysingAGame();
 }
 
 bool canReplay(const CMainWindow& frame) {
-  return cc::gamePly < cc::gameLength && outsideSetup(frame) && notAnalysingAGame();
+  return cc::gameView().ply < cc::gameView().length && outsideSetup(frame) && notAnalysingAGame();
 }
 
 bool canGoToMove(const CMainWindow& frame) {
-  return cc::searchControl.programState == cc::kIdle && outsideSetup(frame) && (cc::gamePly > 0 || cc::gamePly < cc::gameLength);
+  return cc::searchControl.programState == cc::kIdle && outsideSetup(frame) && (cc::gameView().ply > 0 || cc::gameView().ply < cc::gameView().length);
 }
 
 bool canReplayAutomatically(const CMainWindow& frame) {

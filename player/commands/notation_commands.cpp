@@ -102,7 +102,7 @@ void switchLanguage(CMainWindow& frame) {
 
 template <int Command>
 bool languageChecked(const CMainWindow&) {
-  return languageOfCommand(Command) == languageIndex;
+  return languageOfCommand(Command) == languageIndex();
 }
 
 template <int Command>
@@ -111,7 +111,7 @@ constexpr MenuCommand languageRow() {
 }
 
 void cycleLanguage(CMainWindow& frame) {
-  cc::setLanguage(nextLanguage(languageIndex));
+  cc::setLanguage(nextLanguage(languageIndex()));
   showLanguage(frame);
 }
 

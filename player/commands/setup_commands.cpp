@@ -2,7 +2,7 @@
 // which red gives up pieces.
 #include <array>
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
@@ -34,7 +34,7 @@ void startHandicap(CMainWindow& frame) {
 }
 template <std::uint32_t Handicap>
 bool handicapChecked(const CMainWindow&) {
-  return cc::handicap == Handicap;
+  return cc::gameView().handicap == Handicap;
 }
 bool handicapEnabled(const CMainWindow& frame) {
   return !frame.setupMode() && cc::searchControl.programState != cc::ThinkGameAnalysis;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 #include "cc_engine/records/game_database.h"
 
 namespace zm {

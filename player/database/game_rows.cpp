@@ -42,7 +42,7 @@ long long roundValue(std::string_view text) {
 bool noFilter(const std::string& text) { return text.empty() || text == kNoFilter; }
 
 std::string shownOpeningUtf8(std::int32_t openingIndex) {
-  return toUtf8(shownOpening(openingIndex), codePageOfLanguage(languageIndex));
+  return toUtf8(shownOpening(openingIndex), codePageOfLanguage(languageIndex()));
 }
 
 bool playerMatches(const std::string& filter, const std::string& stored, bool namesInPinyin) {
@@ -116,7 +116,8 @@ std::string shownPlayer(const std::string& stored, bool namesInPinyin) {
 
 std::string shownOpening(std::int32_t openingIndex) {
   if (openingIndex < 1 || openingIndex >= cc::kOpeningCount) return {};
-  const char* name = cc::openingNames[static_cast<std::size_t>(openingIndex)][languageIndex < cc::kLanguageCount ? languageIndex : 1];
+  const std::uint32_t language = languageIndex() < cc::kLanguageCount ? languageIndex() : 1;
+  const char* name = cc::openingNames[static_cast<std::size_t>(openingIndex)][language];
   return name != nullptr ? name : "";
 }
 

@@ -21,7 +21,7 @@ wxBitmap previewPicture() {
   in.geometry.cell = kPreviewCell;
   in.boardType = kPreviewBoardType;
   in.boardCoordinate = static_cast<int>(CoordinateStyle::None);
-  in.language = languageIndex;
+  in.language = languageIndex();
   return buildBoardPicture(in).bitmap;
 }
 

@@ -7,9 +7,9 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "player/dialogs/dialog_fit.h"
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/records/game_info/move_comments.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -17,7 +17,7 @@ namespace zm {
 
 namespace {
 
-const char* gameComment() { return cc::moveCommentsView()[0].text; }
+const char* gameComment() { return cc::gameView().comments[0].text; }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "player/dialogs/header_fields.h"
 
 class wxChoice;

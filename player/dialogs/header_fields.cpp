@@ -4,7 +4,8 @@
 #include <ctime>
 
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_info/game_header_type.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 #include "player/text/cut_text.h"
 #include "player/text/translation_rows.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "player/text/code_page.h"
 #include "player/text/translated_text.h"
 

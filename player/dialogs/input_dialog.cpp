@@ -12,7 +12,7 @@ namespace zm {
 
 namespace {
 
-CodePage interfaceCodePage() { return codePageOfLanguage(languageIndex); }
+CodePage interfaceCodePage() { return codePageOfLanguage(languageIndex()); }
 
 }  // namespace
 

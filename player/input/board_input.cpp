@@ -1,6 +1,6 @@
 #include "player/input/board_input.h"
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
@@ -35,9 +35,9 @@ bool BoardInput::press(std::optional<BoardSquare> square, PixelPoint spriteCorne
   cc::setNodePollStep(kHeldPollStep);
   pressSquare_ = square;
   if (!square) return false;
-  const int piece = cc::gameBoard[squareOf(*square)];
+  const int piece = cc::gameView().board[squareOf(*square)];
   if (piece <= 0) return false;
-  if (!sideOwns(piece, cc::gameSideToMove)) {
+  if (!sideOwns(piece, cc::gameView().sideToMove)) {
     pressSquare_.reset();
     return false;
   }

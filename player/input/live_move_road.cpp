@@ -4,7 +4,6 @@
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/input/move_road.h"

@@ -3,13 +3,11 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/services/stop_request.h"
 
@@ -25,21 +23,21 @@ MoveOutcome refuse(MoveRoad& road) {
 
 // The engine is idle: the move becomes the game's next one.
 MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
-  const bool sameAsStored = cc::gamePly >= 0 && cc::gamePly < cc::gameLength &&
-                            cc::gameRecordView()[cc::gamePly].move == move;
+  const bool sameAsStored = cc::gameView().ply >= 0 && cc::gameView().ply < cc::gameView().length &&
+                            cc::gameView().record[cc::gameView().ply].move == move;
   if (!road.playMove(move)) return refuse(road);
-  cc::clearMoveComment(cc::gamePly);
+  cc::clearMoveComment(cc::gameView().ply);
   // Replaying the stored continuation keeps the rest of the game.
-  if (!sameAsStored || cc::gameLength < cc::gamePly) cc::endGameAtCurrentPly();
+  if (!sameAsStored || cc::gameView().length < cc::gameView().ply) cc::endGameAtCurrentPly();
 
   road.repaint();
   road.playSound(cc::sideToMoveInCheck() ? cc::Sound::Check : cc::Sound::Move);
   road.refreshMoveWindows();
   road.recogniseOpening();
   cc::forgetPonderMove();
-  road.switchClock(cc::gameSideToMove);
+  road.switchClock(cc::gameView().sideToMove);
 
-  const bool computerAnswers = cc::gameSideToMove == 0 ? cc::computerPlaysRed : cc::computerPlaysBlack;
+  const bool computerAnswers = cc::gameView().sideToMove == 0 ? cc::computerPlaysRed : cc::computerPlaysBlack;
   if (computerAnswers) {
     road.clearThinkingOutput();
     road.autosave();
@@ -53,7 +51,7 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
 MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
   if (!requestStop(reason)) return MoveOutcome::Ignored;
   cc::handUserMove(move);
-  road.switchClock(cc::gameSideToMove ^ 1);
+  road.switchClock(cc::gameView().sideToMove ^ 1);
   road.repaint();
   return MoveOutcome::HandedToSearch;
 }

@@ -4,11 +4,11 @@
 
 #include <wx/dc.h>
 
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/position/ply_record.h"
 #include "player/board/board_geometry.h"
 #include "player/clipboard/saved_game.h"
 #include "player/imaging/pictures.h"
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/records/game_info/game_header.h"
 
 namespace zm {
 
@@ -23,8 +23,8 @@ PrintedGame PrintedGame::current(int pieceSet) {
   PrintedGame game;
   const std::span<const cc::PlyRecord> plies = savedGamePlies();
   game.plies.assign(plies.begin(), plies.end());
-  game.startSide = cc::gameStartSide;
-  game.header = cc::gameHeaderView();
+  game.startSide = cc::gameView().startSide;
+  game.header = cc::gameView().header;
   CGdiPlusBitmapResource sheet;
   if (sheet.load(pieceSheetResourceOf(pieceSet))) game.pieceSheet = sheet.image();
   return game;

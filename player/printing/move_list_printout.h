@@ -10,8 +10,8 @@
 #include <wx/image.h>
 #include <wx/print.h>
 
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "player/printing/print_layout.h"
 
 class wxDC;

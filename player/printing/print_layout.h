@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/game_header.h"
 
 namespace zm {
 

@@ -10,8 +10,8 @@
 
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_flow.h"
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/position/ply_record.h"
 #include "platform/message_pump/message_pump.h"
 #include "player/commands/game_commands.h"
 #include "player/frame/sound_playback.h"
@@ -101,8 +101,8 @@ void ProgramHost::closeProgram() {
 void ProgramHost::animateEngineMove(int to, int from, int piece) {
   // The record of the move just played tells what it took.
   int taken = 0;
-  if (cc::gamePly > 0 && cc::gamePly <= cc::kGamePlies) {
-    const cc::PlyRecord& last = cc::gameRecordView()[cc::gamePly - 1];
+  if (cc::gameView().ply > 0 && cc::gameView().ply <= cc::kGamePlies) {
+    const cc::PlyRecord& last = cc::gameView().record[cc::gameView().ply - 1];
     if (last.move == (static_cast<cc::Move>(from) << 16 | static_cast<cc::Move>(to))) taken = last.captured;
   }
   // The sound follows the slide's end, and the engine goes on only after both.

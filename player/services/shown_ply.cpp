@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 
 namespace zm {
 
 int shownGamePly() {
-  return cc::searchControl.programState == cc::ThinkPonder ? std::min(cc::gamePly, cc::gameLength) : cc::gamePly;
+  const cc::GameView& game = cc::gameView();
+  return cc::searchControl.programState == cc::ThinkPonder ? std::min(game.ply, game.length) : game.ply;
 }
 
 }  // namespace zm

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "cc_engine/position/game_record.h"
 
 namespace zm {
 

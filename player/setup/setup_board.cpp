@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <span>
 
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/set_up.h"
-#include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/records/fen.h"
 
 namespace zm {
@@ -53,7 +52,7 @@ bool takesAnyEmptySquare(int type) { return type != cc::ptype::Advisor && type !
 
 cc::Square squareOf(Home h) { return cc::squareAt(h.file - 'a', h.rank); }
 
-bool isEmpty(cc::Square s) { return cc::board[s] == 0; }
+bool isEmpty(cc::Square s) { return cc::gameView().position.board[s] == 0; }
 
 bool isKing(cc::PieceIndex p) { return p == cc::piece::RedKing || p == cc::piece::BlackKing; }
 
@@ -72,7 +71,7 @@ std::optional<cc::PieceIndex> freeSlotOf(SetupKind kind) {
   if (kind.type < cc::ptype::Pawn || kind.type > cc::ptype::Chariot) return std::nullopt;
   const cc::PieceIndex base = cc::pieceBase(kind.side == cc::Red ? cc::Red : cc::Black);
   for (cc::PieceIndex p = base + 1; p <= base + 16; ++p) {
-    if (cc::pieceType[p] == kind.type && cc::posPiece[p] == 0) return p;
+    if (cc::pieceType[p] == kind.type && cc::gameView().position.pieceSquares[p] == 0) return p;
   }
   return std::nullopt;
 }
@@ -115,7 +114,7 @@ std::array<std::int32_t, 14> piecesToAdd() {
 
 bool dropSetupPiece(cc::PieceIndex piece, std::optional<cc::Square> from, std::optional<cc::Square> to) {
   if (!isPiece(piece)) return false;
-  if (from && (!cc::isPlayingSquare(*from) || cc::board[*from] != piece)) return false;
+  if (from && (!cc::isPlayingSquare(*from) || cc::gameView().position.board[*from] != piece)) return false;
   if (!to) {
     if (!from || isKing(piece)) return false;
     takeOff(piece);
@@ -123,11 +122,11 @@ bool dropSetupPiece(cc::PieceIndex piece, std::optional<cc::Square> from, std::o
     return true;
   }
   if (!cc::isPlayingSquare(*to) || (from && *from == *to)) return false;
-  if (isKing(cc::board[*to])) return false;
+  if (isKing(cc::gameView().position.board[*to])) return false;
   // A king outside its palace is no position the engine can play on.
   if (piece == cc::piece::RedKing && !cc::redPalace[*to]) return false;
   if (piece == cc::piece::BlackKing && !cc::blackPalace[*to]) return false;
-  takeOff(cc::board[*to]);
+  takeOff(cc::gameView().position.board[*to]);
   place(piece, *to);
   afterSetupEdit();
   return true;

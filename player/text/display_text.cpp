@@ -9,7 +9,7 @@ wxString displayText(std::string_view bytes, CodePage page) {
 }
 
 wxString displayText(const TranslatedText& row) {
-  return displayText(row[languageIndex], codePageOfLanguage(languageIndex));
+  return displayText(row[languageIndex()], codePageOfLanguage(languageIndex()));
 }
 
 std::string gameTextUtf8(std::string_view bytes) {

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <span>
 
-#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/records/game_info/interface_languages.h"
 
 namespace zm {
 
 using cc::kLanguageCount;
-using cc::languageIndex;
+
+// The interface's language, as the engine keeps it; it changes through
+// cc::setLanguage.
+inline std::uint32_t languageIndex() { return cc::gameView().language; }
 
 // Language indexes, in the order of a row's cells.
 enum Language : std::uint32_t {
@@ -40,7 +44,7 @@ struct TranslatedText {
 };
 
 // The cell of the current language.
-inline const char* tr(const TranslatedText& row) { return row[languageIndex]; }
+inline const char* tr(const TranslatedText& row) { return row[languageIndex()]; }
 
 // Every row of the table, for checks over all of them.
 std::span<const TranslatedText* const> allTranslatedRows();

@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 #include "player/services/shown_ply.h"
 #include "player/services/window_refresh.h"
 #include "player/windows/move_list_text.h"
@@ -18,7 +19,7 @@ namespace {
 const cc::MoveComment* shownEntry() {
   const int ply = shownGamePly();
   if (ply < 0 || ply >= cc::kCommentPlies) return nullptr;
-  return &cc::moveCommentsView()[static_cast<std::size_t>(ply)];
+  return &cc::gameView().comments[static_cast<std::size_t>(ply)];
 }
 
 }  // namespace
@@ -47,10 +48,10 @@ std::string commentMoveLine(std::span<const cc::PlyRecord> plies, int shownPly, 
 }
 
 std::string gameCommentMoveLine() {
-  const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
+  const int length = std::clamp(cc::gameView().length, 0, cc::kGamePlies);
   const cc::MoveComment* entry = shownEntry();
-  return commentMoveLine(cc::gameRecordView().first(static_cast<std::size_t>(length)),
-                         shownGamePly(), cc::gameStartSide, entry != nullptr ? entry->mark : 0);
+  return commentMoveLine(cc::gameView().record.first(static_cast<std::size_t>(length)),
+                         shownGamePly(), cc::gameView().startSide, entry != nullptr ? entry->mark : 0);
 }
 
 std::string shownPlyComment() {

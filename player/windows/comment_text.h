@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 
-#include "cc_engine/position/game_record.h"
 
 namespace zm {
 

@@ -9,8 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 #include "player/dialogs/header_fields.h"
 #include "player/services/shown_ply.h"
 #include "player/services/window_refresh.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/search/engine_state.h"
 
@@ -111,7 +112,7 @@ GraphJump jumpGameToGraphX(const GraphArea& area, int x, bool setupMode, bool& s
     cc::stopSearch();
     return GraphJump::StopRequested;
   }
-  const int target = graphPlyAtX(area, x, std::clamp(cc::gameLength, 0, cc::kGamePlies));
+  const int target = graphPlyAtX(area, x, std::clamp(cc::gameView().length, 0, cc::kGamePlies));
   cc::walkGameTo(target);
   return GraphJump::Moved;
 }

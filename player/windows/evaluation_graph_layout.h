@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include "cc_engine/position/ply_record.h"
 
-#include "cc_engine/position/game_record.h"
 
 namespace zm {
 

@@ -5,8 +5,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/position/ply_record.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/services/shown_ply.h"
 #include "player/windows/board_background.h"
@@ -78,14 +79,14 @@ void drawBevel(wxImage& image, const GraphArea& area) {
 
 GraphGame currentGraphGame() {
   GraphGame game;
-  const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
-  game.plies = cc::gameRecordView().first(static_cast<std::size_t>(length));
+  const int length = std::clamp(cc::gameView().length, 0, cc::kGamePlies);
+  game.plies = cc::gameView().record.first(static_cast<std::size_t>(length));
   // A move's mark is kept with the position it led to; the game's last ply
   // may have no entry of its own.
   game.marks.resize(static_cast<std::size_t>(length));
-  for (int k = 0; k < length && k + 1 < cc::kCommentPlies; ++k) game.marks[k] = cc::moveCommentsView()[k + 1].mark;
+  for (int k = 0; k < length && k + 1 < cc::kCommentPlies; ++k) game.marks[k] = cc::gameView().comments[k + 1].mark;
   game.shownPly = shownGamePly();
-  game.startSide = cc::gameStartSide;
+  game.startSide = cc::gameView().startSide;
   return game;
 }
 

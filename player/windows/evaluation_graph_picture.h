@@ -10,7 +10,7 @@
 
 #include <wx/bitmap.h>
 
-#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/ply_record.h"
 #include "player/windows/evaluation_graph_layout.h"
 
 namespace zm {

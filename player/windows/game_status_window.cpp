@@ -7,12 +7,9 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "cc_engine/game/game_record_view.h"
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/game_info/last_game_path.h"
-#include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/game/game_record_commands.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/records/game_info/game_header_type.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -73,7 +70,7 @@ CGameStatusWindow::CGameStatusWindow(wxWindow* owner)
   comment_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
     storeGameComment(comment_->GetValue().utf8_string());
     // The comment window edits the same text at the game's start.
-    if (cc::gamePly == 0) refreshTarget(RefreshTarget::Comments);
+    if (cc::gameView().ply == 0) refreshTarget(RefreshTarget::Comments);
   });
   for (wxWindow* child : panel->GetChildren()) child->SetFont(dialogFont());
 
@@ -109,7 +106,7 @@ CGameStatusWindow::CGameStatusWindow(wxWindow* owner)
 void CGameStatusWindow::refresh() {
   // ChangeValue and SetSelection send no change events, so filling the
   // fields writes nothing back into the header.
-  const HeaderTexts texts = headerTexts(cc::gameHeaderView(), cc::moveCommentsView()[0].text);
+  const HeaderTexts texts = headerTexts(cc::gameView().header, cc::gameView().comments[0].text);
   for (std::size_t i = 0; i < kHeaderFieldCount; ++i) {
     const wxString text = wxString::FromUTF8(texts.fields[i]);
     if (fields_[i]->GetValue() != text) fields_[i]->ChangeValue(text);
@@ -120,7 +117,7 @@ void CGameStatusWindow::refresh() {
 }
 
 void CGameStatusWindow::setLabels() {
-  SetTitle(gameStatusCaption(cc::lastGamePath));
+  SetTitle(gameStatusCaption(cc::gameView().lastPath));
   for (std::size_t i = 0; i < kHeaderFieldCount; ++i)
     labels_[i]->SetLabelText(displayText(*kHeaderFields[i].label));
   resultLabel_->SetLabelText(displayText(txtResult));
@@ -144,7 +141,7 @@ CGameStatusWindow* openGameStatusWindow(ToolWindowSet& windows, wxWindow* owner)
 void closeGameStatusWindow(const ToolWindowSet& windows) { closeToolWindow<CGameStatusWindow>(windows); }
 
 void showLoadedGameStatus(ToolWindowSet& windows, wxWindow* owner) {
-  if (!windows.isOpen(ToolWindow::GameStatus) && cc::gameHeaderView().hasInfo != 0 && owner != nullptr) {
+  if (!windows.isOpen(ToolWindow::GameStatus) && cc::gameView().header.hasInfo != 0 && owner != nullptr) {
     openGameStatusWindow(windows, owner);
     return;
   }

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cc_engine/game/game_record_view.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/position/ply_record.h"
 #include "cc_engine/records/move_notation.h"
 
 namespace zm {
@@ -67,9 +68,9 @@ MoveList buildMoveList(std::span<const cc::PlyRecord> plies, int shownPly, std::
 }
 
 MoveList buildGameMoveList() {
-  const int length = std::clamp(cc::gameLength, 0, cc::kGamePlies);
-  return buildMoveList(cc::gameRecordView().first(static_cast<std::size_t>(length)),
-                       cc::gamePly, cc::gameStartSide);
+  const int length = std::clamp(cc::gameView().length, 0, cc::kGamePlies);
+  return buildMoveList(cc::gameView().record.first(static_cast<std::size_t>(length)),
+                       cc::gameView().ply, cc::gameView().startSide);
 }
 
 }  // namespace zm

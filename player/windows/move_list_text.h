@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "cc_engine/position/ply_record.h"
 
-#include "cc_engine/position/game_record.h"
 
 namespace zm {
 

@@ -7,7 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/wupdlock.h>
 
-#include "cc_engine/records/game_info/current_opening.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/engine_commands.h"
@@ -148,7 +148,7 @@ void CThinkWindow::showTime() {
 void CThinkWindow::showCurrentMove() { setIfChanged(current_, engineText(currentMoveFieldText())); }
 
 void CThinkWindow::showOpening() {
-  const wxString text = displayText(openingFieldText(cc::currentOpening), codePageOfLanguage(languageIndex));
+  const wxString text = displayText(openingFieldText(cc::gameView().opening), codePageOfLanguage(languageIndex()));
   if (opening_->GetValue() != text) opening_->ChangeValue(text);
 }
 

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/records/line_text.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/openings.h"

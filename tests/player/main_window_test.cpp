@@ -6,6 +6,7 @@
 
 #include <wx/menu.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -60,7 +61,7 @@ TEST_F(MainWindowTest, LanguageCommandsSwitchTheMenuBarAndKeepTheTitle) {
   for (const LanguageLabels& c : cases) {
     frame->SetTitle("game.zgf - somebody");
     send(c.command);
-    EXPECT_EQ(languageIndex, c.language);
+    EXPECT_EQ(languageIndex(), c.language);
     EXPECT_EQ(frame->GetTitle(), wxString("ZorvanMaster 2.8.1"));
     const wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
@@ -85,11 +86,11 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabled) {
 }
 
 TEST_F(MainWindowTest, ALanguageIndexThatIsNoLanguageLeavesNoMenuBar) {
-  languageIndex = 7;
+  cc::setLanguage(7);
   frame->setTitleAndMenu();
   EXPECT_EQ(frame->GetMenuBar(), nullptr);
   EXPECT_EQ(frame->GetTitle(), wxString("ZorvanMaster 2.8.1"));
-  languageIndex = kGerman;
+  cc::setLanguage(kGerman);
   frame->setTitleAndMenu();
   ASSERT_NE(frame->GetMenuBar(), nullptr);
   EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), wxString("&Datei"));
@@ -109,14 +110,14 @@ TEST_F(MainWindowTest, ClosingStoresTheLanguageAndThePlacement) {
 }
 
 TEST(LanguageCommand, OnlyLanguageCommandsChangeTheLanguage) {
-  const std::uint32_t saved = languageIndex;
-  languageIndex = kEnglish;
+  const std::uint32_t saved = languageIndex();
+  cc::setLanguage(kEnglish);
   EXPECT_FALSE(applyLanguageCommand(40068));
   EXPECT_FALSE(applyLanguageCommand(40151));
-  EXPECT_EQ(languageIndex, kEnglish);
+  EXPECT_EQ(languageIndex(), kEnglish);
   EXPECT_TRUE(applyLanguageCommand(40191));
-  EXPECT_EQ(languageIndex, kTraditionalChinese);
-  languageIndex = saved;
+  EXPECT_EQ(languageIndex(), kTraditionalChinese);
+  cc::setLanguage(saved);
 }
 
 }  // namespace

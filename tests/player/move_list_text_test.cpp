@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/position/game_record.h"
 #include "cc_engine/records/move_notation.h"
 #include "tests/support/positions.h"
 

@@ -118,7 +118,7 @@ TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
   CBarGraph* graph = openEvaluationGraph(frame->toolWindows(), frame);
   for (const std::uint32_t language : order) {
     send(40151);
-    EXPECT_EQ(languageIndex, language);
+    EXPECT_EQ(languageIndex(), language);
     ASSERT_NE(frame->GetMenuBar(), nullptr);
     EXPECT_TRUE(menuCommandEnabled(*frame, 40151));
   }
@@ -131,7 +131,7 @@ TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
   EXPECT_FALSE(checked(40068));
   // Traditional Chinese comes from the drop-down's command as well.
   send(40191);
-  EXPECT_EQ(languageIndex, kTraditionalChinese);
+  EXPECT_EQ(languageIndex(), kTraditionalChinese);
   EXPECT_EQ(graph->GetTitle(), wxString::FromUTF8("局面曲線圖"));
 }
 

@@ -1,5 +1,6 @@
 #include "tests/player/owned_window_fixture.h"
 
+#include "cc_engine/game/engine_commands.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
@@ -9,7 +10,7 @@ namespace zm::test {
 
 void OwnedWindowTest::SetUp() {
   ASSERT_TRUE(ensureGuiApp()) << "needs a display: run under xvfb-run";
-  languageIndex = kEnglish;
+  cc::setLanguage(kEnglish);
   owner = new wxFrame(nullptr, wxID_ANY, "owner");
   owner->Show();
 }

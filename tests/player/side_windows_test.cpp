@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
@@ -65,7 +66,7 @@ class SideWindows : public test::OwnedWindowTest {
     cc::searchControl.abortFlag = 0;
     cc::notationType = cc::NotationCoord0;
     cc::gamePly = cc::gameLength = 0;
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
   }
 
   template <class W>
@@ -164,7 +165,7 @@ TEST_F(SideWindows, GameStatusFillsWithoutWritingAndStoresOnlyTheFieldTyped) {
   cc::lastGamePath = "/tmp/games/final.zgf";
   refreshTarget(RefreshTarget::GameStatus);
   EXPECT_EQ(w->GetTitle(), "Game information > /tmp/games/final.zgf");
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   relabelToolWindows(windows);
   EXPECT_EQ(w->GetTitle(), wxString::FromUTF8("Informations partie > /tmp/games/final.zgf"));
   const auto* label = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(kStatusResultLabelId, w));

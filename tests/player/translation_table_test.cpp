@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cc_engine/game/engine_commands.h"
 #include "player/text/code_page.h"
 
 namespace zm {
@@ -156,15 +157,15 @@ TEST(TranslationTable, EveryNamedRowIsThere) {
 }
 
 TEST(TranslationTable, IndexesThatAreNoLanguageReadTheEmptyText) {
-  const std::uint32_t saved = languageIndex;
+  const std::uint32_t saved = languageIndex();
   for (std::uint32_t stray : {6u, 7u, 8u, 255u, 0xFFFFFFFFu}) {
     EXPECT_STREQ(txtThinking[stray], "") << stray;
-    languageIndex = stray;
+    cc::setLanguage(stray);
     EXPECT_STREQ(tr(txtThinking), "") << stray;
   }
-  languageIndex = kGerman;
+  cc::setLanguage(kGerman);
   EXPECT_STREQ(tr(txtThinking), "Analyse");
-  languageIndex = saved;
+  cc::setLanguage(saved);
 }
 
 TEST(CodePages, UndefinedBytesBecomeTheReplacementCharacter) {

@@ -6,6 +6,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/fen.h"
+#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/openings.h"
 #include "tests/records/opening_lines.h"
 #include "tests/records/text_encoding.h"

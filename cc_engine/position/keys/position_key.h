@@ -1,34 +1,16 @@
-// The key of the working position: two independent 64-bit Zobrist halves, with
-// no side-to-move term (every consumer keeps the side apart).
+// The key of the working position, kept by the move functions, and the
+// toggle of a piece that reads the Zobrist tables.
 #pragma once
 
-#include <cstdint>
-
+#include "cc_engine/position/keys/position_key_type.h"
 #include "cc_engine/position/keys/zobrist.h"
 
 namespace cc {
 
-struct PositionKey {
-  std::uint32_t hashLo, hashHi;  // XOR of the zobristHash entries
-  std::uint32_t lockLo, lockHi;  // XOR of the zobristLock entries
-
-  constexpr std::uint64_t hash() const { return std::uint64_t{hashHi} << 32 | hashLo; }
-  constexpr std::uint64_t lock() const { return std::uint64_t{lockHi} << 32 | lockLo; }
-  constexpr void setHash(std::uint64_t h) {
-    hashLo = static_cast<std::uint32_t>(h);
-    hashHi = static_cast<std::uint32_t>(h >> 32);
-  }
-  constexpr void setLock(std::uint64_t l) {
-    lockLo = static_cast<std::uint32_t>(l);
-    lockHi = static_cast<std::uint32_t>(l >> 32);
-  }
-  // Adds or takes away a piece of `kind` on `square` (XOR does both).
-  void toggle(int kind, Square square) {
-    setHash(hash() ^ zobristHash[kind][square]);
-    setLock(lock() ^ zobristLock[kind][square]);
-  }
-  friend constexpr bool operator==(const PositionKey&, const PositionKey&) = default;
-};
+inline void PositionKey::toggle(int kind, Square square) {
+  setHash(hash() ^ zobristHash[kind][square]);
+  setLock(lock() ^ zobristLock[kind][square]);
+}
 
 extern PositionKey positionKey;
 

@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
+#include "cc_engine/records/game_info/interface_languages.h"
+
 namespace cc {
 
 // Number 1..21 of the last opening the game passed through; 0 after a new game.
 extern std::uint32_t currentOpening;
 
-// Column of the translated texts: 0 French, 1 English, 2 Spanish, 3 German,
-// 4 simplified Chinese (GBK), 5 traditional Chinese. Set by the user interface.
+// The interface's language (a column of interface_languages.h), set by the
+// user interface.
 extern std::uint32_t languageIndex;
-constexpr std::uint32_t kLanguageCount = 6;
 
 }  // namespace cc

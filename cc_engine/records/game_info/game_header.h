@@ -2,36 +2,13 @@
 // result and the rest, as the game files and the header editor keep them.
 #pragma once
 
-#include <cstdint>
+#include "cc_engine/records/game_info/game_header_type.h"
 
 namespace cc {
 
-constexpr int kHeaderTextSize = 128;  // 127 bytes and the terminating zero
-
-struct GameHeader {
-  std::uint8_t hasInfo;  // a reader stored header information
-  std::uint8_t result;   // 0 unknown, 1 red won, 2 black won, 3 draw
-  std::uint16_t opening; // kept by the game database only; 0 = none
-  char ecco[kHeaderTextSize];
-  char event[kHeaderTextSize];
-  char site[kHeaderTextSize];
-  char date[kHeaderTextSize];
-  char round[kHeaderTextSize];
-  char redPlayer[kHeaderTextSize];
-  char redElo[kHeaderTextSize];
-  char blackPlayer[kHeaderTextSize];
-  char author[kHeaderTextSize];
-  char gameSpeed[kHeaderTextSize];
-  char blackElo[kHeaderTextSize];
-};
-
 extern GameHeader gameHeader;
-extern const GameHeader defaultGameHeader;  // every byte 0
 
 // Empties the header and frees every move comment.
 void resetGameHeader();
-
-// Stores `text` (null reads as empty) in a header field, cut to 127 bytes.
-void copyHeaderText(char (&field)[kHeaderTextSize], const char* text);
 
 }  // namespace cc

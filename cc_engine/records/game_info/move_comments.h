@@ -4,19 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+
+#include "cc_engine/records/game_info/move_comment_type.h"
 
 namespace cc {
-
-enum MoveMark : std::uint8_t { MarkNone = 0, MarkBlunder, MarkMistake, MarkEven, MarkGood, MarkBrilliant };
-
-struct MoveComment {
-  std::uint32_t capacity;  // bytes of the text buffer, 0 when there is none
-  std::uint8_t mark;       // a MoveMark
-  char* text;              // zero-terminated comment, or null
-};
-
-constexpr int kCommentPlies = 1230;  // one per ply of the game record
 
 extern MoveComment moveComments[kCommentPlies];
 extern std::uint32_t moveCommentsInitialised;
@@ -30,8 +21,5 @@ void freeMoveComments(int ply);
 // Copies `text` (null reads as empty) into the entry of `ply`, keeping its
 // mark; plies outside 0..1229 are ignored.
 void setMoveComment(int ply, const char* text);
-// Appends the mark's text ("??", "?", "=", "!", "!!") to the zero-terminated
-// text held in `text`, as far as the buffer has room; other marks append nothing.
-void appendMoveMark(std::span<char> text, int mark);
 
 }  // namespace cc

@@ -1,5 +1,6 @@
 #include "tests/player/commands/frame_fixture.h"
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/search/engine_state.h"
@@ -26,7 +27,7 @@ void storeSmallHash() {
 void FrameTest::SetUp() {
   ASSERT_TRUE(ensureGuiApp()) << "needs a display: run under xvfb-run";
   storeSmallHash();
-  languageIndex = kEnglish;
+  cc::setLanguage(kEnglish);
 }
 
 void FrameTest::TearDown() {

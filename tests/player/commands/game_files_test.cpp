@@ -19,6 +19,7 @@
 #include <wx/testing.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/binary_game.h"
@@ -365,7 +366,7 @@ TEST_F(GameFilesTest, FileMessagesAreInTheInterfacesLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    languageIndex = c.language;
+    cc::setLanguage(c.language);
     wxString message;
     wxTEST_DIALOG(loadGameFile(*frame, folder() / "empty.pgn"), ExpectMessage(&message));
     EXPECT_EQ(message.utf8_string(), (folder() / "empty.pgn").string() + c.loadFailed);
@@ -377,7 +378,7 @@ TEST_F(GameFilesTest, FileMessagesAreInTheInterfacesLanguage) {
     // No file was there: none was kept.
     EXPECT_EQ(said.find('\n', nowhere.string().size() + 1), std::string::npos) << said;
   }
-  languageIndex = kEnglish;
+  cc::setLanguage(kEnglish);
 }
 
 // A full disk: every writer the save command has leaves the old file and
@@ -459,14 +460,14 @@ TEST_F(GameFilesTest, TheProgramsOwnReasonsAreInTheInterfacesLanguage) {
   const fs::path huge = folder() / "huge.xml";
   std::ofstream(huge).flush();
   fs::resize_file(huge, cc::kXmlFileBytes + 1);
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   wxString message;
   wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, locked)), wxExpectModal<wxMessageDialog>(wxYES),
                 ExpectMessage(&message));
   EXPECT_TRUE(message.Contains(" : le fichier est en lecture seule.")) << message;
   wxTEST_DIALOG(loadGameFile(*frame, huge), ExpectMessage(&message));
   EXPECT_TRUE(message.Contains(wxString::FromUTF8(" : le fichier est trop grand pour \u00eatre une partie."))) << message;
-  languageIndex = kEnglish;
+  cc::setLanguage(kEnglish);
 }
 
 // A host whose message pump runs what the test scripts, and which hands the
@@ -508,7 +509,7 @@ class TitledFileDialog : public wxExpectModalBase<wxFileDialog, TitledFileDialog
 
 // The load dialog's first filter names itself by its patterns.
 TEST_F(GameFilesTest, TheOpenAndSaveDialogsSayWhatTheyAreForInTheLanguage) {
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   wxTEST_DIALOG(runMenuCommand(*frame, kCommandLoadGame),
                 TitledFileDialog("Charger une partie",
                                  "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml|"

@@ -16,10 +16,12 @@
 #include <wx/textctrl.h>
 #include <wx/testing.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_database.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
 #include "player/controls/list_ctrl_ex.h"
@@ -58,7 +60,7 @@ class DatabaseBrowser : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
     test::writeTestDatabase(file, kGames);
     storeDatabasePath(file);
     openDatabaseBrowser(slot, nullptr);
@@ -71,7 +73,7 @@ class DatabaseBrowser : public ::testing::Test {
     test::flushGuiEvents();
     test::forgetTestDatabase();
     cc::databaseLockWait = lockWait_;
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
   }
 
   CListCtrlEx& games() const { return browser->gamesPage()->list(); }
@@ -234,7 +236,7 @@ TEST_F(DatabaseBrowser, DeletesOnTheShownListAndPurges) {
 // (game 5 now), and the user deletes it from there. Purge after another
 // change of the other program is refused the same way.
 TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   const std::string reread =
       "La base a \xC3\xA9t\xC3\xA9 modifi\xC3\xA9" "e par un autre programme ; sa liste a \xC3\xA9t\xC3\xA9 relue. "
       "Rien n'a \xC3\xA9t\xC3\xA9 supprim\xC3\xA9.";
@@ -314,7 +316,7 @@ TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
   ASSERT_EQ(said, "held");
   const std::string before = test::fileBytes(file);
   cc::databaseLockWait = std::chrono::milliseconds(300);
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   {
     WatchingHost host;
     selectRow(games(), rowOfGame(games(), 7));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
@@ -247,14 +248,14 @@ TEST_F(DatabaseSession, NoticesAndFailuresAreInTheInterfacesLanguage) {
                                " \u5b57\u8282\u4e4b\u540e\u5df2\u635f\u574f",
        "\u65e0\u6cd5\u5b58\u5165\u68cb\u5c40\uff1a\u68cb\u5c40\u592a\u957f"},
   };
-  const std::uint32_t saved = languageIndex;
+  const std::uint32_t saved = languageIndex();
   for (const Case& c : cases) {
-    languageIndex = c.language;
+    cc::setLanguage(c.language);
     EXPECT_EQ(openDatabaseNotice(), c.notice) << c.language;
     EXPECT_EQ(storeFailureText(cc::kStoreTooLong), c.tooLong) << c.language;
     EXPECT_EQ(storeFailureLogLine(cc::kStoreTooLong), englishTooLong) << c.language;
   }
-  languageIndex = saved;
+  cc::setLanguage(saved);
 }
 
 // The notice counts the games the user can reach: a record that reads whole

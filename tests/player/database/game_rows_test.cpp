@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/records/openings.h"
 #include "cc_engine/records/pinyin_names.h"
 #include "player/database/game_rows.h"
@@ -17,8 +18,8 @@ const std::string kHuUtf8 = "\xE8\x83\xA1\xE8\x8D\xA3\xE5\x8D\x8E";
 
 class GameRows : public ::testing::Test {
  protected:
-  void SetUp() override { languageIndex = kEnglish; }
-  void TearDown() override { languageIndex = kEnglish; }
+  void SetUp() override { cc::setLanguage(kEnglish); }
+  void TearDown() override { cc::setLanguage(kEnglish); }
 };
 
 GameRowRecord game(int number, std::string red = "", std::string black = "", int result = 0) {

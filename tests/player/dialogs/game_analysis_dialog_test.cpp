@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
@@ -74,14 +75,14 @@ TEST(AnalysisRequest, BoxesBecomeFlags) {
 class AnalyseDialog : public ::testing::Test {
  protected:
   test::TemporaryConfigHome home;
-  std::uint32_t savedLanguage = languageIndex;
+  std::uint32_t savedLanguage = languageIndex();
   cc::AnalysisRequest request{};
 
   void SetUp() override {
     if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
   }
-  void TearDown() override { languageIndex = savedLanguage; }
+  void TearDown() override { cc::setLanguage(savedLanguage); }
 };
 
 TEST_F(AnalyseDialog, OpensWithTheGamesRangeAndKeepsTheTimeForNextTime) {

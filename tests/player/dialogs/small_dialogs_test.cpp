@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/game_clock.h"
 #include "player/dialogs/about_dialog.h"
@@ -28,13 +29,13 @@ namespace {
 
 class SmallDialogTest : public ::testing::Test {
  protected:
-  std::uint32_t savedLanguage = languageIndex;
+  std::uint32_t savedLanguage = languageIndex();
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
   }
   void TearDown() override {
-    languageIndex = savedLanguage;
+    cc::setLanguage(savedLanguage);
     test::flushGuiEvents();
   }
 
@@ -134,7 +135,7 @@ TEST_F(SmallDialogTest, TitlesAreWholeAndStockButtonsSpeakTheLanguage) {
   CChooseLanguageDialog language(nullptr);
   EXPECT_GE(language.GetSize().x, titleWidth(language));
   for (const std::uint32_t l : {kFrench, kGerman, kSimplifiedChinese}) {
-    languageIndex = l;
+    cc::setLanguage(l);
     CSetTimeDialog dialog(nullptr);
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetLabel(), displayText(txtOk)) << l;
     EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetLabel(), displayText(txtCancel)) << l;

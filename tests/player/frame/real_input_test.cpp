@@ -40,10 +40,10 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_record_commands.h"
-#include "cc_engine/game/game_record_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
@@ -394,7 +394,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
              [f] { runMenuCommand(*f, 40122); }, [commentWindow, pondering] {
                // Shown; its placement settles only once the search has ended.
                if (commentWindow() == nullptr || !commentWindow()->IsShown()) return false;
-               const std::string line = commentMoveLine(cc::gameRecordView().first(2), 2, cc::gameStartSide, 0);
+               const std::string line = commentMoveLine(cc::gameView().record.first(2), 2, cc::gameView().startSide, 0);
                EXPECT_EQ(commentWindow()->moveLine()->GetLabelText().utf8_string(), line);
                EXPECT_TRUE(pondering());
                return true;
@@ -419,7 +419,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
   script.add("a comment typed while the engine ponders", [] { test::xdotool({"type", "--delay", "60", "keep"}); },
              [commentWindow, pondering] {
                if (!test::xdotoolIdle() || commentWindow()->edit()->GetValue() != "keep") return false;
-               const cc::MoveComment& shown = cc::moveCommentsView()[2];
+               const cc::MoveComment& shown = cc::gameView().comments[2];
                EXPECT_TRUE(shown.text != nullptr && std::strcmp(shown.text, "keep") == 0)
                    << "the comment went elsewhere than to the engine's move";
                EXPECT_TRUE(pondering());
@@ -430,7 +430,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     popups.answerWith({"Down", "Down", "Down", "Down", "Down", "Return"});
     clickAt(screenPointOf(commentWindow(), wxPoint(20, 8)), 3);
   }, [&popups, commentWindow] {
-    if (popups.seen().empty() || !test::xdotoolIdle() || cc::moveCommentsView()[2].mark != cc::MarkGood) return false;
+    if (popups.seen().empty() || !test::xdotoolIdle() || cc::gameView().comments[2].mark != cc::MarkGood) return false;
     const wxString line = commentWindow()->moveLine()->GetLabelText();
     EXPECT_TRUE(line.EndsWith(" !")) << line.utf8_string();
     return true;
@@ -833,7 +833,7 @@ void afterARestartAtMedium(const test::TemporaryConfigHome& home, DialogAnswer& 
   script.add("a click on the board before the menu", clickRiver, boardFocused);
   // The language submenu begins with the pinyin switch, then a separator.
   script.add("French from the Preferences menu", [&] { preferencesItem(kLanguageMenu, 1); }, [&] {
-    if (languageIndex != kFrench || list->GetTitle() != wxString::FromUTF8("Liste des coups")) return false;
+    if (languageIndex() != kFrench || list->GetTitle() != wxString::FromUTF8("Liste des coups")) return false;
     const ServerWindow real = serverWindowOf(list);
     return real.found && list->edit()->GetSize() == real.size && list->GetClientSize() == real.size;
   });
@@ -1165,7 +1165,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     const GraphGame game = currentGraphGame();
     const GraphScale scale = graphScale(game.plies);
     const GraphPanelTexts shown = graphPanelTexts(game.plies, game.shownPly, game.startSide, scale);
-    const GraphPanelTexts atGameEnd = graphPanelTexts(game.plies, cc::gameLength, cc::gameStartSide, scale);
+    const GraphPanelTexts atGameEnd = graphPanelTexts(game.plies, cc::gameLength, cc::gameView().startSide, scale);
     EXPECT_EQ(shown.move, "Move = 3/3");
     EXPECT_EQ(shown.red, atGameEnd.red);
     EXPECT_EQ(shown.blue, atGameEnd.blue);
@@ -1293,7 +1293,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("a click before the menu, to save", [&] { clickRiverAt("c5"); }, boardFocused);
   script.add("File, Save game: coordinate text", [&] {
     moves.clear();
-    for (int ply = 0; ply < cc::gameLength; ++ply) moves.push_back(cc::gameRecordView()[ply].move);
+    for (int ply = 0; ply < cc::gameLength; ++ply) moves.push_back(cc::gameRecord[ply].move);
     answer = saved;
     test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"});
   }, [&] { return test::xdotoolIdle() && std::filesystem::exists(saved); });
@@ -1305,7 +1305,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("File, Load Game: the saved text", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
              [&] {
                if (!test::xdotoolIdle() || cc::gameLength != static_cast<int>(moves.size())) return false;
-               for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecordView()[ply].move, moves[ply]) << ply;
+               for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecord[ply].move, moves[ply]) << ply;
                return true;
              });
 

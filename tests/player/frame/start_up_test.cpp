@@ -1,5 +1,7 @@
 // The program's start and end: the settings settled before the frame, the
 // first game, and a whole run from an empty configuration to a restart.
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "player/program/program_start.h"
 
 #include <gtest/gtest.h>
@@ -310,7 +312,7 @@ TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTh
   test::flushGuiEvents();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(mainFrame(), frame);
-  EXPECT_EQ(languageIndex, kEnglish);
+  EXPECT_EQ(languageIndex(), kEnglish);
   EXPECT_TRUE(frame->timerRunning());
   EXPECT_NE(frame->toolWindows().find<CThinkWindow>(), nullptr);  // open by default
   const auto& shown = frame->boardCanvas()->scene().board;
@@ -345,10 +347,10 @@ TEST_F(ProgramRunTest, AFirstStartThreeMovesACloseDuringASearchAndARestartWithTh
 
   // The restart finds the game where it was left, without a question.
   cc::newGame(1);
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   frame = startQuietly({});
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(languageIndex, kEnglish);
+  EXPECT_EQ(languageIndex(), kEnglish);
   EXPECT_EQ(gameMoves(), played);
   EXPECT_EQ(cc::gamePly, 3);
   EXPECT_EQ(frame->boardCanvas()->scene().gamePly, 3);
@@ -375,7 +377,7 @@ TEST_F(ProgramRunTest, ShiftSkipsTheAutosaveAndAFileOnTheCommandLineIsOpened) {
   wxTEST_DIALOG(openProgram({"", true}, [] { return kEnglish; }),
                 NewGameQuestion(wxID_NO));
   EXPECT_EQ(cc::gameLength, 0);
-  EXPECT_EQ(languageIndex, kGerman);
+  EXPECT_EQ(languageIndex(), kGerman);
   closeProgram();
 
   // A file on the command line is opened even with Shift held.
@@ -451,7 +453,7 @@ TEST_F(ProgramRunTest, SettingsThatCannotBeKeptAreSaidOnceAndTheProgramRuns) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(told.utf8_string(), c.said);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(languageIndex, kGerman);
+    EXPECT_EQ(languageIndex(), kGerman);
     {
       const NoDialogExpected none;
       closeProgram();

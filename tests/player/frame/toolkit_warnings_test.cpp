@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/propdlg.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_analysis.h"
 #include "cc_engine/records/game_info/game_header.h"
@@ -105,7 +106,7 @@ TEST_F(ToolkitWarnings, NoneWhileTheMainWindowEveryToolWindowAndEveryDialogOpen)
   test::writeTestDatabase(database, 5);
   storeDatabasePath(database);
   for (const Language language : {kFrench, kEnglish, kGerman, kSimplifiedChinese}) {
-    languageIndex = language;
+    cc::setLanguage(language);
     test::ToolkitMessages messages;
     buildFrame();
     for (const int command : kToolWindowCommands) send(command);

@@ -1,3 +1,4 @@
+#include "cc_engine/game/engine_commands.h"
 #include "player/commands/player_commands.h"
 #include "player/services/game_over.h"
 
@@ -44,7 +45,7 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
   const cc::test::GameGuard engine;  // the language too
   test::TemporaryConfigHome home;
   cc::test::RecordingHost host;
-  languageIndex = kEnglish;
+  cc::setLanguage(kEnglish);
   auto* frame = new CMainWindow(playerCommands());
   struct Case {
     std::uint32_t language;
@@ -58,7 +59,7 @@ TEST(GameOver, TellsTheLoserInTheCurrentLanguageAfterTheSound) {
       {kTraditionalChinese, false, "紅負"},
   };
   for (const Case& c : cases) {
-    languageIndex = c.language;
+    cc::setLanguage(c.language);
     host.sounds.clear();
     wxTEST_DIALOG(announceGameOver(mainFrame(), c.blackLost),
                   ExpectMessageBox(wxString::FromUTF8(c.text), "Zor Van"));

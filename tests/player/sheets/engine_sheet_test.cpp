@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/search/learning_files.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
@@ -61,10 +62,10 @@ class EngineSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
   }
   void TearDown() override {
-    languageIndex = savedLanguage;
+    cc::setLanguage(savedLanguage);
     test::flushGuiEvents();
   }
 
@@ -88,7 +89,7 @@ class EngineSheetTest : public ::testing::Test {
   }
   static int selection(CEnginePropertySheet& sheet) { return sheet.GetBookCtrl()->GetSelection(); }
 
-  std::uint32_t savedLanguage = languageIndex;
+  std::uint32_t savedLanguage = languageIndex();
   test::TemporaryConfigHome home;
   test::EngineOptionsGuard guard;
   MemoryHost host;

@@ -15,6 +15,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/level_sheet.h"
 #include "player/sheets/level_timing.h"
@@ -91,10 +92,10 @@ class SheetLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run"; }
   void TearDown() override {
-    languageIndex = savedLanguage;
+    cc::setLanguage(savedLanguage);
     test::flushGuiEvents();
   }
-  std::uint32_t savedLanguage = languageIndex;
+  std::uint32_t savedLanguage = languageIndex();
   test::TemporaryConfigHome home;
   test::EngineOptionsGuard guard;
   cc::test::RecordingHost host;
@@ -102,7 +103,7 @@ class SheetLayoutTest : public ::testing::Test {
 
 TEST_F(SheetLayoutTest, EveryPageIsWholeInEveryLanguage) {
   for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
-    languageIndex = kLanguages[l];
+    cc::setLanguage(kLanguages[l]);
     const std::string language = kLanguageNames[l];
     test::ToolkitMessages messages;
     CEnginePropertySheet sheet(nullptr);
@@ -126,7 +127,7 @@ TEST_F(SheetLayoutTest, EveryPageIsWholeInEveryLanguage) {
 
 TEST_F(SheetLayoutTest, TheTimingPageIsWholeInEveryLanguage) {
   for (std::size_t l = 0; l < std::size(kLanguages); ++l) {
-    languageIndex = kLanguages[l];
+    cc::setLanguage(kLanguages[l]);
     CLevelPropertySheet sheet(nullptr, currentTimingPageData(), [](const TimingPageData&) {});
     test::runModal(sheet, [&] {
       test::flushGuiEvents();

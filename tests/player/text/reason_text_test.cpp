@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/records/game_database.h"
 #include "platform/replace_file.h"
 #include "player/text/translated_text.h"
@@ -16,8 +17,8 @@ namespace {
 
 class ReasonText : public ::testing::Test {
  protected:
-  void TearDown() override { languageIndex = language_; }
-  const std::uint32_t language_ = languageIndex;
+  void TearDown() override { cc::setLanguage(language_); }
+  const std::uint32_t language_ = languageIndex();
 };
 
 // Every reason the programs and the database give themselves, as they give it.
@@ -37,17 +38,17 @@ const std::vector<std::string> kOwnReasons = {
 // language of the interface, a text of that language.
 TEST_F(ReasonText, TheProgramsOwnReasonsAreInEveryLanguageOfTheInterface) {
   for (const std::string& reason : kOwnReasons) {
-    languageIndex = kEnglish;
+    cc::setLanguage(kEnglish);
     EXPECT_EQ(reasonText(reason).utf8_string(), reason);
     for (std::uint32_t language = 0; language < kLanguageCount; ++language) {
       if (language == kEnglish) continue;
-      languageIndex = language;
+      cc::setLanguage(language);
       const wxString text = reasonText(reason);
       EXPECT_FALSE(text.empty()) << reason << " in language " << language;
       EXPECT_NE(text.utf8_string(), reason) << reason << " in language " << language;
     }
   }
-  languageIndex = kFrench;
+  cc::setLanguage(kFrench);
   EXPECT_EQ(reasonText("another program kept the file locked for 1 second").utf8_string(),
             "un autre programme a gard\xC3\xA9 le fichier verrouill\xC3\xA9 pendant 1 seconde");
   EXPECT_EQ(reasonText("another program kept the file locked for 12 seconds").utf8_string(),
@@ -57,7 +58,7 @@ TEST_F(ReasonText, TheProgramsOwnReasonsAreInEveryLanguageOfTheInterface) {
 // The system's words, and anything that only looks like one of ours, come
 // through unchanged in any language.
 TEST_F(ReasonText, OtherReasonsComeThroughAsTheyAre) {
-  languageIndex = kGerman;
+  cc::setLanguage(kGerman);
   const std::string others[] = {
       std::strerror(ENOSPC),
       std::strerror(EACCES),
