@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,68 +46,89 @@ struct Kept {
   std::function<void()> change;
 };
 
-TEST(FixtureGuards, AGameGuardGivesBackEverythingItKeeps) {
-  static OtherFlow flow;
-  static OtherHost otherHost;
-  const Kept kept[] = {
-      // the search's state and settings
-      {"programState", [] { return textOf(searchControl.programState); }, [] { searchControl.programState = ThinkPonder; }},
-      {"abortFlag", [] { return textOf(searchControl.abortFlag); }, [] { searchControl.abortFlag ^= 1; }},
-      {"timeControlMode", [] { return textOf(timeControlMode); }, [] { timeControlMode ^= 1; }},
-      {"searchLevel", [] { return textOf(searchLevel); }, [] { searchLevel += 7; }},
-      {"msPerMove", [] { return textOf(msPerMove); }, [] { msPerMove += 1234; }},
-      {"exactTime", [] { return textOf(exactTime); }, [] { exactTime ^= 1; }},
-      {"selectiveSearch", [] { return textOf(selectiveSearch); }, [] { selectiveSearch ^= 1; }},
-      {"useLearning", [] { return textOf(useLearning); }, [] { useLearning ^= 1; }},
-      {"learningEnabled", [] { return textOf(learningEnabled); }, [] { learningEnabled ^= 1; }},
-      {"learningFolder", [] { return learningFolder.string(); }, [] { learningFolder = "/elsewhere"; }},
-      {"bookIndex", [] { return textOf(bookIndex[0].size()); }, [] { bookIndex[0].emplace_back(); }},
-      {"bookMode", [] { return textOf(bookMode[1]); }, [] { bookMode[1] += 3; }},
-      {"book1Name", [] { return book1Name; }, [] { book1Name = "other.obk"; }},
-      {"book2Name", [] { return book2Name; }, [] { book2Name = "other.obk"; }},
-      {"bookFolder", [] { return bookFolder.string(); }, [] { bookFolder = "/elsewhere"; }},
-      {"useEndgameLibrary", [] { return textOf(useEndgameLibrary); }, [] { useEndgameLibrary ^= 1; }},
-      {"endgameLibraryDepth", [] { return textOf(endgameLibraryDepth); }, [] { endgameLibraryDepth += 5; }},
-      {"dllForthEntry", [] { return textOf(dllForthEntry); }, [] { dllForthEntry = &otherLibrary; }},
-      {"endgameAvailability", [] { return textOf(+endgameAvailability[12345]); }, [] { endgameAvailability[12345] ^= 1; }},
-      {"registeredEndgameCount", [] { return textOf(registeredEndgameCount); }, [] { registeredEndgameCount += 2; }},
-      {"handicap", [] { return textOf(handicap); }, [] { handicap += 1; }},
-      {"gameClock", [] { return textOf(gameClock.timeMs[0]); }, [] { gameClock.timeMs[0] += 1000; }},
-      {"host", [] { return textOf(&host()); }, [] { installHost(&otherHost); }},
-      // the heap tables
-      {"hashSizeSetting", [] { return textOf(hashSizeSetting); }, [] { hashSizeSetting += 16; }},
-      {"hashTableRed", [] { return textOf(hashTableRed); }, [] { sizeHashTables(2); }},
-      {"hashBucketCount", [] { return textOf(hashBucketCount); }, [] { hashBucketCount += 1; }},
-      {"tableAllocator", [] { return textOf(tableAllocator); }, [] { tableAllocator = &otherAllocator; }},
-      // the evaluation
-      {"pieceSquareTable", [] { return textOf(pieceSquareTable[1][40]); }, [] { pieceSquareTable[1][40] += 11; }},
-      {"kingSquareEvaluators", [] { return textOf(kingSquareEvaluators[3]); },
-       [] { kingSquareEvaluators[3] = &otherPalaceTerm; }},
-      {"evaluationOptions", [] { return textOf(evaluationOptions.evalLevel); }, [] { evaluationOptions.evalLevel += 1; }},
-      {"evaluator", [] { return textOf(evaluator); }, [] { evaluator = &otherEvaluator; }},
-      {"palaceAttackOn", [] { return textOf(palaceAttackOn[1]); }, [] { palaceAttackOn[1] = &otherPalaceTerm; }},
-      {"contemptRed", [] { return textOf(contemptRed); }, [] { contemptRed += 9; }},
-      {"contemptBlack", [] { return textOf(contemptBlack); }, [] { contemptBlack += 9; }},
-      // the game and the programs' options
-      {"engineOptions", [] { return textOf(engineOptions().permanentAnalysis); },
-       [] { changeEngineOptions([](EngineOptions& o) { o.permanentAnalysis ^= 1; }); }},
-      {"userMove", [] { return textOf(userMove); }, [] { userMove += 77; }},
-      {"gameDataFolder", [] { return gameDataFolder.string(); }, [] { gameDataFolder = "/elsewhere"; }},
-      {"newDatabasePath", [] { return newDatabasePath.string(); }, [] { newDatabasePath = "/elsewhere.zvd"; }},
-      {"languageIndex", [] { return textOf(languageIndex); }, [] { languageIndex ^= 2; }},
-      {"game flow", [] { return textOf(installedGameFlow()); }, [] { installGameFlow(&flow); }},
-  };
+OtherFlow flow;
+OtherHost otherHost;
+
+// What a search guard keeps, then what a game guard keeps besides. The game
+// guard hands back the engine's options whole, which would hide a search
+// option the search guard forgets: each guard is checked on its own rows.
+const Kept searchKept[] = {
+    // the search's state and settings
+    {"programState", [] { return textOf(searchControl.programState); }, [] { searchControl.programState = ThinkPonder; }},
+    {"abortFlag", [] { return textOf(searchControl.abortFlag); }, [] { searchControl.abortFlag ^= 1; }},
+    {"timeControlMode", [] { return textOf(timeControlMode); }, [] { timeControlMode ^= 1; }},
+    {"searchLevel", [] { return textOf(searchLevel); }, [] { searchLevel += 7; }},
+    {"msPerMove", [] { return textOf(msPerMove); }, [] { msPerMove += 1234; }},
+    {"exactTime", [] { return textOf(exactTime); }, [] { exactTime ^= 1; }},
+    {"selectiveSearch", [] { return textOf(selectiveSearch); }, [] { selectiveSearch ^= 1; }},
+    {"useLearning", [] { return textOf(useLearning); }, [] { useLearning ^= 1; }},
+    {"learningEnabled", [] { return textOf(learningEnabled); }, [] { learningEnabled ^= 1; }},
+    {"learningFolder", [] { return learningFolder.string(); }, [] { learningFolder = "/elsewhere"; }},
+    {"bookIndex", [] { return textOf(bookIndex[0].size()); }, [] { bookIndex[0].emplace_back(); }},
+    {"bookMode", [] { return textOf(bookMode[1]); }, [] { bookMode[1] += 3; }},
+    {"book1Name", [] { return book1Name; }, [] { book1Name = "other.obk"; }},
+    {"book2Name", [] { return book2Name; }, [] { book2Name = "other.obk"; }},
+    {"bookFolder", [] { return bookFolder.string(); }, [] { bookFolder = "/elsewhere"; }},
+    {"useEndgameLibrary", [] { return textOf(useEndgameLibrary); }, [] { useEndgameLibrary ^= 1; }},
+    {"endgameLibraryDepth", [] { return textOf(endgameLibraryDepth); }, [] { endgameLibraryDepth += 5; }},
+    {"dllForthEntry", [] { return textOf(dllForthEntry); }, [] { dllForthEntry = &otherLibrary; }},
+    {"endgameAvailability", [] { return textOf(+endgameAvailability[12345]); }, [] { endgameAvailability[12345] ^= 1; }},
+    {"registeredEndgameCount", [] { return textOf(registeredEndgameCount); }, [] { registeredEndgameCount += 2; }},
+    {"handicap", [] { return textOf(handicap); }, [] { handicap += 1; }},
+    {"gameClock", [] { return textOf(gameClock.timeMs[0]); }, [] { gameClock.timeMs[0] += 1000; }},
+    {"host", [] { return textOf(&host()); }, [] { installHost(&otherHost); }},
+    // the heap tables
+    {"hashSizeSetting", [] { return textOf(hashSizeSetting); }, [] { hashSizeSetting += 16; }},
+    {"hashTableRed", [] { return textOf(hashTableRed); }, [] { sizeHashTables(2); }},
+    {"hashBucketCount", [] { return textOf(hashBucketCount); }, [] { hashBucketCount += 1; }},
+    {"tableAllocator", [] { return textOf(tableAllocator); }, [] { tableAllocator = &otherAllocator; }},
+    // the evaluation
+    {"pieceSquareTable", [] { return textOf(pieceSquareTable[1][40]); }, [] { pieceSquareTable[1][40] += 11; }},
+    {"kingSquareEvaluators", [] { return textOf(kingSquareEvaluators[3]); },
+     [] { kingSquareEvaluators[3] = &otherPalaceTerm; }},
+    {"evaluationOptions", [] { return textOf(evaluationOptions.evalLevel); }, [] { evaluationOptions.evalLevel += 1; }},
+    {"evaluator", [] { return textOf(evaluator); }, [] { evaluator = &otherEvaluator; }},
+    {"palaceAttackOn", [] { return textOf(palaceAttackOn[1]); }, [] { palaceAttackOn[1] = &otherPalaceTerm; }},
+    {"contemptRed", [] { return textOf(contemptRed); }, [] { contemptRed += 9; }},
+    {"contemptBlack", [] { return textOf(contemptBlack); }, [] { contemptBlack += 9; }},
+};
+const Kept gameKept[] = {
+    // the game and the programs' options
+    {"engineOptions", [] { return textOf(engineOptions().permanentAnalysis); },
+     [] { changeEngineOptions([](EngineOptions& o) { o.permanentAnalysis ^= 1; }); }},
+    {"userMove", [] { return textOf(userMove); }, [] { userMove += 77; }},
+    {"gameDataFolder", [] { return gameDataFolder.string(); }, [] { gameDataFolder = "/elsewhere"; }},
+    {"newDatabasePath", [] { return newDatabasePath.string(); }, [] { newDatabasePath = "/elsewhere.zvd"; }},
+    {"languageIndex", [] { return textOf(languageIndex); }, [] { languageIndex ^= 2; }},
+    {"game flow", [] { return textOf(installedGameFlow()); }, [] { installGameFlow(&flow); }},
+};
+
+template <typename Guard>
+void expectGivenBack(const std::vector<const Kept*>& rows) {
   std::vector<std::string> before;
-  for (const Kept& k : kept) before.push_back(k.read());
+  for (const Kept* k : rows) before.push_back(k->read());
   {
-    const test::GameGuard guard;
-    for (std::size_t i = 0; i < std::size(kept); ++i) {
-      kept[i].change();
+    const Guard guard;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      rows[i]->change();
       // A change that changes nothing would prove nothing.
-      EXPECT_NE(kept[i].read(), before[i]) << kept[i].name;
+      EXPECT_NE(rows[i]->read(), before[i]) << rows[i]->name;
     }
   }
-  for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_EQ(kept[i].read(), before[i]) << kept[i].name;
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->read(), before[i]) << rows[i]->name;
+}
+
+std::vector<const Kept*> rowsOf(std::initializer_list<std::span<const Kept>> tables) {
+  std::vector<const Kept*> rows;
+  for (std::span<const Kept> table : tables)
+    for (const Kept& k : table) rows.push_back(&k);
+  return rows;
+}
+
+TEST(FixtureGuards, ASearchGuardGivesBackEverythingItKeeps) { expectGivenBack<test::SearchGuard>(rowsOf({searchKept})); }
+
+TEST(FixtureGuards, AGameGuardGivesBackEverythingItKeeps) {
+  expectGivenBack<test::GameGuard>(rowsOf({searchKept, gameKept}));
 }
 
 }  // namespace
