@@ -150,10 +150,9 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
   {
     CProfileStore store;
     store.open(kPlayerProgramKey);
+    const std::array<int, kToolWindowCount> open = readToolWindowFlags(store);
     for (const ToolWindowNames& names : kToolWindowNames) {
-      if (store.getInt(kOptionsSection, names.optionsFlag, names.openByDefault) != 0) {
-        commands_.openToolWindow(*this, names.window);
-      }
+      if (open[static_cast<std::size_t>(names.window)] != 0) commands_.openToolWindow(*this, names.window);
     }
     store.close();
   }

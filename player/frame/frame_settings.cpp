@@ -1,6 +1,11 @@
 #include "player/frame/frame_settings.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
@@ -12,39 +17,131 @@ std::uint32_t namesInPinyin = 1;
 
 namespace {
 
-// A choice from a list: anything off the list is the default.
-std::uint32_t readChoice(CProfileStore& store, const char* key, std::uint32_t def,
-                         std::uint32_t first, std::uint32_t count) {
-  const int v = store.getInt(kOptionsSection, key, static_cast<int>(def));
-  if (v < static_cast<int>(first) || v >= static_cast<int>(first + count)) return def;
-  return static_cast<std::uint32_t>(v);
+// Where a row's value lives in the settings.
+using Field = std::variant<std::uint32_t*, std::int32_t*, std::string*>;
+using Member = Field (*)(FrameSettings&);
+
+enum class Stored {
+  Choice,       // a choice from a list: anything off it is the default
+  Flag,         // a switch: anything but 0 is on
+  Bounded,      // a quantity: the nearest bound when outside them
+  Memory,       // a table size: at most what the machine's memory allows
+  Text,
+  Language,     // the interface's language, written when it is one
+  ToolWindows,  // the tool windows' "open at start" flags
+};
+
+// The time controls (TC 1..4) under which a row is read or written; most
+// rows are under every one, and under none the program knows.
+constexpr unsigned kEveryMode = ~0u;
+constexpr unsigned modes(std::initializer_list<unsigned> list) {
+  unsigned mask = 0;
+  for (const unsigned m : list) mask |= 1u << m;
+  return mask;
 }
 
-// A switch: any non-zero value is on.
-std::uint32_t readFlag(CProfileStore& store, const char* key, std::uint32_t def) {
-  return store.getInt(kOptionsSection, key, static_cast<int>(def)) != 0 ? 1u : 0u;
+struct SettingRow {
+  const char* key;
+  Stored stored;
+  Member member;
+  std::int64_t defaultValue = 0;
+  // Choice: the first and the last entry; Bounded: the bounds; Memory: the
+  // lower bound.
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  const char* defaultText = nullptr;
+  unsigned readIn = kEveryMode;
+  unsigned writtenIn = kEveryMode;
+  // Shift at start-up gives back the default.
+  bool resetOnShift = false;
+};
+
+constexpr SettingRow choice(const char* key, Member m, std::int64_t def, std::int64_t first, std::int64_t count) {
+  return {key, Stored::Choice, m, def, first, first + count - 1};
+}
+constexpr SettingRow flag(const char* key, Member m, std::int64_t def) { return {key, Stored::Flag, m, def}; }
+constexpr SettingRow bounded(const char* key, Member m, std::int64_t def, std::int64_t low, std::int64_t high,
+                             unsigned readIn = kEveryMode, unsigned writtenIn = kEveryMode) {
+  return {key, Stored::Bounded, m, def, low, high, nullptr, readIn, writtenIn};
+}
+constexpr SettingRow memory(const char* key, Member m, std::int64_t def, std::int64_t low) {
+  return {key, Stored::Memory, m, def, low};
+}
+constexpr SettingRow text(const char* key, Member m, const char* def) {
+  return {key, Stored::Text, m, 0, 0, 0, def};
+}
+constexpr SettingRow resetOnShift(SettingRow row) {
+  row.resetOnShift = true;
+  return row;
 }
 
-// A quantity: the nearest bound when outside them.
-std::int32_t readBounded(CProfileStore& store, const char* section, const char* key, std::int32_t def,
-                         std::int32_t low, std::int32_t high) {
-  return std::clamp(store.getInt(section, key, def), low, high);
-}
-
-std::int32_t readBounded(CProfileStore& store, const char* key, std::int32_t def, std::int32_t low,
-                         std::int32_t high) {
-  return readBounded(store, kOptionsSection, key, def, low, high);
-}
-
-std::uint32_t readUnsigned(CProfileStore& store, const char* key, std::uint32_t def, std::uint32_t low,
-                           std::uint32_t high) {
-  return static_cast<std::uint32_t>(readBounded(store, key, static_cast<std::int32_t>(def),
-                                                static_cast<std::int32_t>(low),
-                                                static_cast<std::int32_t>(high)));
-}
-
-constexpr const char* kPeriodMoveKeys[3] = {"TCMove1", "TCMove2", "TCMove3"};
-constexpr const char* kPeriodTimeKeys[3] = {"TCTime1", "TCTime2", "TCTime3"};
+// "Options" in the order the program writes it. The time control is read
+// before the values that depend on it.
+constexpr SettingRow kOptionRows[] = {
+    {kLanguageKey, Stored::Language, nullptr},
+    choice("Pieces Set", [](FrameSettings& s) -> Field { return &s.pieceSet; }, 4, 1, kPieceSetCount),
+    flag("Rotation", [](FrameSettings& s) -> Field { return &s.rotation; }, 0),
+    flag("Symetry", [](FrameSettings& s) -> Field { return &s.symmetry; }, 0),
+    choice("Board size", [](FrameSettings& s) -> Field { return &s.boardSize; }, 1, 1, kBoardSizeCount),
+    flag("DisableLDBLCLK", [](FrameSettings& s) -> Field { return &s.disableDoubleClick; }, 0),
+    {nullptr, Stored::ToolWindows, nullptr},
+    choice("Handicap", [](FrameSettings& s) -> Field { return &s.engine.handicap; }, 0, 0, kHandicapCount),
+    flag("Save on each move", [](FrameSettings& s) -> Field { return &s.engine.saveOnEachMove; }, 0),
+    flag("Ponder", [](FrameSettings& s) -> Field { return &s.engine.ponder; }, 1),
+    flag("SpyComputing", [](FrameSettings& s) -> Field { return &s.spyComputing; }, 1),
+    // Stored but never read back: the analysis always starts off.
+    {"Permanent Analysis", Stored::Flag, [](FrameSettings& s) -> Field { return &s.engine.permanentAnalysis; }, 0,
+     0, 0, nullptr, 0},
+    resetOnShift(text("Book1", [](FrameSettings& s) -> Field { return &s.engine.book1; }, "USERZVBOOK")),
+    resetOnShift(text("Book2", [](FrameSettings& s) -> Field { return &s.engine.book2; }, "ZVBOOK")),
+    resetOnShift(choice("Book Mode 1", [](FrameSettings& s) -> Field { return &s.engine.bookModes[0]; }, 0, 0, 4)),
+    resetOnShift(choice("Book Mode 2", [](FrameSettings& s) -> Field { return &s.engine.bookModes[1]; }, 1, 0, 4)),
+    flag("Sound", [](FrameSettings& s) -> Field { return &s.sound; }, 0),
+    choice("Notation type", [](FrameSettings& s) -> Field { return &s.engine.notationType; }, 0, 0, kNotationCount),
+    flag("Move selection", [](FrameSettings& s) -> Field { return &s.moveSelection; }, 1),
+    // Time per move, though the engine's own first mode is depth.
+    choice("TC", [](FrameSettings& s) -> Field { return &s.engine.timeControlMode; }, 1, 1, 4),
+    choice("Board type", [](FrameSettings& s) -> Field { return &s.boardType; }, 15, 0, kBoardTypeCount),
+    choice("Board coordinate", [](FrameSettings& s) -> Field { return &s.boardCoordinate; }, 0, 0,
+           kCoordinateStyleCount),
+    choice("Animation Speed", [](FrameSettings& s) -> Field { return &s.animationSpeed; }, 2, 0, 3),
+    flag("Use learning", [](FrameSettings& s) -> Field { return &s.engine.useLearning; }, 1),
+    flag("Learn Moves", [](FrameSettings& s) -> Field { return &s.engine.learnMoves; }, 1),
+    // 0 or less asks for the automatic size and is kept as stored.
+    memory("HTSize", [](FrameSettings& s) -> Field { return &s.engine.hashSize; }, 200,
+           std::numeric_limits<std::int32_t>::min()),
+    // 0: the default table.
+    memory("LearningTSize", [](FrameSettings& s) -> Field { return &s.learningSize; }, 0, 0),
+    bounded("Alpha factor", [](FrameSettings& s) -> Field { return &s.alphaFactor; }, 128, 0, 255),
+    bounded("MiddleKnowledge", [](FrameSettings& s) -> Field { return &s.engine.evalLevel; }, 6, 0,
+            kHighestEvalLevel),
+    flag("UseSelection", [](FrameSettings& s) -> Field { return &s.engine.selectiveSearch; }, 1),
+    bounded("TimeReplay", [](FrameSettings& s) -> Field { return &s.replayDelay; }, 2, 1, kReplayDelayLimit),
+    bounded("TCMove1", [](FrameSettings& s) -> Field { return &s.engine.periodMoves[0]; }, 50, 1, kPeriodMovesLimit),
+    bounded("TCTime1", [](FrameSettings& s) -> Field { return &s.engine.periodSeconds[0]; }, 2280, 1, kSecondsLimit),
+    bounded("TCMove2", [](FrameSettings& s) -> Field { return &s.engine.periodMoves[1]; }, 200, 1, kPeriodMovesLimit),
+    bounded("TCTime2", [](FrameSettings& s) -> Field { return &s.engine.periodSeconds[1]; }, 240, 1, kSecondsLimit),
+    bounded("TCMove3", [](FrameSettings& s) -> Field { return &s.engine.periodMoves[2]; }, 200, 1, kPeriodMovesLimit),
+    bounded("TCTime3", [](FrameSettings& s) -> Field { return &s.engine.periodSeconds[2]; }, 240, 1, kSecondsLimit),
+    flag("ExactTime", [](FrameSettings& s) -> Field { return &s.engine.exactTime; }, 1),
+    bounded("contemptRed", [](FrameSettings& s) -> Field { return &s.engine.contemptRed; }, 0, -kContemptLimit,
+            kContemptLimit),
+    bounded("contemptBlack", [](FrameSettings& s) -> Field { return &s.engine.contemptBlack; }, 0, -kContemptLimit,
+            kContemptLimit),
+    bounded("EGDepth", [](FrameSettings& s) -> Field { return &s.engine.libraryDepth; }, 20, 1, kHighestLibraryDepth),
+    flag("UseEG", [](FrameSettings& s) -> Field { return &s.engine.useLibrary; }, 1),
+    // The values of the time controls, each read under its own; time per move
+    // keeps the depth too.
+    bounded("thinkingTime", [](FrameSettings& s) -> Field { return &s.engine.msPerMove; }, 2000, 1,
+            std::int64_t{kSecondsLimit} * 1000, modes({1}), modes({1})),
+    bounded("searchDepth", [](FrameSettings& s) -> Field { return &s.engine.searchLevel; }, 4, kLowestSearchLevel,
+            kHighestSearchLevel, modes({2}), modes({1, 2})),
+    bounded("min", [](FrameSettings& s) -> Field { return &s.gameMinutes; }, 5, 0, kSecondsLimit / 60, modes({3}),
+            modes({3})),
+    bounded("sec", [](FrameSettings& s) -> Field { return &s.gameSeconds; }, 0, 0, 59, modes({3}), modes({3})),
+    bounded("inc", [](FrameSettings& s) -> Field { return &s.incrementSeconds; }, 0, 0, 3600, modes({3}),
+            modes({3})),
+};
 
 // "Pieces Value" keys by side and slot.
 constexpr const char* kPieceValueKeys[2][cc::kPieceValueSlots] = {
@@ -52,11 +149,71 @@ constexpr const char* kPieceValueKeys[2][cc::kPieceValueSlots] = {
     {"Black Pawn", "Black Adviser", "Black Elephant", "Black Knight", "Black Cannon", "Black Chariot"},
 };
 
-void write(CProfileStore& store, const char* key, std::int64_t value) {
-  store.writeInt(kOptionsSection, key, static_cast<int>(value));
+std::int64_t valueOf(const Field& field) {
+  return std::visit(
+      [](auto* p) -> std::int64_t {
+        if constexpr (std::is_same_v<decltype(p), std::string*>) {
+          return 0;  // text rows are written as text
+        } else {
+          return *p;
+        }
+      },
+      field);
+}
+
+void assign(const Field& field, std::int64_t value) {
+  std::visit(
+      [value](auto* p) {
+        using Value = std::remove_pointer_t<decltype(p)>;
+        if constexpr (!std::is_same_v<Value, std::string>) *p = static_cast<Value>(value);
+      },
+      field);
+}
+
+bool inMode(unsigned mask, std::uint32_t mode) {
+  return mask == kEveryMode || (mode < 32 && (mask >> mode & 1u) != 0);
+}
+
+void readRow(CProfileStore& store, const SettingRow& row, FrameSettings& s, std::int32_t memoryLimit) {
+  const Field field = row.member(s);
+  if (row.stored == Stored::Text) {
+    *std::get<std::string*>(field) = store.getString(kOptionsSection, row.key, row.defaultText);
+    return;
+  }
+  const int def = static_cast<int>(row.defaultValue);
+  const int v = store.getInt(kOptionsSection, row.key, def);
+  switch (row.stored) {
+    case Stored::Choice:
+      assign(field, v < row.low || v > row.high ? def : v);
+      break;
+    case Stored::Flag:
+      assign(field, v != 0 ? 1 : 0);
+      break;
+    case Stored::Bounded:
+      assign(field, std::clamp<std::int64_t>(v, row.low, row.high));
+      break;
+    case Stored::Memory:
+      assign(field, std::clamp<std::int64_t>(v, row.low, memoryLimit));
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
+
+FrameSettings::FrameSettings() {
+  for (const SettingRow& row : kOptionRows) {
+    if (row.member == nullptr) continue;
+    const Field field = row.member(*this);
+    if (row.stored == Stored::Text) {
+      *std::get<std::string*>(field) = row.defaultText;
+    } else {
+      assign(field, row.defaultValue);
+    }
+  }
+  engine.pieceValues = {cc::kDefaultPieceValues, cc::kDefaultPieceValues};
+}
 
 std::int32_t memoryLimitMegabytes(std::uint64_t physicalMemoryBytes, std::int32_t cap) {
   const std::uint64_t quarter = (physicalMemoryBytes >> 20) / 4;
@@ -64,97 +221,43 @@ std::int32_t memoryLimitMegabytes(std::uint64_t physicalMemoryBytes, std::int32_
       std::clamp<std::uint64_t>(quarter, 1, static_cast<std::uint64_t>(std::max(cap, 1))));
 }
 
-cc::EngineOptions defaultEngineSettings() {
-  cc::EngineOptions o;
-  o.ponder = 1;
-  o.periodMoves = {50, 200, 200};
-  o.periodSeconds = {2280, 240, 240};
-  o.exactTime = 1;
-  o.selectiveSearch = 1;
-  o.bookModes = {0, 1};
-  o.book1 = "USERZVBOOK";
-  o.book2 = "ZVBOOK";
-  o.timeControlMode = 1;  // time per move
-  o.msPerMove = 2000;
-  o.searchLevel = 4;
-  o.useLearning = 1;
-  o.learnMoves = 1;
-  o.evalLevel = 6;
-  o.pieceValues = {cc::kDefaultPieceValues, cc::kDefaultPieceValues};
-  o.hashSize = 200;  // megabytes; 0 or less: automatic
-  o.libraryDepth = 20;
-  o.useLibrary = 1;
-  return o;
-}
-
 FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemoryBytes) {
   FrameSettings s;
-  s.pieceSet = readChoice(store, "Pieces Set", s.pieceSet, 1, kPieceSetCount);
-  s.boardType = readChoice(store, "Board type", s.boardType, 0, kBoardTypeCount);
-  s.rotation = readFlag(store, "Rotation", s.rotation);
-  s.symmetry = readFlag(store, "Symetry", s.symmetry);
-  s.boardSize = static_cast<std::int32_t>(
-      readChoice(store, "Board size", static_cast<std::uint32_t>(s.boardSize), 1, kBoardSizeCount));
-  s.disableDoubleClick = readFlag(store, "DisableLDBLCLK", s.disableDoubleClick);
-  s.engine.handicap = readChoice(store, "Handicap", s.engine.handicap, 0, kHandicapCount);
-  s.engine.saveOnEachMove = readFlag(store, "Save on each move", s.engine.saveOnEachMove);
-  s.engine.ponder = readFlag(store, "Ponder", s.engine.ponder);
-  s.spyComputing = readFlag(store, "SpyComputing", s.spyComputing);
-  for (int i = 0; i < 3; ++i) {
-    s.engine.periodMoves[i] = readUnsigned(store, kPeriodMoveKeys[i], s.engine.periodMoves[i], 1, kPeriodMovesLimit);
-    s.engine.periodSeconds[i] = readUnsigned(store, kPeriodTimeKeys[i], s.engine.periodSeconds[i], 1, kSecondsLimit);
+  const std::int32_t memoryLimit = memoryLimitMegabytes(physicalMemoryBytes, 65536);
+  for (const SettingRow& row : kOptionRows) {
+    if (row.member != nullptr && inMode(row.readIn, s.engine.timeControlMode)) readRow(store, row, s, memoryLimit);
   }
-  s.engine.exactTime = readFlag(store, "ExactTime", s.engine.exactTime);
-  s.engine.contemptBlack = readBounded(store, "contemptBlack", 0, -kContemptLimit, kContemptLimit);
-  s.engine.contemptRed = readBounded(store, "contemptRed", 0, -kContemptLimit, kContemptLimit);
-  s.replayDelay = readBounded(store, "TimeReplay", s.replayDelay, 1, kReplayDelayLimit);
-  s.engine.permanentAnalysis = 0;  // always starts off, whatever was stored
-  s.engine.selectiveSearch = readFlag(store, "UseSelection", s.engine.selectiveSearch);
-  s.sound = readFlag(store, "Sound", s.sound);
-  s.engine.book1 = store.getString(kOptionsSection, "Book1", s.engine.book1);
-  s.engine.book2 = store.getString(kOptionsSection, "Book2", s.engine.book2);
-  s.engine.bookModes[0] = static_cast<int>(readChoice(store, "Book Mode 1", 0, 0, 4));
-  s.engine.bookModes[1] = static_cast<int>(readChoice(store, "Book Mode 2", 1, 0, 4));
-  s.alphaFactor = readUnsigned(store, "Alpha factor", s.alphaFactor, 0, 255);
-  s.engine.notationType = readChoice(store, "Notation type", s.engine.notationType, 0, kNotationCount);
-  s.moveSelection = readFlag(store, "Move selection", s.moveSelection);
-  s.engine.timeControlMode = readChoice(store, "TC", s.engine.timeControlMode, 1, 4);
-  s.boardCoordinate = readChoice(store, "Board coordinate", s.boardCoordinate, 0, kCoordinateStyleCount);
-  s.animationSpeed = readChoice(store, "Animation Speed", s.animationSpeed, 0, 3);
-  s.engine.useLearning = readFlag(store, "Use learning", s.engine.useLearning);
-  s.engine.learnMoves = readFlag(store, "Learn Moves", s.engine.learnMoves);
-  s.engine.evalLevel = readBounded(store, "MiddleKnowledge", s.engine.evalLevel, 0, kHighestEvalLevel);
-  // 0 or less asks for the automatic size and is kept as stored.
-  s.engine.hashSize = std::min(store.getInt(kOptionsSection, "HTSize", s.engine.hashSize),
-                        memoryLimitMegabytes(physicalMemoryBytes, 65536));
-  s.learningSize = std::clamp(store.getInt(kOptionsSection, "LearningTSize", 0), 0,
-                              memoryLimitMegabytes(physicalMemoryBytes, 65536));
-  switch (s.engine.timeControlMode) {
-    case 1:
-      s.engine.msPerMove = readUnsigned(store, "thinkingTime", s.engine.msPerMove, 1, kSecondsLimit * 1000);
-      break;
-    case 2:
-      s.engine.searchLevel = readBounded(store, "searchDepth", s.engine.searchLevel, kLowestSearchLevel, kHighestSearchLevel);
-      break;
-    case 3:
-      s.gameMinutes = readUnsigned(store, "min", s.gameMinutes, 0, kSecondsLimit / 60);
-      s.gameSeconds = readUnsigned(store, "sec", s.gameSeconds, 0, 59);
-      // A game with no time at all would be lost before its first move.
-      if (s.gameMinutes == 0 && s.gameSeconds == 0) s.gameSeconds = 1;
-      s.incrementSeconds = readUnsigned(store, "inc", s.incrementSeconds, 0, 3600);
-      break;
-    default:
-      break;
-  }
+  // A game with no time at all would be lost before its first move.
+  if (s.engine.timeControlMode == 3 && s.gameMinutes == 0 && s.gameSeconds == 0) s.gameSeconds = 1;
   for (int side = 0; side < 2; ++side) {
     for (const cc::PieceValueSlot slot : kPieceValueOrder) {
-      s.engine.pieceValues[side][slot] = readBounded(store, kPieceValuesSection, kPieceValueKeys[side][slot],
-                                              cc::kDefaultPieceValues[slot], 0, kPieceValueLimit);
+      s.engine.pieceValues[side][slot] = std::clamp(
+          store.getInt(kPieceValuesSection, kPieceValueKeys[side][slot], cc::kDefaultPieceValues[slot]), 0,
+          kPieceValueLimit);
     }
   }
-  s.engine.libraryDepth = readBounded(store, "EGDepth", s.engine.libraryDepth, 1, kHighestLibraryDepth);
-  s.engine.useLibrary = readFlag(store, "UseEG", s.engine.useLibrary);
   return s;
+}
+
+std::array<int, kToolWindowCount> readToolWindowFlags(CProfileStore& store) {
+  std::array<int, kToolWindowCount> open{};
+  for (const ToolWindowNames& names : kToolWindowNames)
+    open[static_cast<std::size_t>(names.window)] = store.getInt(kOptionsSection, names.optionsFlag, names.openByDefault);
+  return open;
+}
+
+void writeShiftDefaults(CProfileStore& store) {
+  for (const ToolWindowNames& names : kToolWindowNames) {
+    if (names.openByDefault != 0) store.writeInt(kOptionsSection, names.optionsFlag, names.openByDefault);
+  }
+  for (const SettingRow& row : kOptionRows) {
+    if (!row.resetOnShift) continue;
+    if (row.stored == Stored::Text) {
+      store.writeString(kOptionsSection, row.key, row.defaultText);
+    } else {
+      store.writeInt(kOptionsSection, row.key, static_cast<int>(row.defaultValue));
+    }
+  }
 }
 
 void writePieceValues(CProfileStore& store, const std::array<cc::SidePieceValues, 2>& values) {
@@ -164,70 +267,28 @@ void writePieceValues(CProfileStore& store, const std::array<cc::SidePieceValues
   }
 }
 
-void writeFrameSettings(CProfileStore& store, const FrameSettings& s, const StoredWindowState& w) {
-  if (isLanguage(w.language)) write(store, "Language", w.language);
-  write(store, "Pieces Set", s.pieceSet);
-  write(store, "Rotation", s.rotation);
-  write(store, "Symetry", s.symmetry);
-  write(store, "Board size", s.boardSize);
-  write(store, "DisableLDBLCLK", s.disableDoubleClick);
-  const auto flag = [&](ToolWindow t) { return w.toolWindowOpen[static_cast<std::size_t>(t)] != 0 ? 1 : 0; };
-  write(store, "LogsWindow", flag(ToolWindow::Log));
-  write(store, "ThinkingWindow", flag(ToolWindow::Thinking));
-  write(store, "ClockWindow", flag(ToolWindow::Clock));
-  write(store, "MiniClockWindow", flag(ToolWindow::MiniClock));
-  write(store, "BarGraphWindow", flag(ToolWindow::EvaluationGraph));
-  write(store, "GameListWindow", flag(ToolWindow::MoveList));
-  write(store, "GameStatusWindow", flag(ToolWindow::GameStatus));
-  write(store, "CommentsWindow", flag(ToolWindow::Comment));
-  write(store, "Handicap", s.engine.handicap);
-  write(store, "Save on each move", s.engine.saveOnEachMove);
-  write(store, "Ponder", s.engine.ponder);
-  write(store, "SpyComputing", s.spyComputing);
-  write(store, "Permanent Analysis", s.engine.permanentAnalysis);
-  store.writeString(kOptionsSection, "Book1", s.engine.book1.c_str());
-  store.writeString(kOptionsSection, "Book2", s.engine.book2.c_str());
-  write(store, "Book Mode 1", s.engine.bookModes[0]);
-  write(store, "Book Mode 2", s.engine.bookModes[1]);
-  write(store, "Sound", s.sound);
-  write(store, "Notation type", s.engine.notationType);
-  write(store, "Move selection", s.moveSelection);
-  write(store, "TC", s.engine.timeControlMode);
-  write(store, "Board type", s.boardType);
-  write(store, "Board coordinate", s.boardCoordinate);
-  write(store, "Animation Speed", s.animationSpeed);
-  write(store, "Use learning", s.engine.useLearning);
-  write(store, "Learn Moves", s.engine.learnMoves);
-  write(store, "HTSize", s.engine.hashSize);
-  write(store, "LearningTSize", s.learningSize);
-  write(store, "Alpha factor", s.alphaFactor);
-  write(store, "MiddleKnowledge", s.engine.evalLevel);
-  write(store, "UseSelection", s.engine.selectiveSearch);
-  write(store, "TimeReplay", s.replayDelay);
-  for (int i = 0; i < 3; ++i) {
-    write(store, kPeriodMoveKeys[i], s.engine.periodMoves[i]);
-    write(store, kPeriodTimeKeys[i], s.engine.periodSeconds[i]);
-  }
-  write(store, "ExactTime", s.engine.exactTime);
-  write(store, "contemptRed", s.engine.contemptRed);
-  write(store, "contemptBlack", s.engine.contemptBlack);
-  write(store, "EGDepth", s.engine.libraryDepth);
-  write(store, "UseEG", s.engine.useLibrary);
-  switch (s.engine.timeControlMode) {
-    case 1:
-      write(store, "thinkingTime", s.engine.msPerMove);
-      write(store, "searchDepth", s.engine.searchLevel);
-      break;
-    case 2:
-      write(store, "searchDepth", s.engine.searchLevel);
-      break;
-    case 3:
-      write(store, "min", s.gameMinutes);
-      write(store, "sec", s.gameSeconds);
-      write(store, "inc", s.incrementSeconds);
-      break;
-    default:
-      break;
+void writeFrameSettings(CProfileStore& store, const FrameSettings& settings, const StoredWindowState& w) {
+  // The rows' members are only read here.
+  FrameSettings& s = const_cast<FrameSettings&>(settings);
+  for (const SettingRow& row : kOptionRows) {
+    switch (row.stored) {
+      case Stored::Language:
+        if (isLanguage(w.language)) store.writeInt(kOptionsSection, row.key, static_cast<int>(w.language));
+        break;
+      case Stored::ToolWindows:
+        for (const ToolWindow t : kFlagSaveOrder) {
+          store.writeInt(kOptionsSection, toolWindowNames(t).optionsFlag,
+                         w.toolWindowOpen[static_cast<std::size_t>(t)] != 0 ? 1 : 0);
+        }
+        break;
+      case Stored::Text:
+        store.writeString(kOptionsSection, row.key, std::get<std::string*>(row.member(s))->c_str());
+        break;
+      default:
+        if (inMode(row.writtenIn, s.engine.timeControlMode))
+          store.writeInt(kOptionsSection, row.key, static_cast<int>(valueOf(row.member(s))));
+        break;
+    }
   }
 }
 

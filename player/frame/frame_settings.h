@@ -11,6 +11,7 @@
 
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/game/engine_options.h"
+#include "player/frame/tool_windows.h"
 
 namespace zm {
 
@@ -25,6 +26,8 @@ class CProfileStore;
 
 inline constexpr const char* kOptionsSection = "Options";
 inline constexpr const char* kPieceValuesSection = "Pieces Value";
+// In "Options"; read before the frame exists, written with the frame's values.
+inline constexpr const char* kLanguageKey = "Language";
 
 // Ranges of the values.
 inline constexpr std::uint32_t kPieceSetCount = 10;       // sets 1..10
@@ -47,32 +50,34 @@ inline constexpr std::uint32_t kReplayDelayLimit = 3600;
 inline constexpr std::array<cc::PieceValueSlot, cc::kPieceValueSlots> kPieceValueOrder = {
     cc::ValueChariot, cc::ValueCannon, cc::ValueHorse, cc::ValueElephant, cc::ValueAdvisor, cc::ValuePawn};
 
-// The engine's options of a fresh configuration.
-cc::EngineOptions defaultEngineSettings();
-
+// What the frame reads at start and writes at close. A fresh one holds the
+// defaults of a clean configuration, from the same rows that read and write
+// the file.
 struct FrameSettings {
+  FrameSettings();
+
   // Board and window.
-  std::uint32_t pieceSet = 4;
-  std::uint32_t boardType = 15;
-  std::uint32_t rotation = 0;
-  std::uint32_t symmetry = 0;
-  std::int32_t boardSize = 1;
-  std::uint32_t disableDoubleClick = 0;
-  std::uint32_t alphaFactor = 128;
-  std::uint32_t moveSelection = 1;  // 1 drag and drop, 0 click and click
-  std::uint32_t boardCoordinate = 0;
-  std::uint32_t animationSpeed = 2;  // 0 none, 1 slow, 2 fast
-  std::int32_t replayDelay = 2;      // seconds
+  std::uint32_t pieceSet{};
+  std::uint32_t boardType{};
+  std::uint32_t rotation{};
+  std::uint32_t symmetry{};
+  std::int32_t boardSize{};
+  std::uint32_t disableDoubleClick{};
+  std::uint32_t alphaFactor{};
+  std::uint32_t moveSelection{};  // 1 drag and drop, 0 click and click
+  std::uint32_t boardCoordinate{};
+  std::uint32_t animationSpeed{};  // 0 none, 1 slow, 2 fast
+  std::int32_t replayDelay{};      // seconds
   // Game and engine. The engine's own options (permanent analysis is stored
   // but never read back: it starts off).
-  cc::EngineOptions engine = defaultEngineSettings();
-  std::uint32_t spyComputing = 1;
-  std::uint32_t sound = 0;
-  std::int32_t learningSize = 0;  // megabytes; 0: the default table
+  cc::EngineOptions engine;
+  std::uint32_t spyComputing{};
+  std::uint32_t sound{};
+  std::int32_t learningSize{};  // megabytes; 0: the default table
   // The game-time control's values (mode 3).
-  std::uint32_t gameMinutes = 5;
-  std::uint32_t gameSeconds = 0;
-  std::uint32_t incrementSeconds = 0;
+  std::uint32_t gameMinutes{};
+  std::uint32_t gameSeconds{};
+  std::uint32_t incrementSeconds{};
 
   bool operator==(const FrameSettings&) const = default;
 };
@@ -92,8 +97,15 @@ void writePieceValues(CProfileStore& store, const std::array<cc::SidePieceValues
 // What "Options" holds besides the frame's own values.
 struct StoredWindowState {
   std::uint32_t language = 1;  // written only when it is a language
-  std::array<int, 8> toolWindowOpen{};  // by ToolWindow, 1 when open
+  std::array<int, kToolWindowCount> toolWindowOpen{};  // by ToolWindow, 1 when open
 };
+
+// The usual tool windows' flags and the rows Shift at start-up gives back
+// their defaults.
+void writeShiftDefaults(CProfileStore& store);
+
+// The tool windows' "open at start" flags, by ToolWindow.
+std::array<int, kToolWindowCount> readToolWindowFlags(CProfileStore& store);
 
 // Writes "Options" in the program's order, then the values of the current
 // time control.

@@ -52,6 +52,12 @@ inline constexpr std::array<ToolWindow, kToolWindowCount> kPlacementSaveOrder = 
     ToolWindow::MiniClock, ToolWindow::Clock, ToolWindow::MoveList,  ToolWindow::EvaluationGraph,
 };
 
+// The order the frame writes the windows' "open at start" flags in.
+inline constexpr std::array<ToolWindow, kToolWindowCount> kFlagSaveOrder = {
+    ToolWindow::Log,       ToolWindow::Thinking,        ToolWindow::Clock,      ToolWindow::MiniClock,
+    ToolWindow::EvaluationGraph, ToolWindow::MoveList, ToolWindow::GameStatus, ToolWindow::Comment,
+};
+
 const ToolWindowNames& toolWindowNames(ToolWindow window);
 
 // The open tool windows, one at most of each kind. The main frame holds its

@@ -4,7 +4,6 @@
 
 #include "player/dialogs/choose_language_dialog.h"
 #include "player/frame/frame_settings.h"
-#include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "player/text/translated_text.h"
 
@@ -18,21 +17,13 @@ constexpr const char* kInstallDirectoryKey = "InstallDirectory";
 
 void resetSettingsForShift(CProfileStore& store) {
   for (const char* section : kShiftResetSections) store.writeString(section, nullptr, nullptr);
-  for (const ToolWindow window :
-       {ToolWindow::Thinking, ToolWindow::Clock, ToolWindow::EvaluationGraph, ToolWindow::MoveList}) {
-    store.writeInt(kOptionsSection, toolWindowNames(window).optionsFlag, 1);
-  }
-  const FrameSettings standard;
-  store.writeString(kOptionsSection, "Book1", standard.engine.book1.c_str());
-  store.writeString(kOptionsSection, "Book2", standard.engine.book2.c_str());
-  store.writeInt(kOptionsSection, "Book Mode 1", standard.engine.bookModes[0]);
-  store.writeInt(kOptionsSection, "Book Mode 2", standard.engine.bookModes[1]);
+  writeShiftDefaults(store);
 }
 
 StartSettings readStartSettings(CProfileStore& store, const LanguageQuestion& askLanguage,
                                 const std::filesystem::path& defaultFolder) {
   StartSettings out;
-  out.language = storedLanguage(store.getInt(kOptionsSection, "Language", kLanguageNeverChosen));
+  out.language = storedLanguage(store.getInt(kOptionsSection, kLanguageKey, kLanguageNeverChosen));
   if (out.language == kLanguageNeverChosen) {
     const std::uint32_t chosen = askLanguage ? askLanguage() : kLanguageNeverChosen;
     out.language = isLanguage(chosen) ? chosen : static_cast<std::uint32_t>(kEnglish);

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/learning_table.h"
 #include "player/frame/engine_settings.h"
+#include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "tests/player/config_home.h"
 #include "tests/support/game_guard.h"
@@ -193,6 +200,295 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
     FrameSettings back = readFrameSettings(store, 16 * kGiB);
     EXPECT_EQ(back, s) << "mode " << mode;
   }
+}
+
+// Every stored value set off its default, so that each key carries a value
+// of its own in the file.
+FrameSettings everyValueSet() {
+  FrameSettings s;
+  s.pieceSet = 7;
+  s.boardType = 3;
+  s.rotation = 1;
+  s.symmetry = 1;
+  s.boardSize = 4;
+  s.disableDoubleClick = 1;
+  s.alphaFactor = 200;
+  s.moveSelection = 0;
+  s.boardCoordinate = 3;
+  s.animationSpeed = 1;
+  s.replayDelay = 9;
+  s.spyComputing = 0;
+  s.sound = 1;
+  s.learningSize = 3;
+  s.gameMinutes = 10;
+  s.gameSeconds = 30;
+  s.incrementSeconds = 5;
+  cc::EngineOptions& e = s.engine;
+  e.handicap = 6;
+  e.ponder = 0;
+  e.saveOnEachMove = 1;
+  e.periodMoves = {40, 20, 10};
+  e.periodSeconds = {7200, 3600, 1800};
+  e.exactTime = 0;
+  e.contemptRed = -30;
+  e.contemptBlack = 45;
+  e.selectiveSearch = 0;
+  e.bookModes = {2, 3};
+  e.book1 = "MYBOOK";
+  e.book2 = "OTHER BOOK";
+  e.notationType = 5;
+  e.timeControlMode = 3;
+  e.msPerMove = 5000;
+  e.searchLevel = 9;
+  e.useLearning = 0;
+  e.learnMoves = 0;
+  e.evalLevel = 2;
+  e.hashSize = 64;
+  e.libraryDepth = 33;
+  e.useLibrary = 0;
+  int v = 101;
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < cc::kPieceValueSlots; ++k) e.pieceValues[side][k] = v++;
+  return s;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The "Options" keys of a settings text, in the file's order.
+std::vector<std::string> optionKeys(const std::string& text) {
+  std::vector<std::string> keys;
+  std::istringstream lines(text);
+  bool inOptions = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with('[')) {
+      inOptions = line == "[Options]";
+    } else if (inOptions && line.find('=') != std::string::npos) {
+      keys.push_back(line.substr(0, line.find('=')));
+    }
+  }
+  return keys;
+}
+
+// Written by the program itself, once under time per move and then under
+// game time, so that the file holds every key the program stores.
+constexpr const char* kEveryKeyFile = R"([Options]
+Language=4
+Pieces\ Set=7
+Rotation=1
+Symetry=1
+Board\ size=4
+DisableLDBLCLK=1
+LogsWindow=1
+ThinkingWindow=0
+ClockWindow=0
+MiniClockWindow=1
+BarGraphWindow=0
+GameListWindow=1
+GameStatusWindow=0
+CommentsWindow=1
+Handicap=6
+Save\ on\ each\ move=1
+Ponder=0
+SpyComputing=0
+Permanent\ Analysis=0
+Book1=MYBOOK
+Book2=OTHER BOOK
+Book\ Mode\ 1=2
+Book\ Mode\ 2=3
+Sound=1
+Notation\ type=5
+Move\ selection=0
+TC=3
+Board\ type=3
+Board\ coordinate=3
+Animation\ Speed=1
+Use\ learning=0
+Learn\ Moves=0
+HTSize=64
+LearningTSize=3
+Alpha\ factor=200
+MiddleKnowledge=2
+UseSelection=0
+TimeReplay=9
+TCMove1=40
+TCTime1=7200
+TCMove2=20
+TCTime2=3600
+TCMove3=10
+TCTime3=1800
+ExactTime=0
+contemptRed=-30
+contemptBlack=45
+EGDepth=33
+UseEG=0
+thinkingTime=5000
+searchDepth=9
+min=10
+sec=30
+inc=5
+[Pieces\ Value]
+Red\ Chariot=106
+Red\ Cannon=105
+Red\ Knight=104
+Red\ Elephant=103
+Red\ Adviser=102
+Red\ Pawn=101
+Black\ Chariot=112
+Black\ Cannon=111
+Black\ Knight=110
+Black\ Elephant=109
+Black\ Adviser=108
+Black\ Pawn=107
+)";
+
+// A clean store's values as the program wrote them back, under time per move.
+constexpr const char* kDefaultsFile = R"([Options]
+Language=1
+Pieces\ Set=4
+Rotation=0
+Symetry=0
+Board\ size=1
+DisableLDBLCLK=0
+LogsWindow=0
+ThinkingWindow=0
+ClockWindow=0
+MiniClockWindow=0
+BarGraphWindow=0
+GameListWindow=0
+GameStatusWindow=0
+CommentsWindow=0
+Handicap=0
+Save\ on\ each\ move=0
+Ponder=1
+SpyComputing=1
+Permanent\ Analysis=0
+Book1=USERZVBOOK
+Book2=ZVBOOK
+Book\ Mode\ 1=0
+Book\ Mode\ 2=1
+Sound=0
+Notation\ type=0
+Move\ selection=1
+TC=1
+Board\ type=15
+Board\ coordinate=0
+Animation\ Speed=2
+Use\ learning=1
+Learn\ Moves=1
+HTSize=200
+LearningTSize=0
+Alpha\ factor=128
+MiddleKnowledge=6
+UseSelection=1
+TimeReplay=2
+TCMove1=50
+TCTime1=2280
+TCMove2=200
+TCTime2=240
+TCMove3=200
+TCTime3=240
+ExactTime=1
+contemptRed=0
+contemptBlack=0
+EGDepth=20
+UseEG=1
+thinkingTime=2000
+searchDepth=4
+[Pieces\ Value]
+Red\ Chariot=1280
+Red\ Cannon=600
+Red\ Knight=550
+Red\ Elephant=195
+Red\ Adviser=185
+Red\ Pawn=100
+Black\ Chariot=1280
+Black\ Cannon=600
+Black\ Knight=550
+Black\ Elephant=195
+Black\ Adviser=185
+Black\ Pawn=100
+)";
+
+TEST_F(FrameSettingsTest, EveryKeyIsWrittenInItsPlaceAndReadBack) {
+  FrameSettings every = everyValueSet();
+  StoredWindowState windows;
+  windows.language = 4;
+  windows.toolWindowOpen = {1, 0, 1, 0, 1, 0, 1, 0};
+  std::filesystem::path file;
+  for (const std::uint32_t mode : {1u, 3u}) {
+    every.engine.timeControlMode = mode;
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    writeFrameSettings(store, every, windows);
+    if (mode == 1) writePieceValues(store, every.engine.pieceValues);
+    ASSERT_TRUE(store.close());
+    file = store.filePath();
+  }
+  EXPECT_EQ(fileText(file), kEveryKeyFile);
+
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  FrameSettings expected = every;
+  // Game time reads neither the time per move nor the depth, and the analysis
+  // always starts off.
+  expected.engine.msPerMove = FrameSettings{}.engine.msPerMove;
+  expected.engine.searchLevel = FrameSettings{}.engine.searchLevel;
+  EXPECT_EQ(readFrameSettings(store, 16 * kGiB), expected);
+  for (const ToolWindowNames& names : kToolWindowNames) {
+    EXPECT_EQ(store.getInt(kOptionsSection, names.optionsFlag, -1),
+              windows.toolWindowOpen[static_cast<std::size_t>(names.window)])
+        << names.optionsFlag;
+  }
+}
+
+// Each time control writes its own values after the others: time per move
+// keeps the depth too.
+TEST_F(FrameSettingsTest, EachTimeControlWritesItsOwnValuesLast) {
+  const struct {
+    std::uint32_t mode;
+    std::vector<std::string> last;
+  } cases[] = {
+      {1, {"thinkingTime", "searchDepth"}},
+      {2, {"searchDepth"}},
+      {3, {"min", "sec", "inc"}},
+      {4, {}},
+  };
+  std::vector<std::string> common = optionKeys(kEveryKeyFile);
+  common.resize(common.size() - 5);
+  for (const auto& c : cases) {
+    test::TemporaryConfigHome fresh;
+    FrameSettings s = everyValueSet();
+    s.engine.timeControlMode = c.mode;
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    writeFrameSettings(store, s, StoredWindowState{.language = 4});
+    ASSERT_TRUE(store.close());
+    std::vector<std::string> expected = common;
+    expected.insert(expected.end(), c.last.begin(), c.last.end());
+    EXPECT_EQ(optionKeys(fileText(store.filePath())), expected) << "mode " << c.mode;
+  }
+}
+
+// The defaults as a clean store gives them, written back as they were read.
+TEST_F(FrameSettingsTest, TheDefaultsAreWrittenBackAsTheyWereRead) {
+  {
+    CProfileStore store;
+    store.open(kPlayerProgramKey);
+    const FrameSettings s = readFrameSettings(store, 16 * kGiB);
+    writeFrameSettings(store, s, StoredWindowState{});
+    writePieceValues(store, s.engine.pieceValues);
+    ASSERT_TRUE(store.close());
+    EXPECT_EQ(fileText(store.filePath()), kDefaultsFile);
+  }
+  const FrameSettings game = readBack({{"TC", 3}});
+  EXPECT_EQ(game.gameMinutes, 5u);
+  EXPECT_EQ(game.gameSeconds, 0u);
+  EXPECT_EQ(game.incrementSeconds, 0u);
 }
 
 class EngineOptions : public ::testing::Test {
