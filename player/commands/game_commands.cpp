@@ -27,6 +27,7 @@
 #include "platform/replace_file.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_menu_commands.h"
+#include "player/commands/game_formats.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/game_status_dialog.h"
@@ -55,9 +56,6 @@ namespace {
 constexpr const char* kNewGameQuestion = "New Game ?";
 constexpr const char* kNewGameCaption = "Zorvan";
 
-// The save filter's entries, in order, by their extension.
-constexpr std::array<const char*, 7> kSaveExtensions = {"egf", "zgf", "zbf", "ccf", "wxf", "axf", "txt"};
-
 // The game ply the user saw when a save stopped the search.
 std::int32_t visiblePly = -1;
 
@@ -84,7 +82,7 @@ FileQuestion& fileQuestion() {
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
   wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString, wxString(),
-                      forSaving ? kSaveGameFilter : kLoadGameFilter,
+                      wxString::FromUTF8(forSaving ? saveDialogFilter() : openDialogFilter()),
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   // Proposed once the filter is set: a name given with the filter would come
   // with the filter's extension, and a path typed over the name, which the
@@ -180,32 +178,6 @@ void beginNewGame(CMainWindow& frame) {
 
 // ---- load ------------------------------------------------------------------
 
-const char* const kLoadGameFilter =
-    "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml"
-    "|*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml"
-    "|(*.EGF) Zor Van Extended Binary Format|*.egf"
-    "|(*.ZGF) Zor Van Binary Format|*.zgf"
-    "|(*.ZBF) Zor Van old Binary Format|*.zbf"
-    "|(*.ZVD) Zor Van's database|*.zvd"
-    "|Coord text file (*.txt)|*.txt"
-    "|Xqn Format (*.xqn)|*.xqn"
-    "|CCF Format (*.ccf)|*.ccf"
-    "|WXF Format (*.wxf)|*.wxf"
-    "|AXF Format (*.axf)|*.axf"
-    "|XML Format (*.xml)|*.xml"
-    "|HTML Format club xiang qi (*.htm)|*.htm"
-    "|Portable game Format (*.pgn)|*.pgn"
-    "|MoveSky Format (*.mxq)|*.mxq";
-
-const char* const kSaveGameFilter =
-    "(*.EGF) EGF Zor Van Extended Binary Format|*.egf"
-    "|(*.ZGF) ZGF Zor Van Binary Format|*.zgf"
-    "|(*.ZBF) ZBF Zor Van Old Binary Format|*.zbf"
-    "|(*.CCF) CCF Chinese Chess File|*.ccf"
-    "|(*.WXF) WXF Chinese Chess File|*.wxf"
-    "|(*.AXF) AXF Chinese Chess File|*.axf"
-    "|(*.txt) Coord only in ascii format (*.txt)|*.txt";
-
 void setFileQuestion(FileQuestion question) { fileQuestion() = std::move(question); }
 
 bool hasExtension(const std::filesystem::path& path, std::string_view extension) {
@@ -225,7 +197,7 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   if (engineBusy()) return false;
   // Both logs: the pondering lines of the last game no more than its own.
   if (CThinkWindow* thinking = frame.toolWindows().find<CThinkWindow>()) thinking->clearOutput();
-  if (hasExtension(path, "zvd")) {
+  if (const GameFormat* format = gameFormatOf(path); format != nullptr && format->reader == GameFileReader::Database) {
     // A database is browsed, not played: it becomes the browser's file.
     if (!browseDatabaseFile(frame.databaseBrowser(), &frame, path)) showLoadFailure(frame, path, cc::OpenGameNotRead);
     return false;
@@ -254,13 +226,9 @@ void onLoadGame(CMainWindow& frame) {
 // ---- save ------------------------------------------------------------------
 
 cc::GameFileForm writerFor(const std::filesystem::path& path) {
-  const std::string ext = lowerExtension(path);
-  if (ext == "egf") return cc::GameFileForm::Extended;
-  if (ext == "zgf") return cc::GameFileForm::Binary;
-  if (ext == "zbf") return cc::GameFileForm::OldBinary;
-  if (ext == "ccf" || ext == "wxf") return cc::GameFileForm::Wxf;
-  if (ext == "axf") return cc::GameFileForm::Axf;
-  return cc::GameFileForm::Coordinates;
+  // A name the save dialog offers no writer for is written as coordinate text.
+  const GameFormat* format = gameFormatOf(path);
+  return format != nullptr && format->writer ? *format->writer : cc::GameFileForm::Coordinates;
 }
 
 bool editsHeaderFirst(cc::GameFileForm writer) {
@@ -280,12 +248,12 @@ std::filesystem::path withSaveExtension(const std::filesystem::path& path, int f
   // An extension the user typed chooses the writer, one the save filter
   // lacks too (coordinate text).
   if (hasTypedExtension(path)) return path;
-  const std::size_t index = filterIndex >= 0 && static_cast<std::size_t>(filterIndex) < kSaveExtensions.size()
+  const std::size_t index = filterIndex >= 0 && static_cast<std::size_t>(filterIndex) < saveFormatCount()
                                 ? static_cast<std::size_t>(filterIndex)
                                 : 0;
   std::filesystem::path out = path;
   if (!path.filename().string().ends_with('.')) out += ".";
-  out += kSaveExtensions[index];
+  out += saveFormat(index).extension;
   return out;
 }
 

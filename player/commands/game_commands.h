@@ -34,10 +34,6 @@ void beginNewGame(CMainWindow& frame);
 
 // ---- load and save -------------------------------------------------------------
 
-// The open dialog's filter and the save dialog's, in wx form.
-extern const char* const kLoadGameFilter;
-extern const char* const kSaveGameFilter;
-
 // A file the user chose in the open or save dialog, with the filter entry
 // that was selected.
 struct ChosenFile {

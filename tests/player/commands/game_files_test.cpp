@@ -26,12 +26,14 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/open_game_file.h"
 #include "cc_engine/records/xml_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "player/commands/command_table.h"
 #include "player/commands/game_commands.h"
+#include "player/commands/game_formats.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/input/move_road.h"
 #include "player/program/program_host.h"
@@ -39,6 +41,7 @@
 #include "player/text/translated_text.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/config_home.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -113,6 +116,47 @@ TEST(SaveNames, TheWriterFollowsTheExtensionInAnyCase) {
   for (const Case& c : cases) {
     EXPECT_EQ(writerFor(c.name), c.writer) << c.name;
     EXPECT_EQ(editsHeaderFirst(writerFor(c.name)), c.header) << c.name;
+  }
+}
+
+// The dialogs' filters as the user has always met them: entries, patterns
+// and order.
+TEST(GameFormats, TheDialogsListTheFormatsInTheirOrder) {
+  EXPECT_EQ(openDialogFilter(),
+            "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml"
+            "|*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml"
+            "|(*.EGF) Zor Van Extended Binary Format|*.egf"
+            "|(*.ZGF) Zor Van Binary Format|*.zgf"
+            "|(*.ZBF) Zor Van old Binary Format|*.zbf"
+            "|(*.ZVD) Zor Van's database|*.zvd"
+            "|Coord text file (*.txt)|*.txt"
+            "|Xqn Format (*.xqn)|*.xqn"
+            "|CCF Format (*.ccf)|*.ccf"
+            "|WXF Format (*.wxf)|*.wxf"
+            "|AXF Format (*.axf)|*.axf"
+            "|XML Format (*.xml)|*.xml"
+            "|HTML Format club xiang qi (*.htm)|*.htm"
+            "|Portable game Format (*.pgn)|*.pgn"
+            "|MoveSky Format (*.mxq)|*.mxq");
+  EXPECT_EQ(saveDialogFilter(),
+            "(*.EGF) EGF Zor Van Extended Binary Format|*.egf"
+            "|(*.ZGF) ZGF Zor Van Binary Format|*.zgf"
+            "|(*.ZBF) ZBF Zor Van Old Binary Format|*.zbf"
+            "|(*.CCF) CCF Chinese Chess File|*.ccf"
+            "|(*.WXF) WXF Chinese Chess File|*.wxf"
+            "|(*.AXF) AXF Chinese Chess File|*.axf"
+            "|(*.txt) Coord only in ascii format (*.txt)|*.txt");
+}
+
+// A game format the dialogs offer is one the engine has a reader for: an
+// empty file of it is found empty, not refused for want of a reader.
+TEST(GameFormats, EveryGameFormatHasAReader) {
+  const test::TemporaryConfigHome home;
+  for (const GameFormat& format : gameFormats()) {
+    if (format.reader != GameFileReader::Game) continue;
+    const fs::path file = home.path() / (std::string("empty.") + format.extension);
+    std::ofstream{file};
+    EXPECT_EQ(cc::openGameFile(file, 0), cc::OpenGameEmptyFile) << format.extension;
   }
 }
 
