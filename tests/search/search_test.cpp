@@ -374,10 +374,9 @@ class StoppingHost : public test::RecordingHost {
   std::uint32_t nodesAtStop = 0;
 };
 
-TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
-  StoppingHost stopper;
-  test::setStartPosition();
-  const test::PositionSnapshot before = test::snapshotPosition();
+// A deep search from the start position that the host's pump stops at its
+// 40th call.
+void searchUntilThePumpStops(StoppingHost& stopper) {
   searchControl.programState = ThinkComputerMove;
   timeControlMode = TimePerMove;
   msPerMove = moveTimeLimit = 1000000;
@@ -387,6 +386,13 @@ TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
   stopper.armed = true;
   stopper.stopAt = 40;
   iterativeDeepening(searchLevel);
+}
+
+TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
+  StoppingHost stopper;
+  test::setStartPosition();
+  const test::PositionSnapshot before = test::snapshotPosition();
+  searchUntilThePumpStops(stopper);
   ASSERT_EQ(stopper.pumps, stopper.stopAt);
   EXPECT_EQ(searchControl.stopReason, StopPlayNow);
   EXPECT_LE(nodeCount - stopper.nodesAtStop, searchControl.nodePollStep);
@@ -399,15 +405,7 @@ TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {
 TEST_F(Search, AStoppedIterationIsLoggedAndSeedsThePickers) {
   StoppingHost stopper;
   test::setStartPosition();
-  searchControl.programState = ThinkComputerMove;
-  timeControlMode = TimePerMove;
-  msPerMove = moveTimeLimit = 1000000;
-  searchLevel = 127;
-  searchControl.nodePollStep = 64;
-  prepareSearch(0);
-  stopper.armed = true;
-  stopper.stopAt = 40;
-  iterativeDeepening(searchLevel);
+  searchUntilThePumpStops(stopper);
   ASSERT_EQ(stopper.pumps, stopper.stopAt);
   ASSERT_GT(iterationCount, 0);
   const IterationRecord& last = iterationLog[iterationCount - 1];
