@@ -14,9 +14,7 @@
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/principal_variation.h"
+#include "cc_engine/game/search_view.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
@@ -178,7 +176,7 @@ void CMainWindow::offerNewGame() {
   if (commands_.run(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
-  if (cc::searchControl.programState != cc::kIdle) {
+  if (cc::searchView().state != cc::kIdle) {
     cc::stopSearch(cc::StopNewGame);
     return;
   }
@@ -191,7 +189,7 @@ void CMainWindow::offerNewGame() {
 void CMainWindow::replayOneMove() {
   if (commands_.run(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
-  if (cc::searchControl.programState != cc::kIdle || !cc::replayOneMove()) return;
+  if (cc::searchView().state != cc::kIdle || !cc::replayOneMove()) return;
   refreshBoard();
   refreshMoveWindows();
 }
@@ -201,7 +199,7 @@ void CMainWindow::timerTick() {
   refreshClocks();
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
-  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchControl.programState == cc::kIdle, pieceHeld,
+  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchView().state == cc::kIdle, pieceHeld,
                             cc::gameView().ply < cc::gameView().length)) {
     case ReplayTick::ReplayMove:
       replayOneMove();
@@ -213,8 +211,8 @@ void CMainWindow::timerTick() {
       break;
   }
   if (boardCanvas_->arrowsPending()) {
-    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::searchControl.programState, cc::ponderMove,
-                                       cc::bestMove, cc::bestReply);
+    boardCanvas_->animateComputedMoves(settings_.spyComputing != 0, cc::searchView().state, cc::searchView().ponderMove,
+                                       cc::searchView().bestMove, cc::searchView().bestReply);
   }
 }
 
@@ -297,7 +295,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
   if (setupMode()) commands_.cancelSetup(*this);
   saveAllSettings();
-  if (cc::searchControl.programState != cc::kIdle && event.CanVeto()) {
+  if (cc::searchView().state != cc::kIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine
     // saves the game and asks the program to close once it has unwound.
     cc::stopSearch(cc::StopExit);
@@ -305,7 +303,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     return;
   }
   timer_.Stop();
-  if (cc::searchControl.programState == cc::kIdle) cc::autosaveCurrentGame();
+  if (cc::searchView().state == cc::kIdle) cc::autosaveCurrentGame();
   event.Skip();  // the default handler destroys the frame
 }
 

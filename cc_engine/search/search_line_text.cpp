@@ -6,9 +6,13 @@
 
 namespace cc {
 
+namespace {
+
 char searchLineText[kSearchLineTextSize];
 
-void formatSearchLine(IterationRecord r) {
+}  // namespace
+
+const char* formatSearchLine(IterationRecord r) {
   char score[32];
   const double seconds = r.seconds;
   switch (r.kind) {
@@ -33,6 +37,7 @@ void formatSearchLine(IterationRecord r) {
                     r.value, score, seconds);
       break;
   }
+  return searchLineText;
 }
 
 }  // namespace cc

@@ -5,14 +5,13 @@
 
 #include <cstddef>
 
-#include "cc_engine/search/root_search.h"
+#include "cc_engine/search/iteration_record.h"
 
 namespace cc {
 
 constexpr std::size_t kSearchLineTextSize = 256;
-// Overwritten by every formatSearchLine.
-extern char searchLineText[kSearchLineTextSize];
 
-void formatSearchLine(IterationRecord record);
+// The text stays in one buffer, overwritten by the next call.
+const char* formatSearchLine(IterationRecord record);
 
 }  // namespace cc

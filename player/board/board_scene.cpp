@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cc_engine/game/game_view.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/ply_record.h"
-#include "cc_engine/search/engine_state.h"
 
 namespace zm {
 
@@ -40,7 +40,7 @@ void readGameIntoScene(BoardScene& scene) {
   std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), scene.board.begin());
   scene.sideToMove = cc::gameView().sideToMove;
   scene.gamePly = cc::gameView().ply;
-  scene.pondering = cc::searchControl.programState == cc::ThinkPonder;
+  scene.pondering = cc::searchView().state == cc::ThinkPonder;
   scene.lastMove = lastShownMove(cc::gameView().ply, scene.pondering);
 }
 

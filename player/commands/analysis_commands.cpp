@@ -7,8 +7,7 @@
 
 #include "cc_engine/game/game_analysis.h"
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/commands/command_table.h"
@@ -33,9 +32,9 @@ cc::AnalysisLabels analysisLabels() {
 }
 
 void analyzeGame(CMainWindow& frame) {
-  if (cc::searchControl.programState != cc::kIdle) {
+  if (cc::searchView().state != cc::kIdle) {
     // Only a game analysis leaves the item enabled while busy: stop it.
-    if (cc::searchControl.programState != cc::ThinkGameAnalysis) return;
+    if (cc::searchView().state != cc::ThinkGameAnalysis) return;
     stopAnalysis = 1;
     requestStop(cc::StopNone);
     return;
@@ -56,8 +55,8 @@ void analyzeGame(CMainWindow& frame) {
 }
 
 bool analysisAllowed(const CMainWindow& frame) {
-  return (cc::searchControl.programState == cc::kIdle && cc::gameView().length > 0 && !frame.autoReplay().running) ||
-         cc::searchControl.programState == cc::ThinkGameAnalysis;
+  return (cc::searchView().state == cc::kIdle && cc::gameView().length > 0 && !frame.autoReplay().running) ||
+         cc::searchView().state == cc::ThinkGameAnalysis;
 }
 
 constexpr std::array kRows = {

@@ -8,8 +8,8 @@
 
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_view.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/position/score_record.h"
-#include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"
 #include "player/clipboard/fen_exchange.h"
@@ -138,13 +138,13 @@ EvaluationReport staticEvaluationReport() {
 bool handleBoardKey(CMainWindow& frame, int keyCode) {
   switch (keyCode) {
     case WXK_SPACE:
-      if (cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
+      if (cc::searchView().state == cc::ThinkPermanentAnalysis) {
         requestStop(cc::StopPlayAnalysisMove);
-      } else if (cc::searchControl.programState == cc::ThinkPonder) {
+      } else if (cc::searchView().state == cc::ThinkPonder) {
         playPredictedMove(liveMoveRoad());
       }
       // The computer thinks on its move: it plays what it has now.
-      if (cc::searchControl.programState == cc::ThinkComputerMove) stopThinking();
+      if (cc::searchView().state == cc::ThinkComputerMove) stopThinking();
       return true;
     case WXK_PAGEUP: runKeyCommand(frame, kCommandReplayAll); return true;
     case WXK_PAGEDOWN: runKeyCommand(frame, kCommandTakeBackAll); return true;

@@ -4,7 +4,7 @@
 
 #include <wx/utils.h>
 
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/board_and_moves_copy.h"
 #include "player/clipboard/clipboard_text.h"
@@ -35,7 +35,7 @@ void copyFen(CMainWindow&) { copyShownPosition(cc::FenLetters, shiftHeld()); }
 void copyCcFen(CMainWindow&) { copyShownPosition(cc::CcLetters, shiftHeld()); }
 void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
 void pasteFen(CMainWindow& frame) {
-  pasteGameFromClipboard(cc::searchControl.programState != cc::kIdle, setupModeOn(frame));
+  pasteGameFromClipboard(cc::searchView().state != cc::kIdle, setupModeOn(frame));
 }
 
 void copyBoard(CMainWindow& frame) {

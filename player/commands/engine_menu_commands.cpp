@@ -14,10 +14,8 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/principal_variation.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/input/board_animation.h"
@@ -73,14 +71,14 @@ bool inSetupMode(const CMainWindow& frame) {
 
 void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  if (cc::searchControl.programState == cc::kIdle) {
+  if (cc::searchView().state == cc::kIdle) {
     clearThinkingOutput(frame.toolWindows());
     cc::autosaveCurrentGame();
     startComputerMove(cc::ThinkComputerMove, 0);
     cc::showPositionOnGameBoard();
     refreshBoard();
     refreshMoveWindows();
-  } else if (cc::searchControl.programState == cc::ThinkPonder) {
+  } else if (cc::searchView().state == cc::ThinkPonder) {
     clearThinkingOutput(frame.toolWindows());
     requestStop(cc::StopPlayNow);
   }
@@ -88,7 +86,7 @@ void playNow(CMainWindow& frame) {
 
 void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
-  if (cc::searchControl.programState == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
+  if (cc::searchView().state == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
   else cc::stopSearch();
   cc::dropUnknownState();
 }
@@ -96,8 +94,8 @@ void stopThinking() {
 void nextBestMove(CMainWindow& frame) {
   if (inSetupMode(frame) || frame.autoReplay().running) return;
   if (engineBusy()) {
-    if (cc::searchControl.programState == cc::ThinkPonder || cc::searchControl.programState == cc::ThinkComputerMove ||
-        cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
+    if (cc::searchView().state == cc::ThinkPonder || cc::searchView().state == cc::ThinkComputerMove ||
+        cc::searchView().state == cc::ThinkPermanentAnalysis) {
       requestStop(cc::StopNextBest);
     }
     return;
@@ -110,14 +108,14 @@ void nextBestMove(CMainWindow& frame) {
 }
 
 void showHint(CMainWindow& frame) {
-  if (inSetupMode(frame) || cc::searchControl.programState == cc::ThinkComputerMove) return;
-  if (cc::ponderMove == 0) {
+  if (inSetupMode(frame) || cc::searchView().state == cc::ThinkComputerMove) return;
+  if (cc::searchView().ponderMove == 0) {
     // The short search never runs under another one.
     if (engineBusy()) return;
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
-    if (cc::searchControl.stopReason == cc::StopExit || mainFrame() != &frame) return;
-    if (cc::searchControl.stopReason == cc::StopNewGame) {
+    if (cc::searchView().stopReason == cc::StopExit || mainFrame() != &frame) return;
+    if (cc::searchView().stopReason == cc::StopNewGame) {
       // The hint's search has no step after it: the new game asked for
       // meanwhile starts here, and the hint is no longer wanted.
       cc::cancelStop();
@@ -125,7 +123,7 @@ void showHint(CMainWindow& frame) {
       return;
     }
   }
-  const cc::Move move = cc::ponderMove;
+  const cc::Move move = cc::searchView().ponderMove;
   if (move == 0) {
     wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);
     return;
@@ -149,12 +147,12 @@ void togglePermanentAnalysis(CMainWindow& frame) {
     // Both would search on the user's time: pondering gives way.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
     frame.settings().engine.ponder = 0;
-    if (cc::searchControl.programState == cc::ThinkPonder) {
+    if (cc::searchView().state == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);
-    } else if (cc::searchControl.programState == cc::kIdle && !inSetupMode(frame)) {
+    } else if (cc::searchView().state == cc::kIdle && !inSetupMode(frame)) {
       startComputerMove(cc::ThinkPermanentAnalysis, 0);
     }
-  } else if (cc::searchControl.programState == cc::ThinkPermanentAnalysis) {
+  } else if (cc::searchView().state == cc::ThinkPermanentAnalysis) {
     if (!stopPending()) cc::stopSearch(cc::StopNone);
     else cc::stopSearch();
   }
@@ -166,7 +164,7 @@ void toggleComputedMoves(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();
   if (canvas == nullptr) return;
   if (s.spyComputing) {
-    canvas->animateComputedMoves(true, cc::searchControl.programState, cc::ponderMove, cc::bestMove, cc::bestReply);
+    canvas->animateComputedMoves(true, cc::searchView().state, cc::searchView().ponderMove, cc::searchView().bestMove, cc::searchView().bestReply);
   } else {
     canvas->forgetArrows();
     canvas->showGame();

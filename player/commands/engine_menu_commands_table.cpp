@@ -2,8 +2,8 @@
 #include <array>
 
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
@@ -15,17 +15,17 @@ namespace zm {
 
 namespace {
 
-bool idle() { return cc::searchControl.programState == cc::kIdle; }
+bool idle() { return cc::searchView().state == cc::kIdle; }
 
 bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !frame.autoReplay().running; }
 
 bool canPlayNextBest(const CMainWindow& frame) {
-  return !inSetupMode(frame) && cc::gameView().ply > 0 && (idle() || cc::searchControl.programState == cc::ThinkPonder) &&
+  return !inSetupMode(frame) && cc::gameView().ply > 0 && (idle() || cc::searchView().state == cc::ThinkPonder) &&
          !frame.autoReplay().running;
 }
 
 bool canHint(const CMainWindow& frame) {
-  const std::uint32_t s = cc::searchControl.programState;
+  const std::uint32_t s = cc::searchView().state;
   return !inSetupMode(frame) && s != cc::ThinkComputerMove && s != cc::ThinkGameAnalysis && s != cc::kHintState;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
@@ -18,7 +18,7 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame() { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame() { return cc::searchView().state != cc::ThinkGameAnalysis; }
 
 void newGame(CMainWindow& frame) {
   startNewGame(frame);
@@ -37,11 +37,11 @@ bool canReplay(const CMainWindow& frame) {
 }
 
 bool canGoToMove(const CMainWindow& frame) {
-  return cc::searchControl.programState == cc::kIdle && outsideSetup(frame) && (cc::gameView().ply > 0 || cc::gameView().ply < cc::gameView().length);
+  return cc::searchView().state == cc::kIdle && outsideSetup(frame) && (cc::gameView().ply > 0 || cc::gameView().ply < cc::gameView().length);
 }
 
 bool canReplayAutomatically(const CMainWindow& frame) {
-  return canReplay(frame) && cc::searchControl.programState != cc::ThinkPermanentAnalysis;
+  return canReplay(frame) && cc::searchView().state != cc::ThinkPermanentAnalysis;
 }
 
 bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay().running; }

@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/game_clock_commands.h"
-#include "cc_engine/search/root_search.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/search_view.h"
 #include "player/commands/command_table.h"
 #include "player/frame/engine_settings.h"
 #include "player/main_window.h"
@@ -62,7 +61,7 @@ void chooseLevel(CMainWindow& frame) {
 
 template <std::size_t I>
 bool levelChecked(const CMainWindow&) {
-  return cc::timeControlMode == cc::FixedDepth && cc::searchLevel == kLevels[I].level;
+  return cc::searchView().timeControlMode == cc::FixedDepth && cc::searchView().searchLevel == kLevels[I].level;
 }
 
 template <std::size_t I>
@@ -73,7 +72,7 @@ void chooseMoveTime(CMainWindow&) {
 
 template <std::size_t I>
 bool moveTimeChecked(const CMainWindow&) {
-  return cc::timeControlMode == cc::TimePerMove && cc::msPerMove == kMoveTimes[I].milliseconds;
+  return cc::searchView().timeControlMode == cc::TimePerMove && cc::searchView().msPerMove == kMoveTimes[I].milliseconds;
 }
 
 template <std::size_t I>
@@ -84,7 +83,7 @@ void chooseGameTime(CMainWindow& frame) {
 
 template <std::size_t I>
 bool gameTimeChecked(const CMainWindow&) {
-  return cc::timeControlMode == cc::GameTime && cc::gameClockView().baseMinutes == kGameTimes[I].minutes &&
+  return cc::searchView().timeControlMode == cc::GameTime && cc::gameClockView().baseMinutes == kGameTimes[I].minutes &&
          cc::gameClockView().baseSeconds == 0;
 }
 
@@ -123,7 +122,7 @@ constexpr auto kRows = joined(levelRows(std::make_index_sequence<std::size(kLeve
 
 }  // namespace
 
-bool levelCommandsEnabled() { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
+bool levelCommandsEnabled() { return cc::searchView().state != cc::ThinkGameAnalysis; }
 
 void setTimePerMoveMode(std::uint32_t milliseconds) { cc::setTimePerMove(milliseconds); }
 

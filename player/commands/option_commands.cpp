@@ -5,8 +5,8 @@
 #include <array>
 #include <optional>
 
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
@@ -21,16 +21,16 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame(const CMainWindow&) { return cc::searchControl.programState != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame(const CMainWindow&) { return cc::searchView().state != cc::ThinkGameAnalysis; }
 
 void togglePonder(CMainWindow&) {
-  if (cc::searchControl.programState == cc::ThinkGameAnalysis) return;
+  if (cc::searchView().state == cc::ThinkGameAnalysis) return;
   setPondering(cc::ponderEnabled == 0);
 }
 bool ponderChecked(const CMainWindow&) { return cc::ponderEnabled != 0; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
-  if (cc::searchControl.programState == cc::ThinkGameAnalysis) return;
+  if (cc::searchView().state == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
@@ -76,7 +76,7 @@ void setPondering(bool on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
     if (frame != nullptr) frame->settings().engine.permanentAnalysis = 0;
-  } else if (cc::searchControl.programState == cc::ThinkPonder) {
+  } else if (cc::searchView().state == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);
   }
 }

@@ -4,7 +4,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
 #include "player/commands/board_events.h"
@@ -49,9 +49,9 @@ int kindSlot(int type, bool black) { return type + (black ? 7 : 0); }
 
 }  // namespace
 
-bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::searchControl.programState == cc::kIdle; }
+bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::searchView().state == cc::kIdle; }
 
-bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::searchControl.programState == cc::kIdle; }
+bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::searchView().state == cc::kIdle; }
 
 void showSetupBoard(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();
@@ -189,7 +189,7 @@ bool setupRelease(CMainWindow& frame, PixelPoint p) {
 
 bool startHandicapGame(CMainWindow& frame, std::uint32_t kind) {
   // A new game in the middle of a setup would leave the setup without its game.
-  if (frame.setupMode() || cc::searchControl.programState == cc::ThinkGameAnalysis) return false;
+  if (frame.setupMode() || cc::searchView().state == cc::ThinkGameAnalysis) return false;
   if (!startNewGame(frame, kind)) return false;
   // As after the New game command: the title and menu follow once the menu
   // that sent the command is done.

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/commands/setup_actions.h"
@@ -37,7 +37,7 @@ bool handicapChecked(const CMainWindow&) {
   return cc::gameView().handicap == Handicap;
 }
 bool handicapEnabled(const CMainWindow& frame) {
-  return !frame.setupMode() && cc::searchControl.programState != cc::ThinkGameAnalysis;
+  return !frame.setupMode() && cc::searchView().state != cc::ThinkGameAnalysis;
 }
 template <int Command, std::uint32_t Handicap>
 constexpr MenuCommand handicapRow() {

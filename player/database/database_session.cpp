@@ -7,8 +7,8 @@
 
 #include "cc_engine/game/database_session.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/records/binary_game.h"
-#include "cc_engine/search/engine_state.h"
 #include "player/database/database_texts.h"
 #include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
@@ -125,7 +125,7 @@ void refreshAfterGameLoaded() {
 
 OpenResult openDatabaseGame(std::int32_t number) {
   if (number < 0 || number >= cc::databaseInUse().count()) return OpenResult::Failed;
-  if (cc::searchControl.programState != cc::kIdle) {
+  if (cc::searchView().state != cc::kIdle) {
     // The search stands on the game: it stops first, and the game comes
     // once it has unwound. A game analysis ends the same way.
     cc::chooseDatabaseGame(number);
@@ -141,7 +141,7 @@ OpenResult openDatabaseGame(std::int32_t number) {
 }
 
 bool loadPendingDatabaseGame() {
-  if (!pendingOpen || cc::searchControl.programState != cc::kIdle) return false;
+  if (!pendingOpen || cc::searchView().state != cc::kIdle) return false;
   pendingOpen = false;
   if (!cc::loadGameFromDatabase(cc::databaseInUse().currentGame)) return false;
   refreshAfterGameLoaded();

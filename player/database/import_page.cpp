@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/text/display_text.h"
@@ -57,7 +57,7 @@ void CDatabaseImportPage::showProgress() {
 
 bool CDatabaseImportPage::runImport() {
   // Reading a game file replaces the game the search stands on.
-  if (cc::searchControl.programState != cc::kIdle) return false;
+  if (cc::searchView().state != cc::kIdle) return false;
   const std::filesystem::path folder(std::string(folder_->GetValue().fn_str()));
   const std::vector<std::filesystem::path> files = importFiles(folder, recursive_->GetValue());
   filesFound_ = static_cast<int>(files.size());
@@ -91,6 +91,6 @@ void CDatabaseImportPage::onChoose(wxCommandEvent&) {
 
 void CDatabaseImportPage::onImport(wxCommandEvent&) { runImport(); }
 
-void CDatabaseImportPage::onUpdateImport(wxUpdateUIEvent& event) { event.Enable(cc::searchControl.programState == cc::kIdle); }
+void CDatabaseImportPage::onUpdateImport(wxUpdateUIEvent& event) { event.Enable(cc::searchView().state == cc::kIdle); }
 
 }  // namespace zm

@@ -5,7 +5,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_clock_view.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/search/hash_memory.h"
 #include "player/frame/sound_playback.h"
 

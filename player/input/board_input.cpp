@@ -1,7 +1,7 @@
 #include "player/input/board_input.h"
 
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
 
@@ -31,7 +31,7 @@ bool BoardInput::press(std::optional<BoardSquare> square, PixelPoint spriteCorne
     release(square);
     return false;
   }
-  if (boardIgnoresPresses(cc::searchControl.programState)) return false;
+  if (boardIgnoresPresses(cc::searchView().state)) return false;
   cc::setNodePollStep(kHeldPollStep);
   pressSquare_ = square;
   if (!square) return false;
@@ -89,7 +89,7 @@ void BoardInput::selectionModeChanged(bool dragAndDrop) {
 }
 
 void BoardInput::release(std::optional<BoardSquare> square) {
-  if (cc::searchControl.programState == cc::ThinkComputerMove || cc::searchControl.programState == cc::kHintState) {
+  if (cc::searchView().state == cc::ThinkComputerMove || cc::searchView().state == cc::kHintState) {
     // No move can be played now; a piece still in the hand goes back.
     if (holding()) {
       drop();

@@ -5,10 +5,9 @@
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_info/move_comment_type.h"
-#include "cc_engine/search/engine_state.h"
 #include "player/services/stop_request.h"
 
 namespace zm {
@@ -59,7 +58,7 @@ MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
 }  // namespace
 
 MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
-  const std::uint32_t state = cc::searchControl.programState;
+  const std::uint32_t state = cc::searchView().state;
   if (state != cc::kIdle && state != cc::ThinkPonder && state != cc::ThinkPermanentAnalysis) {
     road.repaint();
     return MoveOutcome::Ignored;
@@ -69,14 +68,14 @@ MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
   if (!road.checkMove(move)) return refuse(road);
   if (state == cc::kIdle) return playOnTheBoard(road, move);
   if (state == cc::ThinkPonder) {
-    if (move == cc::ponderMove && playPredictedMove(road)) return MoveOutcome::HandedToSearch;
+    if (move == cc::searchView().ponderMove && playPredictedMove(road)) return MoveOutcome::HandedToSearch;
     return handToSearch(road, move, cc::StopUserMove);
   }
   return handToSearch(road, move, cc::StopPlayNow);
 }
 
 bool playPredictedMove(MoveRoad& road) {
-  if (cc::searchControl.programState != cc::ThinkPonder || cc::ponderMove == 0 || stopPending()) return false;
+  if (cc::searchView().state != cc::ThinkPonder || cc::searchView().ponderMove == 0 || stopPending()) return false;
   road.ponderHit();
   road.repaint();
   // The working board already holds the predicted move.

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 
 namespace zm {
 
 int shownGamePly() {
   const cc::GameView& game = cc::gameView();
-  return cc::searchControl.programState == cc::ThinkPonder ? std::min(game.ply, game.length) : game.ply;
+  return cc::searchView().state == cc::ThinkPonder ? std::min(game.ply, game.length) : game.ply;
 }
 
 }  // namespace zm

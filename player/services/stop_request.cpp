@@ -1,13 +1,13 @@
 #include "player/services/stop_request.h"
 
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/search_view.h"
 
 namespace zm {
 
-bool stopPending() { return cc::searchControl.programState != cc::kIdle && cc::searchControl.stopReason != cc::StopNone; }
+bool stopPending() { return cc::searchView().state != cc::kIdle && cc::searchView().stopReason != cc::StopNone; }
 
-bool engineBusy() { return cc::searchControl.programState != cc::kIdle; }
+bool engineBusy() { return cc::searchView().state != cc::kIdle; }
 
 bool requestStop(std::uint32_t reason) {
   if (stopPending()) return false;

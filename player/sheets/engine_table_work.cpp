@@ -1,3 +1,4 @@
+#include "cc_engine/game/search_view.h"
 #include "player/sheets/engine_table_work.h"
 
 #include <deque>
@@ -5,7 +6,6 @@
 
 #include <wx/app.h>
 
-#include "cc_engine/search/engine_state.h"
 
 namespace zm {
 
@@ -32,7 +32,7 @@ void watchIdleTime() {
 }  // namespace
 
 void afterSearchUnwound(std::function<void()> work) {
-  if (cc::searchControl.programState == cc::kIdle && waiting().empty()) {
+  if (cc::searchView().state == cc::kIdle && waiting().empty()) {
     work();
     return;
   }
@@ -43,7 +43,7 @@ void afterSearchUnwound(std::function<void()> work) {
 bool runWaitingTableWork() {
   bool ran = false;
   // A piece of work may start a search of its own; the rest then waits again.
-  while (cc::searchControl.programState == cc::kIdle && !waiting().empty()) {
+  while (cc::searchView().state == cc::kIdle && !waiting().empty()) {
     std::function<void()> work = std::move(waiting().front());
     waiting().pop_front();
     work();

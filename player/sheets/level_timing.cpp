@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "cc_engine/game/engine_options.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/game/search_view.h"
 #include "player/frame/frame_settings.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"

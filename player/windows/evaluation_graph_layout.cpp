@@ -6,7 +6,7 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/search/engine_state.h"
+#include "cc_engine/game/search_view.h"
 
 namespace zm {
 
@@ -103,8 +103,8 @@ GraphPanelTexts graphPanelTexts(std::span<const cc::PlyRecord> game, int shownPl
 
 GraphJump jumpGameToGraphX(const GraphArea& area, int x, bool setupMode, bool& stopRequested) {
   // A game analysis walks the game itself; a click would only cut it short.
-  if (setupMode || cc::searchControl.programState == cc::ThinkGameAnalysis) return GraphJump::Nothing;
-  if (cc::searchControl.programState != cc::kIdle) {
+  if (setupMode || cc::searchView().state == cc::ThinkGameAnalysis) return GraphJump::Nothing;
+  if (cc::searchView().state != cc::kIdle) {
     // One stop per press: a drag must not raise it again on every move of
     // the mouse. A stop a command asked for first keeps its reason.
     if (stopRequested) return GraphJump::Nothing;

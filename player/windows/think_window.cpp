@@ -8,9 +8,8 @@
 #include <wx/wupdlock.h>
 
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/search/root_search.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/search_view.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -29,7 +28,7 @@ void setIfChanged(wxStaticText* field, const wxString& text) {
   if (field->GetLabel() != text) field->SetLabelText(text);
 }
 
-std::uint32_t elapsedMs() { return cc::host().tickCount() - cc::searchStartTick; }
+std::uint32_t elapsedMs() { return cc::host().tickCount() - cc::searchView().startTick; }
 
 }  // namespace
 
@@ -123,10 +122,10 @@ void CThinkWindow::refresh() {
 }
 
 void CThinkWindow::showSearchLog() {
-  if (!logChanged_ && cc::iterationLogChanged == 0) return;
+  if (!logChanged_ && cc::searchView().iterationLogChanged == 0) return;
   logChanged_ = false;
   cc::markIterationLogShown();
-  wxTextCtrl* target = log(searchLogOf(cc::searchControl.programState));
+  wxTextCtrl* target = log(searchLogOf(cc::searchView().state));
   wxWindowUpdateLocker noRedraw(target);
   target->ChangeValue(engineText(searchLogText()));
   target->SetInsertionPointEnd();
@@ -136,13 +135,13 @@ void CThinkWindow::showSearchLog() {
 void CThinkWindow::showNodes() {
   const std::uint64_t total = searchNodeTotal();
   setIfChanged(nodes_, nodesFieldText(total));
-  if (const auto speed = speedFieldText(total, elapsedMs(), cc::searchControl.programState)) setIfChanged(speed_, *speed);
+  if (const auto speed = speedFieldText(total, elapsedMs(), cc::searchView().state)) setIfChanged(speed_, *speed);
 }
 
 void CThinkWindow::showTime() {
-  if (cc::searchControl.programState == cc::kIdle) return;
-  const wxString text = timeFieldText(elapsedMs(), cc::timeControlMode, cc::timeBudget);
-  setIfChanged(timeOfOwnMove(cc::searchControl.programState) ? ownTime_ : otherTime_, text);
+  if (cc::searchView().state == cc::kIdle) return;
+  const wxString text = timeFieldText(elapsedMs(), cc::searchView().timeControlMode, cc::searchView().timeBudget);
+  setIfChanged(timeOfOwnMove(cc::searchView().state) ? ownTime_ : otherTime_, text);
 }
 
 void CThinkWindow::showCurrentMove() { setIfChanged(current_, engineText(currentMoveFieldText())); }

@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/records/line_text.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/openings.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/search/root_search.h"
 #include "cc_engine/search/search_line_text.h"
 #include "cc_engine/game/game_record_commands.h"
 #include "player/services/window_refresh.h"
@@ -34,7 +32,7 @@ std::string fieldMoveText(cc::Move move, int afterPonderMove) {
 }  // namespace
 
 std::uint64_t searchNodeTotal() {
-  return static_cast<std::uint64_t>(cc::nodeWrapCount) * cc::kNodeWrap + cc::nodeCount;
+  return static_cast<std::uint64_t>(cc::searchView().nodeWrapCount) * cc::kNodeWrap + cc::searchView().nodeCount;
 }
 
 std::string nodesFieldText(std::uint64_t total) { return std::to_string(total / 1000); }
@@ -58,12 +56,12 @@ std::string timeFieldText(std::uint32_t elapsedMs, std::uint32_t timeControl, st
 }
 
 std::string currentMoveFieldText() {
-  if (cc::searchControl.programState == cc::kIdle) return {};
+  if (cc::searchView().state == cc::kIdle) return {};
   const std::string move =
-      fieldMoveText(cc::currentRootMove, cc::searchControl.programState == cc::ThinkPonder);
+      fieldMoveText(cc::searchView().currentRootMove, cc::searchView().state == cc::ThinkPonder);
   char text[96];
-  std::snprintf(text, sizeof text, "(%d)  %s (%u/%d)", cc::iterationDepth, move.c_str(),
-                cc::currentRootIndex + 1, cc::rootMoveCount);
+  std::snprintf(text, sizeof text, "(%d)  %s (%u/%d)", cc::searchView().iterationDepth, move.c_str(),
+                cc::searchView().currentRootIndex + 1, cc::searchView().rootMoveCount);
   return text;
 }
 
@@ -85,15 +83,14 @@ cc::ThinkingLog searchLogOf(std::uint32_t state) {
 
 std::string searchLogText() {
   std::string log = kSearchLogHeader;
-  const int count = std::clamp(cc::iterationCount, 0, cc::kMaxIterationRecords);
-  const bool pondering = cc::searchControl.programState == cc::ThinkPonder;
+  const int count = std::clamp(cc::searchView().iterationCount, 0, cc::kMaxIterationRecords);
+  const bool pondering = cc::searchView().state == cc::ThinkPonder;
   const std::string ponderMark =
-      pondering ? " (" + fieldMoveText(cc::ponderMove, 0) + ") " : std::string();
+      pondering ? " (" + fieldMoveText(cc::searchView().ponderMove, 0) + ") " : std::string();
   char line[kLogLineSize];
   for (int i = 0; i < count; ++i) {
-    const cc::IterationRecord& record = cc::iterationLog[i];
-    cc::formatSearchLine(record);
-    std::snprintf(line, sizeof line, "%s", cc::searchLineText);
+    const cc::IterationRecord& record = cc::searchView().iterationLog[i];
+    std::snprintf(line, sizeof line, "%s", cc::formatSearchLine(record));
     // Fail-low and end-of-iteration records have no variation.
     if (record.kind < cc::kLogFailLow) {
       if (pondering) std::snprintf(line + std::strlen(line), sizeof line - std::strlen(line), "%s", ponderMark.c_str());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "cc_engine/evaluation/evaluation_setup.h"
@@ -14,6 +15,7 @@
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/weak_levels.h"
 #include "tests/support/game_guard.h"
@@ -32,6 +34,14 @@ bool isLegalHere(Move m) {
   return true;
 }
 
+// What the programs' view of the search showed at one poll, and the root move
+// the engine was on then.
+struct PolledView {
+  std::uint32_t state, stopReason, nodes, nodeWraps, startTick, rootIndex;
+  std::int32_t depth, rootCount;
+  Move rootMove, engineRootMove;
+};
+
 // Counts what the driver asks of the interface; its clock moves on by `step`
 // milliseconds at every reading, so that timed searches end.
 class DriverHost : public test::RecordingHost {
@@ -39,6 +49,10 @@ class DriverHost : public test::RecordingHost {
   void pumpMessages() override {
     ++pumps;
     seenStates.push_back(searchControl.programState);
+    const SearchView& v = searchView();
+    views.push_back({v.state, v.stopReason, v.nodeCount, v.nodeWrapCount, v.startTick,
+                     v.currentRootIndex, v.iterationDepth, v.rootMoveCount, v.currentRootMove,
+                     rootMoves[currentRootIndex].move});
     if (pumps == 1 && stopAtFirstPoll) {
       searchControl.stopReason = firstPollReason;
       searchControl.abortFlag = 1;
@@ -53,6 +67,7 @@ class DriverHost : public test::RecordingHost {
   int pumps = 0, cursorCalls = 0, toolbarCalls = 0;
   std::uint32_t step = 0;
   std::vector<std::uint32_t> seenStates;
+  std::vector<PolledView> views;
 };
 
 class Think : public ::testing::Test {
@@ -166,6 +181,58 @@ TEST_F(Think, FixedDepthReturnsALegalMoveAndLeavesThePosition) {
   think(ThinkComputerMove, first);
   EXPECT_TRUE(isLegalHere(bestMove));
   EXPECT_NE(bestMove, first);
+}
+
+// The programs see the search only through its view: a field of the view tied
+// to another engine value than its name says shows here.
+TEST_F(Think, TheSearchViewFollowsTheSearch) {
+  host_.step = 5;
+  searchControl.nodePollStep = 100;
+  msPerMove = 7000;
+  iterationLogChanged = 0;
+  currentRootMove = 0;
+  initEvaluation();
+  think(ThinkComputerMove, 0);
+  ASSERT_FALSE(host_.views.empty());
+  for (const PolledView& p : host_.views) {
+    EXPECT_EQ(p.state, static_cast<std::uint32_t>(ThinkComputerMove));
+    EXPECT_EQ(p.stopReason, static_cast<std::uint32_t>(StopNone));
+    EXPECT_GT(p.nodes, 0u);
+    EXPECT_EQ(p.nodeWraps, 0u);
+    EXPECT_GT(p.startTick, 0u);
+    EXPECT_LT(p.startTick, host_.ticks);
+    EXPECT_EQ(p.rootCount, 44) << "red's moves from the start";
+    EXPECT_LT(p.rootIndex, 44u);
+    EXPECT_GE(p.depth, 1);
+    EXPECT_LE(p.depth, 4);
+    // Zero while the root moves are first scored.
+    if (p.rootMove != 0) {
+      EXPECT_EQ(p.rootMove, p.engineRootMove);
+    }
+  }
+  EXPECT_TRUE(std::any_of(host_.views.begin(), host_.views.end(), [](const PolledView& p) { return p.rootMove != 0; }));
+  const SearchView& v = searchView();
+  EXPECT_EQ(v.state, kIdle);
+  EXPECT_EQ(v.timeControlMode, static_cast<std::uint32_t>(FixedDepth));
+  EXPECT_EQ(v.searchLevel, 3);
+  EXPECT_EQ(v.msPerMove, 7000u);
+  EXPECT_EQ(v.timeBudget, 1000000000u) << "no time limit at a fixed depth";
+  EXPECT_NE(v.iterationLogChanged, 0u);
+  ASSERT_GT(v.iterationCount, 0);
+  EXPECT_EQ(v.iterationLog[v.iterationCount - 1].kind, kLogIterationEnd);
+  EXPECT_EQ(v.iterationLog[v.iterationCount - 1].value, 3);
+  // The line: red's move, then black's answer; at the start each side's
+  // pieces stand on its own half.
+  EXPECT_LE(rankOf(moveFrom(v.bestMove)), 4);
+  EXPECT_GE(rankOf(moveFrom(v.bestReply)), 5);
+  ASSERT_TRUE(isLegalHere(v.bestMove));
+  ASSERT_TRUE(makeMove(v.bestMove, checkerOfSideToMove()));
+  EXPECT_TRUE(isLegalHere(v.bestReply));
+  unmakeMove();
+
+  EXPECT_EQ(v.ponderMove, 0);
+  thinkForHint();
+  EXPECT_TRUE(isLegalHere(v.ponderMove)) << "the hint's move is the one pondered on";
 }
 
 TEST_F(Think, WeakLevelsChooseWithoutDeepening) {

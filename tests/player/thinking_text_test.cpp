@@ -48,8 +48,7 @@ class ThinkingText : public ::testing::Test {
     for (std::size_t i = 0; i < pv.size(); ++i) r.pv[i] = pv[i];
   }
   static std::string lineOf(const cc::IterationRecord& r) {
-    cc::formatSearchLine(r);
-    return cc::searchLineText;
+    return cc::formatSearchLine(r);
   }
 };
 

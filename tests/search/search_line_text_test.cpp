@@ -34,8 +34,7 @@ TEST(SearchLineText, EachKindOfRecord) {
       {record(-40, 10, 0, 0, 12.5f), " 10       [  -0.40  ]      12.50   "},
   };
   for (const auto& c : cases) {
-    formatSearchLine(c.r);
-    EXPECT_EQ(std::string(searchLineText), c.text);
+    EXPECT_EQ(std::string(formatSearchLine(c.r)), c.text);
   }
 }
 
