@@ -96,16 +96,16 @@ bool readNumber(const char* text, long low, long high, long& out) {
 std::int32_t searchOne(const Options& o) {
   searchControl.programState = ThinkComputerMove;
   if (o.ms > 0) {
-    timeControlMode = TimePerMove;
-    msPerMove = moveTimeLimit = static_cast<std::uint32_t>(o.ms);
-    searchLevel = 127;
+    searchSettings.timeControlMode = TimePerMove;
+    searchSettings.msPerMove = moveTimeLimit = static_cast<std::uint32_t>(o.ms);
+    searchSettings.searchLevel = 127;
   } else {
-    timeControlMode = FixedDepth;
-    searchLevel = static_cast<std::int32_t>(o.depth);
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = static_cast<std::int32_t>(o.depth);
   }
   timeExtensionCount = 0;
   prepareSearch(0);
-  iterativeDeepening(searchLevel);
+  iterativeDeepening(searchSettings.searchLevel);
   searchControl.programState = kIdle;
   return lastSearchScore;
 }
@@ -130,7 +130,7 @@ int benchSearch(int argc, char** argv) {
   useLearning = 0;
   learningEnabled = 0;
   useEndgameLibrary = 0;
-  exactTime = 1;
+  searchSettings.exactTime = 1;
   evaluator = evaluateFull;
   sizeHashTables(kHashMegabytes);
   initEngineOnce();

@@ -34,18 +34,18 @@ void eachOption(EngineOptions& o, Visit visit) {
   visit(o.periodSeconds[0], gameClock.period1Seconds);
   visit(o.periodSeconds[1], gameClock.period2Seconds);
   visit(o.periodSeconds[2], gameClock.period3Seconds);
-  visit(o.exactTime, exactTime);
+  visit(o.exactTime, searchSettings.exactTime);
   visit(o.contemptRed, contemptRed);
   visit(o.contemptBlack, contemptBlack);
-  visit(o.selectiveSearch, selectiveSearch);
+  visit(o.selectiveSearch, searchSettings.selectiveSearch);
   visit(o.bookModes[0], bookMode[0]);
   visit(o.bookModes[1], bookMode[1]);
   visit(o.book1, book1Name);
   visit(o.book2, book2Name);
   visit(o.notationType, notationType);
-  visit(o.timeControlMode, timeControlMode);
-  visit(o.msPerMove, msPerMove);
-  visit(o.searchLevel, searchLevel);
+  visit(o.timeControlMode, searchSettings.timeControlMode);
+  visit(o.msPerMove, searchSettings.msPerMove);
+  visit(o.searchLevel, searchSettings.searchLevel);
   visit(o.useLearning, useLearning);
   visit(o.learnMoves, learningEnabled);
   visit(o.evalLevel, evaluationOptions.evalLevel);
@@ -82,7 +82,7 @@ void setGameTime(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t inc
   gameClock.incrementSeconds = increment;
   gameClock.mode = THorloge::SuddenDeath;
   gameClock.reset();
-  timeControlMode = GameTime;
+  searchSettings.timeControlMode = GameTime;
 }
 
 void restartGameClock(THorloge::Mode mode) {
@@ -91,13 +91,13 @@ void restartGameClock(THorloge::Mode mode) {
 }
 
 void setFixedDepth(std::int32_t level) {
-  timeControlMode = FixedDepth;
-  searchLevel = level;
+  searchSettings.timeControlMode = FixedDepth;
+  searchSettings.searchLevel = level;
 }
 
 void setTimePerMove(std::uint32_t milliseconds) {
-  msPerMove = milliseconds;
-  timeControlMode = TimePerMove;
+  searchSettings.msPerMove = milliseconds;
+  searchSettings.timeControlMode = TimePerMove;
   restartGameClock(THorloge::CountUp);
 }
 
@@ -107,7 +107,7 @@ void setPeriods(const std::array<std::uint32_t, 9>& periods) {
                               &gameClock.period3Moves, &gameClock.period3Seconds, &gameClock.period3Flag};
   for (std::size_t i = 0; i < periods.size(); ++i) *fields[i] = periods[i];
   restartGameClock(THorloge::Periods);
-  timeControlMode = MovesPerPeriod;
+  searchSettings.timeControlMode = MovesPerPeriod;
 }
 
 }  // namespace cc

@@ -44,13 +44,13 @@ struct SavedSettings {
   std::int32_t gameLength, gamePly;
 
   static SavedSettings take() {
-    return {cc::exactTime, cc::timeControlMode, cc::msPerMove, cc::useLearning,
-            cc::learningEnabled, cc::gameLength, cc::gamePly};
+    return {cc::searchSettings.exactTime, cc::searchSettings.timeControlMode, cc::searchSettings.msPerMove,
+            cc::useLearning, cc::learningEnabled, cc::gameLength, cc::gamePly};
   }
   void restore() const {
-    cc::exactTime = exactTime;
-    cc::timeControlMode = timeControlMode;
-    cc::msPerMove = msPerMove;
+    cc::searchSettings.exactTime = exactTime;
+    cc::searchSettings.timeControlMode = timeControlMode;
+    cc::searchSettings.msPerMove = msPerMove;
     cc::useLearning = useLearning;
     cc::learningEnabled = learningEnabled;
   }
@@ -161,8 +161,8 @@ Search GameAnalysis::searchHere() const {
 }
 
 bool GameAnalysis::learningPass(PlyRange range) {
-  timeControlMode = TimePerMove;
-  msPerMove = kLearningPassMs;
+  searchSettings.timeControlMode = TimePerMove;
+  searchSettings.msPerMove = kLearningPassMs;
   useLearning = 0;
   learningEnabled = 0;
   takeBackAll();
@@ -188,8 +188,8 @@ bool GameAnalysis::learningPass(PlyRange range) {
 
 bool GameAnalysis::mainPass(PlyRange range) {
   const std::int64_t ms = std::max<std::int64_t>(request_.secondsPerMove, 0) * 1000 / kMsPerMoveDivisor;
-  msPerMove = static_cast<std::uint32_t>(std::min<std::int64_t>(ms, UINT32_MAX));
-  timeControlMode = TimePerMove;
+  searchSettings.msPerMove = static_cast<std::uint32_t>(std::min<std::int64_t>(ms, UINT32_MAX));
+  searchSettings.timeControlMode = TimePerMove;
   takeBackAll();
   int last = range.last;
   for (int k = 0; k <= range.last; ++k) {
@@ -283,7 +283,7 @@ void analyzeGameReport(AnalysisRequest request, const std::uint32_t* stopFlag,
   const SavedSettings saved = SavedSettings::take();
   searchControl.stopReason = StopNone;
   searchControl.abortFlag = 0;
-  exactTime = 1;
+  searchSettings.exactTime = 1;
   std::copy(gameRecord, gameRecord + length, savedGameRecord);
 
   GameAnalysis analysis(request, stopFlag, labels, length);

@@ -52,22 +52,22 @@ class GameOverWatch final : public EngineHost {
 
 // The options the program would hand over, kept to be given back.
 struct Settings {
-  std::uint32_t timeControl = timeControlMode, perMove = msPerMove, ponder = ponderEnabled,
-                analysis = permanentAnalysis, save = saveOnEachMove, learn = learningEnabled,
-                use = useLearning;
-  std::int32_t level = searchLevel;
+  std::uint32_t timeControl = searchSettings.timeControlMode, perMove = searchSettings.msPerMove,
+                ponder = ponderEnabled, analysis = permanentAnalysis, save = saveOnEachMove,
+                learn = learningEnabled, use = useLearning;
+  std::int32_t level = searchSettings.searchLevel;
   int books[kBookSlots] = {bookMode[0], bookMode[1]};
   GameFlow* flow = installedGameFlow();
 
   void restore() const {
-    timeControlMode = timeControl;
-    msPerMove = perMove;
+    searchSettings.timeControlMode = timeControl;
+    searchSettings.msPerMove = perMove;
     ponderEnabled = ponder;
     permanentAnalysis = analysis;
     saveOnEachMove = save;
     learningEnabled = learn;
     useLearning = use;
-    searchLevel = level;
+    searchSettings.searchLevel = level;
     for (int i = 0; i < kBookSlots; ++i) bookMode[i] = books[i];
     installGameFlow(flow);
   }
@@ -93,11 +93,11 @@ HeadlessPlayResult playHeadless(const HeadlessPlayOptions& options,
   learningEnabled = useLearning = 0;
   bookMode[0] = bookMode[1] = BookUnused;
   if (options.ms > 0) {
-    timeControlMode = TimePerMove;
-    msPerMove = options.ms;
+    searchSettings.timeControlMode = TimePerMove;
+    searchSettings.msPerMove = options.ms;
   } else {
-    timeControlMode = FixedDepth;
-    searchLevel = std::clamp(options.depth, 1, 127);
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = std::clamp(options.depth, 1, 127);
   }
 
   EngineHost& outer = host();

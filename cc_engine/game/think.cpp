@@ -153,12 +153,13 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
   host().setCursor(mode == ThinkComputerMove ? Cursor::Wait : Cursor::Arrow);
   host().updateToolbars();
 
-  if (timeControlMode == TimePerMove || usesGameClock(timeControlMode)) searchLevel = 127;
+  SearchSettings& settings = searchSettings;
+  if (settings.timeControlMode == TimePerMove || usesGameClock(settings.timeControlMode)) settings.searchLevel = 127;
   const bool ownMove = mode == ThinkComputerMove || mode == ThinkGameAnalysis;
   host().clearThinkingLog(ownMove ? ThinkingLog::Upper : ThinkingLog::Lower);
-  moveTimeLimit = msPerMove;
+  moveTimeLimit = settings.msPerMove;
 
-  std::int32_t level = searchLevel;
+  std::int32_t level = settings.searchLevel;
   timeExtensionCount = 0;
   // Before the root moves are scored: that writes the search's plies over
   // the game's stored continuation.
@@ -195,11 +196,11 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
 
 std::uint32_t thinkTimeBudget(std::uint32_t mode, std::int32_t& level, std::int32_t* extensions) {
   if (extensions) *extensions = 0;
-  const std::uint32_t tc = timeControlMode;
+  const std::uint32_t tc = searchSettings.timeControlMode;
   if (mode == ThinkPonder && tc == FixedDepth) level = kPonderFixedDepthLevel;
   const bool fromClock =
       mode == ThinkPonder || ((mode == ThinkComputerMove || mode == ThinkGameAnalysis) && usesGameClock(tc));
-  if (!fromClock || tc == FixedDepth) return tc == FixedDepth ? kUnlimited : msPerMove;
+  if (!fromClock || tc == FixedDepth) return tc == FixedDepth ? kUnlimited : searchSettings.msPerMove;
 
   const std::uint32_t r = gameClock.displayedTime(static_cast<int>(sideToMove));
   const std::uint32_t p = ponderEnabled ? 1 : 0;
@@ -256,7 +257,7 @@ void analyseAfterwardsIfOn() {
 
 void thinkForHint() {
   if (searchControl.programState != kIdle) return;
-  const std::uint32_t savedTimeControl = timeControlMode;
+  const std::uint32_t savedTimeControl = searchSettings.timeControlMode;
   searchControl.stopReason = StopNone;
   searchControl.abortFlag = 0;
   initEvaluation();
@@ -268,14 +269,14 @@ void thinkForHint() {
   restPlyCursorOnGame();
   if (const Move book = playableBookMove(0)) {
     ponderMove = book;
-    timeControlMode = savedTimeControl;
+    searchSettings.timeControlMode = savedTimeControl;
     // The trial wrote over the record of the stored move at this ply.
     std::copy(savedGameRecord, savedGameRecord + kept, gameRecord);
     return;
   }
 
   searchControl.programState = kHintState;
-  timeControlMode = TimePerMove;
+  searchSettings.timeControlMode = TimePerMove;
   prepareSearch(0);
   bestMove = kNoMoveChosen;
   moveTimeLimit = kHintMs;
@@ -294,7 +295,7 @@ void thinkForHint() {
 
   clearAbortUnlessRequested();
   searchControl.programState = kIdle;
-  timeControlMode = savedTimeControl;
+  searchSettings.timeControlMode = savedTimeControl;
   std::copy(savedGameRecord, savedGameRecord + kept, gameRecord);
   if (searchControl.stopReason == StopExit) {
     // Closed during the hint: the game is whole again and can be saved.

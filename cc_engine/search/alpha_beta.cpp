@@ -24,7 +24,6 @@ namespace cc {
 std::int32_t quiescenceStartPly = 0;
 std::uint32_t inNullSearch = 0;
 std::uint8_t nullFailed[kPlyRecordCapacity];
-std::uint32_t selectiveSearch = 1;
 
 namespace {
 
@@ -319,7 +318,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
     }
 
     std::int32_t reduction = 0;
-    if (selectiveSearch && !inCheck && remaining >= 3 * kOnePly && !givesCheck && !followPv &&
+    if (searchSettings.selectiveSearch && !inCheck && remaining >= 3 * kOnePly && !givesCheck && !followPv &&
         survivors >= (remaining <= 5 * kOnePly ? 3 : 2) && ourThreatClear && best > kHopeless && lateStage) {
       reduction = kOnePly;
       if (remaining >= 6 * kOnePly && survivors >= 6) reduction = 2 * kOnePly;
@@ -360,7 +359,7 @@ std::int32_t alphaBeta(std::int32_t alpha, std::int32_t beta, std::int32_t depth
       if (v > alpha && v < kMateBound) v = child(-beta, -alpha, full);
     } else {
       v = child(-beta, -alpha, nd - kOnePly);
-      if (v > alpha && selectiveSearch && reduction > 0) v = child(-beta, -alpha, full);
+      if (v > alpha && searchSettings.selectiveSearch && reduction > 0) v = child(-beta, -alpha, full);
     }
     unmakeMove();
     searched = std::min(searched + 1, 3);

@@ -26,7 +26,7 @@ std::uint32_t elapsedMs() { return host().tickCount() - searchStartTick; }
 
 // A failed window buys time unless the time per move is exact.
 void extendTime(std::uint32_t divisor) {
-  moveTimeLimit += msPerMove / divisor;
+  moveTimeLimit += searchSettings.msPerMove / divisor;
   timeBudget += timeBudget / divisor;
 }
 
@@ -38,7 +38,9 @@ std::int32_t parityShift(std::int32_t d) { return d <= 9 ? 35 : d <= 13 ? 30 : 1
 // Plies from the root to the mate a mate score stands for.
 std::int32_t mateDistance(std::int32_t s) { return MATE_SCORE - (s < 0 ? -s : s); }
 
-bool clockGame() { return timeControlMode == GameTime || timeControlMode == MovesPerPeriod; }
+bool clockGame() {
+  return searchSettings.timeControlMode == GameTime || searchSettings.timeControlMode == MovesPerPeriod;
+}
 
 // The shortest mate for the side to move that a completed iteration proved,
 // with that iteration's line. A deeper iteration cuts and extends its tree
@@ -103,6 +105,8 @@ void iterativeDeepening(std::int32_t level) {
   const std::int32_t last = level < 1 ? 0 : level > kMaxSearchPly ? kMaxSearchPly : level;
   std::int32_t alpha = -kFullWindow, beta = kFullWindow;
   ShortestMate shortest;
+  // A reference: the program may change them while the search polls.
+  const SearchSettings& settings = searchSettings;
   for (std::int32_t d = 1; d <= last; ++d) {
     iterationDepth = d;
     learningAllowed = 1;
@@ -115,7 +119,7 @@ void iterativeDeepening(std::int32_t level) {
       orderRootMoves();
       logIteration(kLogFailLow, s);
       const std::int32_t a2 = alpha >= -1500 ? alpha - 250 : -kFullWindow;
-      if ((exactTime == 0 || timeControlMode == GameTime) && timeExtensionCount < 2) {
+      if ((settings.exactTime == 0 || settings.timeControlMode == GameTime) && timeExtensionCount < 2) {
         if (s < alpha - 200) {
           extendTime(2);
           timeExtensionCount += 2;
@@ -127,7 +131,7 @@ void iterativeDeepening(std::int32_t level) {
       followPv = d > 1;
       s = searchRoot(a2, B, depth16);
       if (a2 > -kFullWindow && s <= a2 && !searchControl.abortFlag) {
-        if (exactTime == 0 && timeExtensionCount < 5) {
+        if (settings.exactTime == 0 && timeExtensionCount < 5) {
           extendTime(2);
           timeExtensionCount += 2;
         }
@@ -181,13 +185,16 @@ void iterativeDeepening(std::int32_t level) {
     // iteration may still find a shorter one.
     if (isMateScore(s) && d > (s > 0 && shortest.found() ? shortest.distance() : mateDistance(s))) break;
     if (searchControl.programState == ThinkComputerMove) {
-      if (timeControlMode == TimePerMove && exactTime == 0 && elapsedMs() > moveTimeLimit) searchControl.abortFlag = 1;
-      if (timeControlMode == FixedDepth && searchLevel > 0 && searchLevel < d) {
+      if (settings.timeControlMode == TimePerMove && settings.exactTime == 0 && elapsedMs() > moveTimeLimit) {
+        searchControl.abortFlag = 1;
+      }
+      if (settings.timeControlMode == FixedDepth && settings.searchLevel > 0 && settings.searchLevel < d) {
         searchControl.abortFlag = 1;
         break;
       }
       if (clockGame() && elapsedMs() > timeBudget) searchControl.abortFlag = 1;
-    } else if (searchControl.programState == ThinkGameAnalysis && timeControlMode == TimePerMove && elapsedMs() > moveTimeLimit) {
+    } else if (searchControl.programState == ThinkGameAnalysis && settings.timeControlMode == TimePerMove &&
+               elapsedMs() > moveTimeLimit) {
       searchControl.abortFlag = 1;
     }
     if (searchControl.abortFlag) break;

@@ -12,8 +12,6 @@ std::uint32_t searchStartTick = 0;
 std::uint32_t timeBudget = 0;
 std::uint32_t moveTimeLimit = 0;
 
-std::uint32_t timeControlMode = TimePerMove;
-std::int32_t searchLevel = 4;
-std::uint32_t msPerMove = 2000;
+SearchSettings searchSettings;
 
 }  // namespace cc

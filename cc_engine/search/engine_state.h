@@ -40,9 +40,18 @@ extern std::uint32_t searchStartTick;
 extern std::uint32_t timeBudget;
 extern std::uint32_t moveTimeLimit;  // the working copy of msPerMove
 
-// Time-control settings that the program hands to the engine.
-extern std::uint32_t timeControlMode;
-extern std::int32_t searchLevel;  // depth of the fixed-depth mode, -2..12 or 127
-extern std::uint32_t msPerMove;
+// The settings the program hands to the search through the engine's
+// options: its time control and level, and how freely it prunes. They are
+// set between searches and read by every search; a fixture keeps them whole.
+struct SearchSettings {
+  std::uint32_t timeControlMode = TimePerMove;
+  std::int32_t searchLevel = 4;  // depth of the fixed-depth mode, -2..12 or 127
+  std::uint32_t msPerMove = 2000;
+  // The "ExactTime" setting: never extend the time per move.
+  std::uint32_t exactTime = 0;
+  // The "UseSelection" setting: reduce late quiet moves.
+  std::uint32_t selectiveSearch = 1;
+};
+extern SearchSettings searchSettings;
 
 }  // namespace cc

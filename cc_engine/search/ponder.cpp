@@ -33,7 +33,7 @@ void ponderHit() {
   gameClock.switchSide(static_cast<int>(gameSideToMove));
   // Periods budget the whole move from the clock; the others from the time
   // per move, which pondering had lifted.
-  if (timeControlMode != MovesPerPeriod) moveTimeLimit = msPerMove;
+  if (searchSettings.timeControlMode != MovesPerPeriod) moveTimeLimit = searchSettings.msPerMove;
 }
 
 }  // namespace cc

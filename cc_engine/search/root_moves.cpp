@@ -56,8 +56,8 @@ void scoreRootMoves() {
     stopSeen |= searchControl.abortFlag;
     clearAbortUnlessRequested();
     // The lowest fixed level plays on the captures alone.
-    r.score = timeControlMode == FixedDepth && searchLevel == 1 ? -quiesce(-MATE_SCORE, MATE_SCORE)
-                                                               : -alphaBeta(-MATE_SCORE, MATE_SCORE, kOnePly, 0);
+    const bool capturesOnly = searchSettings.timeControlMode == FixedDepth && searchSettings.searchLevel == 1;
+    r.score = capturesOnly ? -quiesce(-MATE_SCORE, MATE_SCORE) : -alphaBeta(-MATE_SCORE, MATE_SCORE, kOnePly, 0);
     r.givesNoCheck = checkerOfSideToMove() == 0 ? 1 : 0;
     unmakeMove();
   }

@@ -33,7 +33,6 @@ Move currentRootMove = 0;
 std::uint32_t currentRootIndex = 0;
 std::uint32_t learningAllowed = 1;
 std::int32_t timeExtensionCount = 0;
-std::uint32_t exactTime = 0;
 
 void logIteration(std::int32_t kind, std::int32_t value) {
   if (iterationCount >= kMaxIterationRecords) return;

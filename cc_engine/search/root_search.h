@@ -45,8 +45,6 @@ extern std::uint32_t currentRootIndex;
 extern std::uint32_t learningAllowed;
 // Time extensions granted so far in this search (2 after a book opening).
 extern std::int32_t timeExtensionCount;
-// The "ExactTime" setting: never extend the time per move.
-extern std::uint32_t exactTime;
 
 // Fills the root list from every generated move in generation order, with
 // `excluded` (the move the user asked the engine not to play) replaced by 0.

@@ -13,12 +13,13 @@ void checkTime() {
   // The first iteration always completes, so that there is a move to play.
   if (iterationDepth > 1) {
     const std::uint32_t spent = now - searchStartTick;  // wraps with the tick count
-    if (timeControlMode == TimePerMove && spent > moveTimeLimit) searchControl.abortFlag = 1;
+    const SearchSettings& settings = searchSettings;
+    if (settings.timeControlMode == TimePerMove && spent > moveTimeLimit) searchControl.abortFlag = 1;
     if (searchControl.programState == ThinkComputerMove &&
-        (timeControlMode == GameTime || timeControlMode == MovesPerPeriod) && spent > timeBudget)
+        (settings.timeControlMode == GameTime || settings.timeControlMode == MovesPerPeriod) && spent > timeBudget)
       searchControl.abortFlag = 1;
-    if (timeControlMode == FixedDepth && searchControl.programState == ThinkComputerMove && searchLevel > 0 &&
-        searchLevel < iterationDepth)
+    if (settings.timeControlMode == FixedDepth && searchControl.programState == ThinkComputerMove &&
+        settings.searchLevel > 0 && settings.searchLevel < iterationDepth)
       searchControl.abortFlag = 1;
   }
 

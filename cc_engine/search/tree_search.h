@@ -26,8 +26,6 @@ extern std::int32_t quiescenceStartPly;
 extern std::uint32_t inNullSearch;
 // By history index: the null move failed badly at that node.
 extern std::uint8_t nullFailed[kPlyRecordCapacity];
-// The "UseSelection" setting: reduce late quiet moves.
-extern std::uint32_t selectiveSearch;
 
 // Late moves past this count are pruned, by remaining plies.
 inline constexpr std::array<std::int32_t, 7> lateMoveLimit = {3, 5, 9, 13, 18, 24, 37};

@@ -104,7 +104,7 @@ TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
   EXPECT_EQ(cc::gameClock.baseSeconds, 30u);
   EXPECT_EQ(cc::gameClock.incrementSeconds, 2u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
-  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::GameTime));
+  EXPECT_EQ(cc::searchSettings.timeControlMode, static_cast<std::uint32_t>(cc::GameTime));
   cc::restartGameClock(cc::THorloge::Periods);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::Periods);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
@@ -113,19 +113,19 @@ TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
 TEST_F(EngineDoor, TimeControlsSetTheModeAndTheClock) {
   cc::gameClock.runningSide = 1;
   cc::setTimePerMove(2500);
-  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::TimePerMove));
-  EXPECT_EQ(cc::msPerMove, 2500u);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, static_cast<std::uint32_t>(cc::TimePerMove));
+  EXPECT_EQ(cc::searchSettings.msPerMove, 2500u);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::CountUp);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
 
   cc::gameClock.runningSide = 0;
   cc::setFixedDepth(7);
-  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::FixedDepth));
-  EXPECT_EQ(cc::searchLevel, 7);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, static_cast<std::uint32_t>(cc::FixedDepth));
+  EXPECT_EQ(cc::searchSettings.searchLevel, 7);
   EXPECT_EQ(cc::gameClock.runningSide, 0) << "a fixed depth leaves the clock alone";
 
   cc::setPeriods({40, 3600, 0, 20, 1200, 0, 10, 600, 0});
-  EXPECT_EQ(cc::timeControlMode, static_cast<std::uint32_t>(cc::MovesPerPeriod));
+  EXPECT_EQ(cc::searchSettings.timeControlMode, static_cast<std::uint32_t>(cc::MovesPerPeriod));
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::Periods);
   EXPECT_EQ(cc::gameClock.period1Moves, 40u);
   EXPECT_EQ(cc::gameClock.period2Seconds, 1200u);

@@ -152,7 +152,8 @@ struct Settings {
   std::uint32_t exactTime, timeControlMode, msPerMove, useLearning, learningEnabled;
   bool operator==(const Settings&) const = default;
   static Settings now() {
-    return {cc::exactTime, cc::timeControlMode, cc::msPerMove, cc::useLearning, cc::learningEnabled};
+    return {cc::searchSettings.exactTime, cc::searchSettings.timeControlMode, cc::searchSettings.msPerMove,
+            cc::useLearning, cc::learningEnabled};
   }
 };
 
@@ -207,9 +208,9 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     searchControl.stopReason = StopNone;
     searchControl.abortFlag = 0;
     // Settings the analysis must hand back as it found them.
-    exactTime = 0;
-    timeControlMode = FixedDepth;
-    msPerMove = 1234;
+    searchSettings.exactTime = 0;
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.msPerMove = 1234;
     useLearning = 0;
     learningEnabled = 0;
     settings_ = Settings::now();

@@ -80,14 +80,14 @@ class FlowGame : public ::testing::Test {
     test::ensureZobristTables();
     useLearning = 0;
     learningEnabled = 0;
-    exactTime = 1;
+    searchSettings.exactTime = 1;
     ponderEnabled = 0;
     permanentAnalysis = 0;
     saveOnEachMove = 0;
     computerPlaysRed = 0;
     computerPlaysBlack = 1;
-    timeControlMode = FixedDepth;
-    searchLevel = 3;
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = 3;
     searchControl.nodePollStep = kDefaultNodePollStep;
     folder_ = fs::temp_directory_path() /
               ("zm-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));

@@ -76,12 +76,12 @@ class Think : public ::testing::Test {
     initEngineOnce();
     useLearning = 0;
     learningEnabled = 0;
-    exactTime = 1;
+    searchSettings.exactTime = 1;
     ponderEnabled = 0;
     ponderMove = 0;
     searchControl.nodePollStep = kDefaultNodePollStep;
-    timeControlMode = FixedDepth;
-    searchLevel = 3;
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = 3;
     gameClock = THorloge{};
     test::setStartPosition();
   }
@@ -120,11 +120,11 @@ TEST_F(Think, TimeBudgets) {
       {"pondering at fixed depth", ThinkPonder, FixedDepth, 0, THorloge::SuddenDeath, 0, 0, 1000000000},
       {"permanent analysis", ThinkPermanentAnalysis, GameTime, 0, THorloge::SuddenDeath, 0, 0, 7000},
   };
-  msPerMove = 7000;
+  searchSettings.msPerMove = 7000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clockWithTenMinutes(c.clock, c.pliesLeft);
-    timeControlMode = c.timeControl;
+    searchSettings.timeControlMode = c.timeControl;
     ponderEnabled = c.ponder;
     gamePly = c.gamePly;
     std::int32_t level = 5;
@@ -155,7 +155,7 @@ TEST_F(Think, ALateBookMoveGivesTheLargerBudget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clockWithTenMinutes(c.timeControl == MovesPerPeriod ? THorloge::Periods : THorloge::SuddenDeath, 61);
-    timeControlMode = c.timeControl;
+    searchSettings.timeControlMode = c.timeControl;
     gamePly = c.gamePly;
     if (c.bookPliesBack) gameRecord[c.gamePly - c.bookPliesBack].byBook = 1;
     std::int32_t level = 5, extensions = -1;
@@ -188,7 +188,7 @@ TEST_F(Think, FixedDepthReturnsALegalMoveAndLeavesThePosition) {
 TEST_F(Think, TheSearchViewFollowsTheSearch) {
   host_.step = 5;
   searchControl.nodePollStep = 100;
-  msPerMove = 7000;
+  searchSettings.msPerMove = 7000;
   iterationLogChanged = 0;
   currentRootMove = 0;
   initEvaluation();
@@ -238,7 +238,7 @@ TEST_F(Think, TheSearchViewFollowsTheSearch) {
 TEST_F(Think, WeakLevelsChooseWithoutDeepening) {
   for (std::int32_t level : {0, -1, -2}) {
     SCOPED_TRACE(level);
-    searchLevel = level;
+    searchSettings.searchLevel = level;
     seedEngineRandom(7);
     think(ThinkComputerMove, 0);
     const Move chosen = bestMove;
@@ -252,7 +252,7 @@ TEST_F(Think, WeakLevelsChooseWithoutDeepening) {
 }
 
 TEST_F(Think, NoDeepeningStillPlaysTheBestScoredMove) {
-  searchLevel = -3;
+  searchSettings.searchLevel = -3;
   think(ThinkComputerMove, 0);
   EXPECT_TRUE(isLegalHere(bestMove));
   EXPECT_EQ(bestMove, rootMoves[0].move);
@@ -266,7 +266,7 @@ TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
     host_.pumps = 0;
     host_.stopAtFirstPoll = true;
     searchControl.stopReason = StopTakeBack;  // left over from an earlier search
-    searchLevel = 6;
+    searchSettings.searchLevel = 6;
     think(ThinkComputerMove, 0);
     EXPECT_EQ(searchControl.stopReason, static_cast<std::uint32_t>(StopUserMove));
     EXPECT_EQ(searchControl.abortFlag, 1u);
@@ -286,7 +286,7 @@ TEST_F(Think, AStopWithoutAReasonDuringTheFirstScoringEndsTheSearch) {
   searchControl.nodePollStep = 1;
   host_.stopAtFirstPoll = true;
   host_.firstPollReason = StopNone;
-  searchLevel = 6;
+  searchSettings.searchLevel = 6;
   think(ThinkComputerMove, 0);
   // The first iteration stops at once: its end is all the log holds.
   ASSERT_EQ(iterationCount, 1);
@@ -308,7 +308,7 @@ TEST_F(Think, PonderWithoutAMoveChangesNothing) {
 TEST_F(Think, HintFindsTheMateAndRestoresTheGame) {
   test::setPosition({{1, "d0"}, {8, "a8"}, {9, "b0"}, {17, "e9"}}, Red);
   host_.step = 50;
-  timeControlMode = GameTime;
+  searchSettings.timeControlMode = GameTime;
   initEvaluation();  // the hint values the position with fresh tables
   const test::PositionSnapshot before = test::snapshotPosition();
   thinkForHint();
@@ -318,7 +318,7 @@ TEST_F(Think, HintFindsTheMateAndRestoresTheGame) {
   EXPECT_FALSE(hasLegalRootMove()) << test::moveText(ponderMove);
   unmakeMove();
   EXPECT_EQ(searchControl.programState, kIdle);
-  EXPECT_EQ(timeControlMode, static_cast<std::uint32_t>(GameTime));
+  EXPECT_EQ(searchSettings.timeControlMode, static_cast<std::uint32_t>(GameTime));
   EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
 }
 

@@ -327,8 +327,8 @@ class SetTimeInsideASearch : public ClockWindows {
     cc::test::setStartPosition();
     cc::refreshGameBoard();
     cc::searchControl.nodePollStep = 100;
-    cc::timeControlMode = cc::FixedDepth;
-    cc::searchLevel = 4;
+    cc::searchSettings.timeControlMode = cc::FixedDepth;
+    cc::searchSettings.searchLevel = 4;
     seen.clear();
     setTimeDialogRunner = [](wxWindow*) {
       seen.push_back(cc::searchControl.programState);

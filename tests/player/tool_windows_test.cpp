@@ -80,7 +80,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   cc::rootMoveCount = 44;
   cc::nodeWrapCount = 1;
   cc::nodeCount = 5'000'000;
-  cc::timeControlMode = cc::TimePerMove;
+  cc::searchSettings.timeControlMode = cc::TimePerMove;
   cc::iterationCount = 1;
   cc::iterationLog[0] = {};
   cc::iterationLog[0].kind = 35;
@@ -152,8 +152,8 @@ TEST_F(ToolWindows, ThinkWindowFollowsARealSearchWithoutDisturbingIt) {
   cc::clearHashTables();
   cc::useLearning = 0;
   cc::learningEnabled = 0;
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = 5;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
+  cc::searchSettings.searchLevel = 5;
   cc::notationType = cc::NotationChinese;
   InstalledProgramHost host;
   CThinkWindow* w = openThinkWindow(windows, owner);

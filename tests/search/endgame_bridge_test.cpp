@@ -352,8 +352,8 @@ class LibraryAtTheRoot : public LibraryBridge {
   }
   std::int32_t searchTo(std::int32_t level) {
     searchControl.programState = ThinkComputerMove;
-    timeControlMode = FixedDepth;
-    searchLevel = level;
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = level;
     prepareSearch(0);
     iterativeDeepening(level);
     searchControl.programState = kIdle;

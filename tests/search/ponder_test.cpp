@@ -85,9 +85,9 @@ TEST_F(Ponder, TheExpectedReplyIsChosenAndThePositionLeftAlone) {
 
 TEST_F(Ponder, AHitShowsTheMoveAndMakesTheSearchTheEnginesOwn) {
   refreshGameBoard();
-  msPerMove = 3000;
+  searchSettings.msPerMove = 3000;
   moveTimeLimit = 4000000000u;
-  timeControlMode = TimePerMove;
+  searchSettings.timeControlMode = TimePerMove;
 
   ponderMove = mv("h2e2");
   searchControl.programState = kIdle;

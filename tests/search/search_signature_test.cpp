@@ -88,7 +88,7 @@ class SearchSignature : public ::testing::Test {
     useLearning = 0;
     learningEnabled = 0;
     useEndgameLibrary = 0;
-    exactTime = 1;
+    searchSettings.exactTime = 1;
     contemptRed = contemptBlack = 0;
     searchControl.nodePollStep = kDefaultNodePollStep;
     evaluationOptions = EvaluationOptions{};
@@ -103,11 +103,11 @@ class SearchSignature : public ::testing::Test {
     initEvaluation();
     clearHashTables();
     searchControl.programState = ThinkComputerMove;
-    timeControlMode = FixedDepth;
-    searchLevel = kDepth;
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = kDepth;
     timeExtensionCount = 0;
     prepareSearch(0);
-    iterativeDeepening(searchLevel);
+    iterativeDeepening(searchSettings.searchLevel);
     searchControl.programState = kIdle;
     return std::uint64_t{nodeWrapCount} * kNodeWrap + nodeCount;
   }

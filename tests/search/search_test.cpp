@@ -43,7 +43,7 @@ class Search : public ::testing::Test {
  protected:
   void SetUp() override {
     useLearning = 0;
-    exactTime = 1;
+    searchSettings.exactTime = 1;
     searchControl.nodePollStep = kDefaultNodePollStep;
     contemptRed = contemptBlack = 0;
     // The expected values hold without the palace evaluators; a think run
@@ -55,8 +55,8 @@ class Search : public ::testing::Test {
   // Deepens to `level` and returns the score; bestMove holds the move.
   std::int32_t searchTo(std::int32_t level) {
     searchControl.programState = ThinkComputerMove;
-    timeControlMode = FixedDepth;
-    searchLevel = level;
+    searchSettings.timeControlMode = FixedDepth;
+    searchSettings.searchLevel = level;
     timeExtensionCount = 0;
     const Evaluator levelEvaluator = evaluator;
     if (evaluationOverride_ != nullptr) evaluator = evaluationOverride_;
@@ -378,14 +378,14 @@ class StoppingHost : public test::RecordingHost {
 // 40th call.
 void searchUntilThePumpStops(StoppingHost& stopper) {
   searchControl.programState = ThinkComputerMove;
-  timeControlMode = TimePerMove;
-  msPerMove = moveTimeLimit = 1000000;
-  searchLevel = 127;
+  searchSettings.timeControlMode = TimePerMove;
+  searchSettings.msPerMove = moveTimeLimit = 1000000;
+  searchSettings.searchLevel = 127;
   searchControl.nodePollStep = 64;
   prepareSearch(0);
   stopper.armed = true;
   stopper.stopAt = 40;
-  iterativeDeepening(searchLevel);
+  iterativeDeepening(searchSettings.searchLevel);
 }
 
 TEST_F(Search, AStopFromTheMessagePumpEndsTheSearchWithTheBestMoveSoFar) {

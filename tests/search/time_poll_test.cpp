@@ -81,9 +81,9 @@ TEST_F(TimePoll, AbortsByTimeControlStateAndDepth) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     searchControl.programState = c.state;
-    timeControlMode = c.mode;
+    searchSettings.timeControlMode = c.mode;
     iterationDepth = c.depth;
-    searchLevel = c.level;
+    searchSettings.searchLevel = c.level;
     moveTimeLimit = 5000;
     timeBudget = 3000;
     searchControl.abortFlag = 0;
@@ -94,7 +94,7 @@ TEST_F(TimePoll, AbortsByTimeControlStateAndDepth) {
 }
 
 TEST_F(TimePoll, TickDifferencesSurviveTheCounterWrap) {
-  timeControlMode = TimePerMove;
+  searchSettings.timeControlMode = TimePerMove;
   iterationDepth = 2;
   moveTimeLimit = 5000;
   searchStartTick = 0xFFFFF000u;

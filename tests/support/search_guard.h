@@ -35,11 +35,7 @@ class SearchGuard {
   SearchGuard() = default;
   ~SearchGuard() {
     searchControl = control_;
-    timeControlMode = timeControlMode_;
-    searchLevel = searchLevel_;
-    msPerMove = msPerMove_;
-    exactTime = exactTime_;
-    selectiveSearch = selectiveSearch_;
+    searchSettings = settings_;
     useLearning = useLearning_;
     learningEnabled = learningEnabled_;
     learningFolder = learningFolder_;
@@ -64,9 +60,7 @@ class SearchGuard {
   const EvaluationTablesGuard evaluation_;
   const EngineTablesGuard tables_;
   SearchControl control_ = searchControl;
-  std::uint32_t timeControlMode_ = timeControlMode;
-  std::int32_t searchLevel_ = searchLevel;
-  std::uint32_t msPerMove_ = msPerMove, exactTime_ = exactTime, selectiveSearch_ = selectiveSearch;
+  SearchSettings settings_ = searchSettings;
   std::uint32_t useLearning_ = useLearning, learningEnabled_ = learningEnabled;
   std::filesystem::path learningFolder_ = learningFolder;
   std::vector<BookIndexNode> bookIndex_[kBookSlots] = {bookIndex[0], bookIndex[1]};

@@ -567,8 +567,8 @@ TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) 
   ScriptedHost host;
   cc::enableGameFlow();
   cc::computerPlaysBlack = 1;
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = 4;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
+  cc::searchSettings.searchLevel = 4;
   playMoves({"h2e2", "h9g7"});
   const fs::path file = folder() / "busy";
   setFileQuestion([&file](CMainWindow&, bool) { return ChosenFile{file, 2}; });

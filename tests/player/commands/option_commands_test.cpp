@@ -111,7 +111,7 @@ TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
   cc::test::setStartPosition();
   cc::ponderEnabled = 1;
   cc::ponderMove = cc::test::mv("h2e2");
-  cc::timeControlMode = cc::FixedDepth;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchControl.nodePollStep = 200;
   CommandInPumpHost host;
   host.frame = frame;

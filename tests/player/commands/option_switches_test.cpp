@@ -140,8 +140,8 @@ class ConfirmSheetWithContempt : public wxExpectModalBase<CEnginePropertySheet, 
 TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwound) {
   cc::hashSizeSetting = 1;
   cc::contemptRed = 0;
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = 3;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
+  cc::searchSettings.searchLevel = 3;
   cc::useLearning = 0;
   cc::learningEnabled = 0;
   bool enabledInSearch = false, ran = false, tablesWaited = false, storedInSearch = true;

@@ -344,7 +344,7 @@ TEST_F(FrameLifeTest, GameTimeGivesEachSideItsTimeAndTheTimerKeepsAPausedClockSt
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(cc::gameClock.incrementSeconds, 2u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
-  EXPECT_EQ(cc::timeControlMode, 3u);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, 3u);
   EXPECT_TRUE(frame->toolWindows().find<CDigitalClock>()->rotation());  // refreshed, turned as the board
 
   cc::gameClock.pause();

@@ -504,7 +504,7 @@ TEST_F(EngineOptions, GameTimeGivesEachSideItsTimeWithNoSideRunning) {
   EXPECT_EQ(clock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(clock.incrementSeconds, 2u);
   EXPECT_EQ(clock.runningSide, -1);
-  EXPECT_EQ(cc::timeControlMode, 3u);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, 3u);
 }
 
 TEST_F(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {

@@ -40,14 +40,14 @@ TEST_F(MainFrameTest, OutOfRangeSettingsReachTheFrameAndTheEngineClamped) {
   EXPECT_EQ(s.boardCoordinate, 0u);
   EXPECT_EQ(s.engine.permanentAnalysis, 0u);
   EXPECT_EQ(cc::notationType, 0u);
-  EXPECT_EQ(cc::timeControlMode, 2u);
-  EXPECT_EQ(cc::searchLevel, 127);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, 2u);
+  EXPECT_EQ(cc::searchSettings.searchLevel, 127);
 }
 
 TEST_F(MainFrameTest, ACleanStartPlaysByTimeAndStoresTheDefaultLearningTableAsThree) {
   buildFrame();
-  EXPECT_EQ(cc::timeControlMode, 1u);
-  EXPECT_EQ(cc::msPerMove, 2000u);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, 1u);
+  EXPECT_EQ(cc::searchSettings.msPerMove, 2000u);
   EXPECT_EQ(cc::learningTableSize, cc::kDefaultLearningTableSize);
   frame->Close(true);
   frame = nullptr;

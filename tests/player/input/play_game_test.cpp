@@ -35,8 +35,8 @@ class PlayGameTest : public test::FrameCommandTest {
     FrameCommandTest::SetUp();
     cc::installHost(&host);
     cc::enableGameFlow();
-    cc::timeControlMode = cc::FixedDepth;
-    cc::searchLevel = 2;
+    cc::searchSettings.timeControlMode = cc::FixedDepth;
+    cc::searchSettings.searchLevel = 2;
     cc::ponderEnabled = 0;
     frame->settings().moveSelection = 1;
     openThinkWindow(frame->toolWindows(), frame);

@@ -36,8 +36,8 @@ class HandicapGameTest : public test::FrameCommandTest {
   void SetUp() override {
     FrameCommandTest::SetUp();
     cc::enableGameFlow();
-    cc::timeControlMode = cc::FixedDepth;
-    cc::searchLevel = 3;
+    cc::searchSettings.timeControlMode = cc::FixedDepth;
+    cc::searchSettings.searchLevel = 3;
     cc::ponderEnabled = 0;
     cc::useLearning = 0;
     cc::learningEnabled = 0;

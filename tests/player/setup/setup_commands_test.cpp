@@ -138,8 +138,8 @@ TEST_F(SetupCommands, EndingWithBlackToMoveStartsANewGameThatTheEnginePlays) {
   EXPECT_EQ(canvas().scene().sideToMove, 1u);
 
   // The engine answers for black on the composed position.
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = 3;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
+  cc::searchSettings.searchLevel = 3;
   cc::useLearning = 0;
   cc::learningEnabled = 0;
   cc::think(cc::ThinkComputerMove, 0);
@@ -245,8 +245,8 @@ TEST_F(SetupCommands, ClosingDuringASetupKeepsTheGameThatWasSetAside) {
 // Inside a search's message pump: setup edits are refused, a handicap only
 // asks the search to stop for its new game.
 TEST_F(SetupCommands, DuringASearchSetupIsRefusedAndAHandicapWaitsForTheSearch) {
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = 4;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
+  cc::searchSettings.searchLevel = 4;
   cc::useLearning = 0;
   cc::learningEnabled = 0;
   // What the search stands on and what the board shows.

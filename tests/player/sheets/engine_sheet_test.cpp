@@ -183,7 +183,7 @@ TEST_F(EngineSheetTest, EachPageShowsTheSettingsAndAppliesItsChanges) {
   EXPECT_EQ(cc::hashSizeSetting, 2);
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(2).bucketTotal);
   EXPECT_EQ(cc::evaluationOptions.evalLevel, 3);
-  EXPECT_EQ(cc::selectiveSearch, 0u);
+  EXPECT_EQ(cc::searchSettings.selectiveSearch, 0u);
   EXPECT_EQ(cc::bookMode[0], cc::BookBlitz);
   EXPECT_EQ(cc::bookMode[1], cc::BookUnused);
   EXPECT_EQ(cc::book1Name, "mybook");

@@ -134,7 +134,7 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
 
   EXPECT_EQ(cc::contemptRed, -20);
   EXPECT_EQ(cc::contemptBlack, 30);
-  EXPECT_EQ(cc::selectiveSearch, 0u);
+  EXPECT_EQ(cc::searchSettings.selectiveSearch, 0u);
   EXPECT_EQ(cc::evaluationOptions.evalLevel, 0);
   EXPECT_EQ(cc::hashSizeSetting, 2);
   EXPECT_EQ(cc::useLearning, 0u);

@@ -169,13 +169,13 @@ TEST_F(LevelCommands, ALevelKeepsTheRunningGameClock) {
   const std::uint32_t redLeft = cc::gameClock.timeMs[0];
   ASSERT_EQ(redLeft, 595000u);
   run(40028);  // Middle player
-  EXPECT_EQ(cc::timeControlMode, cc::FixedDepth);
-  EXPECT_EQ(cc::searchLevel, 8);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, cc::FixedDepth);
+  EXPECT_EQ(cc::searchSettings.searchLevel, 8);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(cc::gameClock.timeMs[0], redLeft);
 
   run(40057);  // Infinite starts both clocks again
-  EXPECT_EQ(cc::searchLevel, 127);
+  EXPECT_EQ(cc::searchSettings.searchLevel, 127);
   EXPECT_EQ(cc::gameClock.timeMs[0], 600000u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
 }
@@ -190,7 +190,7 @@ TEST_F(LevelCommands, EveryItemIsDisabledWhileAGameIsAnalysed) {
   for (int item : items) EXPECT_FALSE(menuCommandEnabled(*frame, item)) << item;
   // An accelerator reaches the row anyway: it does nothing.
   findMenuCommand(40107)->run(*frame);
-  EXPECT_EQ(cc::searchLevel, 12);
+  EXPECT_EQ(cc::searchSettings.searchLevel, 12);
   cc::searchControl.programState = cc::ThinkComputerMove;
   EXPECT_TRUE(menuCommandEnabled(*frame, 40107));
 }

@@ -23,14 +23,14 @@ class LevelTiming : public ::testing::Test {
     cc::gameClock.period2Seconds = 1800;
     cc::gameClock.period3Moves = 10;
     cc::gameClock.period3Seconds = 600;
-    cc::exactTime = 1;
+    cc::searchSettings.exactTime = 1;
   }
   void TearDown() override {
     cc::gameClock = savedClock_;
-    cc::timeControlMode = savedMode_;
-    cc::searchLevel = savedLevel_;
-    cc::msPerMove = savedMs_;
-    cc::exactTime = savedExact_;
+    cc::searchSettings.timeControlMode = savedMode_;
+    cc::searchSettings.searchLevel = savedLevel_;
+    cc::searchSettings.msPerMove = savedMs_;
+    cc::searchSettings.exactTime = savedExact_;
   }
   // A game under way: both clocks used, red's turn running.
   void playSomeMoves() {
@@ -45,10 +45,10 @@ class LevelTiming : public ::testing::Test {
 
  private:
   cc::THorloge savedClock_ = cc::gameClock;
-  std::uint32_t savedMode_ = cc::timeControlMode;
-  std::int32_t savedLevel_ = cc::searchLevel;
-  std::uint32_t savedMs_ = cc::msPerMove;
-  std::uint32_t savedExact_ = cc::exactTime;
+  std::uint32_t savedMode_ = cc::searchSettings.timeControlMode;
+  std::int32_t savedLevel_ = cc::searchSettings.searchLevel;
+  std::uint32_t savedMs_ = cc::searchSettings.msPerMove;
+  std::uint32_t savedExact_ = cc::searchSettings.exactTime;
 };
 
 constexpr std::array<std::int32_t, 9> kPeriods = {40, 3600, 0, 20, 1800, 0, 10, 600, 0};
@@ -64,8 +64,8 @@ TEST_F(LevelTiming, FillShowsTheCurrentModesNumbersAndDefaultsForTheOthers) {
   perMove.secondsPerMove = 20;
   EXPECT_EQ(currentTimingPageData(), perMove);
 
-  cc::timeControlMode = cc::FixedDepth;
-  cc::searchLevel = 12;
+  cc::searchSettings.timeControlMode = cc::FixedDepth;
+  cc::searchSettings.searchLevel = 12;
   TimingPageData depth = expected;
   depth.mode = 2;
   depth.fixedDepth = 12;
@@ -79,8 +79,8 @@ TEST_F(LevelTiming, FillShowsTheCurrentModesNumbersAndDefaultsForTheOthers) {
   game.incrementSeconds = 4;
   EXPECT_EQ(currentTimingPageData(), game);
 
-  cc::timeControlMode = cc::MovesPerPeriod;
-  cc::exactTime = 0;
+  cc::searchSettings.timeControlMode = cc::MovesPerPeriod;
+  cc::searchSettings.exactTime = 0;
   TimingPageData periods = expected;
   periods.mode = 4;
   periods.exact = 0;
@@ -96,9 +96,9 @@ TEST_F(LevelTiming, ApplySetsEachModeAndRestartsTheClock) {
   data.mode = 1;
   data.secondsPerMove = 7;
   applyLevelDialog(&data);
-  EXPECT_EQ(cc::timeControlMode, cc::TimePerMove);
-  EXPECT_EQ(cc::msPerMove, 7000u);
-  EXPECT_EQ(cc::exactTime, 0u);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, cc::TimePerMove);
+  EXPECT_EQ(cc::searchSettings.msPerMove, 7000u);
+  EXPECT_EQ(cc::searchSettings.exactTime, 0u);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::CountUp);
   EXPECT_EQ(cc::gameClock.timeMs[0], 0u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
@@ -109,8 +109,8 @@ TEST_F(LevelTiming, ApplySetsEachModeAndRestartsTheClock) {
   data.mode = 2;
   data.fixedDepth = 9;
   applyLevelDialog(&data);
-  EXPECT_EQ(cc::timeControlMode, cc::FixedDepth);
-  EXPECT_EQ(cc::searchLevel, 9);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, cc::FixedDepth);
+  EXPECT_EQ(cc::searchSettings.searchLevel, 9);
   EXPECT_EQ(cc::gameClock.timeMs[0], running.timeMs[0]);
   EXPECT_EQ(cc::gameClock.runningSide, running.runningSide);
 
@@ -119,7 +119,7 @@ TEST_F(LevelTiming, ApplySetsEachModeAndRestartsTheClock) {
   data.gameSeconds = 15;
   data.incrementSeconds = 2;
   applyLevelDialog(&data);
-  EXPECT_EQ(cc::timeControlMode, cc::GameTime);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, cc::GameTime);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(cc::gameClock.incrementSeconds, 2u);
   EXPECT_EQ(cc::gameClock.timeMs[0], 195000u);
@@ -129,7 +129,7 @@ TEST_F(LevelTiming, ApplySetsEachModeAndRestartsTheClock) {
   playSomeMoves();
   data.mode = 4;
   applyLevelDialog(&data);
-  EXPECT_EQ(cc::timeControlMode, cc::MovesPerPeriod);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, cc::MovesPerPeriod);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::Periods);
   EXPECT_EQ(cc::gameClock.timeMs[0], 3600000u);
   EXPECT_EQ(cc::gameClock.timeMs[1], 3600000u);
@@ -140,8 +140,8 @@ TEST_F(LevelTiming, ApplySetsEachModeAndRestartsTheClock) {
   data.mode = 7;
   data.exact = 1;
   applyLevelDialog(&data);
-  EXPECT_EQ(cc::exactTime, 1u);
-  EXPECT_EQ(cc::timeControlMode, cc::MovesPerPeriod);
+  EXPECT_EQ(cc::searchSettings.exactTime, 1u);
+  EXPECT_EQ(cc::searchSettings.timeControlMode, cc::MovesPerPeriod);
   applyLevelDialog(nullptr);
 }
 
@@ -184,14 +184,14 @@ TEST_F(LevelTiming, ValuesTheEngineCannotRunWithAreRefused) {
       EXPECT_FALSE(fault->prompt.empty()) << c.name;
     }
     // The apply step refuses them too.
-    cc::searchLevel = 4;
-    cc::msPerMove = 2000;
+    cc::searchSettings.searchLevel = 4;
+    cc::searchSettings.msPerMove = 2000;
     applyLevelDialog(&data);
     if (c.faultControl != 0 && c.mode == 2) {
-      EXPECT_EQ(cc::searchLevel, 4) << c.name;
+      EXPECT_EQ(cc::searchSettings.searchLevel, 4) << c.name;
     }
     if (c.faultControl != 0 && c.mode == 1) {
-      EXPECT_EQ(cc::msPerMove, 2000u) << c.name;
+      EXPECT_EQ(cc::searchSettings.msPerMove, 2000u) << c.name;
     }
   }
 }
