@@ -149,8 +149,8 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
     CProfileStore store;
     store.open(kPlayerProgramKey);
     const std::array<int, kToolWindowCount> open = readToolWindowFlags(store);
-    for (const ToolWindowNames& names : kToolWindowNames) {
-      if (open[static_cast<std::size_t>(names.window)] != 0) commands_.openToolWindow(*this, names.window);
+    for (const ToolWindowRow& row : kToolWindowRows) {
+      if (open[static_cast<std::size_t>(row.window)] != 0) commands_.openToolWindow(*this, row.window);
     }
     store.close();
   }
@@ -282,7 +282,7 @@ void CMainWindow::saveAllSettings() {
   for (const ToolWindow tool : kPlacementSaveOrder) {
     wxTopLevelWindow* window = toolWindows_.open(tool);
     windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;
-    if (window != nullptr) saveWindowPlacement(store, toolWindowNames(tool).placement, window);
+    if (window != nullptr) saveWindowPlacement(store, toolWindowRow(tool).placement, window);
   }
   databaseBrowser_.close();
   saveWindowPlacement(store, kMainWindowPlacementName, this);

@@ -1,7 +1,7 @@
 #include "player/commands/tool_window_openers.h"
 
-#include <array>
-#include <utility>
+#include <cstddef>
+#include <iterator>
 
 #include "player/main_window.h"
 #include "player/windows/comment_window.h"
@@ -17,32 +17,46 @@ namespace zm {
 
 namespace {
 
-// Each window kind adds its line here.
-constexpr std::array kOpeners = {
-    std::pair{ToolWindow::Thinking, +[](CMainWindow& frame) { openThinkWindow(frame.toolWindows(), &frame); }},
-    std::pair{ToolWindow::Log, +[](CMainWindow& frame) { openLogsWindow(frame.toolWindows(), &frame); }},
-    std::pair{ToolWindow::MoveList, +[](CMainWindow& frame) { openMoveListWindow(frame.toolWindows(), &frame); }},
-    std::pair{ToolWindow::Clock,
-              +[](CMainWindow& frame) {
-                // The face is painted in the board's colour, turned as the board is.
-                CDigitalClock* clock = openDigitalClock(frame.toolWindows(), &frame);
-                clock->setBoardType(frame.settings().boardType);
-                clock->refresh(frame.settings().rotation != 0);
-              }},
-    std::pair{ToolWindow::MiniClock,
-              +[](CMainWindow& frame) { openMiniClock(frame.toolWindows(), &frame)->refresh(frame.settings().rotation != 0); }},
-    std::pair{ToolWindow::Comment, +[](CMainWindow& frame) { openCommentWindow(frame.toolWindows(), &frame); }},
-    std::pair{ToolWindow::GameStatus, +[](CMainWindow& frame) { openGameStatusWindow(frame.toolWindows(), &frame); }},
-    std::pair{ToolWindow::EvaluationGraph, +[](CMainWindow& frame) { openEvaluationGraph(frame.toolWindows(), &frame); }},
+struct KindOpener {
+  ToolWindow kind;
+  ToolWindowOpener open;  // null while the kind has no window
 };
+
+// One line per kind, in the enum's order: a kind left out, or put in another
+// kind's place, fails the checks below.
+constexpr KindOpener kOpeners[] = {
+    {ToolWindow::Comment, [](CMainWindow& frame) { openCommentWindow(frame.toolWindows(), &frame); }},
+    {ToolWindow::Thinking, [](CMainWindow& frame) { openThinkWindow(frame.toolWindows(), &frame); }},
+    {ToolWindow::Log, [](CMainWindow& frame) { openLogsWindow(frame.toolWindows(), &frame); }},
+    {ToolWindow::Clock,
+     [](CMainWindow& frame) {
+       // The face is painted in the board's colour, turned as the board is.
+       CDigitalClock* clock = openDigitalClock(frame.toolWindows(), &frame);
+       clock->setBoardType(frame.settings().boardType);
+       clock->refresh(frame.settings().rotation != 0);
+     }},
+    {ToolWindow::MiniClock,
+     [](CMainWindow& frame) { openMiniClock(frame.toolWindows(), &frame)->refresh(frame.settings().rotation != 0); }},
+    {ToolWindow::EvaluationGraph, [](CMainWindow& frame) { openEvaluationGraph(frame.toolWindows(), &frame); }},
+    {ToolWindow::MoveList, [](CMainWindow& frame) { openMoveListWindow(frame.toolWindows(), &frame); }},
+    {ToolWindow::GameStatus, [](CMainWindow& frame) { openGameStatusWindow(frame.toolWindows(), &frame); }},
+};
+
+constexpr bool openersInEnumOrder() {
+  int at = 0;
+  for (const KindOpener& line : kOpeners) {
+    if (static_cast<int>(line.kind) != at++) return false;
+  }
+  return true;
+}
+static_assert(std::size(kOpeners) == static_cast<std::size_t>(kToolWindowCount), "one opener line per kind");
+static_assert(openersInEnumOrder(), "the opener lines follow the enum's order");
 
 }  // namespace
 
 ToolWindowOpener toolWindowOpener(ToolWindow kind) {
-  for (const auto& [k, opener] : kOpeners) {
-    if (k == kind) return opener;
-  }
-  return nullptr;
+  const auto at = static_cast<std::size_t>(kind);
+  return at < std::size(kOpeners) ? kOpeners[at].open : nullptr;
 }
 
 bool openToolWindowOfKind(CMainWindow& frame, ToolWindow kind) {

@@ -1,6 +1,8 @@
 // The Windows menu, which opens each tool window or brings it to the front,
 // and the two toolbar switches of the Preferences menu.
 #include <array>
+#include <cstddef>
+#include <utility>
 
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
@@ -27,25 +29,24 @@ bool windowOpen(const CMainWindow& frame) {
   return frame.toolWindows().isOpen(Kind);
 }
 
-template <int Command, ToolWindow Kind>
+template <ToolWindow Kind>
 constexpr MenuCommand windowRow() {
-  return {Command, &openWindow<Kind>, &windowAvailable<Kind>, &windowOpen<Kind>};
+  return {toolWindowRow(Kind).command, &openWindow<Kind>, &windowAvailable<Kind>, &windowOpen<Kind>};
 }
 
-constexpr std::array kRows = {
-    windowRow<40008, ToolWindow::Clock>(),
-    windowRow<40136, ToolWindow::MiniClock>(),
-    windowRow<40011, ToolWindow::Thinking>(),
-    windowRow<40119, ToolWindow::Log>(),
-    windowRow<40018, ToolWindow::MoveList>(),
-    windowRow<40108, ToolWindow::EvaluationGraph>(),
-    windowRow<40106, ToolWindow::GameStatus>(),
-    windowRow<40122, ToolWindow::Comment>(),
-    MenuCommand{40170, [](CMainWindow& frame) { frame.toggleGameToolbar(); }, nullptr,
-                [](const CMainWindow& frame) { return frame.gameToolbarShown(); }},
-    MenuCommand{40171, [](CMainWindow& frame) { frame.toggleDesignToolbar(); }, nullptr,
-                [](const CMainWindow& frame) { return frame.designToolbarShown(); }},
-};
+// The Windows menu's items, one per tool window's row, then the toolbars'.
+template <std::size_t... Kind>
+constexpr auto windowRows(std::index_sequence<Kind...>) {
+  return std::array{
+      windowRow<static_cast<ToolWindow>(Kind)>()...,
+      MenuCommand{40170, [](CMainWindow& frame) { frame.toggleGameToolbar(); }, nullptr,
+                  [](const CMainWindow& frame) { return frame.gameToolbarShown(); }},
+      MenuCommand{40171, [](CMainWindow& frame) { frame.toggleDesignToolbar(); }, nullptr,
+                  [](const CMainWindow& frame) { return frame.designToolbarShown(); }},
+  };
+}
+
+constexpr auto kRows = windowRows(std::make_index_sequence<kToolWindowCount>());
 
 }  // namespace
 

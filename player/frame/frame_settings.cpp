@@ -241,14 +241,14 @@ FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemo
 
 std::array<int, kToolWindowCount> readToolWindowFlags(CProfileStore& store) {
   std::array<int, kToolWindowCount> open{};
-  for (const ToolWindowNames& names : kToolWindowNames)
-    open[static_cast<std::size_t>(names.window)] = store.getInt(kOptionsSection, names.optionsFlag, names.openByDefault);
+  for (const ToolWindowRow& row : kToolWindowRows)
+    open[static_cast<std::size_t>(row.window)] = store.getInt(kOptionsSection, row.optionsFlag, row.openByDefault);
   return open;
 }
 
 void writeShiftDefaults(CProfileStore& store) {
-  for (const ToolWindowNames& names : kToolWindowNames) {
-    if (names.openByDefault != 0) store.writeInt(kOptionsSection, names.optionsFlag, names.openByDefault);
+  for (const ToolWindowRow& row : kToolWindowRows) {
+    if (row.openByDefault != 0) store.writeInt(kOptionsSection, row.optionsFlag, row.openByDefault);
   }
   for (const SettingRow& row : kOptionRows) {
     if (!row.resetOnShift) continue;
@@ -277,7 +277,7 @@ void writeFrameSettings(CProfileStore& store, const FrameSettings& settings, con
         break;
       case Stored::ToolWindows:
         for (const ToolWindow t : kFlagSaveOrder) {
-          store.writeInt(kOptionsSection, toolWindowNames(t).optionsFlag,
+          store.writeInt(kOptionsSection, toolWindowRow(t).optionsFlag,
                          w.toolWindowOpen[static_cast<std::size_t>(t)] != 0 ? 1 : 0);
         }
         break;

@@ -6,10 +6,6 @@
 
 namespace zm {
 
-const ToolWindowNames& toolWindowNames(ToolWindow window) {
-  return kToolWindowNames[static_cast<std::size_t>(window)];
-}
-
 ToolWindowSet::~ToolWindowSet() {
   // The windows' handlers may run after this (a closed window is freed by the
   // toolkit later): they find the set gone and leave it alone.
@@ -22,14 +18,22 @@ ToolWindowSet::~ToolWindowSet() {
   }
 }
 
-void ToolWindowSet::enter(ToolWindow kind, wxTopLevelWindow* window, std::function<void()> disconnect) {
-  slots_[slotOf(kind)] = Slot{window, std::move(disconnect)};
+void ToolWindowSet::enter(ToolWindow kind, wxTopLevelWindow* window, std::function<void()> disconnect,
+                          std::function<void()> relabel) {
+  slots_[slotOf(kind)] = Slot{window, std::move(disconnect), std::move(relabel)};
+}
+
+void ToolWindowSet::relabel() const {
+  for (const Slot& slot : slots_) {
+    if (slot.window != nullptr && slot.relabel) slot.relabel();
+  }
 }
 
 void ToolWindowSet::leave(ToolWindow kind, const wxTopLevelWindow* window) {
   Slot& slot = slots_[slotOf(kind)];
   if (slot.window != window || window == nullptr) return;
   slot.window = nullptr;
+  slot.relabel = nullptr;
   if (slot.disconnect) std::exchange(slot.disconnect, {})();
 }
 

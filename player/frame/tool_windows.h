@@ -1,11 +1,13 @@
-// The tool windows as the main frame sees them: the names under which each
-// keeps its placement and its "open at start" flag, and the set of open
-// windows the frame owns. A tool window enters its slot when it is created and
-// leaves it from its close request on; the frame stores the placements of the
-// open ones and the flags when it saves its settings.
+// The tool windows as the main frame sees them: one row per kind, which names
+// its placement and its "open at start" flag, its item in the Windows menu and
+// its turn when the frame stores its settings; and the set of open windows the
+// frame owns. A tool window enters its slot when it is created and leaves it
+// from its close request on; the frame stores the placements of the open ones
+// and the flags when it saves its settings.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,40 +27,88 @@ enum class ToolWindow {
   EvaluationGraph,
   MoveList,
   GameStatus,
+  Count,  // no window: how many kinds there are
 };
-inline constexpr int kToolWindowCount = 8;
+inline constexpr int kToolWindowCount = static_cast<int>(ToolWindow::Count);
 
-struct ToolWindowNames {
+struct ToolWindowRow {
   ToolWindow window;
   const char* placement;    // in "Windows placement"
   const char* optionsFlag;  // in "Options": 1 when the window was open at close
   int openByDefault;        // the flag's value before it was ever stored
+  int command;              // its item in the Windows menu
+  int placementTurn;        // where its placement comes among those the frame stores
+  int flagTurn;             // where its flag comes among those the frame writes
 };
 
-inline constexpr std::array<ToolWindowNames, kToolWindowCount> kToolWindowNames = {{
-    {ToolWindow::Comment, "Comment", "CommentsWindow", 0},
-    {ToolWindow::Thinking, "Reflexion", "ThinkingWindow", 1},
-    {ToolWindow::Log, "Logs", "LogsWindow", 0},
-    {ToolWindow::Clock, "Clock", "ClockWindow", 1},
-    {ToolWindow::MiniClock, "MiniClockWindow", "MiniClockWindow", 0},
-    {ToolWindow::EvaluationGraph, "BarGraph", "BarGraphWindow", 1},
-    {ToolWindow::MoveList, "Liste", "GameListWindow", 1},
-    {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0},
-}};
+// One row per kind, in the enum's order; the checks below refuse a missing,
+// extra or misplaced row, and turns that skip or repeat a place.
+inline constexpr ToolWindowRow kToolWindowRows[] = {
+    {ToolWindow::Comment, "Comment", "CommentsWindow", 0, 40122, 3, 7},
+    {ToolWindow::Thinking, "Reflexion", "ThinkingWindow", 1, 40011, 0, 1},
+    {ToolWindow::Log, "Logs", "LogsWindow", 0, 40119, 1, 0},
+    {ToolWindow::Clock, "Clock", "ClockWindow", 1, 40008, 5, 2},
+    {ToolWindow::MiniClock, "MiniClockWindow", "MiniClockWindow", 0, 40136, 4, 3},
+    {ToolWindow::EvaluationGraph, "BarGraph", "BarGraphWindow", 1, 40108, 7, 4},
+    {ToolWindow::MoveList, "Liste", "GameListWindow", 1, 40018, 6, 5},
+    {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0, 40106, 2, 6},
+};
+
+namespace tool_window_rows {
+
+constexpr bool inEnumOrder() {
+  int at = 0;
+  for (const ToolWindowRow& row : kToolWindowRows) {
+    if (static_cast<int>(row.window) != at++) return false;
+  }
+  return true;
+}
+
+constexpr bool turnsArePlaces(int ToolWindowRow::*turn) {
+  std::array<bool, kToolWindowCount> taken{};
+  for (const ToolWindowRow& row : kToolWindowRows) {
+    const int t = row.*turn;
+    if (t < 0 || t >= kToolWindowCount || taken[static_cast<std::size_t>(t)]) return false;
+    taken[static_cast<std::size_t>(t)] = true;
+  }
+  return true;
+}
+
+constexpr bool commandsDiffer() {
+  for (std::size_t i = 0; i < std::size(kToolWindowRows); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kToolWindowRows[i].command == kToolWindowRows[j].command) return false;
+    }
+  }
+  return true;
+}
+
+constexpr std::array<ToolWindow, kToolWindowCount> inTurn(int ToolWindowRow::*turn) {
+  std::array<ToolWindow, kToolWindowCount> order{};
+  for (const ToolWindowRow& row : kToolWindowRows) order[static_cast<std::size_t>(row.*turn)] = row.window;
+  return order;
+}
+
+}  // namespace tool_window_rows
+
+static_assert(std::size(kToolWindowRows) == static_cast<std::size_t>(kToolWindowCount),
+              "one row per tool window kind");
+static_assert(tool_window_rows::inEnumOrder(), "the rows follow the enum's order");
+static_assert(tool_window_rows::commandsDiffer(), "each kind its own menu item");
+static_assert(tool_window_rows::turnsArePlaces(&ToolWindowRow::placementTurn), "placement turns 0..count-1, once each");
+static_assert(tool_window_rows::turnsArePlaces(&ToolWindowRow::flagTurn), "flag turns 0..count-1, once each");
 
 // The order the frame stores the open windows' placements in.
-inline constexpr std::array<ToolWindow, kToolWindowCount> kPlacementSaveOrder = {
-    ToolWindow::Thinking, ToolWindow::Log,   ToolWindow::GameStatus, ToolWindow::Comment,
-    ToolWindow::MiniClock, ToolWindow::Clock, ToolWindow::MoveList,  ToolWindow::EvaluationGraph,
-};
+inline constexpr std::array<ToolWindow, kToolWindowCount> kPlacementSaveOrder =
+    tool_window_rows::inTurn(&ToolWindowRow::placementTurn);
 
 // The order the frame writes the windows' "open at start" flags in.
-inline constexpr std::array<ToolWindow, kToolWindowCount> kFlagSaveOrder = {
-    ToolWindow::Log,       ToolWindow::Thinking,        ToolWindow::Clock,      ToolWindow::MiniClock,
-    ToolWindow::EvaluationGraph, ToolWindow::MoveList, ToolWindow::GameStatus, ToolWindow::Comment,
-};
+inline constexpr std::array<ToolWindow, kToolWindowCount> kFlagSaveOrder =
+    tool_window_rows::inTurn(&ToolWindowRow::flagTurn);
 
-const ToolWindowNames& toolWindowNames(ToolWindow window);
+constexpr const ToolWindowRow& toolWindowRow(ToolWindow window) {
+  return kToolWindowRows[static_cast<std::size_t>(window)];
+}
 
 // The open tool windows, one at most of each kind. The main frame holds its
 // set; a window of the set that is still open when the set goes is
@@ -84,10 +134,14 @@ class ToolWindowSet {
   }
 
   // A new window takes the slot of its kind; `disconnect` cuts it from what
-  // feeds it when it leaves.
-  void enter(ToolWindow kind, wxTopLevelWindow* window, std::function<void()> disconnect);
+  // feeds it when it leaves, `relabel` puts its texts in the current language.
+  void enter(ToolWindow kind, wxTopLevelWindow* window, std::function<void()> disconnect,
+             std::function<void()> relabel = {});
   // Empties the slot and disconnects the window, when `window` is the one in it.
   void leave(ToolWindow kind, const wxTopLevelWindow* window);
+
+  // Every open window's texts in the current language.
+  void relabel() const;
 
   Handle handle() const { return handle_; }
 
@@ -105,6 +159,7 @@ class ToolWindowSet {
   struct Slot {
     wxTopLevelWindow* window = nullptr;
     std::function<void()> disconnect;
+    std::function<void()> relabel;
   };
   static std::size_t slotOf(ToolWindow kind) { return static_cast<std::size_t>(kind); }
 

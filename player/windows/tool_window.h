@@ -68,12 +68,12 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
   keepTextDark(window);
   layOutOnlyWhereContentFits(window);
   if constexpr (requires { window->joinToolWindows(windows); }) window->joinToolWindows(windows);
-  windows.enter(kind, window, [window] { window->disconnect(); });
+  windows.enter(kind, window, [window] { window->disconnect(); }, [window] { window->setLabels(); });
   window->connect();
   const auto leave = [window, set = windows.handle()] {
     if (*set != nullptr) (*set)->leave(kind, window);
   };
-  const char* name = toolWindowNames(kind).placement;
+  const char* name = toolWindowRow(kind).placement;
   window->Bind(wxEVT_CLOSE_WINDOW, [leave](wxCloseEvent& event) {
     leave();
     event.Skip();

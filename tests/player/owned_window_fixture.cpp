@@ -23,7 +23,7 @@ void OwnedWindowTest::TearDown() {
 std::string storedPlacement(ToolWindow window) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  return store.getString(kPlacementSection, toolWindowNames(window).placement, "");
+  return store.getString(kPlacementSection, toolWindowRow(window).placement, "");
 }
 
 }  // namespace zm::test

@@ -265,7 +265,7 @@ TEST_F(ToolWindows, AStoredPlacementIsWhereTheWindowReopens) {
   {
     CProfileStore store;
     store.open(kPlayerProgramKey);
-    store.writeString(kPlacementSection, toolWindowNames(ToolWindow::Log).placement, "0,1,-1,-1,-1,-1,100,120,500,420");
+    store.writeString(kPlacementSection, toolWindowRow(ToolWindow::Log).placement, "0,1,-1,-1,-1,-1,100,120,500,420");
     store.close();
   }
   CLogsWindow* w = openLogsWindow(windows, owner);

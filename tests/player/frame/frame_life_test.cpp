@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <dlfcn.h>
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -256,11 +260,65 @@ TEST_F(FrameLifeTest, WindowsOpenedFromTheMenuAreStoredOpenWithTheirPlacements) 
   CProfileStore s;
   ASSERT_TRUE(s.open(kPlayerProgramKey));
   for (const WindowItem& item : kWindowItems) {
-    const ToolWindowNames& names = toolWindowNames(item.kind);
+    const ToolWindowRow& names = toolWindowRow(item.kind);
     const bool available = toolWindowOpener(item.kind) != nullptr;
     EXPECT_EQ(s.getInt("Options", names.optionsFlag, -1), available ? 1 : 0) << names.optionsFlag;
     EXPECT_EQ(parsePlacement(s.getString(kPlacementSection, names.placement, "")).has_value(), available)
         << names.placement;
+  }
+}
+
+// What a click or Return on a menu item does: the toolkit activates the
+// item's widget, and wx turns that into the item's command. GTK is looked
+// up in the process (the build has no GTK headers of its own).
+void activateMenuItem(const wxMenuItem& item) {
+  using Activate = void (*)(void* menuItem);
+  static const auto activate = reinterpret_cast<Activate>(::dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
+  ASSERT_NE(activate, nullptr);
+  activate(item.GetMenuItem());
+}
+
+// Every tool window's row has its item in the real Windows menu, under that
+// window's label, and choosing the item there opens that window and no other.
+TEST_F(FrameLifeTest, EachToolWindowsItemChosenInTheWindowsMenuOpensItsOwnWindow) {
+  struct Label {
+    ToolWindow kind;
+    const char* text;
+  };
+  constexpr Label kLabels[] = {
+      {ToolWindow::Clock, "Clock"},       {ToolWindow::MiniClock, "Mini Clock"},
+      {ToolWindow::Thinking, "Thinking"}, {ToolWindow::Log, "Logs"},
+      {ToolWindow::MoveList, "Game list"}, {ToolWindow::EvaluationGraph, "Evaluation Bar Graph"},
+      {ToolWindow::GameStatus, "Game status"}, {ToolWindow::Comment, "Comments"},
+  };
+  build();
+  wxMenuBar* bar = frame->GetMenuBar();
+  const int at = bar->FindMenu("Windows");
+  ASSERT_NE(at, wxNOT_FOUND);
+  const wxMenu* windows = bar->GetMenu(static_cast<size_t>(at));
+  for (const ToolWindowRow& row : kToolWindowRows) {
+    const int kind = static_cast<int>(row.window);
+    const Label* label = std::find_if(std::begin(kLabels), std::end(kLabels),
+                                      [&row](const Label& l) { return l.kind == row.window; });
+    ASSERT_NE(label, std::end(kLabels)) << "no label expected for kind " << kind;
+    const wxMenuItem* item = windows->FindItem(toWxId(row.command));
+    ASSERT_NE(item, nullptr) << label->text;
+    EXPECT_EQ(item->GetItemLabelText().utf8_string(), label->text) << row.command;
+    std::vector<ToolWindow> openBefore;
+    for (const ToolWindowRow& other : kToolWindowRows) {
+      if (frame->toolWindows().isOpen(other.window)) openBefore.push_back(other.window);
+    }
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    activateMenuItem(*item);
+    test::flushGuiEvents();
+    const wxTopLevelWindow* window = frame->toolWindows().open(row.window);
+    ASSERT_NE(window, nullptr) << label->text;
+    EXPECT_TRUE(window->IsShown()) << label->text;
+    for (const ToolWindowRow& other : kToolWindowRows) {
+      const bool wasOpen = std::find(openBefore.begin(), openBefore.end(), other.window) != openBefore.end();
+      if (other.window == row.window) continue;
+      EXPECT_EQ(frame->toolWindows().isOpen(other.window), wasOpen) << label->text;
+    }
   }
 }
 

@@ -439,7 +439,7 @@ TEST_F(FrameSettingsTest, EveryKeyIsWrittenInItsPlaceAndReadBack) {
   expected.engine.msPerMove = FrameSettings{}.engine.msPerMove;
   expected.engine.searchLevel = FrameSettings{}.engine.searchLevel;
   EXPECT_EQ(readFrameSettings(store, 16 * kGiB), expected);
-  for (const ToolWindowNames& names : kToolWindowNames) {
+  for (const ToolWindowRow& names : kToolWindowRows) {
     EXPECT_EQ(store.getInt(kOptionsSection, names.optionsFlag, -1),
               windows.toolWindowOpen[static_cast<std::size_t>(names.window)])
         << names.optionsFlag;

@@ -78,7 +78,7 @@ TEST_F(MainFrameTest, SavingStoresTheNinePlacementsAndTheOpenWindowFlags) {
                              "Liste", "BarGraph", "MainWindow"}) {
       EXPECT_TRUE(parsePlacement(s.getString(kPlacementSection, name, "")).has_value()) << name;
     }
-    for (const ToolWindowNames& t : kToolWindowNames) {
+    for (const ToolWindowRow& t : kToolWindowRows) {
       EXPECT_EQ(s.getInt("Options", t.optionsFlag, -1), 1) << t.optionsFlag;
     }
   }
@@ -88,7 +88,7 @@ TEST_F(MainFrameTest, SavingStoresTheNinePlacementsAndTheOpenWindowFlags) {
   frame->saveAllSettings();
   CProfileStore s;
   s.open(kPlayerProgramKey);
-  for (const ToolWindowNames& t : kToolWindowNames) {
+  for (const ToolWindowRow& t : kToolWindowRows) {
     EXPECT_EQ(s.getInt("Options", t.optionsFlag, -1), 0) << t.optionsFlag;
   }
 }

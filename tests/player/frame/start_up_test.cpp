@@ -472,13 +472,13 @@ TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRu
     CProfileStore s;
     ASSERT_TRUE(s.open(kPlayerProgramKey));
     s.writeInt("Options", "Language", kEnglish);
-    for (const ToolWindowNames& names : kToolWindowNames) s.writeInt("Options", names.optionsFlag, 0);
+    for (const ToolWindowRow& names : kToolWindowRows) s.writeInt("Options", names.optionsFlag, 0);
     ASSERT_TRUE(s.close());
   }
   CMainWindow* frame = nullptr;
   wxTEST_DIALOG(frame = openProgram({}, [] { return kEnglish; }),
                 NewGameQuestion(wxID_YES));
-  for (const ToolWindowNames& names : kToolWindowNames) EXPECT_FALSE(frame->toolWindows().isOpen(names.window));
+  for (const ToolWindowRow& names : kToolWindowRows) EXPECT_FALSE(frame->toolWindows().isOpen(names.window));
   EXPECT_TRUE(frame->timerRunning());
   closeProgram();
 }

@@ -34,7 +34,7 @@ TEST_F(ToolWindowLabels, TitlesFitAndLabelsKeepTheTextColourInEachLanguage) {
   const wxFont titleFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
   for (const int language : {40067, 40068, 40120, 40121, 40168, 40191}) {
     send(language);
-    for (const ToolWindowNames& names : kToolWindowNames) {
+    for (const ToolWindowRow& names : kToolWindowRows) {
       if (names.window == ToolWindow::GameStatus) continue;  // titled by the game's file
       if (!openToolWindowOfKind(*frame, names.window)) continue;
       const wxTopLevelWindow* window = frame->toolWindows().open(names.window);

@@ -140,7 +140,7 @@ TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
     CProfileStore s;
     ASSERT_TRUE(s.open(kPlayerProgramKey));
     s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    for (const ToolWindowNames& names : kToolWindowNames) s.writeInt("Options", names.optionsFlag, 1);
+    for (const ToolWindowRow& names : kToolWindowRows) s.writeInt("Options", names.optionsFlag, 1);
     ASSERT_TRUE(s.close());
   }
 
@@ -155,7 +155,7 @@ TEST(ToolkitWarningsUnderAWindowManager, StartUpOnTheManagersDisplay) {
     CMainWindow* frame = test::startProgramRefusingNewGame();
     ASSERT_NE(frame, nullptr);
     std::vector<wxTopLevelWindow*> windows = {frame};
-    for (const ToolWindowNames& names : kToolWindowNames) {
+    for (const ToolWindowRow& names : kToolWindowRows) {
       ASSERT_TRUE(frame->toolWindows().isOpen(names.window)) << names.placement;
       windows.push_back(frame->toolWindows().open(names.window));
     }

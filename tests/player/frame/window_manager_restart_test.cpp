@@ -140,7 +140,7 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   CMainWindow* frame = startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
   std::vector<ToolWindow> open;
-  for (const ToolWindowNames& names : kToolWindowNames) {
+  for (const ToolWindowRow& names : kToolWindowRows) {
     if (frame->toolWindows().isOpen(names.window)) open.push_back(names.window);
   }
   ASSERT_GE(open.size(), 3u);
@@ -159,10 +159,10 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
       << "main window at " << frame->GetPosition().x << "," << frame->GetPosition().y;
   for (std::size_t i = 0; i < open.size(); ++i) {
     const wxRect r = frame->toolWindows().open(open[i])->GetRect();
-    EXPECT_FALSE(r.Intersects(frame->GetRect())) << toolWindowNames(open[i]).placement;
+    EXPECT_FALSE(r.Intersects(frame->GetRect())) << toolWindowRow(open[i]).placement;
     for (std::size_t j = 0; j < i; ++j) {
       EXPECT_FALSE(r.Intersects(frame->toolWindows().open(open[j])->GetRect()))
-          << toolWindowNames(open[i]).placement << " on " << toolWindowNames(open[j]).placement;
+          << toolWindowRow(open[i]).placement << " on " << toolWindowRow(open[j]).placement;
     }
   }
 
@@ -181,7 +181,7 @@ TEST(WindowManagerRestart, RestartOnTheManagersDisplay) {
   // The restart: every window where it was put, with its size; the board whole.
   frame = startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
-  for (const ToolWindow w : open) ASSERT_TRUE(frame->toolWindows().isOpen(w)) << toolWindowNames(w).placement;
+  for (const ToolWindow w : open) ASSERT_TRUE(frame->toolWindows().isOpen(w)) << toolWindowRow(w).placement;
   spots[0].window = frame;
   for (std::size_t i = 0; i < open.size(); ++i) spots[i + 1].window = frame->toolWindows().open(open[i]);
   const bool placed = waitFor([&] {
