@@ -12,6 +12,7 @@
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/game/headless_play.h"
 #include "cc_engine/records/move_notation.h"

@@ -33,6 +33,4 @@ struct EvaluationOptions {
   std::filesystem::path startFolder;
 };
 
-extern EvaluationOptions evaluationOptions;
-
 }  // namespace cc

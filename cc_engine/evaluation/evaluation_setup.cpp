@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/fortress_tests.h"
 #include "cc_engine/evaluation/full_evaluation.h"

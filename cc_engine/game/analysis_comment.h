@@ -6,18 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace cc {
+#include "cc_engine/game/analysis_labels.h"
 
-// The four labels of the comment, in the user's language; the program hands
-// over its translations.
-struct AnalysisLabels {
-  const char* badMove;
-  const char* betterMove;
-  const char* thisMove;
-  const char* alternateMove;
-};
-inline constexpr AnalysisLabels kEnglishAnalysisLabels{"Bad move", "Better move", "This move",
-                                                       "Alternate move"};
+namespace cc {
 
 // Losses beyond these earn the played move a mark.
 constexpr std::int32_t kMistakeLoss = 150;

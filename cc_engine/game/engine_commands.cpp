@@ -1,6 +1,7 @@
 #include "cc_engine/game/engine_commands.h"
 
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/game_info/current_opening.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/chess_clock.h"
 #include "cc_engine/search/opening_book.h"
 
 namespace cc {

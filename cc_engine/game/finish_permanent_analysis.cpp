@@ -1,4 +1,5 @@
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_steps.h"

@@ -7,6 +7,7 @@
 
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
+#include "cc_engine/game/analysis_comment.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/types.h"

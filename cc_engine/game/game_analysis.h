@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/game/analysis_comment.h"
+#include "cc_engine/game/analysis_labels.h"
 
 namespace cc {
 

@@ -4,10 +4,10 @@
 // engine's own steps.
 #pragma once
 
-#include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/chess_clock.h"
 
 namespace cc {
 
-inline const THorloge& gameClockView() { return gameClock; }
+const THorloge& gameClockView();
 
 }  // namespace cc

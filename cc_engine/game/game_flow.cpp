@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"

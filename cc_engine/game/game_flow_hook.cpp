@@ -1,4 +1,5 @@
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_options.h"
 
 namespace cc {
 

@@ -10,16 +10,6 @@
 
 namespace cc {
 
-// The user's move, stored by the board input while a ponder search or the
-// permanent analysis runs; the step after the search plays it.
-extern Move userMove;
-
-// Options the program hands over.
-extern std::uint32_t permanentAnalysis;  // analyse after every move
-extern std::uint32_t saveOnEachMove;     // autosave after each engine move
-extern std::uint32_t computerPlaysRed;
-extern std::uint32_t computerPlaysBlack;
-
 class GameFlow {
  public:
   virtual ~GameFlow() = default;

@@ -3,6 +3,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
@@ -30,6 +31,7 @@ constinit const GameView view{
     .comments = moveComments,
     .opening = currentOpening,
     .language = languageIndex,
+    .notation = notationType,
     .lastPath = lastGamePath,
 };
 

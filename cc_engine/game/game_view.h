@@ -1,8 +1,8 @@
 // What the programs read of the game: where it stands and its ply records,
 // the position the board shows, the working position, the header, the move
-// comments, the recognised opening, the interface's language and the game
-// file last used. Every field is const: the game changes only through the
-// door's commands and the engine's own steps.
+// comments, the recognised opening, the interface's language, the notation
+// of moves and the game file last used. Every field is const: the game
+// changes only through the door's commands and the engine's own steps.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,7 @@ struct GameView {
   std::span<const MoveComment, kCommentPlies> comments;  // entry 0: the whole game's
   const std::uint32_t& opening;                          // 1..21, 0 for none
   const std::uint32_t& language;                         // a column of interface_languages.h
+  const std::uint32_t& notation;                         // a NotationType of move_notation.h
   const std::filesystem::path& lastPath;                 // the game file last read or written
 };
 

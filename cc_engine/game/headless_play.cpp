@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/fen_read.h"

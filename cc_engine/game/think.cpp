@@ -5,6 +5,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/make_move.h"

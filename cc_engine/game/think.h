@@ -9,10 +9,6 @@
 
 namespace cc {
 
-// The "Ponder" option: the opponent's time is used, so the clock budget is
-// larger.
-extern std::uint32_t ponderEnabled;
-
 // The engine is idle again: programState 0, the arrow cursor, the toolbars
 // told.
 void becomeIdle();

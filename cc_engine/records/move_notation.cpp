@@ -5,6 +5,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/tandem_pieces.h"
 
 namespace cc {

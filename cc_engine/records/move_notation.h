@@ -20,8 +20,6 @@ enum NotationType : std::uint32_t {
   NotationChinese = 6,
 };
 
-extern std::uint32_t notationType;  // chosen in the user interface
-
 // Room that every text of this file fits in, terminating zero included.
 constexpr std::size_t kMoveTextSize = 10;
 

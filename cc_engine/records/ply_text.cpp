@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 
 namespace cc {

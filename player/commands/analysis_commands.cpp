@@ -6,6 +6,7 @@
 #include <wx/defs.h>
 
 #include "cc_engine/game/game_analysis.h"
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
@@ -43,7 +44,7 @@ void analyzeGame(CMainWindow& frame) {
   cc::AnalysisRequest request{};
   CAnalyseDialog dialog(&frame, request, cc::gameView().length);
   if (dialog.ShowModal() != wxID_OK) return;
-  const std::uint32_t ponder = cc::ponderEnabled;
+  const std::uint32_t ponder = cc::gameFlowView().ponderEnabled;
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
   stopAnalysis = 0;
   cc::analyzeGameReport(request, &stopAnalysis, analysisLabels());

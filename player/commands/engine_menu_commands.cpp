@@ -11,7 +11,7 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_files.h"
-#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/search_view.h"
@@ -134,7 +134,7 @@ void showHint(CMainWindow& frame) {
 }
 
 void toggleNoComputer() {
-  const bool computerPlays = cc::computerPlaysRed || cc::computerPlaysBlack;
+  const bool computerPlays = cc::gameFlowView().computerPlaysRed || cc::gameFlowView().computerPlaysBlack;
   cc::changeEngineOptions([computerPlays](cc::EngineOptions& o) {
     o.computerPlaysRed = o.computerPlaysBlack = computerPlays ? 0 : 1;
   });
@@ -142,8 +142,8 @@ void toggleNoComputer() {
 
 void togglePermanentAnalysis(CMainWindow& frame) {
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = o.permanentAnalysis ? 0 : 1; });
-  frame.settings().engine.permanentAnalysis = cc::permanentAnalysis;
-  if (cc::permanentAnalysis) {
+  frame.settings().engine.permanentAnalysis = cc::gameFlowView().permanentAnalysis;
+  if (cc::gameFlowView().permanentAnalysis) {
     // Both would search on the user's time: pondering gives way.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
     frame.settings().engine.ponder = 0;

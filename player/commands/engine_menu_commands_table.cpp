@@ -1,8 +1,8 @@
 // The engine commands' rows.
 #include <array>
 
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
@@ -30,10 +30,10 @@ bool canHint(const CMainWindow& frame) {
 }
 
 bool canSwitchComputer(const CMainWindow& frame) { return idle() && !inSetupMode(frame); }
-bool noComputer(const CMainWindow&) { return !cc::computerPlaysRed && !cc::computerPlaysBlack; }
+bool noComputer(const CMainWindow&) { return !cc::gameFlowView().computerPlaysRed && !cc::gameFlowView().computerPlaysBlack; }
 
 bool canAnalysePermanently(const CMainWindow& frame) { return !frame.autoReplay().running; }
-bool analysingPermanently(const CMainWindow&) { return cc::permanentAnalysis != 0; }
+bool analysingPermanently(const CMainWindow&) { return cc::gameFlowView().permanentAnalysis != 0; }
 
 bool showingComputedMoves(const CMainWindow& frame) { return frame.settings().spyComputing != 0; }
 

@@ -15,7 +15,7 @@
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_flow.h"
-#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
@@ -172,7 +172,7 @@ void beginNewGame(CMainWindow& frame) {
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
   refreshBoard();
   cc::playSound(cc::Sound::NewGame);
-  if (cc::permanentAnalysis && !engineBusy()) startComputerMove(cc::ThinkPermanentAnalysis, 0);
+  if (cc::gameFlowView().permanentAnalysis && !engineBusy()) startComputerMove(cc::ThinkPermanentAnalysis, 0);
 }
 
 // ---- load ------------------------------------------------------------------

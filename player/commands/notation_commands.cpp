@@ -8,6 +8,7 @@
 #include <wx/toolbar.h>
 
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
@@ -43,7 +44,7 @@ void chooseNotation(CMainWindow& frame) {
 
 template <std::uint32_t Notation>
 bool notationChecked(const CMainWindow&) {
-  return cc::notationType == Notation;
+  return cc::gameView().notation == Notation;
 }
 
 template <int Command, std::uint32_t Notation>

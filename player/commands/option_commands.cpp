@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/game/engine_commands.h"
@@ -25,18 +25,18 @@ bool notAnalysingAGame(const CMainWindow&) { return cc::searchView().state != cc
 
 void togglePonder(CMainWindow&) {
   if (cc::searchView().state == cc::ThinkGameAnalysis) return;
-  setPondering(cc::ponderEnabled == 0);
+  setPondering(cc::gameFlowView().ponderEnabled == 0);
 }
-bool ponderChecked(const CMainWindow&) { return cc::ponderEnabled != 0; }
+bool ponderChecked(const CMainWindow&) { return cc::gameFlowView().ponderEnabled != 0; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
   if (cc::searchView().state == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
-  frame.settings().engine.saveOnEachMove = cc::saveOnEachMove;
+  frame.settings().engine.saveOnEachMove = cc::gameFlowView().saveOnEachMove;
 }
-bool saveOnEachMoveChecked(const CMainWindow&) { return cc::saveOnEachMove != 0; }
+bool saveOnEachMoveChecked(const CMainWindow&) { return cc::gameFlowView().saveOnEachMove != 0; }
 
 template <bool DragAndDrop>
 void chooseMoveSelection(CMainWindow& frame) {
@@ -71,7 +71,7 @@ constexpr std::array kRows = {
 void setPondering(bool on) {
   cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
   CMainWindow* frame = mainFrame();
-  if (frame != nullptr) frame->settings().engine.ponder = cc::ponderEnabled;
+  if (frame != nullptr) frame->settings().engine.ponder = cc::gameFlowView().ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
@@ -83,7 +83,7 @@ void setPondering(bool on) {
 
 void givePonderingBack(std::uint32_t remembered) {
   // Permanent analysis switched on meanwhile has switched pondering off.
-  setPondering(remembered != 0 && cc::permanentAnalysis == 0);
+  setPondering(remembered != 0 && cc::gameFlowView().permanentAnalysis == 0);
 }
 
 void setMoveSelection(CMainWindow& frame, bool dragAndDrop) {

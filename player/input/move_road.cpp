@@ -1,7 +1,7 @@
 #include "player/input/move_road.h"
 
 #include "cc_engine/game/engine_commands.h"
-#include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
@@ -36,7 +36,7 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   cc::forgetPonderMove();
   road.switchClock(cc::gameView().sideToMove);
 
-  const bool computerAnswers = cc::gameView().sideToMove == 0 ? cc::computerPlaysRed : cc::computerPlaysBlack;
+  const bool computerAnswers = cc::gameView().sideToMove == 0 ? cc::gameFlowView().computerPlaysRed : cc::gameFlowView().computerPlaysBlack;
   if (computerAnswers) {
     road.clearThinkingOutput();
     road.autosave();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cc_engine/game/game_view.h"
 #include "cc_engine/position/types.h"
 #include "cc_engine/records/move_notation.h"
 #include "player/dialogs/header_fields.h"
@@ -92,7 +93,7 @@ AxfParts splitAxf(const cc::PlyRecord& ply) {
 }  // namespace
 
 std::string printedMoveText(const cc::PlyRecord& ply) {
-  switch (cc::notationType) {
+  switch (cc::gameView().notation) {
     case cc::NotationWxf:
       return fieldText(ply.text);
     case cc::NotationAxf:

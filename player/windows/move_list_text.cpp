@@ -20,7 +20,7 @@ std::string fieldText(const char (&field)[N]) {
 }  // namespace
 
 std::string plyMoveText(const cc::PlyRecord& ply) {
-  switch (cc::notationType) {
+  switch (cc::gameView().notation) {
     case cc::NotationWxf:
       return fieldText(ply.text);
     case cc::NotationAxf:

@@ -27,7 +27,7 @@ constexpr int moveNumberOfPly(int ply, std::uint32_t startSide) {
   return (ply + static_cast<int>(startSide & 1)) / 2 + 1;
 }
 
-// The ply's move text in the notation `cc::notationType` selects: the stored
+// The ply's move text in the notation the game view names: the stored
 // text of the piece notations (read within its field, terminated or not), or
 // the coordinate text with the separator of the ply's own capture.
 std::string plyMoveText(const cc::PlyRecord& ply);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"

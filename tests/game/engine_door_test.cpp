@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"

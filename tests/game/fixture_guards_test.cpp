@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "cc_engine/evaluation/current_evaluation_options.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "tests/support/game_guard.h"
 
 namespace cc {

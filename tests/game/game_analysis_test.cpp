@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/analysis_comment.h"
 #include "cc_engine/game/game_analysis.h"
 #include "cc_engine/game/game_flow.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_notation.h"

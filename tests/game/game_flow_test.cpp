@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cc_engine/evaluation/evaluation_setup.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/search/engine_random.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_notation.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 #include "tests/support/positions.h"
 

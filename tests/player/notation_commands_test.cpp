@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/search/engine_state.h"

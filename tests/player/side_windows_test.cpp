@@ -11,6 +11,7 @@
 
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"

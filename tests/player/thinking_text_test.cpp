@@ -7,6 +7,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"

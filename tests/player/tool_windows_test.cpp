@@ -9,6 +9,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"

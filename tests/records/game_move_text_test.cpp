@@ -4,6 +4,7 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/line_text.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/position/keys/search_state.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cc_engine/position/board.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/evaluator.h"

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/evaluation/palace/palace_table.h"

@@ -19,7 +19,8 @@ SOUND = {
     "cc_engine/search/engine_state.h": ('#include "cc_engine/evaluation/evaluator.h"\n'
                                         "extern unsigned abortFlag;\nextern const int kFixed;\n"),
     "cc_engine/records/fen.h": '#include "cc_engine/search/engine_state.h"\n',
-    "cc_engine/game/engine_commands.h": '#include "cc_engine/records/fen.h"\nvoid stopSearch();\n',
+    "cc_engine/game/think.cpp": '#include "cc_engine/records/fen.h"\n',
+    "cc_engine/game/engine_commands.h": "void stopSearch();\n",
     "platform/folder_scan.h": "#include <filesystem>\n",
     "player/stop.cpp": ('#include "cc_engine/game/engine_commands.h"\n#include "platform/folder_scan.h"\n'
                         "bool busy() { return cc::abortFlag == 1; }\n"
@@ -60,10 +61,11 @@ SOUND.update({
                                   "[door]\n"
                                   "cc_engine/game/engine_commands.h  # the door's commands\n"
                                   "[views]  # const access\n"
-                                  "cc_engine/game/clock_view.h  # a view\n"),
-    "cc_engine/search/clock.h": "struct Clock { int t[2]; void reset(); int shown() const; };\nextern Clock gameClock;\n",
+                                  "cc_engine/game/clock_view.h  # a view\n"
+                                  "cc_engine/search/clock.h  # a clock as a value\n"),
+    "cc_engine/search/clock.h": "struct Clock { int t[2]; void reset(); int shown() const; };\n",
     "cc_engine/game/clock_view.h": ('#include "cc_engine/search/clock.h"\n'
-                                    "inline const Clock& gameClockView() { return gameClock; }\n"),
+                                    "const Clock& gameClockView();\nextern const int kClockRows;\n"),
     "player/paint.cpp": ('#include "cc_engine/game/clock_view.h"\n'
                          "int shown() { return cc::gameClockView().shown(); }\n"
                          "const int& red() { const int& t = cc::board[0]; return t; }\n"
@@ -90,11 +92,16 @@ DOOR_FAULTS = {
     "a program naming the game record": ("player/n2.cpp", "int f() { return cc::gameRecord[0]; }\n"),
     "a program including an engine internal": ("player/i.cpp", '#include "cc_engine/search/engine_state.h"\n'),
     "a program including a view through a path not listed": ("book_builder/i.cpp",
-                                                             '#include "cc_engine/search/clock.h"\n'),
+                                                             '#include "cc_engine/search/clocks.h"\n'),
+    # What a listed header declares, however indirectly, the programs see.
+    "a view including an engine header the list does not hold": (
+        "cc_engine/game/clock_view.h", '#include "cc_engine/search/clocks.h"\nconst Clock& gameClockView();\n'),
+    "a view declaring a global the programs could write": (
+        "cc_engine/game/clock_view.h", 'extern Clock spareClock;\n#include "cc_engine/search/clock.h"\n'),
 }
 # Engine globals the door faults act on, declared as the engine declares them.
 SOUND["cc_engine/search/clocks.h"] = ('#include "cc_engine/search/clock.h"\n'
-                                      "extern Clock clk, clocks[2], *spare;\nextern Clock gameRecord[4];\n")
+                                      "extern Clock gameClock, clk, clocks[2], *spare;\nextern Clock gameRecord[4];\n")
 
 
 # The engine's state headers are read by name only: their functions are the

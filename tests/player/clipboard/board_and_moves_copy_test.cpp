@@ -1,3 +1,4 @@
+#include "cc_engine/records/current_notation.h"
 #include "player/commands/player_commands.h"
 #include "player/clipboard/board_and_moves_copy.h"
 

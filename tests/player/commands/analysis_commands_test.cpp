@@ -8,6 +8,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/search_state.h"

@@ -20,6 +20,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/records/binary_game.h"

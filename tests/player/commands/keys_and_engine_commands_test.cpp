@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/game/game_flow.h"

@@ -1,6 +1,7 @@
 // The option commands through the frame's command table: switches, the move
 // input mode, sounds, pondering inside a running search, the engine options
 // sheet and exit.
+#include "cc_engine/game/game_flow_options.h"
 #include "player/commands/option_commands.h"
 
 #include <gtest/gtest.h>

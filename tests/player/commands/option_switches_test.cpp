@@ -9,6 +9,7 @@
 
 #include <wx/testing.h>
 
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"

@@ -1,4 +1,5 @@
 // The main frame built from stored settings and storing them again.
+#include "cc_engine/records/current_notation.h"
 #include "player/main_window.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Presses and releases on the board, in both ways of moving a piece.
+#include "cc_engine/game/game_flow_options.h"
 #include "player/input/board_input.h"
 
 #include <gtest/gtest.h>

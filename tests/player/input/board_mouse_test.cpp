@@ -8,6 +8,7 @@
 
 #include <wx/menu.h>
 
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"

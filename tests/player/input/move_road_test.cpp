@@ -1,5 +1,6 @@
 // The road of the user's move, followed step by step through a road that
 // writes its steps down.
+#include "cc_engine/game/game_flow_options.h"
 #include "player/input/move_road.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"

@@ -1,5 +1,6 @@
 #include "tests/player/input/recording_road.h"
 
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/records/game_walk.h"

@@ -15,6 +15,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/records/new_game.h"

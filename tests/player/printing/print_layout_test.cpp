@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 
 namespace zm {

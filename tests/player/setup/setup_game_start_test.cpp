@@ -6,6 +6,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "player/board/board_canvas.h"

@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/search/learning_files.h"
 #include "platform/settings/profile_store.h"

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cc_engine/evaluation/contempt.h"
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/hash_memory.h"
