@@ -18,8 +18,6 @@ void stopSearch(std::uint32_t reason) {
   searchControl.abortFlag = 1;
 }
 
-void clearStop() { searchControl.abortFlag = 0; }
-
 void cancelStop() {
   searchControl.stopReason = StopNone;
   searchControl.abortFlag = 0;
@@ -38,8 +36,6 @@ void dropUnknownState() {
 }
 
 void resetSearchPly() { searchPly = 0; }
-
-void setMoveTimeLimit(std::uint32_t milliseconds) { moveTimeLimit = milliseconds; }
 
 void setLanguage(std::uint32_t language) { languageIndex = language; }
 

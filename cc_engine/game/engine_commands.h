@@ -9,12 +9,11 @@
 
 namespace cc {
 
-// Every search node returns at once until clearStop; nothing the stopped
-// search found is stored. With a reason (a StopReason), the step after the
+// Every search node returns at once until the stop is cancelled or the next
+// search starts; nothing the stopped search found is stored. With a reason (a StopReason), the step after the
 // search reads why it was stopped.
 void stopSearch();
 void stopSearch(std::uint32_t reason);
-void clearStop();
 // The stop and its reason are both dropped.
 void cancelStop();
 
@@ -39,9 +38,6 @@ void dropUnknownState();
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.
 void resetSearchPly();
-
-// The time a search may take for a move, in milliseconds.
-void setMoveTimeLimit(std::uint32_t milliseconds);
 
 // The interface's language: the engine names openings in it.
 void setLanguage(std::uint32_t language);

@@ -17,6 +17,7 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
+#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

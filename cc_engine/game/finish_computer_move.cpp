@@ -26,6 +26,7 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

@@ -9,6 +9,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

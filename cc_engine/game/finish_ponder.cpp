@@ -9,6 +9,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

@@ -23,16 +23,6 @@ struct AnalysisRequest {
   std::int32_t recogniseBook;
 };
 
-// Half-moves first..last of a game; empty when first > last.
-struct PlyRange {
-  int first;
-  int last;
-  bool empty() const { return first > last; }
-};
-
-// The part of first..last that lies in a game of `length` half-moves.
-PlyRange clampToGame(int first, int last, int length);
-
 // Runs the analysis inside the caller's command; the caller turns pondering
 // off and clears *stopFlag first, and sets it to stop the analysis between two
 // positions (null: never). A New game asked for meanwhile ends the analysis

@@ -6,6 +6,7 @@
 #include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/open_game_file.h"
 #include "cc_engine/records/wxf_game.h"
+#include "cc_engine/game/game_record_steps.h"
 
 namespace cc {
 

@@ -1,9 +1,28 @@
-// Pieces shared by the steps after a search.
+// The game after each search: the engine's move played and recorded, learnt
+// from and followed by pondering or permanent analysis; the user's move played
+// once a ponder search or the analysis has unwound; the commands that stopped
+// a search carried out. The searches reach these steps through the game flow
+// hook of think, which enableGameFlow (game_flow.h) opens; they are the
+// engine's own.
 #pragma once
 
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
+
+namespace cc {
+
+// The steps after a search, by the state it ended in; think calls them with
+// stopReason, bestMove and lastSearchScore as the search left them.
+// After the engine's own search (state 1) and one of a game analysis (4).
+// `learningAllowed` is 0 when the last iteration's first search failed high.
+void finishComputerMove(std::uint32_t learningAllowed);
+// After a ponder search (2); the predicted move is recorded on top of the game.
+void finishPonder();
+// After permanent analysis (5).
+void finishPermanentAnalysis();
+
+}  // namespace cc
 
 namespace cc::flow {
 

@@ -15,9 +15,6 @@ void endGameAtCurrentPly();
 // past the game's length but within the record); otherwise nothing changes.
 void extendGameTo(std::int32_t ply);
 
-// The game starts with the side to move of the working position.
-void markGameStart();
-
 void setGameHeader(const GameHeader& header);
 // One text field of the header (such as &GameHeader::event), cut to 127 bytes.
 void setGameHeaderText(char (GameHeader::*field)[kHeaderTextSize], const char* text);

@@ -16,6 +16,7 @@
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

@@ -19,6 +19,7 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/time_poll.h"
 #include "cc_engine/search/weak_levels.h"
+#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

@@ -20,6 +20,7 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/root_search.h"
+#include "cc_engine/game/think_steps.h"
 #include "tests/support/game_guard.h"
 
 namespace {
@@ -188,7 +189,7 @@ TEST_F(EngineDoor, ClockCommandsReachTheGameClock) {
 TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::stopSearch();
   EXPECT_NE(cc::searchControl.abortFlag, 0u);
-  cc::clearStop();
+  cc::cancelStop();
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   cc::stopSearch(cc::StopNewGame);
   EXPECT_EQ(cc::searchControl.stopReason, static_cast<std::uint32_t>(cc::StopNewGame));

@@ -25,6 +25,8 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/score_text.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
+#include "cc_engine/game/ply_range.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"

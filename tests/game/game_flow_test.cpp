@@ -31,6 +31,8 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
+#include "cc_engine/game/game_flow_steps.h"
 #include "tests/support/book_files.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/environment_variable.h"

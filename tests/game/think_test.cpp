@@ -19,6 +19,7 @@
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/weak_levels.h"
+#include "cc_engine/game/think_steps.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"

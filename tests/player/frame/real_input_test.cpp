@@ -47,6 +47,7 @@
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/fen_exchange.h"
 #include "player/commands/command_table.h"

@@ -17,6 +17,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/text/language_menus.h"
