@@ -1,8 +1,10 @@
-// The engine's only door to the program around it. The engine never talks to a
-// window system itself: it logs, pumps messages, plays sounds, asks for
-// refreshes and reads the clock through the host that the program installed.
-// Tests install their own host; with none installed every call is a no-op
-// (the clock and the random source still work).
+// The services a program gives the engine, which reaches the window system,
+// the clock and chance through nothing else.
+//
+// The engine logs, pumps messages, plays sounds, asks for refreshes and reads
+// the clock through the host that the program installed. Tests install their
+// own host; with none installed every call is a no-op (the clock and the
+// random source still work).
 #pragma once
 
 #include <cstdint>

@@ -1,14 +1,12 @@
-// The game database as the programs reach it: the one way in for the
-// browser, the store command and the import. The engine owns the database in
-// use; the programs read it through the const view below and change it
-// through these calls, never on the database itself.
+// The game database as the programs reach it: the browser, the store command
+// and the import read it through a const view and change it through these.
 //
-// The list the user chooses from and the file are kept apart from other
-// programs' changes: every change is made to the file the name points to at
-// that moment, and a change of the games of the list (their deleted flags, a
-// purge, a reset) is made only when the file is still the one, and as it
-// was, when the list was read. Otherwise the list is read again and nothing
-// changes: the user chooses again from the new list.
+// The engine owns the database in use. The list the user chooses from and
+// the file are kept apart from other programs' changes: every change is made
+// to the file the name points to at that moment, and a change of the games of
+// the list (their deleted flags, a purge, a reset) is made only when the file
+// is still the one, and as it was, when the list was read. Otherwise the list
+// is read again and nothing changes: the user chooses again from the new list.
 #pragma once
 
 #include <cstdint>

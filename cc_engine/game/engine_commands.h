@@ -1,6 +1,5 @@
-// Commands a program gives the engine besides its options: a running search
-// is asked to stop, and the search plies start again at the game's ply. The
-// programs change the engine's state through these, never by assignment.
+// Commands a program gives the engine besides its options: a search stopped,
+// the user's move handed over, the search's state reset, the language set.
 #pragma once
 
 #include <cstdint>

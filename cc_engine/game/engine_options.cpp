@@ -5,6 +5,7 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/current_notation.h"
@@ -17,7 +18,6 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
-#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 
@@ -71,48 +71,6 @@ EngineOptions engineOptions() {
 void setEngineOptions(const EngineOptions& options) {
   EngineOptions o = options;
   eachOption(o, [](const auto& option, auto& engine) { engine = option; });
-}
-
-void setEngineFolders(const std::filesystem::path& dataFolder,
-                      const std::filesystem::path& startFolder) {
-  bookFolder = dataFolder;
-  learningFolder = dataFolder;
-  gameDataFolder = dataFolder;
-  evaluationOptions.startFolder = startFolder;
-}
-
-void setGameTime(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment) {
-  gameClock.baseMinutes = minutes;
-  gameClock.baseSeconds = seconds;
-  gameClock.incrementSeconds = increment;
-  gameClock.mode = THorloge::SuddenDeath;
-  gameClock.reset();
-  searchSettings.timeControlMode = GameTime;
-}
-
-void restartGameClock(THorloge::Mode mode) {
-  gameClock.mode = mode;
-  gameClock.reset();
-}
-
-void setFixedDepth(std::int32_t level) {
-  searchSettings.timeControlMode = FixedDepth;
-  searchSettings.searchLevel = level;
-}
-
-void setTimePerMove(std::uint32_t milliseconds) {
-  searchSettings.msPerMove = milliseconds;
-  searchSettings.timeControlMode = TimePerMove;
-  restartGameClock(THorloge::CountUp);
-}
-
-void setPeriods(const std::array<std::uint32_t, 9>& periods) {
-  std::uint32_t* fields[9] = {&gameClock.period1Moves, &gameClock.period1Seconds, &gameClock.period1Flag,
-                              &gameClock.period2Moves, &gameClock.period2Seconds, &gameClock.period2Flag,
-                              &gameClock.period3Moves, &gameClock.period3Seconds, &gameClock.period3Flag};
-  for (std::size_t i = 0; i < periods.size(); ++i) *fields[i] = periods[i];
-  restartGameClock(THorloge::Periods);
-  searchSettings.timeControlMode = MovesPerPeriod;
 }
 
 }  // namespace cc

@@ -1,16 +1,12 @@
-// The door through which a program sets the engine up: it takes the engine's
-// options out whole, changes what it chooses and hands them back, and it
-// starts the clock through the commands below. The programs assign no engine
-// global themselves, so every option has one way in.
+// The engine's options as the programs take them out whole, change what they
+// choose and hand them back: every option has this one way in.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/search/chess_clock.h"
 #include "cc_engine/search/opening_book.h"
 
 namespace cc {
@@ -61,26 +57,5 @@ void changeEngineOptions(Change change) {
   change(options);
   setEngineOptions(options);
 }
-
-// The folder of the engine's data files (books, learning, the autosave and
-// the game database's defaults) and the folder the program started in.
-void setEngineFolders(const std::filesystem::path& dataFolder,
-                      const std::filesystem::path& startFolder);
-
-// Sudden death with an increment on the game clock: each side gets the base
-// time, no side runs, and the engine plays under game time.
-void setGameTime(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment);
-
-// The game clock restarts in `mode`; no side runs.
-void restartGameClock(THorloge::Mode mode);
-
-// The time controls. A fixed depth of `level` plies (127 without a limit);
-// the clock is left as it is.
-void setFixedDepth(std::int32_t level);
-// `milliseconds` for each move; the clock counts up again from 0.
-void setTimePerMove(std::uint32_t milliseconds);
-// Tournament periods: the moves, seconds and started flag of the first, the
-// second and every later period; the clock starts again in the first.
-void setPeriods(const std::array<std::uint32_t, 9>& periods);
 
 }  // namespace cc

@@ -2,11 +2,11 @@
 
 #include <mutex>
 
+#include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/keys/zobrist.h"
-#include "cc_engine/search/endgame_files.h"
-#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_files.h"
@@ -41,22 +41,17 @@ bool replaceLearningTableBy(std::int32_t megabytes) { return replaceLearningTabl
 
 std::int32_t learningTableMegabytes() { return learningMegabytes(learningTableSize); }
 
+void setEngineFolders(const std::filesystem::path& dataFolder, const std::filesystem::path& startFolder) {
+  bookFolder = dataFolder;
+  learningFolder = dataFolder;
+  gameDataFolder = dataFolder;
+  evaluationOptions.startFolder = startFolder;
+}
+
 void loadLearningFiles() { loadLearning(); }
 
 void removeLearningFiles() { deleteLearningFiles(); }
 
 void loadOpeningBooks() { loadBooks(); }
-
-void forgetEndgameFiles() { clearEndgameFiles(); }
-
-void registerEndgameFileNamed(std::string_view name) { registerEndgameFile(name); }
-
-bool loadEndgameLibraryFrom(const std::filesystem::path& programFolder) {
-  return loadEndgameLibrary(programFolder) != 0;
-}
-
-void initialiseEndgameLibrary() { sendLibraryCommand(LibraryInitialise, 0, 0, nullptr); }
-
-std::int32_t endgameLibraryVersion() { return sendLibraryCommand(LibraryVersion, 0, 0, nullptr); }
 
 }  // namespace cc

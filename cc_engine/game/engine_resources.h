@@ -1,13 +1,9 @@
-// The engine's tables, files and outside library as the programs set them up
-// at start and change them from the settings: the position keys, the
-// evaluator, the hash tables and caches, the learning table and files, the
-// opening books, the endgame library and its files, and the engine's chance.
-// A program changes none of them but through these calls.
+// The engine's tables and files as the programs set them up at start and
+// change them from the settings: keys, chance, evaluator, hash, learning, books.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
 
 #include "cc_engine/position/score_record.h"
 
@@ -53,6 +49,10 @@ std::int32_t learningTableMegabytes();
 
 // ---- files -------------------------------------------------------------------
 
+// The folder of the engine's data files (books, learning, the autosave and
+// the game database's defaults) and the folder the program started in.
+void setEngineFolders(const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& startFolder);
 // The learning table emptied and filled from the three learning files.
 void loadLearningFiles();
 // The learning files, current and old, deleted; the table keeps its lessons.
@@ -60,19 +60,5 @@ void removeLearningFiles();
 // The opening books the options name indexed afresh; the old indexes are let
 // go first.
 void loadOpeningBooks();
-
-// ---- the endgame library ------------------------------------------------------
-
-// Every endgame file registration forgotten: the start-up's scan follows.
-void forgetEndgameFiles();
-// A file the scan found; one whose name spells no material is ignored.
-void registerEndgameFileNamed(std::string_view name);
-// The library of `programFolder` (an absolute path) loaded, once a process;
-// false when it or its entry cannot be found.
-bool loadEndgameLibraryFrom(const std::filesystem::path& programFolder);
-// The loaded library prepares itself; nothing happens without one.
-void initialiseEndgameLibrary();
-// The version the library gives, or kLibraryUnknown without one.
-std::int32_t endgameLibraryVersion();
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
@@ -26,7 +27,6 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

@@ -8,6 +8,7 @@
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/game/analysis_comment.h"
+#include "cc_engine/game/ply_range.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/types.h"
@@ -22,7 +23,6 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/ply_range.h"
 
 namespace cc {
 

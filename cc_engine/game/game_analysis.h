@@ -1,6 +1,5 @@
-// The analysis of a game: the engine searches every position of a range of
-// half-moves that the chosen colours had to play, compares the move played
-// with its own choice, and writes its verdict as move comments and marks.
+// The analysis of a game range as the programs ask for it: the verdicts on the
+// chosen colours' moves are written as move comments and marks.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// Commands on the game clock that the programs give: a move charged to it,
-// the once-a-second refresh, pausing and the times the user sets. The time
-// controls (which restart it) are set through engine_options.h.
+// The game clock's commands the programs give: a move charged to it, the
+// refresh, pausing and the times the user sets (time controls: time_controls.h).
 #pragma once
 
 #include <cstdint>

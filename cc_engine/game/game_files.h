@@ -1,6 +1,5 @@
-// The game files as the programs open and write them: the load and save
-// commands, the start's game, the autosave, a pasted FEN position, and the
-// game set aside while another is tried.
+// Game files as the programs open and write them, the autosave, a pasted FEN
+// position, and the game set aside while another is tried.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "cc_engine/game/game_record_commands.h"
 
+#include "cc_engine/game/game_record_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/openings.h"
-#include "cc_engine/game/game_record_steps.h"
 
 namespace cc {
 

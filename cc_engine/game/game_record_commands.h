@@ -1,5 +1,5 @@
 // Commands on the game record that the programs give between searches: where
-// the stored game ends, where it starts, its header and its opening.
+// the stored game ends, its header, comments and marks, and its opening.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/fen_read.h"
@@ -16,7 +17,6 @@
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

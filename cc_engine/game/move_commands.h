@@ -1,7 +1,5 @@
 // The user's moves and the walk through the stored game, as the programs give
-// them between searches: a move played or judged, moves taken back and
-// replayed, a new game, the whole game mirrored. The game board the windows
-// paint follows each command that moves the working position.
+// them between searches; the game board follows each command that moves.
 #pragma once
 
 #include <cstdint>

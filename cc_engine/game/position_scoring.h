@@ -1,7 +1,5 @@
-// Scores the game's current position with plain fixed-depth searches, for a
-// program that wants a verdict rather than a move (the book builder checks a
-// game's final position with it). The game record is left exactly as it was:
-// its plies, its length and the ply cursor.
+// Fixed-depth scores of the game's position for a program that wants a verdict
+// rather than a move (the book builder), the game record left as it was.
 #pragma once
 
 #include <cstdint>

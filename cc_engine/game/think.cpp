@@ -6,6 +6,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/ply_cursor.h"
 #include "cc_engine/position/make_move.h"
@@ -19,7 +20,6 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/time_poll.h"
 #include "cc_engine/search/weak_levels.h"
-#include "cc_engine/game/think_steps.h"
 
 namespace cc {
 

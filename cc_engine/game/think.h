@@ -1,6 +1,5 @@
-// The one entry point through which the program searches: the computer's
-// move, pondering on the opponent's time, one position of a game analysis and
-// permanent analysis; and the short search behind the hint command.
+// The programs' one way to search: the computer's move, pondering, a position
+// of a game analysis, permanent analysis; and the hint's short search.
 #pragma once
 
 #include <cstdint>

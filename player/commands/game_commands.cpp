@@ -10,9 +10,9 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/endgame_library_commands.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
-#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_view.h"

@@ -6,6 +6,7 @@
 #include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/search_view.h"
+#include "cc_engine/game/time_controls.h"
 #include "player/commands/command_table.h"
 #include "player/frame/engine_settings.h"
 #include "player/main_window.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/endgame_library_commands.h"
 #include "cc_engine/search/endgame_files.h"
 #include "platform/folder_scan.h"
 

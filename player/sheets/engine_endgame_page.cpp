@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/endgame_library_commands.h"
 #include "cc_engine/search/endgame_library.h"
 #include "player/frame/program_folders.h"
 #include "player/sheets/engine_field_values.h"

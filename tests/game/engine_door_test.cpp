@@ -5,11 +5,14 @@
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/game/think_steps.h"
+#include "cc_engine/game/time_controls.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/binary_game.h"
@@ -20,7 +23,6 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/game/think_steps.h"
 #include "tests/support/game_guard.h"
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/ply_range.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/game/analysis_comment.h"
@@ -25,8 +27,6 @@
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/score_text.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
-#include "cc_engine/game/ply_range.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"

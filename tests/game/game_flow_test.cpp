@@ -11,6 +11,8 @@
 
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/game_flow_steps.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
@@ -31,8 +33,6 @@
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
-#include "cc_engine/game/game_flow_steps.h"
 #include "tests/support/book_files.h"
 #include "tests/support/colour_mirror.h"
 #include "tests/support/environment_variable.h"

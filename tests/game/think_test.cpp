@@ -5,6 +5,7 @@
 
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/search/engine_random.h"
@@ -19,7 +20,6 @@
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/weak_levels.h"
-#include "cc_engine/game/think_steps.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"

@@ -9,12 +9,12 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/time_poll.h"
-#include "cc_engine/game/think_steps.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/dialogs/game_analysis_dialog.h"

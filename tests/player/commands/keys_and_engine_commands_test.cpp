@@ -8,6 +8,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/game/game_flow.h"
@@ -18,7 +19,6 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"

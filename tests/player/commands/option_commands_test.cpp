@@ -8,11 +8,11 @@
 
 #include <wx/testing.h>
 
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
 #include "cc_engine/search/time_poll.h"
-#include "cc_engine/game/think_steps.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/database/database_browser.h"

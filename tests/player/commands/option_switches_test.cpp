@@ -10,12 +10,12 @@
 #include <wx/testing.h>
 
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/frame/engine_settings.h"

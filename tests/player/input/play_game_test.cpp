@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
@@ -16,7 +17,6 @@
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
 #include "player/board/board_canvas.h"
 #include "player/program/program_host.h"
 #include "player/windows/move_list_text.h"

@@ -9,6 +9,7 @@
 #include <wx/testing.h>
 
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
@@ -17,7 +18,6 @@
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/game/think.h"
-#include "cc_engine/game/think_steps.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/text/language_menus.h"
