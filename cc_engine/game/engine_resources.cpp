@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "cc_engine/evaluation/current_evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"

@@ -1,6 +1,7 @@
 #include "cc_engine/game/time_controls.h"
 
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
 
 namespace cc {
 
