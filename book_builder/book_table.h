@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/book_format.h"
 
 namespace bb {
 

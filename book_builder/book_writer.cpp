@@ -9,7 +9,7 @@
 #include "book_builder/build_counters.h"
 #include "book_builder/build_hooks.h"
 #include "cc_engine/little_endian.h"
-#include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/book_format.h"
 #include "platform/replace_file.h"
 
 namespace bb {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 
 namespace cc {
@@ -15,7 +16,7 @@ bool fileOpen = false;
 
 }  // namespace
 
-const CDatabase& databaseInUse() { return database; }
+DatabaseStatus databaseInUse() { return database.status(); }
 
 bool acceptableDatabaseFile(const fs::path& path) {
   if (path.empty()) return false;

@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <span>
 
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database_values.h"
 
 namespace cc {
 
 // What the programs read of the database in use: its path, what its last
-// reading found, its index and why the last change failed.
-const CDatabase& databaseInUse();
+// reading found, its games and why the last change failed.
+DatabaseStatus databaseInUse();
 
 // Whether `path` may be opened as a database: a file that does not exist yet
 // (the first stored game creates it), an empty one, one that starts with the

@@ -16,6 +16,7 @@
 #include "cc_engine/search/learning_files.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/library_probes.h"
+#include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/root_search.h"
 #include "cc_engine/search/tree_search.h"
 

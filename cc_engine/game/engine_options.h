@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/book_format.h"
 
 namespace cc {
 

@@ -335,18 +335,23 @@ int CDatabase::setDeleted(std::int32_t n, bool deleted) {
   return kChangeDone;
 }
 
-std::string databaseConditionText(const CDatabase& db) {
+DatabaseStatus CDatabase::status() const {
+  return {databasePath, newDatabasePath, condition_, damageOffset_, fileVersion_, readFailure_, failureReason_,
+          count(), readable_, currentGame};
+}
+
+std::string databaseConditionText(const DatabaseStatus& db) {
   const std::string name = db.databasePath.string();
-  switch (db.condition()) {
+  switch (db.condition) {
     case DatabaseCondition::Damaged:
-      return std::to_string(db.readableCount()) + " games could be read; the file is damaged after byte " +
-             std::to_string(db.damageOffset());
+      return std::to_string(db.readableCount) + " games could be read; the file is damaged after byte " +
+             std::to_string(db.damageOffset);
     case DatabaseCondition::NotADatabase: return name + " is not a game database";
     case DatabaseCondition::UnknownVersion:
-      return name + " is a game database of version " + std::to_string(db.fileVersion()) +
+      return name + " is a game database of version " + std::to_string(db.fileVersion) +
              ", which this program cannot read";
     case DatabaseCondition::Unreadable:
-      return name + " cannot be read" + (db.readFailure().empty() ? "" : ": " + db.readFailure());
+      return name + " cannot be read" + (db.readFailure.empty() ? "" : ": " + db.readFailure);
     case DatabaseCondition::Missing:
     case DatabaseCondition::Empty:
     case DatabaseCondition::Whole: break;
@@ -354,9 +359,9 @@ std::string databaseConditionText(const CDatabase& db) {
   return {};
 }
 
-std::string databaseStoreFailureText(int code, const CDatabase& db) {
-  const std::string name = (db.databasePath.empty() ? newDatabasePath : db.databasePath).string();
-  const std::string because = db.failureReason().empty() ? "" : ": " + db.failureReason();
+std::string databaseStoreFailureText(int code, const DatabaseStatus& db) {
+  const std::string name = (db.databasePath.empty() ? db.newDatabasePath : db.databasePath).string();
+  const std::string because = db.failureReason.empty() ? "" : ": " + db.failureReason;
   switch (code) {
     case kStored: return {};
     case kStoreCannotCreate:
@@ -370,11 +375,11 @@ std::string databaseStoreFailureText(int code, const CDatabase& db) {
   return "The game cannot be stored. " + (condition.empty() ? name + " is not a game database" : condition);
 }
 
-std::string databasePurgeFailureText(const CDatabase& db) {
+std::string databasePurgeFailureText(const DatabaseStatus& db) {
   const std::string condition = databaseConditionText(db);
   if (!condition.empty()) return "The database was not purged. " + condition;
   return "The database was not purged, and the file is as it was" +
-         (db.failureReason().empty() ? std::string() : ": " + db.failureReason());
+         (db.failureReason.empty() ? std::string() : ": " + db.failureReason);
 }
 
 }  // namespace cc

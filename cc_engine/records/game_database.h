@@ -15,6 +15,7 @@
 #include "cc_engine/position/ply_record.h"
 #include "cc_engine/position/types.h"
 #include "cc_engine/records/binary_game_data.h"
+#include "cc_engine/records/database_values.h"
 #include "cc_engine/records/game_info/game_header_type.h"
 #include "platform/replace_file.h"
 #include "platform/shared_file.h"
@@ -28,7 +29,6 @@ constexpr std::size_t kRecordHeadSize = 3;  // u16 length, u8 flags
 constexpr std::uint8_t kDeletedFlag = 0x01;
 // The largest encoded game; the reader refuses anything that inflates beyond.
 constexpr std::size_t kDatabaseRecordSize = 65000;
-inline constexpr const char* kDefaultDatabaseName = "Default.zvd";
 
 // ---- one game as a record holds it ------------------------------------------
 
@@ -55,15 +55,8 @@ std::vector<std::uint8_t> encodeDatabaseGame(const DatabaseGame& game);
 // the position, moves and comments are not read (storedMoveCount is).
 DecodeResult decodeDatabaseGame(std::span<const std::uint8_t> bytes, DatabaseGame& game, bool headerOnly);
 
-// The board, pieces, side and moves a record shows, with the moves applied
+// The board, pieces, side and moves `game` shows, with the moves applied
 // straight to the board; for the browser's preview, never the current game.
-struct DatabasePreview {
-  std::int8_t board[kSquareTableSize] = {};
-  std::int32_t posPiece[kPieceSlots] = {};
-  std::uint32_t side = 0;
-  std::vector<PlyRecord> plies;  // move, captured piece, score and depth
-  std::string comment;           // on the whole game
-};
 void previewDatabaseGame(const DatabaseGame& game, DatabasePreview& preview);
 
 // ---- the file ------------------------------------------------------------
@@ -73,64 +66,6 @@ struct DatabaseIndexEntry {
   std::uint8_t flags;
   std::uint32_t offset;  // of the record head
 };
-
-// One row of the games list: of the header only what a row shows and sorts
-// by, as the record's bytes. A list of half a million games holding whole
-// headers would take most of a gigabyte.
-struct DatabaseListEntry {
-  std::string event, round, date, redPlayer, blackPlayer;
-  std::uint16_t opening = 0;
-  std::uint8_t result = 0;
-  std::uint32_t moveCount = 0;
-  bool readable = false;  // false: the record is of an unknown version or does not decode
-  bool deleted = false;
-};
-// Hears each row of a list as the walk reaches its record; the entry lives
-// for the call only, so that a list of many games never holds every header.
-using DatabaseRowVisitor = std::function<void(std::int32_t n, const DatabaseListEntry& entry)>;
-
-// What the last scan found the file to be. Only a whole file is written to:
-// behind damage a new record might be out of the walk's reach, and a purge
-// would drop what the walk could not read.
-enum class DatabaseCondition : std::uint8_t {
-  Missing,         // no file yet: the first stored game creates it
-  Empty,           // 0 bytes: the first stored game writes the file header first
-  Whole,           // every record read whole, up to the end of the file
-  Damaged,         // bytes that are no whole record, the first at damageOffset
-  NotADatabase,    // some other kind of file
-  UnknownVersion,  // a database of a version this program cannot read
-  Unreadable,      // the file cannot be opened or read
-};
-
-// Codes of appendGameToDatabase.
-enum DatabaseStoreCode : int {
-  kStored = 0,
-  kStoreCannotCreate = 1,
-  kStoreNotADatabase = 2,
-  kStoreCannotAppend = 3,
-  kStoreTooLong = 4,
-  kStoreDamaged = 5,
-  kStoreUnknownVersion = 6,
-};
-
-// Codes of the changes that act on the games of the list: flags, purge,
-// reset.
-enum DatabaseChangeCode : int {
-  kChangeFailed = 0,
-  kChangeDone = 1,
-  // The file is no longer as the list was read from it (another program
-  // changed it): the index was read again and nothing was changed, since the
-  // user chose from a list that was out of date.
-  kChangeListReread = 2,
-};
-
-// The database's own reasons for a failed change (failureReason()), beside
-// the system's; the programs put them in the user's language.
-inline constexpr const char* kNoFileChosenReason = "no file was chosen";
-inline constexpr const char* kLargestSizeReason = "the file has reached its largest size";
-inline constexpr const char* kReadBackDiffersReason = "the record did not read back as it was written";
-inline constexpr const char* kDatabaseNotReadReason = "the database could not be read";
-inline constexpr const char* kNewFileNotWrittenReason = "the new file could not be written";
 
 // How long a change waits for another program that holds the file, before it
 // gives up and says why. Tests make it short.
@@ -215,6 +150,9 @@ class CDatabase {
   // database's reasons below.
   const std::string& failureReason() const { return failureReason_; }
 
+  // All of the above, with newDatabasePath, as a value.
+  DatabaseStatus status() const;
+
   std::int32_t currentGame = 0;  // the game the game flow loads after a search
   std::vector<DatabaseIndexEntry> index;
   std::filesystem::path databasePath;
@@ -288,15 +226,6 @@ extern CDatabase database;
 
 // ---- importing game files --------------------------------------------------
 
-struct ImportResult {
-  int filesFound = 0;
-  int filesDone = 0;
-  int gamesStored = 0;
-  int storeFailure = 0;  // the first code appendGameToDatabase refused with, 0 for none
-};
-// Hears (done, found) after every file; false stops the import there.
-using ImportProgress = std::function<bool(int filesDone, int filesFound)>;
-
 // Opens each file as a game file, in the order given, and stores every game
 // read; a file that holds no game is counted and passed over. The index
 // follows every game stored, so the file is not walked again per game. A store
@@ -315,13 +244,12 @@ using DatabaseReadBackFunction =
     std::function<std::size_t(const zm::platform::SharedFile&, std::uint64_t offset, void* bytes, std::size_t size)>;
 extern DatabaseReadBackFunction appendReadBack;
 
-// What the file's condition means for the user; empty for a file that is
-// whole, missing or empty.
-std::string databaseConditionText(const CDatabase& db);
-// Why a game was not stored (a code of appendGameToDatabase); empty for 0.
-std::string databaseStoreFailureText(int code, const CDatabase& db);
-// Why a purge did not happen.
-std::string databasePurgeFailureText(const CDatabase& db);
+// The log texts of database_values.h, of `db`.
+inline std::string databaseConditionText(const CDatabase& db) { return databaseConditionText(db.status()); }
+inline std::string databaseStoreFailureText(int code, const CDatabase& db) {
+  return databaseStoreFailureText(code, db.status());
+}
+inline std::string databasePurgeFailureText(const CDatabase& db) { return databasePurgeFailureText(db.status()); }
 
 // Inflates a record's compressed bytes; false unless they are exactly one
 // gzip member that inflates cleanly to at most kDatabaseRecordSize bytes.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "cc_engine/search/eval_cache.h"
+#include "cc_engine/search/hash_size_bounds.h"
 #include "cc_engine/search/transposition_table.h"
 
 namespace cc {
@@ -24,13 +25,6 @@ extern std::uint64_t evalCacheSize;  // entries of each cache
 // "HTSize" in megabytes as the program handed it over; 0 or less asks for the
 // automatic size.
 extern std::int32_t hashSizeSetting;
-
-// Asks for the automatic size.
-constexpr std::int32_t kAutomaticHashSize = -1;
-constexpr std::int32_t kMaxAutomaticHashSize = 200;
-// Sizes beyond this are taken as this: the bucket and entry counts stay well
-// inside 32 bits.
-constexpr std::int32_t kMaxHashSize = 65536;
 
 struct HashTableSizes {
   std::uint64_t bucketTotal;   // of both transposition tables

@@ -11,34 +11,9 @@
 #include <vector>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/book_format.h"
 
 namespace cc {
-
-inline constexpr char kBookMagic[8] = {'Z', 'V', 'B', 'O', 'O', 'K', '0', '1'};
-constexpr int kBookSlots = 2;
-constexpr int kMaxBookMoves = 20;
-constexpr std::size_t kMaxBookPositions = 150000;
-// Side, 32 piece squares and the move count; then 16 bytes a move.
-constexpr std::size_t kBookRecordHeadBytes = 37;
-constexpr std::size_t kBookMoveEntryBytes = 16;
-// Used when a slot's name is empty, and the names a new installation starts with.
-inline constexpr const char* kDefaultBookNames[kBookSlots] = {"USERZVBOOK", "ZVBOOK"};
-
-enum BookMode : int { BookUnused = 0, BookNormal = 1, BookTournament = 2, BookBlitz = 3 };
-
-struct BookMoveEntry {
-  Move move;
-  std::int32_t games;   // games of the collection that played it here
-  std::int32_t weight;  // their category weights summed
-  std::uint32_t reserved;
-};
-
-struct BookFileRecord {
-  std::uint8_t side;
-  std::uint8_t pieceSquares[32];  // piece index 1..32, 0 = not on the board
-  std::int32_t moveCount;         // 1..kMaxBookMoves
-  BookMoveEntry moves[kMaxBookMoves];
-};
 
 struct BookIndexNode {
   std::uint32_t keyLo, keyHi;  // bookKey of the record's piece squares

@@ -13,6 +13,8 @@
 #include "cc_engine/game/endgame_library_commands.h"
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
+#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/engine_resources_view.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_view.h"
@@ -22,7 +24,6 @@
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/position/ply_record.h"
 #include "cc_engine/records/game_info/game_header_type.h"
-#include "cc_engine/search/endgame_library.h"
 #include "platform/replace_file.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_menu_commands.h"
@@ -144,7 +145,7 @@ wxString saveFailureMessage(const std::filesystem::path& path, const std::string
 
 bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
   if (!askYesNo(&frame, kNewGameQuestion, kNewGameCaption)) return false;
-  if (cc::dllForthEntry == nullptr) {
+  if (!cc::endgameLibraryLoaded()) {
     // Only looked up again: it is started and its files registered at start-up.
     if (const std::filesystem::path folder = programFolder(); !folder.empty()) cc::loadEndgameLibraryFrom(folder);
   }

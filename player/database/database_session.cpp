@@ -7,8 +7,8 @@
 
 #include "cc_engine/game/database_session.h"
 #include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/engine_resources_view.h"
 #include "cc_engine/game/search_view.h"
-#include "cc_engine/records/binary_game.h"
 #include "player/database/database_texts.h"
 #include "platform/folder_scan.h"
 #include "player/services/window_refresh.h"
@@ -40,7 +40,7 @@ fs::path storedDatabasePath() {
   const std::string name = store.getString(kDatabaseSection, kDatabaseFileEntry, "");
   store.close();
   if (!name.empty()) return fs::path(name);
-  const fs::path folder = cc::gameDataFolder;
+  const fs::path folder = cc::engineDataFolder();
   return folder.empty() ? fs::path() : folder / cc::kDefaultDatabaseName;
 }
 
@@ -124,7 +124,7 @@ void refreshAfterGameLoaded() {
 }
 
 OpenResult openDatabaseGame(std::int32_t number) {
-  if (number < 0 || number >= cc::databaseInUse().count()) return OpenResult::Failed;
+  if (number < 0 || number >= cc::databaseInUse().count) return OpenResult::Failed;
   if (cc::searchView().state != cc::kIdle) {
     // The search stands on the game: it stops first, and the game comes
     // once it has unwound. A game analysis ends the same way.

@@ -2,7 +2,7 @@
 
 #include <wx/string.h>
 
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database_values.h"
 #include "player/text/display_text.h"
 #include "player/text/reason_text.h"
 #include "player/text/translation_rows.h"
@@ -21,20 +21,20 @@ wxString nameText(const std::filesystem::path& path) {
 
 // Why it failed, after the sentence that says what.
 wxString because(const std::string& reason) { return reason.empty() ? wxString() : ": " + reasonText(reason); }
-wxString because(const cc::CDatabase& db) { return because(db.failureReason()); }
+wxString because(const cc::DatabaseStatus& db) { return because(db.failureReason); }
 
-wxString conditionText(const cc::CDatabase& db) {
+wxString conditionText(const cc::DatabaseStatus& db) {
   const wxString name = nameText(db.databasePath);
-  switch (db.condition()) {
+  switch (db.condition) {
     case cc::DatabaseCondition::Damaged:
       // The games the user can reach, not the records the walk found.
-      return wxString::Format(displayText(txtDatabaseDamaged), std::to_string(db.readableCount()),
-                              std::to_string(db.damageOffset()));
+      return wxString::Format(displayText(txtDatabaseDamaged), std::to_string(db.readableCount),
+                              std::to_string(db.damageOffset));
     case cc::DatabaseCondition::NotADatabase: return wxString::Format(displayText(txtNotAGameDatabase), name);
     case cc::DatabaseCondition::UnknownVersion:
-      return wxString::Format(displayText(txtDatabaseOfOtherVersion), name, std::to_string(db.fileVersion()));
+      return wxString::Format(displayText(txtDatabaseOfOtherVersion), name, std::to_string(db.fileVersion));
     case cc::DatabaseCondition::Unreadable:
-      return wxString::Format(displayText(txtDatabaseUnreadable), name) + because(db.readFailure());
+      return wxString::Format(displayText(txtDatabaseUnreadable), name) + because(db.readFailure);
     case cc::DatabaseCondition::Missing:
     case cc::DatabaseCondition::Empty:
     case cc::DatabaseCondition::Whole: break;
@@ -44,10 +44,10 @@ wxString conditionText(const cc::CDatabase& db) {
 
 }  // namespace
 
-std::string databaseConditionMessage(const cc::CDatabase& db) { return conditionText(db).utf8_string(); }
+std::string databaseConditionMessage(const cc::DatabaseStatus& db) { return conditionText(db).utf8_string(); }
 
-std::string databaseStoreFailureMessage(int code, const cc::CDatabase& db) {
-  const std::filesystem::path& path = db.databasePath.empty() ? cc::newDatabasePath : db.databasePath;
+std::string databaseStoreFailureMessage(int code, const cc::DatabaseStatus& db) {
+  const std::filesystem::path& path = db.databasePath.empty() ? db.newDatabasePath : db.databasePath;
   const wxString name = nameText(path);
   wxString text;
   switch (code) {
@@ -68,18 +68,18 @@ std::string databaseStoreFailureMessage(int code, const cc::CDatabase& db) {
   return text.utf8_string();
 }
 
-std::string databasePurgeFailureMessage(const cc::CDatabase& db) {
+std::string databasePurgeFailureMessage(const cc::DatabaseStatus& db) {
   const wxString condition = conditionText(db);
   if (!condition.empty()) return (displayText(txtDatabaseNotPurged) + " " + condition).utf8_string();
   return (displayText(txtDatabaseNotPurgedFileKept) + because(db)).utf8_string();
 }
 
-std::string databaseResetFailureMessage(const cc::CDatabase& db) {
+std::string databaseResetFailureMessage(const cc::DatabaseStatus& db) {
   return (displayText(txtDatabaseNotEmptiedFileKept) + because(db)).utf8_string();
 }
 
-std::string databaseFlagFailureMessage(const cc::CDatabase& db) {
-  return db.failureReason().empty() ? std::string() : (displayText(txtGameFlagNotChanged) + because(db)).utf8_string();
+std::string databaseFlagFailureMessage(const cc::DatabaseStatus& db) {
+  return db.failureReason.empty() ? std::string() : (displayText(txtGameFlagNotChanged) + because(db)).utf8_string();
 }
 
 std::string databaseListRereadMessage() { return displayText(txtDatabaseChangedListReread).utf8_string(); }

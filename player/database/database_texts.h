@@ -6,24 +6,24 @@
 #include <string>
 
 namespace cc {
-class CDatabase;
+struct DatabaseStatus;
 }
 
 namespace zm {
 
 // The open file as its scan found it (damaged, another version, no
 // database, unreadable); empty for a sound, empty or missing file.
-std::string databaseConditionMessage(const cc::CDatabase& db);
+std::string databaseConditionMessage(const cc::DatabaseStatus& db);
 // Why a game was not stored: `code` is a code of appendGameToDatabase;
 // empty for 0.
-std::string databaseStoreFailureMessage(int code, const cc::CDatabase& db);
+std::string databaseStoreFailureMessage(int code, const cc::DatabaseStatus& db);
 // Why the last purge failed.
-std::string databasePurgeFailureMessage(const cc::CDatabase& db);
+std::string databasePurgeFailureMessage(const cc::DatabaseStatus& db);
 // Why the last reset failed.
-std::string databaseResetFailureMessage(const cc::CDatabase& db);
+std::string databaseResetFailureMessage(const cc::DatabaseStatus& db);
 // Why the last change of a game's deleted flag failed; empty when there is
 // nothing to say (no such game).
-std::string databaseFlagFailureMessage(const cc::CDatabase& db);
+std::string databaseFlagFailureMessage(const cc::DatabaseStatus& db);
 // Why a delete or a purge was not made: another program changed the file
 // since the list was read, and the list was read again.
 std::string databaseListRereadMessage();

@@ -5,7 +5,8 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/endgame_library_commands.h"
-#include "cc_engine/search/endgame_files.h"
+#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/engine_resources_view.h"
 #include "platform/folder_scan.h"
 
 namespace zm {
@@ -32,17 +33,17 @@ std::uint32_t scanEndgameFolders(const std::filesystem::path& listFile) {
     cc::appendLogLine(kStars);
     cc::appendLogLine("Begin scanning for endgame table base directory : \"" + folder + "\"");
     cc::appendLogLine(kStars);
-    const std::uint32_t before = cc::registeredEndgameCount;
+    const std::uint32_t before = cc::registeredEndgameMaterials();
     scanFolderForFiles(folder, "*.endgame", true, [](const std::filesystem::path& file) {
       cc::registerEndgameFileNamed(file.string());
     });
     cc::appendLogLine(kStars);
     cc::appendLogLine("End scanning for endgame table base directory : \"" + folder + "\"   --> Found " +
-                      std::to_string(cc::registeredEndgameCount - before) + " new eg files !");
+                      std::to_string(cc::registeredEndgameMaterials() - before) + " new eg files !");
     cc::appendLogLine(kStars);
   }
-  cc::appendLogLine("Nb total endgame files=" + std::to_string(cc::registeredEndgameCount));
-  return cc::registeredEndgameCount;
+  cc::appendLogLine("Nb total endgame files=" + std::to_string(cc::registeredEndgameMaterials()));
+  return cc::registeredEndgameMaterials();
 }
 
 void startEndgameLibrary(const std::filesystem::path& programFolder,

@@ -7,7 +7,7 @@
 #include "cc_engine/game/game_clock_view.h"
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/game/time_controls.h"
-#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/hash_size_bounds.h"
 #include "player/frame/sound_playback.h"
 
 namespace zm {

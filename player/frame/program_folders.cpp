@@ -4,7 +4,6 @@
 
 #include "cc_engine/evaluation/evaluation_options.h"
 #include "cc_engine/game/engine_resources.h"
-#include "cc_engine/search/opening_book.h"
 #include "platform/settings/config_folder.h"
 
 namespace zm {

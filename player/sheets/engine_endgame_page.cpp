@@ -7,7 +7,8 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/game/endgame_library_commands.h"
-#include "cc_engine/search/endgame_library.h"
+#include "cc_engine/game/engine_resources.h"
+#include "cc_engine/game/engine_resources_view.h"
 #include "player/frame/program_folders.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
@@ -21,7 +22,7 @@ constexpr std::int32_t kDefaultLibraryDepth = 8;
 
 // Without the outside library there is no version to name: a bare "?".
 wxString libraryVersionText() {
-  return cc::dllForthEntry != nullptr ? wxString::Format("DLL version : %d", cc::endgameLibraryVersion())
+  return cc::endgameLibraryLoaded() ? wxString::Format("DLL version : %d", cc::endgameLibraryVersion())
                                       : wxString("?");
 }
 

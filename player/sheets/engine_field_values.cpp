@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "cc_engine/search/hash_memory.h"
+#include "cc_engine/search/hash_size_bounds.h"
 #include "player/frame/frame_settings.h"
 
 namespace zm {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/learning_record.h"
 #include "player/dialogs/typed_number.h"
 
 namespace zm {

@@ -1,5 +1,7 @@
 #include "player/sheets/engine_learning_page.h"
 
+#include <span>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -9,7 +11,7 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/engine_resources.h"
-#include "cc_engine/search/learning_table.h"
+#include "cc_engine/game/engine_resources_view.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_page_values.h"
@@ -58,7 +60,8 @@ void CLearningAllocPage::initPage() {
 void CLearningAllocPage::showValues(std::int32_t megabytes) {
   const LearningPageValues now = currentLearningValues();
   setFieldNumber(*this, kLearningSizeField, megabytes);
-  setFieldText(*this, kLearningShareField, shareText(learningTableShare(cc::learningTable, cc::learningTableSize)));
+  const std::span<const cc::LearningRecord> records = cc::learningRecords();
+  setFieldText(*this, kLearningShareField, shareText(learningTableShare(records.data(), records.size())));
   // The learning data has no table of its own for killer moves.
   setFieldText(*this, kKillerShareField, shareText(0.0));
   setChecked(*this, kUseLearningBox, now.useLearning);

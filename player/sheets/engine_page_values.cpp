@@ -5,7 +5,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
-#include "cc_engine/search/opening_book.h"
+#include "cc_engine/search/book_format.h"
 #include "player/frame/frame_settings.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_table_work.h"

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cc_engine/game/database_session.h"
+#include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/shared_file.h"
 #include "tests/records/record_files.h"
@@ -109,7 +110,7 @@ TEST_F(TwoPrograms, StoringDeletingAndPurgingAtOnceLoseNothing) {
   EXPECT_GT(purges, 0);
 
   const std::vector<Row> list = rows();
-  EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
+  EXPECT_EQ(databaseInUse().condition, DatabaseCondition::Whole);
   std::map<std::string, int> listed;
   for (std::int32_t n = 0; n < static_cast<std::int32_t>(list.size()); ++n) {
     const Row& row = list[static_cast<std::size_t>(n)];
@@ -205,7 +206,7 @@ TEST_F(TwoPrograms, StoresAfterTheOthersPurgeGoIntoTheNewFile) {
   ASSERT_EQ(storeGame("after the purge"), kStored);
   events.push_back("after the purge");
   EXPECT_EQ(rows(), rowsOf(events));
-  EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
+  EXPECT_EQ(databaseInUse().condition, DatabaseCondition::Whole);
 }
 
 // While the other program holds the file, every store, change and list
@@ -229,11 +230,15 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
       std::function<std::string()> make;  // what the user is told
     };
     const Attempt attempts[] = {
-        {"store", [] { return databaseStoreFailureText(storeGame("refused"), databaseInUse()); }},
+        {"store",
+         [] {
+           const int code = storeGame("refused");
+           return databaseStoreFailureText(code, databaseInUse());
+         }},
         {"delete",
-         [] { return markDatabaseGame(0, true) == kChangeFailed ? databaseInUse().failureReason() : "made"; }},
+         [] { return markDatabaseGame(0, true) == kChangeFailed ? databaseInUse().failureReason : "made"; }},
         {"purge", [] { return purgeDatabaseInUse() == kChangeFailed ? databasePurgeFailureText(databaseInUse()) : "made"; }},
-        {"reset", [] { return resetDatabaseInUse() == kChangeFailed ? databaseInUse().failureReason() : "made"; }},
+        {"reset", [] { return resetDatabaseInUse() == kChangeFailed ? databaseInUse().failureReason : "made"; }},
         {"list", [] { return rows().empty() ? databaseConditionText(databaseInUse()) : "listed"; }},
     };
     const std::string told[] = {
@@ -331,7 +336,7 @@ TEST_F(TwoPrograms, StoresFromAListReadOnceGoBehindTheOthersNewGames) {
   }
   EXPECT_EQ(peer({"list"}), Lines{"listed 11"});
   EXPECT_EQ(rows(), rowsOf(events));
-  EXPECT_EQ(databaseInUse().condition(), DatabaseCondition::Whole);
+  EXPECT_EQ(databaseInUse().condition, DatabaseCondition::Whole);
 }
 
 // Program 2 holds the file, and once program 1 waits for it, lets go and at
