@@ -23,20 +23,32 @@ from pathlib import Path
 COMPILER = sys.argv[1] if len(sys.argv) > 1 else "c++"
 ROOT = Path(sys.argv[2] if len(sys.argv) > 2 else Path(__file__).resolve().parents[2])
 
-# (what the write is, the engine header that declares the global, the write)
+# (what the write is, the engine header that declares the global, the
+# global, the write); each kind of write on two globals the programs once
+# read by name.
 PLANTED = [
-    ("std::swap", "cc_engine/search/game_clock.h",
+    ("std::swap", "cc_engine/search/game_clock.h", "gameClock",
      "void planted() { cc::THorloge clock; std::swap(cc::gameClock, clock); }\n"),
-    ("std::exchange", "cc_engine/records/current_notation.h",
+    ("std::swap", "cc_engine/records/binary_game.h", "gameDataFolder",
+     "void planted() { std::filesystem::path folder; std::swap(cc::gameDataFolder, folder); }\n"),
+    ("std::exchange", "cc_engine/records/current_notation.h", "notationType",
      "void planted() { std::exchange(cc::notationType, 3u); }\n"),
-    ("an assignment split over two lines", "cc_engine/game/game_flow_options.h",
+    ("std::exchange", "cc_engine/search/engine_state.h", "searchSettings",
+     "void planted() { std::exchange(cc::searchSettings.searchLevel, 3); }\n"),
+    ("an assignment split over two lines", "cc_engine/game/game_flow_options.h", "permanentAnalysis",
      "void planted() {\n  cc::permanentAnalysis\n      = 1;\n}\n"),
-    ("a reopened namespace cc", "cc_engine/game/game_flow_options.h",
+    ("an assignment split over two lines", "cc_engine/search/opening_book.h", "bookFolder",
+     "void planted() {\n  cc::bookFolder\n      = \"books\";\n}\n"),
+    ("a reopened namespace cc", "cc_engine/game/game_flow_options.h", "computerPlaysRed",
      "namespace cc {\nvoid planted() { computerPlaysRed = 0; }\n}  // namespace cc\n"),
+    ("a reopened namespace cc", "cc_engine/search/endgame_files.h", "registeredEndgameCount",
+     "namespace cc {\nvoid planted() { registeredEndgameCount = 0; }\n}  // namespace cc\n"),
+    # Last: the using-directive reaches every write after it.
     ("using namespace cc, then an assignment", "cc_engine/evaluation/current_evaluation_options.h",
-     "using namespace cc;\nvoid planted() { evaluationOptions = EvaluationOptions{}; }\n"),
+     "evaluationOptions", "using namespace cc;\nvoid planted() { evaluationOptions = EvaluationOptions{}; }\n"),
+    ("using namespace cc, then an assignment", "cc_engine/search/learning_table.h", "learningEnabled",
+     "void planted() { learningEnabled = 1; }\n"),
 ]
-GLOBALS = ["gameClock", "notationType", "permanentAnalysis", "computerPlaysRed", "evaluationOptions"]
 
 
 def program_headers():
@@ -60,7 +72,7 @@ def compile_unit(text):
 
 def planted_unit(headers, writes):
     """The unit's text, and for each write the lines it stands on."""
-    text = "#include <utility>\n" + "".join(f'#include "{h}"\n' for h in headers)
+    text = "#include <filesystem>\n#include <utility>\n" + "".join(f'#include "{h}"\n' for h in headers)
     spans = []
     for n, write in enumerate(writes):
         first = text.count("\n") + 1
@@ -75,8 +87,8 @@ ERROR_LINE = re.compile(r"^[^:\n]*planted\.cpp:(\d+):\d+: error: (.*)$", re.M)
 class PlantedWrites(unittest.TestCase):
     def test_each_write_fails_through_the_door_and_builds_beside_the_engine(self):
         door = program_headers()
-        engine = sorted({header for _, header, _ in PLANTED})
-        writes = [write for _, _, write in PLANTED]
+        engine = sorted({header for _, header, _, _ in PLANTED})
+        writes = [write for _, _, _, write in PLANTED]
         # Beside the engine's headers the writes are valid C++; through the
         # door each fails on its own lines, naming its global (one unit: the
         # compiler goes on after an error and names every one).
@@ -87,8 +99,8 @@ class PlantedWrites(unittest.TestCase):
         self.assertEqual(control_code, 0, "the writes do not build beside the engine's headers:\n" + control_errors)
         self.assertNotEqual(code, 0, "the writes build in a program unit")
         found = [(int(line), message) for line, message in ERROR_LINE.findall(errors)]
-        for (what, _, _), name, lines in zip(PLANTED, GLOBALS, spans):
-            with self.subTest(write=what):
+        for (what, _, name, _), lines in zip(PLANTED, spans):
+            with self.subTest(write=what, name=name):
                 self.assertTrue(any(line in lines and name in message for line, message in found),
                                 f"{what} on cc::{name} builds in a program unit:\n{errors}")
 
