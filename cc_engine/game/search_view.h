@@ -1,8 +1,8 @@
 // What the programs read of the running search: its state and stop reason,
 // the move pondered on, the move chosen and its expected answer, its
 // progress and node counts, its time limits and time control, and the
-// iteration log. Every field is const: the search
-// changes only through the door's commands and its own steps.
+// iteration log. Every field is const: the search changes only through the
+// door's commands and its own steps.
 #pragma once
 
 #include <cstdint>

@@ -42,15 +42,8 @@ constexpr KindOpener kOpeners[] = {
     {ToolWindow::GameStatus, [](CMainWindow& frame) { openGameStatusWindow(frame.toolWindows(), &frame); }},
 };
 
-constexpr bool openersInEnumOrder() {
-  int at = 0;
-  for (const KindOpener& line : kOpeners) {
-    if (static_cast<int>(line.kind) != at++) return false;
-  }
-  return true;
-}
 static_assert(std::size(kOpeners) == static_cast<std::size_t>(kToolWindowCount), "one opener line per kind");
-static_assert(openersInEnumOrder(), "the opener lines follow the enum's order");
+static_assert(inToolWindowOrder(kOpeners, &KindOpener::kind), "the opener lines follow the enum's order");
 
 }  // namespace
 

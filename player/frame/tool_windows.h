@@ -41,6 +41,18 @@ struct ToolWindowRow {
   int flagTurn;             // where its flag comes among those the frame writes
 };
 
+// Whether a table of one line per kind holds its lines in the enum's order
+// (the kind of each line named by `kind`), so that a kind's line is found at
+// its index; with a size check, a line left out or put in another's place
+// fails to compile.
+template <typename Line, std::size_t N>
+constexpr bool inToolWindowOrder(const Line (&lines)[N], ToolWindow Line::*kind) {
+  for (std::size_t at = 0; at < N; ++at) {
+    if (static_cast<std::size_t>(lines[at].*kind) != at) return false;
+  }
+  return true;
+}
+
 // One row per kind, in the enum's order; the checks below refuse a missing,
 // extra or misplaced row, and turns that skip or repeat a place.
 inline constexpr ToolWindowRow kToolWindowRows[] = {
@@ -55,14 +67,6 @@ inline constexpr ToolWindowRow kToolWindowRows[] = {
 };
 
 namespace tool_window_rows {
-
-constexpr bool inEnumOrder() {
-  int at = 0;
-  for (const ToolWindowRow& row : kToolWindowRows) {
-    if (static_cast<int>(row.window) != at++) return false;
-  }
-  return true;
-}
 
 constexpr bool turnsArePlaces(int ToolWindowRow::*turn) {
   std::array<bool, kToolWindowCount> taken{};
@@ -93,7 +97,7 @@ constexpr std::array<ToolWindow, kToolWindowCount> inTurn(int ToolWindowRow::*tu
 
 static_assert(std::size(kToolWindowRows) == static_cast<std::size_t>(kToolWindowCount),
               "one row per tool window kind");
-static_assert(tool_window_rows::inEnumOrder(), "the rows follow the enum's order");
+static_assert(inToolWindowOrder(kToolWindowRows, &ToolWindowRow::window), "the rows follow the enum's order");
 static_assert(tool_window_rows::commandsDiffer(), "each kind its own menu item");
 static_assert(tool_window_rows::turnsArePlaces(&ToolWindowRow::placementTurn), "placement turns 0..count-1, once each");
 static_assert(tool_window_rows::turnsArePlaces(&ToolWindowRow::flagTurn), "flag turns 0..count-1, once each");
