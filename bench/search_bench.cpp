@@ -127,9 +127,9 @@ int benchSearch(int argc, char** argv) {
   }
 
   // Headless: the default host, no books, learning or endgame library.
-  useLearning = 0;
-  learningEnabled = 0;
-  useEndgameLibrary = 0;
+  learningSettings.useLearning = 0;
+  learningSettings.learningEnabled = 0;
+  endgameLibrary.useEndgameLibrary = 0;
   searchSettings.exactTime = 1;
   evaluator = evaluateFull;
   sizeHashTables(kHashMegabytes);

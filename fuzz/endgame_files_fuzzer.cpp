@@ -15,17 +15,17 @@ using namespace cc;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::setUpEngineOnce();
   // Nothing is marked while the count is 0; the table is large to clear.
-  if (registeredEndgameCount != 0) clearEndgameFiles();
+  if (endgameFiles.registeredEndgameCount != 0) clearEndgameFiles();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   for (std::size_t start = 0; start <= input.size();) {
     std::size_t end = input.find('\n', start);
     if (end == std::string_view::npos) end = input.size();
     const std::string_view name = input.substr(start, end - start);
     start = end + 1;
-    const std::uint32_t before = registeredEndgameCount;
+    const std::uint32_t before = endgameFiles.registeredEndgameCount;
     registerEndgameFile(name);
-    if (registeredEndgameCount > before + 1) fuzz::fail("one name registered two materials");
-    if (registeredEndgameCount != before && !name.ends_with("endgame"))
+    if (endgameFiles.registeredEndgameCount > before + 1) fuzz::fail("one name registered two materials");
+    if (endgameFiles.registeredEndgameCount != before && !name.ends_with("endgame"))
       fuzz::fail("a name without the ending registered a material");
     if (end == input.size()) break;
   }

@@ -41,7 +41,7 @@ std::filesystem::path makeFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::setUpEngineOnce();
   static const std::filesystem::path folder = makeFolder();
-  learningFolder = folder;
+  learningSettings.learningFolder = folder;
   // A small table keeps each run short, since a load clears the whole table;
   // the slot arithmetic is the same for any size. The table is freed with
   // std::free, so it is taken from calloc.

@@ -29,12 +29,12 @@ bool holdsMove(const BookFileRecord& record, Move move) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::setUpEngineOnce();
   static const std::filesystem::path folder = fuzz::scratchFolder("opening-book");
-  bookFolder = folder;
-  book1Name = "fuzz.bk";
-  fuzz::writeNewFile(folder / book1Name, data, size);
+  openingBooks.bookFolder = folder;
+  openingBooks.book1Name = "fuzz.bk";
+  fuzz::writeNewFile(folder / openingBooks.book1Name, data, size);
 
   loadBook(0);
-  const std::vector<BookIndexNode>& index = bookIndex[0];
+  const std::vector<BookIndexNode>& index = openingBooks.bookIndex[0];
   for (std::size_t i = 0; i < std::min(index.size(), kRecordsProbed); ++i) {
     BookFileRecord record;
     if (!readBookRecord(0, index[i].offset, record)) fuzz::fail("an indexed record does not read back");
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // nothing to offer.
     const bool offers = !(record.moveCount == 1 && record.moves[0].move == 0);
     for (int mode : {BookNormal, BookTournament, BookBlitz}) {
-      bookMode[0] = mode;
+      openingBooks.bookMode[0] = mode;
       BookMoveEntry entry;
       if (chooseBookMove(0, index[i].offset, 0, entry) != (offers ? 1 : 0))
         fuzz::fail("a sound record offers a move exactly when it has one besides the excluded");
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   for (int mode : {BookUnused, BookNormal, BookTournament, BookBlitz}) {
-    bookMode[0] = mode;
+    openingBooks.bookMode[0] = mode;
     Move move = 0;
     const int found = findBookMove(0, 0, move);
     if (mode == BookUnused && found) fuzz::fail("an unused book offers a move");

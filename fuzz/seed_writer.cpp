@@ -98,7 +98,7 @@ LearningRecord record(std::uint32_t seed) {
 void writeLearningSeeds(const fs::path& dir) {
   const fs::path scratch = dir / "scratch";
   fs::create_directories(scratch);
-  learningFolder = fs::absolute(scratch);
+  learningSettings.learningFolder = fs::absolute(scratch);
   const fs::path file = learningFilePath(kLearningFileNames[0]);
   ensureLearningFile(file);
   writeFile(dir / "header-only", readFile(file));

@@ -44,21 +44,21 @@ void eachOption(EngineOptions& o, Visit visit) {
   visit(o.contemptRed, contemptRed);
   visit(o.contemptBlack, contemptBlack);
   visit(o.selectiveSearch, searchSettings.selectiveSearch);
-  visit(o.bookModes[0], bookMode[0]);
-  visit(o.bookModes[1], bookMode[1]);
-  visit(o.book1, book1Name);
-  visit(o.book2, book2Name);
+  visit(o.bookModes[0], openingBooks.bookMode[0]);
+  visit(o.bookModes[1], openingBooks.bookMode[1]);
+  visit(o.book1, openingBooks.book1Name);
+  visit(o.book2, openingBooks.book2Name);
   visit(o.notationType, notationType);
   visit(o.timeControlMode, searchSettings.timeControlMode);
   visit(o.msPerMove, searchSettings.msPerMove);
   visit(o.searchLevel, searchSettings.searchLevel);
-  visit(o.useLearning, useLearning);
-  visit(o.learnMoves, learningEnabled);
+  visit(o.useLearning, learningSettings.useLearning);
+  visit(o.learnMoves, learningSettings.learningEnabled);
   visit(o.evalLevel, evaluationOptions.evalLevel);
   visit(o.pieceValues, evaluationOptions.pieceValues);
   visit(o.hashSize, hashSizeSetting);
-  visit(o.libraryDepth, endgameLibraryDepth);
-  visit(o.useLibrary, useEndgameLibrary);
+  visit(o.libraryDepth, endgameLibrary.endgameLibraryDepth);
+  visit(o.useLibrary, endgameLibrary.useEndgameLibrary);
 }
 
 }  // namespace

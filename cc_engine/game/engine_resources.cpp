@@ -43,8 +43,8 @@ bool replaceLearningTableBy(std::int32_t megabytes) { return replaceLearningTabl
 std::int32_t learningTableMegabytes() { return learningMegabytes(learningTableSize); }
 
 void setEngineFolders(const std::filesystem::path& dataFolder, const std::filesystem::path& startFolder) {
-  bookFolder = dataFolder;
-  learningFolder = dataFolder;
+  openingBooks.bookFolder = dataFolder;
+  learningSettings.learningFolder = dataFolder;
   gameDataFolder = dataFolder;
   evaluationOptions.startFolder = startFolder;
 }

@@ -11,9 +11,9 @@ std::span<const LearningRecord> learningRecords() {
   return {learningTable, static_cast<std::size_t>(learningTableSize)};
 }
 
-std::uint32_t registeredEndgameMaterials() { return registeredEndgameCount; }
+std::uint32_t registeredEndgameMaterials() { return endgameFiles.registeredEndgameCount; }
 
-bool endgameLibraryLoaded() { return dllForthEntry != nullptr; }
+bool endgameLibraryLoaded() { return endgameLibrary.dllForthEntry != nullptr; }
 
 const std::filesystem::path& engineDataFolder() { return gameDataFolder; }
 

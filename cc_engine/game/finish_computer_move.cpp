@@ -102,7 +102,8 @@ void playComputerMove(std::uint32_t learningAllowed) {
     return;
   }
 
-  if (learningEnabled && learningAllowed && g >= 2 && state != ThinkPonder && gameRecord[g - 2].byEngine &&
+  if (learningSettings.learningEnabled && learningAllowed && g >= 2 && state != ThinkPonder &&
+      gameRecord[g - 2].byEngine &&
       (std::int64_t{lastSearchScore} + kLearnDrop < gameRecord[g - 2].score || lastSearchScore < -kMateBound))
     learnFromDrop(g);
 

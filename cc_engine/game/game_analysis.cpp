@@ -47,14 +47,14 @@ struct SavedSettings {
 
   static SavedSettings take() {
     return {cc::searchSettings.exactTime, cc::searchSettings.timeControlMode, cc::searchSettings.msPerMove,
-            cc::useLearning, cc::learningEnabled, cc::gameLength, cc::gamePly};
+            cc::learningSettings.useLearning, cc::learningSettings.learningEnabled, cc::gameLength, cc::gamePly};
   }
   void restore() const {
     cc::searchSettings.exactTime = exactTime;
     cc::searchSettings.timeControlMode = timeControlMode;
     cc::searchSettings.msPerMove = msPerMove;
-    cc::useLearning = useLearning;
-    cc::learningEnabled = learningEnabled;
+    cc::learningSettings.useLearning = useLearning;
+    cc::learningSettings.learningEnabled = learningEnabled;
   }
 };
 
@@ -165,8 +165,8 @@ Search GameAnalysis::searchHere() const {
 bool GameAnalysis::learningPass(PlyRange range) {
   searchSettings.timeControlMode = TimePerMove;
   searchSettings.msPerMove = kLearningPassMs;
-  useLearning = 0;
-  learningEnabled = 0;
+  learningSettings.useLearning = 0;
+  learningSettings.learningEnabled = 0;
   takeBackAll();
   for (int k = 0; k <= range.last; ++k) {
     if (!replayMove()) break;
@@ -201,8 +201,8 @@ bool GameAnalysis::mainPass(PlyRange range) {
       break;
     }
   }
-  useLearning = 1;
-  learningEnabled = 1;
+  learningSettings.useLearning = 1;
+  learningSettings.learningEnabled = 1;
   if (stopRequested()) return true;
   std::copy(gameRecord, gameRecord + length_, savedGameRecord);
 

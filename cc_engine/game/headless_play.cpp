@@ -56,9 +56,9 @@ class GameOverWatch final : public EngineHost {
 struct Settings {
   std::uint32_t timeControl = searchSettings.timeControlMode, perMove = searchSettings.msPerMove,
                 ponder = ponderEnabled, analysis = permanentAnalysis, save = saveOnEachMove,
-                learn = learningEnabled, use = useLearning;
+                learn = learningSettings.learningEnabled, use = learningSettings.useLearning;
   std::int32_t level = searchSettings.searchLevel;
-  int books[kBookSlots] = {bookMode[0], bookMode[1]};
+  int books[kBookSlots] = {openingBooks.bookMode[0], openingBooks.bookMode[1]};
   GameFlow* flow = installedGameFlow();
 
   void restore() const {
@@ -67,10 +67,10 @@ struct Settings {
     ponderEnabled = ponder;
     permanentAnalysis = analysis;
     saveOnEachMove = save;
-    learningEnabled = learn;
-    useLearning = use;
+    learningSettings.learningEnabled = learn;
+    learningSettings.useLearning = use;
     searchSettings.searchLevel = level;
-    for (int i = 0; i < kBookSlots; ++i) bookMode[i] = books[i];
+    for (int i = 0; i < kBookSlots; ++i) openingBooks.bookMode[i] = books[i];
     installGameFlow(flow);
   }
 };
@@ -92,8 +92,8 @@ HeadlessPlayResult playHeadless(const HeadlessPlayOptions& options,
   const Settings settings;
   enableGameFlow();
   ponderEnabled = permanentAnalysis = saveOnEachMove = 0;
-  learningEnabled = useLearning = 0;
-  bookMode[0] = bookMode[1] = BookUnused;
+  learningSettings.learningEnabled = learningSettings.useLearning = 0;
+  openingBooks.bookMode[0] = openingBooks.bookMode[1] = BookUnused;
   if (options.ms > 0) {
     searchSettings.timeControlMode = TimePerMove;
     searchSettings.msPerMove = options.ms;

@@ -205,7 +205,7 @@ void iterativeDeepening(std::int32_t level) {
     }
     // The library's answer is final; a mate score lies beyond the library's
     // band and was judged above.
-    if (dllForthEntry != nullptr && isLibraryScore(s) && !isMateScore(s)) break;
+    if (endgameLibrary.dllForthEntry != nullptr && isLibraryScore(s) && !isMateScore(s)) break;
     if (searchControl.programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
   }
   shortest.restoreOver(lastSearchScore);

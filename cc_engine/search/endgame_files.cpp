@@ -11,8 +11,7 @@
 
 namespace cc {
 
-std::uint8_t endgameAvailability[kMaterialSignatures];
-std::uint32_t registeredEndgameCount = 0;
+EndgameFiles endgameFiles;
 
 namespace {
 
@@ -54,8 +53,8 @@ std::int32_t currentMaterialSignature() {
 }
 
 void clearEndgameFiles() {
-  std::fill(std::begin(endgameAvailability), std::end(endgameAvailability), 0);
-  registeredEndgameCount = 0;
+  std::fill(std::begin(endgameFiles.endgameAvailability), std::end(endgameFiles.endgameAvailability), 0);
+  endgameFiles.registeredEndgameCount = 0;
 }
 
 void registerEndgameFile(std::string_view name) {
@@ -89,15 +88,15 @@ void registerEndgameFile(std::string_view name) {
   if (!materialFitsSignature(counts)) return;
 
   char line[320];
-  std::snprintf(line, sizeof line, "Registering : %u - %.*s", registeredEndgameCount,
+  std::snprintf(line, sizeof line, "Registering : %u - %.*s", endgameFiles.registeredEndgameCount,
                 static_cast<int>(base.size()), base.data());
   appendLogLine(line);
 
   const std::int32_t s1 = materialSignature(counts);
   const std::int32_t s2 = materialSignature(swapColours(counts));
-  if (endgameAvailability[s1] == 0) ++registeredEndgameCount;
-  endgameAvailability[s1] = 1;
-  endgameAvailability[s2] = 1;
+  if (endgameFiles.endgameAvailability[s1] == 0) ++endgameFiles.registeredEndgameCount;
+  endgameFiles.endgameAvailability[s1] = 1;
+  endgameFiles.endgameAvailability[s2] = 1;
 }
 
 }  // namespace cc

@@ -37,10 +37,13 @@ constexpr bool materialFitsSignature(const MaterialCounts& c) {
 // The signature of the working position's material (pieceCountOfKind).
 std::int32_t currentMaterialSignature();
 
-// Nonzero where an endgame file of that material was registered.
-extern std::uint8_t endgameAvailability[kMaterialSignatures];
-// Materials registered; a file and its colour swap count once.
-extern std::uint32_t registeredEndgameCount;
+// What the scan registered: nonzero where an endgame file of that material
+// was found, and how many materials; a file and its colour swap count once.
+struct EndgameFiles {
+  std::uint8_t endgameAvailability[kMaterialSignatures] = {};
+  std::uint32_t registeredEndgameCount = 0;
+};
+extern EndgameFiles endgameFiles;
 
 // Forgets every registration (the start-up step before the scan).
 void clearEndgameFiles();

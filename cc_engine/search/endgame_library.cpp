@@ -4,23 +4,23 @@
 
 namespace cc {
 
-LibraryEntry dllForthEntry = nullptr;
+EndgameLibrary endgameLibrary;
 
 int loadEndgameLibrary(const std::filesystem::path& programFolder) {
-  if (dllForthEntry != nullptr) return 1;
+  if (endgameLibrary.dllForthEntry != nullptr) return 1;
   if (programFolder.empty() || !programFolder.is_absolute()) return 0;
   void* library = zm::platform::openSharedLibrary(
       (programFolder / kEndgameLibraryFileName).lexically_normal());
   if (library == nullptr) return 0;
-  dllForthEntry = reinterpret_cast<LibraryEntry>(
+  endgameLibrary.dllForthEntry = reinterpret_cast<LibraryEntry>(
       zm::platform::findLibraryExport(library, kEndgameLibraryExport));
-  return dllForthEntry != nullptr ? 1 : 0;
+  return endgameLibrary.dllForthEntry != nullptr ? 1 : 0;
 }
 
 std::int32_t sendLibraryCommand(std::uint32_t command, std::uint32_t lastMove,
                                 std::uint32_t redToMove, const LibraryPosition* position) {
-  if (dllForthEntry == nullptr) return kLibraryUnknown;
-  return dllForthEntry(command, lastMove, redToMove, position);
+  if (endgameLibrary.dllForthEntry == nullptr) return kLibraryUnknown;
+  return endgameLibrary.dllForthEntry(command, lastMove, redToMove, position);
 }
 
 }  // namespace cc

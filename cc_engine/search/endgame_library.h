@@ -33,9 +33,15 @@ enum LibraryCommand : std::uint32_t {
 // does not give).
 constexpr std::int32_t kLibraryUnknown = -1;
 
-// The export's address; null while the library or its export is missing,
-// and then nothing is ever sent.
-extern LibraryEntry dllForthEntry;
+// The library's settings ("UseEG", "EGDepth"), handed over by the program,
+// and the export's address: null while the library or its export is
+// missing, and then nothing is ever sent.
+struct EndgameLibrary {
+  std::uint32_t useEndgameLibrary = 1;
+  std::int32_t endgameLibraryDepth = 20;  // plies from the root that may ask
+  LibraryEntry dllForthEntry = nullptr;
+};
+extern EndgameLibrary endgameLibrary;
 
 // Loads kEndgameLibraryFileName from `programFolder`, which must be an
 // absolute path, and looks up the export. 1 when dllForthEntry is set

@@ -11,7 +11,6 @@
 
 namespace cc {
 
-std::filesystem::path learningFolder;
 std::uint32_t learningFileCounts[kLearningFileCount];
 
 namespace {
@@ -59,8 +58,8 @@ LearningRecord decodeLearningRecord(const unsigned char (&bytes)[kLearningRecord
 
 std::filesystem::path learningFilePath(const char* name) {
   // Never a path relative to wherever the process happens to run.
-  if (!learningFolder.is_absolute()) return {};
-  return learningFolder / name;
+  if (!learningSettings.learningFolder.is_absolute()) return {};
+  return learningSettings.learningFolder / name;
 }
 
 int loadLearning() {

@@ -21,7 +21,6 @@ inline constexpr const char* kLearningFileNames[kLearningFileCount] = {
 inline constexpr const char* kOldLearningFileNames[] = {"V6ZorPos.lrn", "V6ZorPos1.lrn",
                                                         "V6ZorPos2.lrn", "V6ZorPos3.lrn"};
 
-extern std::filesystem::path learningFolder;
 // Records read from each file by the last load.
 extern std::uint32_t learningFileCounts[kLearningFileCount];
 

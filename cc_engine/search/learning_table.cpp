@@ -15,8 +15,7 @@ namespace cc {
 
 LearningRecord* learningTable = nullptr;
 std::uint64_t learningTableSize = 0;
-std::uint32_t useLearning = 0;
-std::uint32_t learningEnabled = 0;
+LearningSettings learningSettings;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "cc_engine/position/types.h"
 #include "cc_engine/position/keys/position_key.h"
@@ -15,9 +16,14 @@ extern LearningRecord* learningTable;  // all zero where nothing was learned
 extern std::uint64_t learningTableSize;
 
 // Settings the program hands over: "Use learning" lets the search consult the
-// table, "Learn Moves" lets the think driver learn.
-extern std::uint32_t useLearning;
-extern std::uint32_t learningEnabled;
+// table, "Learn Moves" lets the think driver learn; and the per-user data
+// folder the learning files live in, as an absolute path.
+struct LearningSettings {
+  std::uint32_t useLearning = 0;
+  std::uint32_t learningEnabled = 0;
+  std::filesystem::path learningFolder;
+};
+extern LearningSettings learningSettings;
 
 // A negative or zero size gives the default 131072 records, else
 // megabytes * 2^20 / 28 + 1. The old records are dropped; the new table is

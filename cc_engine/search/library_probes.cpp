@@ -9,14 +9,12 @@
 
 namespace cc {
 
-std::uint32_t useEndgameLibrary = 1;
-std::int32_t endgameLibraryDepth = 20;
 std::uint32_t libraryProbeCount = 0;
 
 namespace {
 
 bool libraryCoversPosition() {
-  return dllForthEntry != nullptr && endgameAvailability[currentMaterialSignature()] != 0;
+  return endgameLibrary.dllForthEntry != nullptr && endgameFiles.endgameAvailability[currentMaterialSignature()] != 0;
 }
 
 std::uint32_t redToMove() { return sideToMove == Red ? 1u : 0u; }
@@ -28,12 +26,12 @@ std::int32_t knownOrUnknown(std::int32_t answer) {
 }  // namespace
 
 bool mayProbeLibraryAtRoot(std::int32_t ply) {
-  return useEndgameLibrary != 0 && ply <= endgameLibraryDepth && libraryCoversPosition();
+  return endgameLibrary.useEndgameLibrary != 0 && ply <= endgameLibrary.endgameLibraryDepth && libraryCoversPosition();
 }
 
 bool mayProbeLibrary(std::int32_t ply) {
-  return useEndgameLibrary != 0 && majorCount[Red] <= 2 && majorCount[Black] <= 2 &&
-         ply < endgameLibraryDepth && libraryCoversPosition();
+  return endgameLibrary.useEndgameLibrary != 0 && majorCount[Red] <= 2 && majorCount[Black] <= 2 &&
+         ply < endgameLibrary.endgameLibraryDepth && libraryCoversPosition();
 }
 
 std::int32_t probeLibrary() {

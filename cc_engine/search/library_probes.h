@@ -12,12 +12,9 @@
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/endgame_library.h"
 
 namespace cc {
-
-// Settings ("UseEG", "EGDepth"), handed over by the program.
-extern std::uint32_t useEndgameLibrary;
-extern std::int32_t endgameLibraryDepth;  // plies from the root that may ask
 
 // Answered probes below the root in the current search; think clears it.
 extern std::uint32_t libraryProbeCount;

@@ -79,7 +79,7 @@ int repetitionEndsNode(PieceIndex checker, std::int32_t& score) {
 }
 
 int learnedScoreEndsNode(std::int32_t minDepth16, std::int32_t& score) {
-  if (!useLearning) return 0;
+  if (!learningSettings.useLearning) return 0;
   const LearningRecord* learned = probeLearning();
   if (learned == nullptr || learned->depth * kOnePly < minDepth16) return 0;
   setSingleMoveLine(searchPly, learned->move);

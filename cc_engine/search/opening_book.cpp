@@ -15,17 +15,13 @@
 
 namespace cc {
 
-std::vector<BookIndexNode> bookIndex[kBookSlots];
-std::string book1Name = kDefaultBookNames[0];
-std::string book2Name = kDefaultBookNames[1];
-int bookMode[kBookSlots] = {BookNormal, BookNormal};
-std::filesystem::path bookFolder;
+OpeningBooks openingBooks;
 
 namespace {
 
 bool validSlot(int slot) { return slot >= 0 && slot < kBookSlots; }
 
-const std::string& bookName(int slot) { return slot == 0 ? book1Name : book2Name; }
+const std::string& bookName(int slot) { return slot == 0 ? openingBooks.book1Name : openingBooks.book2Name; }
 
 std::string displayName(int slot) {
   return bookName(slot).empty() ? kDefaultBookNames[slot] : bookName(slot);
@@ -55,13 +51,13 @@ std::uint64_t keyOf(const std::uint8_t (&squares)[32]) { return bookKey(squares)
 }  // namespace
 
 std::filesystem::path bookPath(int slot) {
-  if (!validSlot(slot) || !bookFolder.is_absolute()) return {};
-  return bookFolder / displayName(slot);
+  if (!validSlot(slot) || !openingBooks.bookFolder.is_absolute()) return {};
+  return openingBooks.bookFolder / displayName(slot);
 }
 
 void loadBook(int slot) {
   if (!validSlot(slot)) return;
-  std::vector<BookIndexNode>& index = bookIndex[slot];
+  std::vector<BookIndexNode>& index = openingBooks.bookIndex[slot];
   index.clear();
   const std::filesystem::path path = bookPath(slot);
   if (path.empty()) return;
@@ -104,24 +100,24 @@ void loadBook(int slot) {
 
 void loadBooks() {
   freeBooks();
-  if (book1Name.empty()) book1Name = kDefaultBookNames[0];
-  if (book2Name.empty()) book2Name = kDefaultBookNames[1];
+  if (openingBooks.book1Name.empty()) openingBooks.book1Name = kDefaultBookNames[0];
+  if (openingBooks.book2Name.empty()) openingBooks.book2Name = kDefaultBookNames[1];
   for (int slot = 0; slot < kBookSlots; ++slot) {
     char line[300];
     std::snprintf(line, sizeof line, "Loading book %d => %s", slot, bookName(slot).c_str());
     appendLogLine(line);
     loadBook(slot);
-    if (bookIndex[slot].empty())
+    if (openingBooks.bookIndex[slot].empty())
       std::snprintf(line, sizeof line, "\r\n*******WARNING : %s No book found or book empty !\r\n",
                     bookName(slot).c_str());
     else
-      std::snprintf(line, sizeof line, "nb Book moves = %d\r\n", static_cast<int>(bookIndex[slot].size()));
+      std::snprintf(line, sizeof line, "nb Book moves = %d\r\n", static_cast<int>(openingBooks.bookIndex[slot].size()));
     appendLogLine(line);
   }
 }
 
 void freeBooks() {
-  for (auto& index : bookIndex) std::vector<BookIndexNode>().swap(index);
+  for (auto& index : openingBooks.bookIndex) std::vector<BookIndexNode>().swap(index);
 }
 
 void probeBook(int slot, std::uint32_t side, std::int64_t& direct, std::int64_t& mirrored) {
@@ -133,7 +129,7 @@ void probeBook(int slot, std::uint32_t side, std::int64_t& direct, std::int64_t&
   mirrorPieceSquares(mirroredSquares);
   const std::uint64_t directKey = keyOf(squares), mirroredKey = keyOf(mirroredSquares);
   // The first node in file order that matches either way decides.
-  for (const BookIndexNode& node : bookIndex[slot]) {
+  for (const BookIndexNode& node : openingBooks.bookIndex[slot]) {
     if (node.side != side) continue;
     const std::uint64_t key = std::uint64_t{node.keyHi} << 32 | node.keyLo;
     if (key == directKey) direct = node.offset;
@@ -179,7 +175,7 @@ int chooseBookMove(int slot, std::int64_t offset, Move excluded, BookMoveEntry& 
   if (n == 0) return 0;
 
   int choice = 0;
-  switch (bookMode[slot]) {
+  switch (openingBooks.bookMode[slot]) {
     case BookTournament:
       // The two best about equally, the third and fourth now and then.
       if (n > 2) {
@@ -205,7 +201,7 @@ int chooseBookMove(int slot, std::int64_t offset, Move excluded, BookMoveEntry& 
 }
 
 int findBookMove(int slot, Move excluded, Move& out) {
-  if (!validSlot(slot) || bookMode[slot] == BookUnused) return 0;
+  if (!validSlot(slot) || openingBooks.bookMode[slot] == BookUnused) return 0;
   std::int64_t direct, mirrored;
   probeBook(slot, sideToMove, direct, mirrored);
   if (direct < 0 && mirrored < 0) return 0;

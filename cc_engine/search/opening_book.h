@@ -21,12 +21,18 @@ struct BookIndexNode {
   std::uint8_t side;
 };
 
-extern std::vector<BookIndexNode> bookIndex[kBookSlots];
-extern std::string book1Name, book2Name;
-extern int bookMode[kBookSlots];
-// The per-user data folder the books are looked up in, handed over by the
-// program as an absolute path; without one no book is read.
-extern std::filesystem::path bookFolder;
+// The two books as the options name them, the modes they are used in, and
+// their indexes.
+struct OpeningBooks {
+  std::vector<BookIndexNode> bookIndex[kBookSlots];
+  std::string book1Name = kDefaultBookNames[0];
+  std::string book2Name = kDefaultBookNames[1];
+  int bookMode[kBookSlots] = {BookNormal, BookNormal};
+  // The per-user data folder the books are looked up in, handed over by the
+  // program as an absolute path; without one no book is read.
+  std::filesystem::path bookFolder;
+};
+extern OpeningBooks openingBooks;
 
 // The slot's file, its empty name read as the default; empty while the
 // folder is not an absolute path.

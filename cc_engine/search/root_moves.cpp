@@ -35,8 +35,8 @@ void scoreRootMoves() {
   root.checker = root.captured = 0;
   root.threatFlag = 0;
   // The first scoring is a sorting aid; the library waits for the real search.
-  const std::uint32_t savedLibrary = useEndgameLibrary;
-  useEndgameLibrary = 0;
+  const std::uint32_t savedLibrary = endgameLibrary.useEndgameLibrary;
+  endgameLibrary.useEndgameLibrary = 0;
   quiescenceStartPly = 1;
   const PieceIndex checker = checkerOfSideToMove();
   // Every move is scored, so a stop lets each search run whole; but the clock
@@ -61,7 +61,7 @@ void scoreRootMoves() {
     r.givesNoCheck = checkerOfSideToMove() == 0 ? 1 : 0;
     unmakeMove();
   }
-  useEndgameLibrary = savedLibrary;
+  endgameLibrary.useEndgameLibrary = savedLibrary;
   if (stopSeen) searchControl.abortFlag = 1;
 }
 

@@ -157,12 +157,12 @@ TEST_F(BookBuild, BuiltBookIsReadByThePlayingProgram) {
   writeGame("Black/VeryGood", "2.egf", {"b2e2", "b9c7", "b0c2", "a9b9"});
   ASSERT_EQ(runBookBuild(request_), BuildOutcome::Written);
 
-  cc::bookFolder = work_;
-  cc::book1Name = "USERZVBOOK";
-  cc::book2Name = "none";
-  cc::bookMode[0] = cc::BookNormal;
+  cc::openingBooks.bookFolder = work_;
+  cc::openingBooks.book1Name = "USERZVBOOK";
+  cc::openingBooks.book2Name = "none";
+  cc::openingBooks.bookMode[0] = cc::BookNormal;
   cc::loadBooks();
-  EXPECT_EQ(cc::bookIndex[0].size(), static_cast<std::size_t>(nbPositionsWritten));
+  EXPECT_EQ(cc::openingBooks.bookIndex[0].size(), static_cast<std::size_t>(nbPositionsWritten));
   struct Case {
     std::vector<const char*> before;
     const char* answer;
@@ -178,7 +178,7 @@ TEST_F(BookBuild, BuiltBookIsReadByThePlayingProgram) {
     EXPECT_EQ(found, mv(c.answer));
   }
   cc::freeBooks();
-  cc::bookFolder.clear();
+  cc::openingBooks.bookFolder.clear();
 }
 
 TEST_F(BookBuild, DecliningTheOverwriteChangesNothing) {

@@ -127,12 +127,12 @@ TEST_F(BookWriter, BookReadsBackThroughThePlayingProgramsReader) {
   ASSERT_TRUE(saveBook(book));
   EXPECT_EQ(nbPositionsWritten, nbTomesmithEntries);
 
-  cc::bookFolder = folder_;
-  cc::book1Name = "readback";
-  cc::book2Name = "none";
-  cc::bookMode[0] = cc::BookTournament;
+  cc::openingBooks.bookFolder = folder_;
+  cc::openingBooks.book1Name = "readback";
+  cc::openingBooks.book2Name = "none";
+  cc::openingBooks.bookMode[0] = cc::BookTournament;
   cc::loadBooks();
-  EXPECT_EQ(cc::bookIndex[0].size(), static_cast<std::size_t>(nbPositionsWritten));
+  EXPECT_EQ(cc::openingBooks.bookIndex[0].size(), static_cast<std::size_t>(nbPositionsWritten));
 
   // Every position a game met, in either wing, is found, and the move found is
   // one the games played there.
@@ -162,7 +162,7 @@ TEST_F(BookWriter, BookReadsBackThroughThePlayingProgramsReader) {
     }
   }
   cc::freeBooks();
-  cc::bookFolder.clear();
+  cc::openingBooks.bookFolder.clear();
 }
 
 TEST_F(BookWriter, FailureLeavesTheOldBookAndSaysSo) {

@@ -95,11 +95,11 @@ TEST_F(EngineDoor, OptionsReachTheGlobalsTheEngineReads) {
   EXPECT_EQ(cc::gameClock.period2Moves, o.periodMoves[1]);
   EXPECT_EQ(cc::gameClock.period3Seconds, o.periodSeconds[2]);
   EXPECT_EQ(cc::contemptBlack, o.contemptBlack);
-  EXPECT_EQ(cc::bookMode[1], o.bookModes[1]);
-  EXPECT_EQ(cc::book2Name, o.book2);
+  EXPECT_EQ(cc::openingBooks.bookMode[1], o.bookModes[1]);
+  EXPECT_EQ(cc::openingBooks.book2Name, o.book2);
   EXPECT_EQ(cc::evaluationOptions.evalLevel, o.evalLevel);
   EXPECT_EQ(cc::hashSizeSetting, o.hashSize);
-  EXPECT_EQ(cc::endgameLibraryDepth, o.libraryDepth);
+  EXPECT_EQ(cc::endgameLibrary.endgameLibraryDepth, o.libraryDepth);
 }
 
 TEST_F(EngineDoor, GameTimeSetsTheClockAndTheControl) {
@@ -225,15 +225,15 @@ TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
 }
 
 TEST(EngineDoorCommands, FoldersReachEveryFileKind) {
-  const auto books = cc::bookFolder, learning = cc::learningFolder, games = cc::gameDataFolder,
-             start = cc::evaluationOptions.startFolder;
+  const auto books = cc::openingBooks.bookFolder, learning = cc::learningSettings.learningFolder,
+             games = cc::gameDataFolder, start = cc::evaluationOptions.startFolder;
   cc::setEngineFolders("/data/zm", "/start/zm");
-  EXPECT_EQ(cc::bookFolder, "/data/zm");
-  EXPECT_EQ(cc::learningFolder, "/data/zm");
+  EXPECT_EQ(cc::openingBooks.bookFolder, "/data/zm");
+  EXPECT_EQ(cc::learningSettings.learningFolder, "/data/zm");
   EXPECT_EQ(cc::gameDataFolder, "/data/zm");
   EXPECT_EQ(cc::evaluationOptions.startFolder, "/start/zm");
-  cc::bookFolder = books;
-  cc::learningFolder = learning;
+  cc::openingBooks.bookFolder = books;
+  cc::learningSettings.learningFolder = learning;
   cc::gameDataFolder = games;
   cc::evaluationOptions.startFolder = start;
 }

@@ -157,7 +157,7 @@ struct Settings {
   bool operator==(const Settings&) const = default;
   static Settings now() {
     return {cc::searchSettings.exactTime, cc::searchSettings.timeControlMode, cc::searchSettings.msPerMove,
-            cc::useLearning, cc::learningEnabled};
+            cc::learningSettings.useLearning, cc::learningSettings.learningEnabled};
   }
 };
 
@@ -215,8 +215,8 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     searchSettings.exactTime = 0;
     searchSettings.timeControlMode = FixedDepth;
     searchSettings.msPerMove = 1234;
-    useLearning = 0;
-    learningEnabled = 0;
+    learningSettings.useLearning = 0;
+    learningSettings.learningEnabled = 0;
     settings_ = Settings::now();
     if (GetParam()) enableGameFlow();
   }

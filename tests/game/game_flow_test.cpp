@@ -81,8 +81,8 @@ class FlowGame : public ::testing::Test {
  protected:
   void SetUp() override {
     test::ensureZobristTables();
-    useLearning = 0;
-    learningEnabled = 0;
+    learningSettings.useLearning = 0;
+    learningSettings.learningEnabled = 0;
     searchSettings.exactTime = 1;
     ponderEnabled = 0;
     permanentAnalysis = 0;
@@ -117,11 +117,11 @@ class FlowGame : public ::testing::Test {
         test::bookBytes({{static_cast<std::uint8_t>(sideToMove), test::currentSquares(), {test::bookEntry(move, 3)}}});
     std::ofstream(folder_ / "flow.bk", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bookFolder = folder_;
-    book1Name = "flow.bk";
-    book2Name = "none.bk";
-    bookMode[0] = BookNormal;
-    bookMode[1] = BookUnused;
+    openingBooks.bookFolder = folder_;
+    openingBooks.book1Name = "flow.bk";
+    openingBooks.book2Name = "none.bk";
+    openingBooks.bookMode[0] = BookNormal;
+    openingBooks.bookMode[1] = BookUnused;
     loadBooks();
   }
 
@@ -518,7 +518,7 @@ TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
 
 TEST_F(FlowGame, ADropSinceTheEnginesBookMoveTeachesTheUsersReply) {
   allocLearningTable(1);
-  learningEnabled = 1;
+  learningSettings.learningEnabled = 1;
   for (const std::int32_t drop : {75, 76}) {
     SCOPED_TRACE(drop);
     newGame(1);
@@ -548,7 +548,7 @@ TEST_F(FlowGame, ADropSinceTheEnginesBookMoveTeachesTheUsersReply) {
       EXPECT_EQ(lesson->depth, 4);
     }
   }
-  learningEnabled = 0;
+  learningSettings.learningEnabled = 0;
 }
 
 }  // namespace

@@ -55,12 +55,12 @@ class PositionScoringTest : public ::testing::Test {
   void SetUp() override {
     initEngineOnce();
     sizeHashTables(1);
-    savedLearning_ = useLearning;
-    useLearning = 0;
+    savedLearning_ = learningSettings.useLearning;
+    learningSettings.useLearning = 0;
     test::setStartPosition();
   }
   void TearDown() override {
-    useLearning = savedLearning_;
+    learningSettings.useLearning = savedLearning_;
     searchControl.stopReason = StopNone;
     searchControl.abortFlag = 0;
     gamePly = gameLength = 0;

@@ -76,8 +76,8 @@ class Think : public ::testing::Test {
  protected:
   void SetUp() override {
     initEngineOnce();
-    useLearning = 0;
-    learningEnabled = 0;
+    learningSettings.useLearning = 0;
+    learningSettings.learningEnabled = 0;
     searchSettings.exactTime = 1;
     ponderEnabled = 0;
     ponderMove = 0;

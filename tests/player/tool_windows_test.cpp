@@ -151,8 +151,8 @@ TEST_F(ToolWindows, ThinkWindowFollowsARealSearchWithoutDisturbingIt) {
   cc::initEngineOnce();
   cc::sizeHashTables(1);
   cc::clearHashTables();
-  cc::useLearning = 0;
-  cc::learningEnabled = 0;
+  cc::learningSettings.useLearning = 0;
+  cc::learningSettings.learningEnabled = 0;
   cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchSettings.searchLevel = 5;
   cc::notationType = cc::NotationChinese;

@@ -124,21 +124,21 @@ const std::int32_t kHorseVsRook = materialSignature(counts({{rH, 1}, {bR, 1}}));
 
 TEST_F(EndgameFiles, RegistersBothColoursAndCountsAMaterialOnce) {
   registerEndgameFile("/data/tables/KRKN.endgame");
-  EXPECT_EQ(registeredEndgameCount, 1u);
-  EXPECT_NE(endgameAvailability[kRookVsHorse], 0);
-  EXPECT_NE(endgameAvailability[kHorseVsRook], 0);
+  EXPECT_EQ(endgameFiles.registeredEndgameCount, 1u);
+  EXPECT_NE(endgameFiles.endgameAvailability[kRookVsHorse], 0);
+  EXPECT_NE(endgameFiles.endgameAvailability[kHorseVsRook], 0);
 
   // The same material again, in lower case and by its colour swap: a log
   // line each, nothing else.
   registerEndgameFile("/other/krkn.endgame");
   registerEndgameFile("KNKR.endgame");
-  EXPECT_EQ(registeredEndgameCount, 1u);
+  EXPECT_EQ(endgameFiles.registeredEndgameCount, 1u);
   const std::vector<std::string> expected = {"Registering : 0 - KRKN.endgame",
                                              "Registering : 1 - krkn.endgame",
                                              "Registering : 1 - KNKR.endgame"};
   EXPECT_EQ(host.log, expected);
   int set = 0;
-  for (std::uint8_t b : endgameAvailability) set += b != 0;
+  for (std::uint8_t b : endgameFiles.endgameAvailability) set += b != 0;
   EXPECT_EQ(set, 2);
 }
 
@@ -147,10 +147,10 @@ TEST_F(EndgameFiles, NamesThatAreIgnored) {
                            // more pieces of a kind than a side has
                            "KPPPPPPKN.endgame", "KRRRK.endgame", "KRKBBB.endgame"}) {
     registerEndgameFile(name);
-    EXPECT_EQ(registeredEndgameCount, 0u) << name;
+    EXPECT_EQ(endgameFiles.registeredEndgameCount, 0u) << name;
   }
   EXPECT_TRUE(host.log.empty());
-  for (std::uint8_t b : endgameAvailability) ASSERT_EQ(b, 0);
+  for (std::uint8_t b : endgameFiles.endgameAvailability) ASSERT_EQ(b, 0);
 }
 
 TEST_F(EndgameFiles, BaseNameAndSpelling) {
@@ -167,8 +167,8 @@ TEST_F(EndgameFiles, BaseNameAndSpelling) {
   for (const Case& c : cases) {
     clearEndgameFiles();
     registerEndgameFile(c.name);
-    EXPECT_EQ(registeredEndgameCount, 1u) << c.name;
-    EXPECT_NE(endgameAvailability[materialSignature(c.material)], 0) << c.name;
+    EXPECT_EQ(endgameFiles.registeredEndgameCount, 1u) << c.name;
+    EXPECT_NE(endgameFiles.endgameAvailability[materialSignature(c.material)], 0) << c.name;
   }
   EXPECT_EQ(host.log.front(), "Registering : 0 - KRKN.endgame");
 }
@@ -181,8 +181,8 @@ class LibraryBridge : public ::testing::Test {
     scripted().script(-1, -1, -1, 7);
     clearEndgameFiles();
     registerEndgameFile("KRKN.endgame");
-    useEndgameLibrary = 1;
-    endgameLibraryDepth = 20;
+    endgameLibrary.useEndgameLibrary = 1;
+    endgameLibrary.endgameLibraryDepth = 20;
     libraryProbeCount = 0;
     // Red: king d0, chariot a0; black: king e9, horse g7, pawn a5 for the
     // chariot to take.
@@ -198,12 +198,12 @@ class LibraryBridge : public ::testing::Test {
 };
 
 TEST_F(LibraryBridge, LoadsOnlyByAbsolutePathFromTheProgramFolder) {
-  const LibraryEntry loaded = dllForthEntry;
-  dllForthEntry = nullptr;
+  const LibraryEntry loaded = endgameLibrary.dllForthEntry;
+  endgameLibrary.dllForthEntry = nullptr;
   EXPECT_EQ(loadEndgameLibrary(""), 0);
   EXPECT_EQ(loadEndgameLibrary("relative/folder"), 0);
   EXPECT_EQ(loadEndgameLibrary(kProgramFolder / "no-such-folder"), 0);
-  EXPECT_EQ(dllForthEntry, nullptr);
+  EXPECT_EQ(endgameLibrary.dllForthEntry, nullptr);
   EXPECT_EQ(sendLibraryCommand(LibraryVersion, 0, 0, nullptr), kLibraryUnknown);
   EXPECT_FALSE(mayProbeLibraryAtRoot(0));
 
@@ -212,7 +212,7 @@ TEST_F(LibraryBridge, LoadsOnlyByAbsolutePathFromTheProgramFolder) {
   EXPECT_EQ(zm::platform::openSharedLibrary(relative), nullptr);
 
   EXPECT_EQ(loadEndgameLibrary(kProgramFolder), 1);
-  EXPECT_EQ(dllForthEntry, loaded);  // the same copy stays loaded
+  EXPECT_EQ(endgameLibrary.dllForthEntry, loaded);  // the same copy stays loaded
   EXPECT_EQ(sendLibraryCommand(LibraryVersion, 0, 0, nullptr), 7);
   EXPECT_EQ(last().hadPosition, 0u);
 }
@@ -224,10 +224,10 @@ TEST_F(LibraryBridge, WhenANodeMayAsk) {
   EXPECT_FALSE(mayProbeLibraryAtRoot(21));
   EXPECT_TRUE(mayProbeLibrary(19));
   EXPECT_FALSE(mayProbeLibrary(20));
-  useEndgameLibrary = 0;
+  endgameLibrary.useEndgameLibrary = 0;
   EXPECT_FALSE(mayProbeLibraryAtRoot(0));
   EXPECT_FALSE(mayProbeLibrary(1));
-  useEndgameLibrary = 1;
+  endgameLibrary.useEndgameLibrary = 1;
 
   // A material without a file: nobody asks.
   test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {26, "g7"}}, Red);

@@ -56,7 +56,7 @@ class Learning : public ::testing::Test {
     std::string dir = (fs::temp_directory_path() / "zm-learning-XXXXXX").string();
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
     folder = dir;
-    learningFolder = folder;
+    learningSettings.learningFolder = folder;
     allocLearningTable(-1);
     setLessonPosition();
   }
@@ -231,7 +231,7 @@ TEST_F(Learning, AppendingCreatesTheHeaderOnceAndKeepsForeignFiles) {
 TEST_F(Learning, AFullDiskKeepsTheFileAndSaysWhy) {
   test::SmallDisk disk(256 * 1024);
   ZM_NEED_SMALL_DISK(disk);
-  learningFolder = disk.folder();
+  learningSettings.learningFolder = disk.folder();
   LearningRecord r{};
   r.hashLo = 10;
   ASSERT_TRUE(appendLearningRecord(0, r));
@@ -264,7 +264,7 @@ TEST_F(Learning, DeletingRemovesEveryVersionButKeepsTheTable) {
 
 TEST_F(Learning, WithoutAnAbsoluteFolderNothingTouchesTheDisk) {
   for (const fs::path& f : {fs::path{}, fs::path{"relative-learning"}}) {
-    learningFolder = f;
+    learningSettings.learningFolder = f;
     allocLearningTable(-1);
     learnPosition(4, mv("a0a5"), Red, -400, 0);
     EXPECT_NE(probeLearning(), nullptr);  // still learned for this run

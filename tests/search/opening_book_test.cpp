@@ -43,10 +43,10 @@ class OpeningBook : public ::testing::Test {
     folder_ = fs::temp_directory_path() /
               ("zm-book-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder_);
-    bookFolder = folder_;
-    book1Name = "first.bk";
-    book2Name = "second.bk";
-    bookMode[0] = bookMode[1] = BookNormal;
+    openingBooks.bookFolder = folder_;
+    openingBooks.book1Name = "first.bk";
+    openingBooks.book2Name = "second.bk";
+    openingBooks.bookMode[0] = openingBooks.bookMode[1] = BookNormal;
   }
   void TearDown() override {
     std::error_code ignored;
@@ -90,11 +90,11 @@ TEST_F(OpeningBook, IndexOffsetsAndRefusedRecords) {
                                    {Red, start, {}, 21},
                                    {Black, start, {entry("h9g7", 1)}}}));
   loadBooks();
-  ASSERT_EQ(bookIndex[0].size(), 3u);
-  EXPECT_EQ(bookIndex[0][0].offset, 9u);
-  EXPECT_EQ(bookIndex[0][1].offset, 9u + 37 + 3 * 16);
-  EXPECT_EQ(bookIndex[0][2].offset, 9u + 37 + 3 * 16 + 37 + 2 * 16 + 37 + 16);
-  EXPECT_EQ(bookIndex[0][1].side, Black);
+  ASSERT_EQ(openingBooks.bookIndex[0].size(), 3u);
+  EXPECT_EQ(openingBooks.bookIndex[0][0].offset, 9u);
+  EXPECT_EQ(openingBooks.bookIndex[0][1].offset, 9u + 37 + 3 * 16);
+  EXPECT_EQ(openingBooks.bookIndex[0][2].offset, 9u + 37 + 3 * 16 + 37 + 2 * 16 + 37 + 16);
+  EXPECT_EQ(openingBooks.bookIndex[0][1].side, Black);
   EXPECT_EQ(host_.log, (std::vector<std::string>{
                            "Loading book 0 => first.bk", "nb Book moves = 3\r\n", "Loading book 1 => second.bk",
                            "\r\n*******WARNING : second.bk No book found or book empty !\r\n"}));
@@ -103,19 +103,19 @@ TEST_F(OpeningBook, IndexOffsetsAndRefusedRecords) {
 TEST_F(OpeningBook, WrongMagicAndDefaultNames) {
   writeBook("first.bk", {'Z', 'V', 'B', 'O', 'O', 'K', '0', '2', 0});
   loadBook(0);
-  EXPECT_TRUE(bookIndex[0].empty());
+  EXPECT_TRUE(openingBooks.bookIndex[0].empty());
   EXPECT_EQ(host_.log, (std::vector<std::string>{"Unknown book version : ", "ZVBOOK02"}));
 
   // An empty name is the default name, which a new installation also uses.
-  book1Name.clear();
-  book2Name.clear();
+  openingBooks.book1Name.clear();
+  openingBooks.book2Name.clear();
   writeBook("USERZVBOOK", bookBytes({{Red, currentSquares(), {entry("b0c2", 1)}}}));
   writeBook("ZVBOOK", bookBytes({{Red, currentSquares(), {entry("b2e2", 1)}}}));
   loadBooks();
-  EXPECT_EQ(book1Name, "USERZVBOOK");
-  EXPECT_EQ(book2Name, "ZVBOOK");
-  EXPECT_EQ(bookIndex[0].size(), 1u);
-  EXPECT_EQ(bookIndex[1].size(), 1u);
+  EXPECT_EQ(openingBooks.book1Name, "USERZVBOOK");
+  EXPECT_EQ(openingBooks.book2Name, "ZVBOOK");
+  EXPECT_EQ(openingBooks.bookIndex[0].size(), 1u);
+  EXPECT_EQ(openingBooks.bookIndex[1].size(), 1u);
 }
 
 // Normal: uniform over the entries, by the engine's generator.
@@ -134,7 +134,7 @@ TEST_F(OpeningBook, NormalModeDrawsUniformly) {
 }
 
 TEST_F(OpeningBook, TournamentModeFavoursTheFirstEntries) {
-  bookMode[0] = BookTournament;
+  openingBooks.bookMode[0] = BookTournament;
   seedEngineRandom(5);
   startBook({entry("b0c2", 1)});
   EXPECT_EQ(tally(50), (std::map<Move, int>{{mv("b0c2"), 50}}));
@@ -151,7 +151,7 @@ TEST_F(OpeningBook, TournamentModeFavoursTheFirstEntries) {
 }
 
 TEST_F(OpeningBook, BlitzModeFollowsTheMostPlayed) {
-  bookMode[0] = BookBlitz;
+  openingBooks.bookMode[0] = BookBlitz;
   seedEngineRandom(9);
   startBook({entry("b0c2", 30), entry("b2e2", 20), entry("h0g2", 10)});
   EXPECT_EQ(tally(100), (std::map<Move, int>{{mv("b0c2"), 100}}));
@@ -207,7 +207,7 @@ TEST_F(OpeningBook, ModesAndSlots) {
   writeBook("first.bk", bookBytes({{Red, currentSquares(), {entry("b0c2", 1)}}}));
   writeBook("second.bk", bookBytes({{Red, currentSquares(), {entry("b2e2", 1)}}}));
   loadBooks();
-  bookMode[0] = BookUnused;
+  openingBooks.bookMode[0] = BookUnused;
   Move m = 0;
   EXPECT_EQ(findBookMove(0, 0, m), 0);
   ASSERT_EQ(findBookMove(1, 0, m), 1);
@@ -240,7 +240,7 @@ TEST_F(OpeningBook, FullIndex) {
   for (std::size_t i = 0; i <= kMaxBookPositions; ++i) bytes.insert(bytes.end(), one.begin() + sizeof kBookMagic, one.end());
   writeBook("first.bk", bytes);
   loadBook(0);
-  EXPECT_EQ(bookIndex[0].size(), kMaxBookPositions);
+  EXPECT_EQ(openingBooks.bookIndex[0].size(), kMaxBookPositions);
   EXPECT_EQ(host_.log, std::vector<std::string>{"first.bk =>Book tool large !"});
 }
 

@@ -51,11 +51,11 @@ TEST_F(Ponder, TheExpectedReplyIsChosenAndThePositionLeftAlone) {
     unmakeMove();
     std::ofstream(folder_ / "second.bk", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bookFolder = folder_;
-    book1Name = "none.bk";
-    book2Name = "second.bk";
-    bookMode[0] = BookUnused;
-    bookMode[1] = BookNormal;
+    openingBooks.bookFolder = folder_;
+    openingBooks.book1Name = "none.bk";
+    openingBooks.book2Name = "second.bk";
+    openingBooks.bookMode[0] = BookUnused;
+    openingBooks.bookMode[1] = BookNormal;
     loadBooks();
   }
   struct Case {

@@ -86,9 +86,9 @@ constexpr std::uint64_t kSignature = 331729;
 class SearchSignature : public ::testing::Test {
  protected:
   void SetUp() override {
-    useLearning = 0;
-    learningEnabled = 0;
-    useEndgameLibrary = 0;
+    learningSettings.useLearning = 0;
+    learningSettings.learningEnabled = 0;
+    endgameLibrary.useEndgameLibrary = 0;
     searchSettings.exactTime = 1;
     contemptRed = contemptBlack = 0;
     searchControl.nodePollStep = kDefaultNodePollStep;

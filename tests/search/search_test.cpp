@@ -42,7 +42,7 @@ using test::NamedPlacement;
 class Search : public ::testing::Test {
  protected:
   void SetUp() override {
-    useLearning = 0;
+    learningSettings.useLearning = 0;
     searchSettings.exactTime = 1;
     searchControl.nodePollStep = kDefaultNodePollStep;
     contemptRed = contemptBlack = 0;

@@ -6,12 +6,8 @@
 // found, whatever order the tests run in.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <iterator>
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/game_record.h"
@@ -36,19 +32,10 @@ class SearchGuard {
   ~SearchGuard() {
     searchControl = control_;
     searchSettings = settings_;
-    useLearning = useLearning_;
-    learningEnabled = learningEnabled_;
-    learningFolder = learningFolder_;
-    std::copy(std::begin(bookIndex_), std::end(bookIndex_), bookIndex);
-    std::copy(std::begin(bookMode_), std::end(bookMode_), bookMode);
-    book1Name = bookNames_[0];
-    book2Name = bookNames_[1];
-    bookFolder = bookFolder_;
-    useEndgameLibrary = useLibrary_;
-    endgameLibraryDepth = libraryDepth_;
-    dllForthEntry = library_;
-    std::copy(availability_.begin(), availability_.end(), endgameAvailability);
-    registeredEndgameCount = registered_;
+    learningSettings = learning_;
+    openingBooks = books_;
+    endgameLibrary = library_;
+    endgameFiles = *endgameFiles_;
     handicap = handicap_;
     gameClock = clock_;
     installHost(host_);
@@ -61,18 +48,11 @@ class SearchGuard {
   const EngineTablesGuard tables_;
   SearchControl control_ = searchControl;
   SearchSettings settings_ = searchSettings;
-  std::uint32_t useLearning_ = useLearning, learningEnabled_ = learningEnabled;
-  std::filesystem::path learningFolder_ = learningFolder;
-  std::vector<BookIndexNode> bookIndex_[kBookSlots] = {bookIndex[0], bookIndex[1]};
-  int bookMode_[kBookSlots] = {bookMode[0], bookMode[1]};
-  std::string bookNames_[2] = {book1Name, book2Name};
-  std::filesystem::path bookFolder_ = bookFolder;
-  std::uint32_t useLibrary_ = useEndgameLibrary;
-  std::int32_t libraryDepth_ = endgameLibraryDepth;
-  LibraryEntry library_ = dllForthEntry;
+  LearningSettings learning_ = learningSettings;
+  OpeningBooks books_ = openingBooks;
+  EndgameLibrary library_ = endgameLibrary;
   // Two megabytes: kept on the heap.
-  std::vector<std::uint8_t> availability_{std::begin(endgameAvailability), std::end(endgameAvailability)};
-  std::uint32_t registered_ = registeredEndgameCount;
+  std::unique_ptr<const EndgameFiles> endgameFiles_ = std::make_unique<EndgameFiles>(endgameFiles);
   std::uint32_t handicap_ = handicap;
   THorloge clock_ = gameClock;
   EngineHost* host_ = &host();

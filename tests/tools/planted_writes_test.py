@@ -37,17 +37,17 @@ PLANTED = [
      "void planted() { std::exchange(cc::searchSettings.searchLevel, 3); }\n"),
     ("an assignment split over two lines", "cc_engine/game/game_flow_options.h", "permanentAnalysis",
      "void planted() {\n  cc::permanentAnalysis\n      = 1;\n}\n"),
-    ("an assignment split over two lines", "cc_engine/search/opening_book.h", "bookFolder",
-     "void planted() {\n  cc::bookFolder\n      = \"books\";\n}\n"),
+    ("an assignment split over two lines", "cc_engine/search/opening_book.h", "openingBooks",
+     "void planted() {\n  cc::openingBooks.bookFolder\n      = \"books\";\n}\n"),
     ("a reopened namespace cc", "cc_engine/game/game_flow_options.h", "computerPlaysRed",
      "namespace cc {\nvoid planted() { computerPlaysRed = 0; }\n}  // namespace cc\n"),
-    ("a reopened namespace cc", "cc_engine/search/endgame_files.h", "registeredEndgameCount",
-     "namespace cc {\nvoid planted() { registeredEndgameCount = 0; }\n}  // namespace cc\n"),
+    ("a reopened namespace cc", "cc_engine/search/endgame_files.h", "endgameFiles",
+     "namespace cc {\nvoid planted() { endgameFiles.registeredEndgameCount = 0; }\n}  // namespace cc\n"),
     # Last: the using-directive reaches every write after it.
     ("using namespace cc, then an assignment", "cc_engine/evaluation/current_evaluation_options.h",
      "evaluationOptions", "using namespace cc;\nvoid planted() { evaluationOptions = EvaluationOptions{}; }\n"),
-    ("using namespace cc, then an assignment", "cc_engine/search/learning_table.h", "learningEnabled",
-     "void planted() { learningEnabled = 1; }\n"),
+    ("using namespace cc, then an assignment", "cc_engine/search/learning_table.h", "learningSettings",
+     "void planted() { learningSettings.learningEnabled = 1; }\n"),
 ]
 
 

@@ -144,8 +144,8 @@ TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwou
   cc::contemptRed = 0;
   cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchSettings.searchLevel = 3;
-  cc::useLearning = 0;
-  cc::learningEnabled = 0;
+  cc::learningSettings.useLearning = 0;
+  cc::learningSettings.learningEnabled = 0;
   bool enabledInSearch = false, ran = false, tablesWaited = false, storedInSearch = true;
   std::int32_t contemptInSearch = 0;
   host.duringSearch = [&] {

@@ -50,7 +50,7 @@ TEST(EndgameFolders, AMissingListGivesOnlyTheTotal) {
 }
 
 TEST(EndgameFolders, WithoutTheLibraryNothingIsScanned) {
-  if (cc::dllForthEntry != nullptr) GTEST_SKIP() << "an outside library is loaded";
+  if (cc::endgameLibrary.dllForthEntry != nullptr) GTEST_SKIP() << "an outside library is loaded";
   test::TemporaryConfigHome temp;
   cc::test::RecordingHost host;
   startEndgameLibrary(temp.path(), temp.path() / kEndgameFolderList);

@@ -41,8 +41,8 @@ class HandicapGameTest : public test::FrameCommandTest {
     cc::searchSettings.timeControlMode = cc::FixedDepth;
     cc::searchSettings.searchLevel = 3;
     cc::ponderEnabled = 0;
-    cc::useLearning = 0;
-    cc::learningEnabled = 0;
+    cc::learningSettings.useLearning = 0;
+    cc::learningSettings.learningEnabled = 0;
   }
   void TearDown() override {
     cc::disableGameFlow();

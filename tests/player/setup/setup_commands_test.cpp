@@ -140,8 +140,8 @@ TEST_F(SetupCommands, EndingWithBlackToMoveStartsANewGameThatTheEnginePlays) {
   // The engine answers for black on the composed position.
   cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchSettings.searchLevel = 3;
-  cc::useLearning = 0;
-  cc::learningEnabled = 0;
+  cc::learningSettings.useLearning = 0;
+  cc::learningSettings.learningEnabled = 0;
   cc::think(cc::ThinkComputerMove, 0);
   const cc::Move best = cc::bestMove;
   ASSERT_TRUE(cc::isPlayingMove(best));
@@ -247,8 +247,8 @@ TEST_F(SetupCommands, ClosingDuringASetupKeepsTheGameThatWasSetAside) {
 TEST_F(SetupCommands, DuringASearchSetupIsRefusedAndAHandicapWaitsForTheSearch) {
   cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchSettings.searchLevel = 4;
-  cc::useLearning = 0;
-  cc::learningEnabled = 0;
+  cc::learningSettings.useLearning = 0;
+  cc::learningSettings.learningEnabled = 0;
   // What the search stands on and what the board shows.
   const auto position = [] {
     std::vector<int> v(std::begin(cc::board), std::end(cc::board));

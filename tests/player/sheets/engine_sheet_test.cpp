@@ -100,15 +100,15 @@ TEST_F(EngineSheetTest, EachPageShowsTheSettingsAndAppliesItsChanges) {
   cc::contemptRed = 5;
   cc::hashSizeSetting = -1;  // automatic: shown as stored
   cc::evaluationOptions.evalLevel = 6;
-  cc::bookMode[0] = cc::BookUnused;
-  cc::bookMode[1] = cc::BookTournament;
-  cc::book1Name = "USERZVBOOK";
-  cc::book2Name = "ZVBOOK";
-  cc::useLearning = 1;
-  cc::learningEnabled = 1;
+  cc::openingBooks.bookMode[0] = cc::BookUnused;
+  cc::openingBooks.bookMode[1] = cc::BookTournament;
+  cc::openingBooks.book1Name = "USERZVBOOK";
+  cc::openingBooks.book2Name = "ZVBOOK";
+  cc::learningSettings.useLearning = 1;
+  cc::learningSettings.learningEnabled = 1;
   cc::evaluationOptions.pieceValues = {cc::kDefaultPieceValues, cc::kDefaultPieceValues};
-  cc::endgameLibraryDepth = 20;
-  cc::useEndgameLibrary = 1;
+  cc::endgameLibrary.endgameLibraryDepth = 20;
+  cc::endgameLibrary.useEndgameLibrary = 1;
   cc::learningTable[0].hashLo = 3;
 
   CEnginePropertySheet sheet(nullptr);
@@ -185,17 +185,17 @@ TEST_F(EngineSheetTest, EachPageShowsTheSettingsAndAppliesItsChanges) {
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(2).bucketTotal);
   EXPECT_EQ(cc::evaluationOptions.evalLevel, 3);
   EXPECT_EQ(cc::searchSettings.selectiveSearch, 0u);
-  EXPECT_EQ(cc::bookMode[0], cc::BookBlitz);
-  EXPECT_EQ(cc::bookMode[1], cc::BookUnused);
-  EXPECT_EQ(cc::book1Name, "mybook");
-  EXPECT_EQ(cc::useLearning, 0u);
-  EXPECT_EQ(cc::learningEnabled, 1u);
+  EXPECT_EQ(cc::openingBooks.bookMode[0], cc::BookBlitz);
+  EXPECT_EQ(cc::openingBooks.bookMode[1], cc::BookUnused);
+  EXPECT_EQ(cc::openingBooks.book1Name, "mybook");
+  EXPECT_EQ(cc::learningSettings.useLearning, 0u);
+  EXPECT_EQ(cc::learningSettings.learningEnabled, 1u);
   EXPECT_EQ(cc::learningTableSize, cc::learningRecordsFor(2));
   EXPECT_EQ(cc::learningTable[0].hashLo, 0u);
   EXPECT_EQ(cc::evaluationOptions.pieceValues[0][cc::ValueChariot], 1350);
   EXPECT_EQ(cc::evaluationOptions.pieceValues[1][cc::ValueCannon], 70);
-  EXPECT_EQ(cc::endgameLibraryDepth, 30);
-  EXPECT_EQ(cc::useEndgameLibrary, 0u);
+  EXPECT_EQ(cc::endgameLibrary.endgameLibraryDepth, 30);
+  EXPECT_EQ(cc::endgameLibrary.useEndgameLibrary, 0u);
   CProfileStore store;
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_EQ(store.getInt("Pieces Value", "Red Chariot", 0), 1350);
@@ -203,10 +203,10 @@ TEST_F(EngineSheetTest, EachPageShowsTheSettingsAndAppliesItsChanges) {
 }
 
 TEST_F(EngineSheetTest, PagesNeverShownKeepTheirSettings) {
-  cc::book1Name = "kept";
-  cc::bookMode[0] = 7;
+  cc::openingBooks.book1Name = "kept";
+  cc::openingBooks.bookMode[0] = 7;
   cc::learningTable[0].hashLo = 3;
-  cc::endgameLibraryDepth = 44;
+  cc::endgameLibrary.endgameLibraryDepth = 44;
   cc::hashTableRed[0].entries[0].hashLo = 3;
   cc::hashSizeSetting = 1;
   CEnginePropertySheet sheet(nullptr);
@@ -215,10 +215,10 @@ TEST_F(EngineSheetTest, PagesNeverShownKeepTheirSettings) {
   EXPECT_TRUE(sheet.page(kGeneralTab)->wasShown());
   EXPECT_FALSE(sheet.page(kOpeningTab)->wasShown());
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 0u);  // the shown page cleared its tables
-  EXPECT_EQ(cc::book1Name, "kept");
-  EXPECT_EQ(cc::bookMode[0], 7);
+  EXPECT_EQ(cc::openingBooks.book1Name, "kept");
+  EXPECT_EQ(cc::openingBooks.bookMode[0], 7);
   EXPECT_EQ(cc::learningTable[0].hashLo, 3u);
-  EXPECT_EQ(cc::endgameLibraryDepth, 44);
+  EXPECT_EQ(cc::endgameLibrary.endgameLibraryDepth, 44);
 }
 
 TEST_F(EngineSheetTest, RefusedValuesKeepTheSheetOpenOnTheirPage) {
@@ -259,13 +259,13 @@ TEST_F(EngineSheetTest, RefusedValuesKeepTheSheetOpenOnTheirPage) {
     test::clickButton(sheet, wxID_OK);
   });
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(cc::endgameLibraryDepth, 255);
+  EXPECT_EQ(cc::endgameLibrary.endgameLibraryDepth, 255);
 }
 
 TEST_F(EngineSheetTest, DefaultButtons) {
-  cc::bookMode[0] = cc::BookBlitz;
-  cc::bookMode[1] = cc::BookUnused;
-  cc::book1Name = "a";
+  cc::openingBooks.bookMode[0] = cc::BookBlitz;
+  cc::openingBooks.bookMode[1] = cc::BookUnused;
+  cc::openingBooks.book1Name = "a";
   cc::evaluationOptions.pieceValues[0][cc::ValuePawn] = 130;
   cc::evalCacheBlack[0].hashLo = 4;
   CEnginePropertySheet sheet(nullptr);
@@ -281,9 +281,9 @@ TEST_F(EngineSheetTest, DefaultButtons) {
     sheet.selectPage(kOpeningTab);
     COpeningBookPage& opening = sheet.openingPage();
     test::clickButton(opening, kPageDefaultButton);
-    EXPECT_EQ(cc::bookMode[0], cc::BookUnused);  // at once
-    EXPECT_EQ(cc::bookMode[1], cc::BookNormal);
-    EXPECT_EQ(cc::book1Name, "a");  // the names only when applied
+    EXPECT_EQ(cc::openingBooks.bookMode[0], cc::BookUnused);  // at once
+    EXPECT_EQ(cc::openingBooks.bookMode[1], cc::BookNormal);
+    EXPECT_EQ(cc::openingBooks.book1Name, "a");  // the names only when applied
     EXPECT_EQ(shown(opening, 1124), "USERZVBOOK");
     EXPECT_EQ(shown(opening, 1130), "ZVBOOK");
     EXPECT_TRUE(isChecked(opening, 1132));
@@ -310,12 +310,12 @@ TEST_F(EngineSheetTest, DefaultButtons) {
   // Cancel keeps what the buttons set at once, and its consequences.
   EXPECT_EQ(cc::evaluationOptions.pieceValues[0][cc::ValuePawn], 100);
   EXPECT_EQ(cc::evalCacheBlack[0].hashLo, 0u);
-  EXPECT_EQ(cc::bookMode[0], cc::BookUnused);
-  EXPECT_EQ(cc::book1Name, "a");
+  EXPECT_EQ(cc::openingBooks.bookMode[0], cc::BookUnused);
+  EXPECT_EQ(cc::openingBooks.book1Name, "a");
 }
 
 TEST_F(EngineSheetTest, AModeWithoutAButtonIsShownAndKept) {
-  cc::bookMode[0] = 9;
+  cc::openingBooks.bookMode[0] = 9;
   CEnginePropertySheet sheet(nullptr);
   test::runModal(sheet, [&] {
     sheet.selectPage(kOpeningTab);
@@ -324,12 +324,12 @@ TEST_F(EngineSheetTest, AModeWithoutAButtonIsShownAndKept) {
     for (const int id : kBookControls[0].modeButtons) EXPECT_FALSE(isChecked(opening, id)) << id;
     test::clickButton(sheet, wxID_OK);
   });
-  EXPECT_EQ(cc::bookMode[0], 9);
+  EXPECT_EQ(cc::openingBooks.bookMode[0], 9);
 }
 
 TEST_F(EngineSheetTest, TotalAmnesyDeletesTheFilesEvenWhenTheSheetIsCancelled) {
-  const std::filesystem::path saved = cc::learningFolder;
-  cc::learningFolder = home.path();
+  const std::filesystem::path saved = cc::learningSettings.learningFolder;
+  cc::learningSettings.learningFolder = home.path();
   for (const char* name : {cc::kLearningFileNames[0], cc::kOldLearningFileNames[0]})
     std::ofstream(home.path() / name) << "x";
   CEnginePropertySheet sheet(nullptr);
@@ -345,7 +345,7 @@ TEST_F(EngineSheetTest, TotalAmnesyDeletesTheFilesEvenWhenTheSheetIsCancelled) {
   });
   EXPECT_FALSE(std::filesystem::exists(home.path() / cc::kLearningFileNames[0]));
   EXPECT_FALSE(std::filesystem::exists(home.path() / cc::kOldLearningFileNames[0]));
-  cc::learningFolder = saved;
+  cc::learningSettings.learningFolder = saved;
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class PageValues : public ::testing::Test {
 TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   cc::hashTableRed[0].entries[0].hashLo = 5;
   cc::learningTable[0].hashLo = 5;
-  cc::bookMode[1] = cc::BookNormal;
+  cc::openingBooks.bookMode[1] = cc::BookNormal;
   cc::searchControl.programState = cc::ThinkComputerMove;
 
   applyGeneralValues({-20, 30, 2, 0, false});
@@ -138,16 +138,16 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   EXPECT_EQ(cc::searchSettings.selectiveSearch, 0u);
   EXPECT_EQ(cc::evaluationOptions.evalLevel, 0);
   EXPECT_EQ(cc::hashSizeSetting, 2);
-  EXPECT_EQ(cc::useLearning, 0u);
-  EXPECT_EQ(cc::learningEnabled, 1u);
-  EXPECT_EQ(cc::endgameLibraryDepth, 12);
-  EXPECT_EQ(cc::useEndgameLibrary, 0u);
+  EXPECT_EQ(cc::learningSettings.useLearning, 0u);
+  EXPECT_EQ(cc::learningSettings.learningEnabled, 1u);
+  EXPECT_EQ(cc::endgameLibrary.endgameLibraryDepth, 12);
+  EXPECT_EQ(cc::endgameLibrary.useEndgameLibrary, 0u);
   // The search still finds its tables, books and names as they were.
   EXPECT_TRUE(tableWorkWaiting());
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(1).bucketTotal);
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 5u);
   EXPECT_EQ(cc::learningTable[0].hashLo, 5u);
-  EXPECT_EQ(cc::bookMode[1], cc::BookNormal);
+  EXPECT_EQ(cc::openingBooks.bookMode[1], cc::BookNormal);
   EXPECT_FALSE(runWaitingTableWork());
 
   cc::searchControl.programState = cc::kIdle;
@@ -157,10 +157,10 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 0u);
   EXPECT_EQ(cc::learningTableSize, cc::learningRecordsFor(2));
   EXPECT_EQ(cc::learningTable[0].hashLo, 0u);
-  EXPECT_EQ(cc::bookMode[0], cc::BookBlitz);
-  EXPECT_EQ(cc::bookMode[1], cc::BookTournament);
-  EXPECT_EQ(cc::book1Name, "mine");
-  EXPECT_EQ(cc::book2Name, "theirs");
+  EXPECT_EQ(cc::openingBooks.bookMode[0], cc::BookBlitz);
+  EXPECT_EQ(cc::openingBooks.bookMode[1], cc::BookTournament);
+  EXPECT_EQ(cc::openingBooks.book1Name, "mine");
+  EXPECT_EQ(cc::openingBooks.book2Name, "theirs");
 }
 
 TEST_F(PageValues, OkAtTheSameSizesStillEmptiesTheTables) {
@@ -231,17 +231,18 @@ TEST_F(PageValues, DefaultBooksNameTheFilesAnEmptyNameFallsBackTo) {
   const FrameSettings fresh;
   EXPECT_EQ(defaults.names[0], fresh.engine.book1);
   EXPECT_EQ(defaults.names[1], fresh.engine.book2);
-  const std::filesystem::path savedFolder = cc::bookFolder;
-  cc::bookFolder = home.path();
+  const std::filesystem::path savedFolder = cc::openingBooks.bookFolder;
+  cc::openingBooks.bookFolder = home.path();
   for (int slot = 0; slot < 2; ++slot) {
-    const std::string saved = slot == 0 ? cc::book1Name : cc::book2Name;
-    (slot == 0 ? cc::book1Name : cc::book2Name) = defaults.names[static_cast<std::size_t>(slot)];
+    std::string& name = slot == 0 ? cc::openingBooks.book1Name : cc::openingBooks.book2Name;
+    const std::string saved = name;
+    name = defaults.names[static_cast<std::size_t>(slot)];
     const auto named = cc::bookPath(slot);
-    (slot == 0 ? cc::book1Name : cc::book2Name).clear();
+    name.clear();
     EXPECT_EQ(cc::bookPath(slot), named) << slot;
-    (slot == 0 ? cc::book1Name : cc::book2Name) = saved;
+    name = saved;
   }
-  cc::bookFolder = savedFolder;
+  cc::openingBooks.bookFolder = savedFolder;
 }
 
 }  // namespace
