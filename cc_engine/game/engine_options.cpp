@@ -29,11 +29,11 @@ namespace {
 template <class Visit>
 void eachOption(EngineOptions& o, Visit visit) {
   visit(o.handicap, handicap);
-  visit(o.ponder, ponderEnabled);
-  visit(o.saveOnEachMove, saveOnEachMove);
-  visit(o.permanentAnalysis, permanentAnalysis);
-  visit(o.computerPlaysRed, computerPlaysRed);
-  visit(o.computerPlaysBlack, computerPlaysBlack);
+  visit(o.ponder, gameFlowOptions.ponderEnabled);
+  visit(o.saveOnEachMove, gameFlowOptions.saveOnEachMove);
+  visit(o.permanentAnalysis, gameFlowOptions.permanentAnalysis);
+  visit(o.computerPlaysRed, gameFlowOptions.computerPlaysRed);
+  visit(o.computerPlaysBlack, gameFlowOptions.computerPlaysBlack);
   visit(o.periodMoves[0], gameClock.period1Moves);
   visit(o.periodMoves[1], gameClock.period2Moves);
   visit(o.periodMoves[2], gameClock.period3Moves);

@@ -72,7 +72,7 @@ void learnFromDrop(int g) {
 void startPondering() {
   ponderMove = choosePonderMove();
   searchControl.programState = ThinkComputerMove;
-  if (std::abs(lastSearchScore) <= kLastPonderScore && ponderEnabled) {
+  if (std::abs(lastSearchScore) <= kLastPonderScore && gameFlowOptions.ponderEnabled) {
     // Recorded on top of the game but not shown: the board stays as the
     // user sees it until the user plays the move.
     if (ponderMove != 0 && recordGameMove(ponderMove)) {
@@ -124,7 +124,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
   const int piece = board[moveTo(move)];
   writeMoveTexts(record, piece);
 
-  if (ownMove && saveOnEachMove) autosaveGame();
+  if (ownMove && gameFlowOptions.saveOnEachMove) autosaveGame();
   host().animateEngineMove(moveTo(move), moveFrom(move), piece);
 
   refreshGameBoard();
@@ -179,7 +179,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
     case StopSaveGame: flow::saveAsAsked(); break;
   }
   // Whatever changed the game ends the analysis of the old one.
-  permanentAnalysis = 0;
+  gameFlowOptions.permanentAnalysis = 0;
 }
 
 }  // namespace cc

@@ -19,7 +19,8 @@ namespace {
 // on, or the engine answers when it plays a side.
 void playAndGoOn(Move move) {
   if (!flow::playUserMove(move)) return;
-  think(computerPlaysRed || computerPlaysBlack ? ThinkComputerMove : ThinkPermanentAnalysis, 0);
+  const bool computerPlays = gameFlowOptions.computerPlaysRed || gameFlowOptions.computerPlaysBlack;
+  think(computerPlays ? ThinkComputerMove : ThinkPermanentAnalysis, 0);
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void finishPermanentAnalysis() {
     default:
       // Stopped with no request, or by a command that has no place here.
       flow::refreshAll();
-      permanentAnalysis = 0;
+      gameFlowOptions.permanentAnalysis = 0;
       becomeIdle();
       break;
   }

@@ -106,7 +106,7 @@ void RecordsGameFlow::playBookMove(Move move) {
   host().animateEngineMove(moveTo(move), moveFrom(move), board[moveTo(move)]);
   flow::refreshAll();
   ponderMove = 0;
-  if (saveOnEachMove) autosaveGame();
+  if (gameFlowOptions.saveOnEachMove) autosaveGame();
   searchControl.programState = kIdle;
   gameClock.switchSide(static_cast<int>(sideToMove));
   if (const std::uint16_t opening = identifyOpening(gameBoard)) currentOpening = opening;

@@ -4,12 +4,7 @@
 namespace cc {
 
 Move userMove = 0;
-std::uint32_t permanentAnalysis = 0;
-std::uint32_t saveOnEachMove = 0;
-// The computer answers either side: "Play on the current position" may hand
-// it red as well as black. Only the no-computer mode clears both.
-std::uint32_t computerPlaysRed = 1;
-std::uint32_t computerPlaysBlack = 1;
+GameFlowOptions gameFlowOptions;
 
 namespace {
 GameFlow* flow = nullptr;

@@ -14,13 +14,17 @@ namespace cc {
 extern Move userMove;
 
 // Options the program hands over.
-extern std::uint32_t permanentAnalysis;  // analyse after every move
-extern std::uint32_t saveOnEachMove;     // autosave after each engine move
-extern std::uint32_t computerPlaysRed;
-extern std::uint32_t computerPlaysBlack;
-
-// The "Ponder" option: the opponent's time is used, so the clock budget is
-// larger.
-extern std::uint32_t ponderEnabled;
+struct GameFlowOptions {
+  std::uint32_t permanentAnalysis = 0;  // analyse after every move
+  std::uint32_t saveOnEachMove = 0;     // autosave after each engine move
+  // The computer answers either side: "Play on the current position" may
+  // hand it red as well as black. Only the no-computer mode clears both.
+  std::uint32_t computerPlaysRed = 1;
+  std::uint32_t computerPlaysBlack = 1;
+  // The "Ponder" option: the opponent's time is used, so the clock budget
+  // is larger.
+  std::uint32_t ponderEnabled = 0;
+};
+extern GameFlowOptions gameFlowOptions;
 
 }  // namespace cc

@@ -7,11 +7,11 @@ namespace cc {
 namespace {
 
 constinit const GameFlowView view{
-    .computerPlaysRed = computerPlaysRed,
-    .computerPlaysBlack = computerPlaysBlack,
-    .ponderEnabled = ponderEnabled,
-    .permanentAnalysis = permanentAnalysis,
-    .saveOnEachMove = saveOnEachMove,
+    .computerPlaysRed = gameFlowOptions.computerPlaysRed,
+    .computerPlaysBlack = gameFlowOptions.computerPlaysBlack,
+    .ponderEnabled = gameFlowOptions.ponderEnabled,
+    .permanentAnalysis = gameFlowOptions.permanentAnalysis,
+    .saveOnEachMove = gameFlowOptions.saveOnEachMove,
 };
 
 }  // namespace

@@ -54,22 +54,17 @@ class GameOverWatch final : public EngineHost {
 
 // The options the program would hand over, kept to be given back.
 struct Settings {
-  std::uint32_t timeControl = searchSettings.timeControlMode, perMove = searchSettings.msPerMove,
-                ponder = ponderEnabled, analysis = permanentAnalysis, save = saveOnEachMove,
-                learn = learningSettings.learningEnabled, use = learningSettings.useLearning;
-  std::int32_t level = searchSettings.searchLevel;
+  SearchSettings search = searchSettings;
+  GameFlowOptions flowOptions = gameFlowOptions;
+  std::uint32_t learn = learningSettings.learningEnabled, use = learningSettings.useLearning;
   int books[kBookSlots] = {openingBooks.bookMode[0], openingBooks.bookMode[1]};
   GameFlow* flow = installedGameFlow();
 
   void restore() const {
-    searchSettings.timeControlMode = timeControl;
-    searchSettings.msPerMove = perMove;
-    ponderEnabled = ponder;
-    permanentAnalysis = analysis;
-    saveOnEachMove = save;
+    searchSettings = search;
+    gameFlowOptions = flowOptions;
     learningSettings.learningEnabled = learn;
     learningSettings.useLearning = use;
-    searchSettings.searchLevel = level;
     for (int i = 0; i < kBookSlots; ++i) openingBooks.bookMode[i] = books[i];
     installGameFlow(flow);
   }
@@ -91,7 +86,7 @@ HeadlessPlayResult playHeadless(const HeadlessPlayOptions& options,
 
   const Settings settings;
   enableGameFlow();
-  ponderEnabled = permanentAnalysis = saveOnEachMove = 0;
+  gameFlowOptions.ponderEnabled = gameFlowOptions.permanentAnalysis = gameFlowOptions.saveOnEachMove = 0;
   learningSettings.learningEnabled = learningSettings.useLearning = 0;
   openingBooks.bookMode[0] = openingBooks.bookMode[1] = BookUnused;
   if (options.ms > 0) {

@@ -29,8 +29,6 @@ void becomeIdle() {
   host().updateToolbars();
 }
 
-std::uint32_t ponderEnabled = 0;
-
 namespace {
 
 // A budget no search reaches: the search ends by depth or by a command.
@@ -205,7 +203,7 @@ std::uint32_t thinkTimeBudget(std::uint32_t mode, std::int32_t& level, std::int3
   if (!fromClock || tc == FixedDepth) return tc == FixedDepth ? kUnlimited : searchSettings.msPerMove;
 
   const std::uint32_t r = gameClock.displayedTime(static_cast<int>(sideToMove));
-  const std::uint32_t p = ponderEnabled ? 1 : 0;
+  const std::uint32_t p = gameFlowOptions.ponderEnabled ? 1 : 0;
   std::uint32_t budget;
   if (tc == MovesPerPeriod) {
     // Unsigned on purpose: a count gone negative reads as a long period.
@@ -236,7 +234,7 @@ void think(std::uint32_t mode, Move excluded) {
   askedCount = pendingCount = 0;
   SearchRequest next{mode, excluded, false};
   for (;;) {
-    if (!next.onlyWhileAnalysing || permanentAnalysis) {
+    if (!next.onlyWhileAnalysing || gameFlowOptions.permanentAnalysis) {
       if (!searchAndFinish(next.mode, next.excluded)) {
         askedCount = pendingCount = 0;
         break;
@@ -254,7 +252,7 @@ void think(std::uint32_t mode, Move excluded) {
 
 void analyseAfterwardsIfOn() {
   if (thinkRunning) ask({ThinkPermanentAnalysis, 0, true});
-  else if (permanentAnalysis) think(ThinkPermanentAnalysis, 0);
+  else if (gameFlowOptions.permanentAnalysis) think(ThinkPermanentAnalysis, 0);
 }
 
 void thinkForHint() {

@@ -90,8 +90,8 @@ TEST_F(EngineDoor, OptionsHandedInComeBackOutWhole) {
 TEST_F(EngineDoor, OptionsReachTheGlobalsTheEngineReads) {
   cc::EngineOptions o = changedFrom(cc::engineOptions());
   cc::setEngineOptions(o);
-  EXPECT_EQ(cc::ponderEnabled, o.ponder);
-  EXPECT_EQ(cc::permanentAnalysis, o.permanentAnalysis);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, o.ponder);
+  EXPECT_EQ(cc::gameFlowOptions.permanentAnalysis, o.permanentAnalysis);
   EXPECT_EQ(cc::gameClock.period2Moves, o.periodMoves[1]);
   EXPECT_EQ(cc::gameClock.period3Seconds, o.periodSeconds[2]);
   EXPECT_EQ(cc::contemptBlack, o.contemptBlack);

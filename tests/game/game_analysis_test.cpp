@@ -207,7 +207,7 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     initEngineOnce();
     test::ensureZobristTables();
     notationType = NotationWxf;
-    ponderEnabled = 0;
+    gameFlowOptions.ponderEnabled = 0;
     searchControl.programState = kIdle;
     searchControl.stopReason = StopNone;
     searchControl.abortFlag = 0;

@@ -84,11 +84,11 @@ class FlowGame : public ::testing::Test {
     learningSettings.useLearning = 0;
     learningSettings.learningEnabled = 0;
     searchSettings.exactTime = 1;
-    ponderEnabled = 0;
-    permanentAnalysis = 0;
-    saveOnEachMove = 0;
-    computerPlaysRed = 0;
-    computerPlaysBlack = 1;
+    gameFlowOptions.ponderEnabled = 0;
+    gameFlowOptions.permanentAnalysis = 0;
+    gameFlowOptions.saveOnEachMove = 0;
+    gameFlowOptions.computerPlaysRed = 0;
+    gameFlowOptions.computerPlaysBlack = 1;
     searchSettings.timeControlMode = FixedDepth;
     searchSettings.searchLevel = 3;
     searchControl.nodePollStep = kDefaultNodePollStep;
@@ -188,7 +188,7 @@ TEST_F(FlowGame, TheEndOfTheGameIsAnnouncedForEitherColour) {
       host_.gameOverBlackLost.clear();
       host_.animations.clear();
       gameClock = THorloge{};
-      ponderEnabled = 1;
+      gameFlowOptions.ponderEnabled = 1;
       test::setPositionFor(side, test::placement(c.red));
       refreshGameBoard();
       think(ThinkComputerMove, 0);
@@ -242,7 +242,7 @@ TEST_F(FlowGame, ABookMoveIsPlayedWithoutASearch) {
 }
 
 TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
-  ponderEnabled = 1;
+  gameFlowOptions.ponderEnabled = 1;
   int ponders = 0;
   Move predicted = 0, played = 0;
   host_.onPump = [&] {
@@ -254,7 +254,7 @@ TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
       played = userMove = userMoveOnGameBoard({"a6a5", "i6i5", "c6c5"}, predicted);
       searchControl.stopReason = StopUserMove;
     } else {
-      ponderEnabled = 0;  // switched off: the second ponder search ends
+      gameFlowOptions.ponderEnabled = 0;  // switched off: the second ponder search ends
       searchControl.stopReason = StopNone;
     }
     searchControl.abortFlag = 1;
@@ -274,7 +274,7 @@ TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
 }
 
 TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
-  ponderEnabled = 1;
+  gameFlowOptions.ponderEnabled = 1;
   int ponders = 0;
   Move predicted = 0;
   host_.onPump = [&] {
@@ -286,7 +286,7 @@ TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
       EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Red));
       return;
     }
-    ponderEnabled = 0;
+    gameFlowOptions.ponderEnabled = 0;
     searchControl.stopReason = StopNone;
     searchControl.abortFlag = 1;
   };
@@ -322,8 +322,8 @@ TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
     SCOPED_TRACE(c.name);
     newGame(1);
     playUserMoves({"h2e2"});
-    ponderEnabled = c.ponder;
-    permanentAnalysis = c.analysis;
+    gameFlowOptions.ponderEnabled = c.ponder;
+    gameFlowOptions.permanentAnalysis = c.analysis;
     host_.closeCalls = 0;
     int searches = 0;
     host_.onToolbars = [&] {
@@ -356,8 +356,8 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
   constexpr int kMoves = 200;
   int fed = 0, analyses = 0;
   std::uintptr_t lowest = UINTPTR_MAX, highest = 0;
-  permanentAnalysis = 1;
-  computerPlaysRed = computerPlaysBlack = 0;
+  gameFlowOptions.permanentAnalysis = 1;
+  gameFlowOptions.computerPlaysRed = gameFlowOptions.computerPlaysBlack = 0;
   host_.onToolbars = [&] {
     if (searchControl.programState != ThinkPermanentAnalysis) return;
     ++analyses;
@@ -384,7 +384,7 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
   // Each analysis starts from the same frame; nested, 200 of them would have
   // taken tens of kilobytes.
   EXPECT_LT(highest - lowest, 2048u);
-  EXPECT_EQ(permanentAnalysis, 0u);
+  EXPECT_EQ(gameFlowOptions.permanentAnalysis, 0u);
   EXPECT_EQ(searchControl.programState, kIdle);
   EXPECT_TRUE(sameBoards());
 }
@@ -402,8 +402,8 @@ TEST_F(FlowGame, ANewGameAskedDuringASearchWaitsForItToUnwind) {
     SCOPED_TRACE(c.name);
     newGame(1);
     playUserMoves({"h2e2"});
-    ponderEnabled = c.ponder;
-    permanentAnalysis = c.analysis;
+    gameFlowOptions.ponderEnabled = c.ponder;
+    gameFlowOptions.permanentAnalysis = c.analysis;
     int asked = 0, afterwards = 0;
     host_.onPump = [&] {
       if (searchControl.abortFlag || searchControl.programState != c.stopIn) return;
@@ -464,7 +464,7 @@ TEST_F(FlowGame, ASaveAskedDuringASearchRunsWithTheEngineIdleAPlyBack) {
     SCOPED_TRACE(c.name);
     newGame(1);
     playUserMoves({"h2e2", "h9g7"});
-    permanentAnalysis = c.analysis;
+    gameFlowOptions.permanentAnalysis = c.analysis;
     host_.stoppedCommands.clear();
     int pumpsWithStop = 0;
     host_.onPump = [&] {

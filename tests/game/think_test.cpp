@@ -79,7 +79,7 @@ class Think : public ::testing::Test {
     learningSettings.useLearning = 0;
     learningSettings.learningEnabled = 0;
     searchSettings.exactTime = 1;
-    ponderEnabled = 0;
+    gameFlowOptions.ponderEnabled = 0;
     ponderMove = 0;
     searchControl.nodePollStep = kDefaultNodePollStep;
     searchSettings.timeControlMode = FixedDepth;
@@ -127,7 +127,7 @@ TEST_F(Think, TimeBudgets) {
     SCOPED_TRACE(c.name);
     clockWithTenMinutes(c.clock, c.pliesLeft);
     searchSettings.timeControlMode = c.timeControl;
-    ponderEnabled = c.ponder;
+    gameFlowOptions.ponderEnabled = c.ponder;
     gamePly = c.gamePly;
     std::int32_t level = 5;
     EXPECT_EQ(thinkTimeBudget(c.mode, level), c.budget);
@@ -153,7 +153,7 @@ TEST_F(Think, ALateBookMoveGivesTheLargerBudget) {
       {"periods", 8, 4, MovesPerPeriod, r / 18 + 3, 2},
       {"fixed depth", 8, 2, FixedDepth, 1000000000, 0},
   };
-  ponderEnabled = 1;
+  gameFlowOptions.ponderEnabled = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clockWithTenMinutes(c.timeControl == MovesPerPeriod ? THorloge::Periods : THorloge::SuddenDeath, 61);

@@ -49,7 +49,7 @@ class StopFromPumpHost : public cc::test::RecordingHost {
  public:
   void pumpMessages() override {
     if (cc::searchControl.programState == cc::ThinkGameAnalysis && !ran) {
-      ponderSeen = cc::ponderEnabled;
+      ponderSeen = cc::gameFlowOptions.ponderEnabled;
       ran = runMenuCommand(*frame, kCommandAnalyzeGame);
     }
     if (ran && ++pumpsAfter > 200) cc::searchControl.abortFlag = 1;  // never hang the run
@@ -63,7 +63,7 @@ class StopFromPumpHost : public cc::test::RecordingHost {
 class AnalysisCommand : public test::FrameCommandTest {
  protected:
   void TearDown() override {
-    cc::ponderEnabled = savedPonder;
+    cc::gameFlowOptions.ponderEnabled = savedPonder;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
     frame->autoReplay().running = false;
@@ -71,7 +71,7 @@ class AnalysisCommand : public test::FrameCommandTest {
   }
   bool enabled() const { return menuCommandEnabled(*frame, kCommandAnalyzeGame); }
 
-  std::uint32_t savedPonder = cc::ponderEnabled;
+  std::uint32_t savedPonder = cc::gameFlowOptions.ponderEnabled;
 };
 
 TEST_F(AnalysisCommand, NeedsAGameAndAnIdleEngineButStopsAGameAnalysis) {
@@ -103,7 +103,7 @@ TEST_F(AnalysisCommand, CancelRunsNothing) {
 
 TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesBack) {
   playMoves({"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"});
-  cc::ponderEnabled = 1;
+  cc::gameFlowOptions.ponderEnabled = 1;
   cc::searchControl.nodePollStep = 200;
   StopFromPumpHost host;
   host.frame = frame;
@@ -114,7 +114,7 @@ TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesB
   EXPECT_TRUE(host.ran);
   EXPECT_EQ(host.ponderSeen, 0u) << "pondering is off during the analysis";
   EXPECT_LE(host.pumpsAfter, 200) << "the analysis went on after the stop";
-  EXPECT_EQ(cc::ponderEnabled, 1u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 1u);
   EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
   EXPECT_EQ(cc::gameLength, 6) << "the game is left whole";
   // The board shows the game again, not the last position the engine judged.

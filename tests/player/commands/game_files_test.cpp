@@ -167,7 +167,7 @@ class GameFilesTest : public test::FrameCommandTest {
   void SetUp() override {
     FrameCommandTest::SetUp();
     fs::create_directories(folder());
-    cc::computerPlaysBlack = 0;
+    cc::gameFlowOptions.computerPlaysBlack = 0;
   }
 };
 
@@ -567,7 +567,7 @@ TEST_F(GameFilesTest, TheOpenAndSaveDialogsSayWhatTheyAreForInTheLanguage) {
 TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) {
   ScriptedHost host;
   cc::enableGameFlow();
-  cc::computerPlaysBlack = 1;
+  cc::gameFlowOptions.computerPlaysBlack = 1;
   cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchSettings.searchLevel = 4;
   playMoves({"h2e2", "h9g7"});

@@ -86,7 +86,7 @@ TEST_F(KeysTest, SpaceNeedsAPredictedMoveAndNoPendingStop) {
 }
 
 TEST_F(KeysTest, ArrowsAndPagesWalkTheGame) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7", "h0g2"});
   struct Step {
     int key;
@@ -111,7 +111,7 @@ bool pressKey(wxWindow& window, wxEventType type, int keyCode) {
 }
 
 TEST_F(KeysTest, KeysPressedInTheFrameOrInTheGraphWalkTheGame) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7", "h0g2"});
   // The frame's children send theirs through its hook.
   EXPECT_TRUE(pressKey(*frame, wxEVT_CHAR_HOOK, WXK_LEFT));
@@ -149,7 +149,7 @@ TEST_F(KeysTest, TheKeypadChangesTheReplayDelayWithinItsSteps) {
 }
 
 TEST_F(KeysTest, TheAutomaticReplayCommandSwitchesTheFramesReplayAndLoadingStopsIt) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
   cc::takeBackAll();
   EXPECT_TRUE(menuCommandEnabled(*frame, 40187));
@@ -196,7 +196,7 @@ TEST_F(KeysTest, ReplayDelaysTypedAreKeptWithinRange) {
 }
 
 TEST_F(KeysTest, GoToMoveTakesAllBackAndReplaysTwoPliesAMove) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7", "h0g2", "i9h9"});
   for (const auto& [n, ply] : {std::pair{0, 0}, {1, 2}, {5, 4}, {-2, 0}}) {
     goToMove(*frame, n);
@@ -221,28 +221,28 @@ TEST_F(KeysTest, AHintWithNoMoveSaysSo) {
 }
 
 TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
-  cc::computerPlaysRed = 0;
-  cc::computerPlaysBlack = 1;
+  cc::gameFlowOptions.computerPlaysRed = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 1;
   EXPECT_FALSE(menuCommandChecked(*frame, 40072));
   toggleNoComputer();
   EXPECT_TRUE(menuCommandChecked(*frame, 40072));
   toggleNoComputer();
-  EXPECT_EQ(cc::computerPlaysRed, 1u);
-  EXPECT_EQ(cc::computerPlaysBlack, 1u);
+  EXPECT_EQ(cc::gameFlowOptions.computerPlaysRed, 1u);
+  EXPECT_EQ(cc::gameFlowOptions.computerPlaysBlack, 1u);
 }
 
 TEST_F(KeysTest, PermanentAnalysisSwitchesPonderingOffForGood) {
-  cc::ponderEnabled = 1;
+  cc::gameFlowOptions.ponderEnabled = 1;
   cc::searchControl.programState = cc::ThinkPonder;  // the switch asks the ponder search to stop
   togglePermanentAnalysis(*frame);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopPermanentAnalysisOn);
-  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
   cc::searchControl.programState = cc::kIdle;
   cc::searchControl.stopReason = cc::StopNone;
   cc::searchControl.abortFlag = 0;
   togglePermanentAnalysis(*frame);
-  EXPECT_EQ(cc::permanentAnalysis, 0u);
-  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.permanentAnalysis, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
 }
 
 TEST_F(KeysTest, TheLowPriorityShowsWhatTheSystemGranted) {
@@ -280,7 +280,7 @@ class ClosingHost : public cc::EngineHost {
 };
 
 TEST_F(KeysTest, ClosingDuringTheHintSavesTheGameAndThenCloses) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
   std::filesystem::remove(cc::autosavePath());
   ClosingHost host(frame);

@@ -75,7 +75,7 @@ class OptionCommands : public test::FrameTest {
     cc::searchControl.programState = cc::kIdle;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
-    cc::ponderEnabled = savedPonder;
+    cc::gameFlowOptions.ponderEnabled = savedPonder;
     soundOn = savedSound;
     FrameTest::TearDown();
   }
@@ -83,22 +83,22 @@ class OptionCommands : public test::FrameTest {
   bool checked(int command) const { return menuCommandChecked(*frame, command); }
 
   test::EngineOptionsGuard guard;
-  std::uint32_t savedPonder = cc::ponderEnabled;
+  std::uint32_t savedPonder = cc::gameFlowOptions.ponderEnabled;
   std::uint32_t savedSound = soundOn;
 };
 
 TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {
-  cc::ponderEnabled = 0;
+  cc::gameFlowOptions.ponderEnabled = 0;
   frame->settings().engine.permanentAnalysis = 1;
   send(kCommandPonder);
-  EXPECT_EQ(cc::ponderEnabled, 1u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 1u);
   EXPECT_TRUE(checked(kCommandPonder));
   EXPECT_EQ(frame->settings().engine.permanentAnalysis, 0u);
 
   // Off while the computer thinks on its own move: its search goes on.
   cc::searchControl.programState = cc::ThinkComputerMove;
   send(kCommandPonder);
-  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
 
   // During a game analysis pondering stays off and cannot be switched.
@@ -106,12 +106,12 @@ TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {
   EXPECT_FALSE(enabled(kCommandPonder));
   EXPECT_FALSE(enabled(kCommandSaveOnEachMove));
   EXPECT_FALSE(runMenuCommand(*frame, kCommandPonder));
-  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
 }
 
 TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
   cc::test::setStartPosition();
-  cc::ponderEnabled = 1;
+  cc::gameFlowOptions.ponderEnabled = 1;
   cc::ponderMove = cc::test::mv("h2e2");
   cc::searchSettings.timeControlMode = cc::FixedDepth;
   cc::searchControl.nodePollStep = 200;
@@ -121,7 +121,7 @@ TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
   cc::think(cc::ThinkPonder, 0);
   cc::searchControl.nodePollStep = cc::kDefaultNodePollStep;
   EXPECT_TRUE(host.ran);
-  EXPECT_EQ(cc::ponderEnabled, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_LE(host.pumpsAfter, 1) << "the ponder search went on";
   EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
@@ -159,7 +159,7 @@ TEST_F(OptionCommands, SwitchesMoveSelectionAndSounds) {
 // Confirming the sheet stores every option, as closing the program does,
 // and the database browser goes as it does then.
 TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
-  cc::ponderEnabled = 0;
+  cc::gameFlowOptions.ponderEnabled = 0;
   send(kCommandBrowseDatabase);
   ASSERT_NE(frame->databaseBrowser().open(), nullptr);
   const wxWindowID browser = frame->databaseBrowser().open()->GetId();
@@ -197,7 +197,7 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
 }
 
 TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
-  cc::ponderEnabled = 0;
+  cc::gameFlowOptions.ponderEnabled = 0;
   cc::searchControl.programState = cc::ThinkComputerMove;
   send(kCommandExit);
   ASSERT_EQ(mainFrame(), frame);
@@ -209,7 +209,7 @@ TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
   store.close();
 
   cc::searchControl.programState = cc::kIdle;
-  cc::ponderEnabled = 1;
+  cc::gameFlowOptions.ponderEnabled = 1;
   send(kCommandExit);
   frame = nullptr;  // destroyed by its close
   ASSERT_TRUE(store.open(kPlayerProgramKey));

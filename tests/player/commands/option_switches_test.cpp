@@ -45,7 +45,7 @@ class PumpingHost : public cc::test::PumpingHost {
 class OptionSwitchesTest : public test::FrameCommandTest {
  protected:
   void TearDown() override {
-    cc::permanentAnalysis = 0;
+    cc::gameFlowOptions.permanentAnalysis = 0;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
     FrameCommandTest::TearDown();  // hands the default options back
@@ -58,8 +58,8 @@ class OptionSwitchesTest : public test::FrameCommandTest {
   }
   // Both switches as the engine sees them and as they are stored.
   void expectSwitches(std::uint32_t ponder, std::uint32_t analysis) {
-    EXPECT_EQ(cc::ponderEnabled, ponder);
-    EXPECT_EQ(cc::permanentAnalysis, analysis);
+    EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, ponder);
+    EXPECT_EQ(cc::gameFlowOptions.permanentAnalysis, analysis);
     FrameSettings stored;
     takeEngineOptions(stored);
     EXPECT_EQ(stored.engine.ponder, ponder);
@@ -75,7 +75,7 @@ class OptionSwitchesTest : public test::FrameCommandTest {
 TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   // The computer thinks on its move: switching analysis on starts nothing.
   cc::searchControl.programState = cc::ThinkComputerMove;
-  cc::ponderEnabled = 1;
+  cc::gameFlowOptions.ponderEnabled = 1;
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
   send(kCommandPonder);
@@ -93,16 +93,16 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
   };
   for (const Case c : {Case{1, false, 1}, Case{1, true, 0}, Case{0, false, 0}, Case{0, true, 0}}) {
     SCOPED_TRACE(testing::Message() << c.ponderBefore << " " << c.analysisSwitchedOn);
-    cc::permanentAnalysis = 0;
+    cc::gameFlowOptions.permanentAnalysis = 0;
     frame->settings().engine.permanentAnalysis = 0;
-    cc::ponderEnabled = 0;  // as the analysis runs
+    cc::gameFlowOptions.ponderEnabled = 0;  // as the analysis runs
     cc::searchControl.programState = cc::ThinkGameAnalysis;
     EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
     if (c.analysisSwitchedOn) send(kPermanentAnalysis);
     cc::searchControl.programState = cc::kIdle;
     givePonderingBack(c.ponderBefore);
     expectSwitches(c.ponderAfter, c.analysisSwitchedOn ? 1 : 0);
-    EXPECT_FALSE(cc::ponderEnabled != 0 && cc::permanentAnalysis != 0);
+    EXPECT_FALSE(cc::gameFlowOptions.ponderEnabled != 0 && cc::gameFlowOptions.permanentAnalysis != 0);
   }
 }
 
@@ -110,12 +110,12 @@ TEST_F(OptionSwitchesTest, SaveOnEachMoveIsTheSwitchTheEngineReads) {
   FrameSettings s;
   s.engine.saveOnEachMove = 1;
   handEngineOptions(s);  // as at start-up
-  EXPECT_EQ(cc::saveOnEachMove, 1u);
+  EXPECT_EQ(cc::gameFlowOptions.saveOnEachMove, 1u);
   frame->settings().engine.saveOnEachMove = 1;
   EXPECT_TRUE(menuCommandChecked(*frame, kCommandSaveOnEachMove));
 
   send(kCommandSaveOnEachMove);
-  EXPECT_EQ(cc::saveOnEachMove, 0u);
+  EXPECT_EQ(cc::gameFlowOptions.saveOnEachMove, 0u);
   EXPECT_FALSE(menuCommandChecked(*frame, kCommandSaveOnEachMove));
   frame->saveAllSettings();
   CProfileStore store;
@@ -124,7 +124,7 @@ TEST_F(OptionSwitchesTest, SaveOnEachMoveIsTheSwitchTheEngineReads) {
   store.close();
 
   send(kCommandSaveOnEachMove);
-  EXPECT_EQ(cc::saveOnEachMove, 1u);
+  EXPECT_EQ(cc::gameFlowOptions.saveOnEachMove, 1u);
   frame->saveAllSettings();
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_EQ(store.getInt("Options", "Save on each move", 7), 1);

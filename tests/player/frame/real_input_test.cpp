@@ -1159,7 +1159,8 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // Pondering: the graph reads the game the user sees; Set time runs its
   // dialog inside the ponder search, which goes on afterwards.
   cc::Move predicted = 0;
-  script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); }, [] { return cc::ponderEnabled != 0; });
+  script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); },
+             [] { return cc::gameFlowOptions.ponderEnabled != 0; });
   script.add("pondering after the engine's answer", playExpectedReply,
              [] { return cc::gameLength == 5 && cc::searchControl.programState == cc::ThinkPonder; }, 60);
   script.add("the graph's texts while pondering", [&] {
@@ -1207,7 +1208,9 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
              [&] { return popupSeen() && setTimeShown(); });
   script.add("analysing on after the dialog", [&] {
     EXPECT_EQ(dialogState, "5") << "the dialog did not run inside the analysis";
-  }, [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::permanentAnalysis == 1; });
+  }, [] {
+    return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::gameFlowOptions.permanentAnalysis == 1;
+  });
   script.add("the engine at rest", [&] {
     runMenuCommand(*frame, kCommandPermanentAnalysis);
     setPondering(false);

@@ -25,7 +25,7 @@ class BoardInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::startFreshGame();
-    cc::computerPlaysBlack = 0;
+    cc::gameFlowOptions.computerPlaysBlack = 0;
   }
   void TearDown() override { test::startFreshGame(); }
 

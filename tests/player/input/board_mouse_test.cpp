@@ -166,11 +166,11 @@ TEST_F(BoardMouseTest, TheRightClickMenuListsTheSetupCommandsInSetupMode) {
 }
 
 TEST_F(BoardMouseTest, SwitchingTheMoveInputModeDropsAMoveInProgress) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   for (const int command : {kCommandDragAndDrop, kCommandClickAndClick}) {
     SCOPED_TRACE(command);
     test::startFreshGame();
-    cc::computerPlaysBlack = 0;
+    cc::gameFlowOptions.computerPlaysBlack = 0;
     frame->settings().moveSelection = 0;
     canvas().showGame();
     click(centreOf("h2"));  // selects the cannon
@@ -194,7 +194,7 @@ TEST_F(BoardMouseTest, SwitchingTheMoveInputModeDropsAMoveInProgress) {
 }
 
 TEST_F(BoardMouseTest, EnteringSetupModeDropsAMoveInProgress) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   frame->settings().moveSelection = 0;
   click(centreOf("h2"));
   ASSERT_TRUE(canvas().scene().held.has_value());

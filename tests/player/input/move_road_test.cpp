@@ -54,7 +54,7 @@ TEST_F(MoveRoadTest, AMoveTheComputerAnswersGoesDownTheWholeRoadInOrder) {
 }
 
 TEST_F(MoveRoadTest, WithoutTheComputerTheMoveIsRecordedAndTheClockSwitchesButNothingSearches) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::Played);
   EXPECT_EQ(road.calls, (Calls{"check", "play", "repaint", "sound move", "move windows", "opening", "clock 1"}));
 }
@@ -67,7 +67,7 @@ void setGamePosition(std::initializer_list<std::pair<cc::PieceIndex, const char*
 }
 
 TEST_F(MoveRoadTest, ACheckingMoveSoundsTheCheck) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   setGamePosition({{1, "d0"}, {17, "e9"}, {8, "a0"}});
   ASSERT_EQ(submitUserMove(road, mv("a0a9")), MoveOutcome::Played);
   EXPECT_EQ(road.calls[3], "sound check");
@@ -84,7 +84,7 @@ TEST_F(MoveRoadTest, RefusedMovesChangeNothingAndSoundIllegal) {
 }
 
 TEST_F(MoveRoadTest, AMoveThatExposesTheKingIsRefusedAfterTheCheck) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   // The only piece between the kings steps aside.
   setGamePosition({{1, "e0"}, {17, "e9"}, {8, "e5"}, {24, "a9"}});
   EXPECT_EQ(submitUserMove(road, mv("e5a5")), MoveOutcome::Illegal);
@@ -93,7 +93,7 @@ TEST_F(MoveRoadTest, AMoveThatExposesTheKingIsRefusedAfterTheCheck) {
 }
 
 TEST_F(MoveRoadTest, PlayingTheStoredNextMoveKeepsTheRestOfTheGameAndAnotherCutsIt) {
-  cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 0;
   for (const char* m : {"h2e2", "h9g7", "h0g2"}) ASSERT_EQ(submitUserMove(road, mv(m)), MoveOutcome::Played);
   cc::takeBackAll();
   ASSERT_EQ(cc::gameLength, 3);

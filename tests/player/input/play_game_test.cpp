@@ -39,7 +39,7 @@ class PlayGameTest : public test::FrameCommandTest {
     cc::enableGameFlow();
     cc::searchSettings.timeControlMode = cc::FixedDepth;
     cc::searchSettings.searchLevel = 2;
-    cc::ponderEnabled = 0;
+    cc::gameFlowOptions.ponderEnabled = 0;
     frame->settings().moveSelection = 1;
     openThinkWindow(frame->toolWindows(), frame);
     openMoveListWindow(frame->toolWindows(), frame);
@@ -106,8 +106,8 @@ TEST_F(PlayGameTest, TheEngineAnswersEachMoveDraggedOnTheBoard) {
 // Each move played on the board hands the clock to the side now to move.
 TEST_F(PlayGameTest, EachMoveDraggedOnTheBoardSwitchesTheClock) {
   const cc::THorloge savedClock = cc::gameClock;
-  const std::uint32_t red = cc::computerPlaysRed, black = cc::computerPlaysBlack;
-  cc::computerPlaysRed = cc::computerPlaysBlack = 0;
+  const std::uint32_t red = cc::gameFlowOptions.computerPlaysRed, black = cc::gameFlowOptions.computerPlaysBlack;
+  cc::gameFlowOptions.computerPlaysRed = cc::gameFlowOptions.computerPlaysBlack = 0;
   cc::gameClock = cc::THorloge();
   cc::gameClock.reset();
   const struct {
@@ -119,8 +119,8 @@ TEST_F(PlayGameTest, EachMoveDraggedOnTheBoardSwitchesTheClock) {
     EXPECT_EQ(cc::gameClock.runningSide, m.running) << m.from << m.to;
   }
   EXPECT_EQ(cc::gamePly, 3);
-  cc::computerPlaysRed = red;
-  cc::computerPlaysBlack = black;
+  cc::gameFlowOptions.computerPlaysRed = red;
+  cc::gameFlowOptions.computerPlaysBlack = black;
   cc::gameClock = savedClock;
 }
 

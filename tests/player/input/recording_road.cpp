@@ -62,8 +62,8 @@ void startFreshGame() {
   cc::searchControl.abortFlag = 0;
   cc::ponderMove = 0;
   cc::userMove = 0;
-  cc::computerPlaysRed = 0;
-  cc::computerPlaysBlack = 1;
+  cc::gameFlowOptions.computerPlaysRed = 0;
+  cc::gameFlowOptions.computerPlaysBlack = 1;
 }
 
 }  // namespace zm::test

@@ -40,7 +40,7 @@ class HandicapGameTest : public test::FrameCommandTest {
     cc::enableGameFlow();
     cc::searchSettings.timeControlMode = cc::FixedDepth;
     cc::searchSettings.searchLevel = 3;
-    cc::ponderEnabled = 0;
+    cc::gameFlowOptions.ponderEnabled = 0;
     cc::learningSettings.useLearning = 0;
     cc::learningSettings.learningEnabled = 0;
   }

@@ -44,7 +44,7 @@ class SetupGameStartTest : public test::FrameCommandTest {
 };
 
 TEST_F(SetupGameStartTest, EndingWithBlackToMoveStartsAFreshMoveListWithBlacksMove) {
-  cc::computerPlaysRed = cc::computerPlaysBlack = 0;
+  cc::gameFlowOptions.computerPlaysRed = cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
   CListeWindow* list = openMoveListWindow(frame->toolWindows(), frame);
   ASSERT_NE(list, nullptr);
