@@ -16,7 +16,7 @@ namespace cc {
 namespace {
 
 constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RR1 = 8, RR2 = 9,
-                     RC1 = 10, RP1 = 12, RP2 = 13, RP3 = 14;
+                     RC1 = 10, RP1 = 12;
 constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BH1 = 22, BR1 = 24, BR2 = 25,
                      BC1 = 26, BP1 = 28;
 

@@ -17,9 +17,9 @@ namespace cc {
 namespace {
 
 constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RH2 = 7, RR1 = 8,
-                     RC1 = 10, RC2 = 11, RP1 = 12, RP2 = 13;
-constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BH1 = 22, BH2 = 23,
-                     BR1 = 24, BC1 = 26, BC2 = 27, BP1 = 28, BP2 = 29, BP3 = 30, BP4 = 31;
+                     RC1 = 10, RC2 = 11, RP1 = 12;
+constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BH1 = 22, BH2 = 23,
+                     BR1 = 24, BC1 = 26, BC2 = 27, BP1 = 28, BP2 = 29, BP3 = 30;
 
 // The phase and phase values as the frame sets them before the terms.
 void prepare(FullEvalState& e) {

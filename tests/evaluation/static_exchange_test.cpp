@@ -20,7 +20,7 @@ using test::mv;
 using test::setPosition;
 using test::sq;
 
-constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12;
+constexpr PieceIndex RK = 1, RA1 = 2, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12;
 constexpr PieceIndex BK = 17, BH1 = 22, BH2 = 23, BR1 = 24, BC1 = 26, BP1 = 28, BP2 = 29;
 
 // The exchange values the rule states, by red piece index: king 10000,

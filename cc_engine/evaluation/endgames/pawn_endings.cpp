@@ -66,8 +66,8 @@ bool elephantsHold(const Rules<R>& x, EndgameResult& result) {
   if (!holds) {
     int leftWing = 4, rightWing = 6;
     if constexpr (R == Black) leftWing = 1, rightWing = 3;  // black's back ranks
-    const Square centre = namedSquare<R>("e0");  // on both wings at once
-    auto allOn = [centre](int wing) {
+    constexpr Square centre = namedSquare<R>("e0");  // on both wings at once
+    auto allOn = [](int wing) {
       return findPawn<Rules<R>::B>([&](Square sq) { return sq != centre && homeWingZone[sq] != wing; }) == 0;
     };
     holds = allOn(rightWing) || allOn(leftWing);
@@ -132,8 +132,8 @@ bool singleAdvancedPawn(const Rules<R>& x, EndgameResult& result) {
     setWinFor<R>(result, 192000);
     return true;
   }
-  const Square e2 = namedSquare<R>("e2");
-  const bool blackPawnOffE2 = countPawns<B>([e2](Square sq) { return pawnRankOf<B>(sq) > 0 && sq != e2; }) > 0;
+  constexpr Square e2 = namedSquare<R>("e2");
+  const bool blackPawnOffE2 = countPawns<B>([](Square sq) { return pawnRankOf<B>(sq) > 0 && sq != e2; }) > 0;
   if (x.red.pawns == 2 && x.redPawnsFrom(2) == 0 && x.blackElephant({"e7"}) && x.black.pawns <= 1 &&
       ((x.redPawn({"h9", "i9"}) && x.bkOn({"f9"})) || (x.redPawn({"b9", "a9"}) && x.bkOn({"d9"}))) &&
       (x.black.elephants == 2 || blackPawnOffE2)) {

@@ -19,7 +19,7 @@
 namespace cc {
 namespace {
 
-constexpr PieceIndex RK = 1, RA1 = 2, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RC2 = 11, RP1 = 12,
+constexpr PieceIndex RK = 1, RH1 = 6, RH2 = 7, RR1 = 8, RR2 = 9, RC1 = 10, RC2 = 11, RP1 = 12,
                      RP2 = 13;
 constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BH1 = 22, BR1 = 24, BR2 = 25,
                      BP1 = 28;

@@ -3,8 +3,8 @@
 namespace cc::test::chariot {
 namespace {
 
-constexpr PieceIndex RK = 1, RA1 = 2, RE1 = 4, RH = 6, RR1 = 8, RR2 = 9, RC1 = 10, RC2 = 11, RP1 = 12, RP2 = 13;
-constexpr PieceIndex BK = 17, BA1 = 18, BA2 = 19, BE1 = 20, BE2 = 21, BR1 = 24, BR2 = 25, BP1 = 28;
+constexpr PieceIndex RK = 1, RE1 = 4, RR1 = 8, RR2 = 9, RC1 = 10, RP1 = 12, RP2 = 13;
+constexpr PieceIndex BK = 17, BE1 = 20, BR1 = 24;
 
 using ExtraMaterial = ChariotEndgame;
 

@@ -12,7 +12,7 @@ namespace {
 using namespace test;
 using namespace test::pc;
 
-constexpr PieceIndex BA = pc::BA, BP4 = 31, BP5 = 32;
+constexpr PieceIndex BA = pc::BA, BP4 = 31;
 
 // Kind 1 with pieceSquareScore / k and the mover's contempt, for the inputs
 // the tables run with (the colour twin gets the same numbers back).

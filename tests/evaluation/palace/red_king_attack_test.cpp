@@ -18,9 +18,9 @@ namespace {
 using test::mv;
 using test::setPosition;
 
-constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RH2 = 7, RR1 = 8, RC1 = 10, RP1 = 12;
+constexpr PieceIndex RK = 1, RA1 = 2, RA2 = 3, RE1 = 4, RE2 = 5, RH1 = 6, RR1 = 8, RC1 = 10, RP1 = 12;
 constexpr PieceIndex BK = 17, BA1 = 18, BE1 = 20, BH1 = 22, BH2 = 23, BR1 = 24, BR2 = 25, BC1 = 26, BC2 = 27;
-constexpr PieceIndex BP1 = 28, BP2 = 29, BP3 = 30;
+constexpr PieceIndex BP1 = 28, BP2 = 29;
 
 using Pieces = std::initializer_list<std::pair<PieceIndex, const char*>>;
 using RedKingEvaluator = void (*)(ScoreRecord&);
