@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -314,6 +315,86 @@ ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
   return out;
 }
 
+// Where a Windows menu item lies for the keys: alt+w opens the menu on its
+// first item, and each Down goes to the next that can be chosen.
+int windowsMenuPlace(CMainWindow& frame, int command) {
+  wxMenu* menu = nullptr;
+  frame.GetMenuBar()->FindItem(toWxId(command), &menu);
+  if (menu == nullptr) return -1;
+  int place = 0;
+  for (const wxMenuItem* item : menu->GetMenuItems()) {
+    if (item->GetId() == toWxId(command)) return place;
+    if (!item->IsSeparator() && item->IsEnabled()) ++place;
+  }
+  return -1;
+}
+
+void chooseFromWindowsMenu(int place) {
+  std::vector<std::string> keys = {"key", "alt+w", "sleep", "0.8", "key", "--delay", "150"};
+  keys.insert(keys.end(), static_cast<std::size_t>(std::max(place, 0)), "Down");
+  keys.push_back("Return");
+  test::xdotool(keys);
+}
+
+// Each tool window's item chosen with the keys from the Windows menu while
+// the engine ponders, the window closed first: that window opens, no other
+// opens or closes, and the engine ponders on. The windows then stand as
+// before; the comment window's item is chosen in the step after these.
+void addWindowsMenuSteps(Script& script, CMainWindow* f, const std::function<bool()>& pondering,
+                         const std::function<bool()>& boardFocused) {
+  // Each click on another square of the river: xdotool would wait for ever
+  // for the pointer to move to where it already stands.
+  const auto clickRiver = [f](const char* square) {
+    const BoardCanvas& canvas = *f->boardCanvas();
+    clickAt(boardPoint(canvas, square) + wxPoint(0, canvas.geometry().cell / 2));
+  };
+  const char* const squares[] = {"a5", "b5", "c5", "d5", "f5", "g5", "h5", "i5"};
+  std::size_t next = 0;
+  using OpenSet = std::array<bool, kToolWindowCount>;
+  const auto openSet = [f] {
+    OpenSet open{};
+    for (const ToolWindowRow& row : kToolWindowRows)
+      open[static_cast<std::size_t>(row.window)] = f->toolWindows().isOpen(row.window);
+    return open;
+  };
+  const auto before = std::make_shared<OpenSet>();
+  const auto expected = std::make_shared<OpenSet>();
+  script.add("the tool windows as they stand while the engine ponders", [before, openSet] { *before = openSet(); }, {});
+  for (const ToolWindowRow& row : kToolWindowRows) {
+    if (row.window == ToolWindow::Comment) continue;
+    const ToolWindow kind = row.window;
+    const int place = windowsMenuPlace(*f, row.command);
+    const wxMenuItem* item = f->GetMenuBar()->FindItem(toWxId(row.command));
+    ASSERT_TRUE(item != nullptr && place >= 0) << row.command;
+    const std::string label = item->GetItemLabelText().utf8_string();
+    const char* square = squares[next++];
+    script.add(label + " closed, then a click on the board", [f, kind, clickRiver, square, expected, openSet] {
+      if (wxTopLevelWindow* open = f->toolWindows().open(kind)) open->Close(true);
+      *expected = openSet();
+      (*expected)[static_cast<std::size_t>(kind)] = true;
+      clickRiver(square);
+    }, [f, kind, boardFocused] { return !f->toolWindows().isOpen(kind) && boardFocused(); });
+    script.add("Windows, " + label + " while the engine ponders", [place] { chooseFromWindowsMenu(place); },
+               [f, kind, expected, openSet, pondering] {
+                 const wxTopLevelWindow* window = f->toolWindows().open(kind);
+                 // Mapped; it goes to its stored place once the search has ended.
+                 if (!test::xdotoolIdle() || window == nullptr || !window->IsShown()) return false;
+                 if (!serverWindowOf(window).viewable) return false;
+                 EXPECT_TRUE(openSet() == *expected) << "another tool window opened or closed";
+                 EXPECT_TRUE(pondering());
+                 return true;
+               });
+  }
+  script.add("the tool windows back as they stood", [f, before] {
+    for (const ToolWindowRow& row : kToolWindowRows) {
+      wxTopLevelWindow* open = f->toolWindows().open(row.window);
+      if (open != nullptr && !(*before)[static_cast<std::size_t>(row.window)]) open->Close(true);
+    }
+  }, [before, openSet, pondering] { return openSet() == *before && pondering(); });
+  script.add("a click on the board before the Windows menu",
+             [clickRiver, square = squares[next]] { clickRiver(square); }, boardFocused);
+}
+
 // The user's turn while the engine ponders, as the program's default makes
 // it: the engine's answer has slid to its end before its sound and before
 // pondering; the arrows show what the engine computes; the comment window
@@ -392,8 +473,9 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     return pondering() && hasArrow(cc::ponderMove, ArrowKind::PonderMove);
   });
 
+  addWindowsMenuSteps(script, f, pondering, boardFocused);
   script.add("the comment window opened while the engine ponders shows the engine's move",
-             [f] { runMenuCommand(*f, 40122); }, [commentWindow, pondering] {
+             [f] { chooseFromWindowsMenu(windowsMenuPlace(*f, 40122)); }, [commentWindow, pondering] {
                // Shown; its placement settles only once the search has ended.
                if (commentWindow() == nullptr || !commentWindow()->IsShown()) return false;
                const std::string line = commentMoveLine(cc::gameView().record.first(2), 2, cc::gameView().startSide, 0);
