@@ -112,8 +112,16 @@ wxPoint screenPointOf(const wxWindow* window, wxPoint client) {
 }
 
 void clickAt(wxPoint screen, int button) {
-  xdotool({"mousemove", "--sync", std::to_string(screen.x), std::to_string(screen.y), "click",
-           std::to_string(button)});
+  // A synchronous move to where the pointer already stands waits some 15 s
+  // for a motion that never comes: the pointer steps beside it first. A
+  // click beside the last one waits out the toolkit's double-click time, so
+  // that the two stay single clicks.
+  static wxPoint last = wxDefaultPosition;
+  const bool beside = std::abs(screen.x - last.x) <= 8 && std::abs(screen.y - last.y) <= 8;
+  last = screen;
+  const std::string x = std::to_string(screen.x), y = std::to_string(screen.y);
+  xdotool({"sleep", beside ? "0.5" : "0", "mousemove", std::to_string(screen.x + 1), y, "mousemove", "--sync", x, y,
+           "click", std::to_string(button)});
 }
 
 void typeKeys(const std::vector<std::string>& keys) {

@@ -341,15 +341,7 @@ void chooseFromWindowsMenu(int place) {
 // opens or closes, and the engine ponders on. The windows then stand as
 // before; the comment window's item is chosen in the step after these.
 void addWindowsMenuSteps(Script& script, CMainWindow* f, const std::function<bool()>& pondering,
-                         const std::function<bool()>& boardFocused) {
-  // Each click on another square of the river: xdotool would wait for ever
-  // for the pointer to move to where it already stands.
-  const auto clickRiver = [f](const char* square) {
-    const BoardCanvas& canvas = *f->boardCanvas();
-    clickAt(boardPoint(canvas, square) + wxPoint(0, canvas.geometry().cell / 2));
-  };
-  const char* const squares[] = {"a5", "b5", "c5", "d5", "f5", "g5", "h5", "i5"};
-  std::size_t next = 0;
+                         const std::function<void()>& clickBoard, const std::function<bool()>& boardFocused) {
   using OpenSet = std::array<bool, kToolWindowCount>;
   const auto openSet = [f] {
     OpenSet open{};
@@ -367,12 +359,11 @@ void addWindowsMenuSteps(Script& script, CMainWindow* f, const std::function<boo
     const wxMenuItem* item = f->GetMenuBar()->FindItem(toWxId(row.command));
     ASSERT_TRUE(item != nullptr && place >= 0) << row.command;
     const std::string label = item->GetItemLabelText().utf8_string();
-    const char* square = squares[next++];
-    script.add(label + " closed, then a click on the board", [f, kind, clickRiver, square, expected, openSet] {
+    script.add(label + " closed, then a click on the board", [f, kind, clickBoard, expected, openSet] {
       if (wxTopLevelWindow* open = f->toolWindows().open(kind)) open->Close(true);
       *expected = openSet();
       (*expected)[static_cast<std::size_t>(kind)] = true;
-      clickRiver(square);
+      clickBoard();
     }, [f, kind, boardFocused] { return !f->toolWindows().isOpen(kind) && boardFocused(); });
     script.add("Windows, " + label + " while the engine ponders", [place] { chooseFromWindowsMenu(place); },
                [f, kind, expected, openSet, pondering] {
@@ -391,8 +382,7 @@ void addWindowsMenuSteps(Script& script, CMainWindow* f, const std::function<boo
       if (open != nullptr && !(*before)[static_cast<std::size_t>(row.window)]) open->Close(true);
     }
   }, [before, openSet, pondering] { return openSet() == *before && pondering(); });
-  script.add("a click on the board before the Windows menu",
-             [clickRiver, square = squares[next]] { clickRiver(square); }, boardFocused);
+  script.add("a click on the board before the Windows menu", clickBoard, boardFocused);
 }
 
 // The user's turn while the engine ponders, as the program's default makes
@@ -473,7 +463,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     return pondering() && hasArrow(cc::ponderMove, ArrowKind::PonderMove);
   });
 
-  addWindowsMenuSteps(script, f, pondering, boardFocused);
+  addWindowsMenuSteps(script, f, pondering, clickBoard, boardFocused);
   script.add("the comment window opened while the engine ponders shows the engine's move",
              [f] { chooseFromWindowsMenu(windowsMenuPlace(*f, 40122)); }, [commentWindow, pondering] {
                // Shown; its placement settles only once the search has ended.
