@@ -30,7 +30,6 @@
 #include "player/windows/clock_commands.h"
 #include "player/windows/game_status_window.h"
 #include "player/windows/thinking_text.h"
-#include "player/windows/tool_window_labels.h"
 #include "resources/resource_icon.h"
 
 namespace zm {
@@ -253,7 +252,7 @@ void CMainWindow::setTitleAndMenu() {
   wxMenuBar* old = GetMenuBar();
   SetMenuBar(buildMenuBar(languageIndex()));
   delete old;
-  relabelToolWindows(toolWindows_);
+  toolWindows_.relabel();
   SetTitle(kMainWindowTitle);
   toolbars_.setLanguage(languageIndex());
 }

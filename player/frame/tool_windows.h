@@ -144,7 +144,8 @@ class ToolWindowSet {
   // Empties the slot and disconnects the window, when `window` is the one in it.
   void leave(ToolWindow kind, const wxTopLevelWindow* window);
 
-  // Every open window's texts in the current language.
+  // Retitles every open window, and relabels its fields, in the current
+  // language; closed windows take the language when they are next opened.
   void relabel() const;
 
   Handle handle() const { return handle_; }

@@ -28,7 +28,6 @@
 #include "player/windows/comment_window.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "player/windows/game_status_window.h"
-#include "player/windows/tool_window_labels.h"
 #include "tests/player/owned_window_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -167,7 +166,7 @@ TEST_F(SideWindows, GameStatusFillsWithoutWritingAndStoresOnlyTheFieldTyped) {
   refreshTarget(RefreshTarget::GameStatus);
   EXPECT_EQ(w->GetTitle(), "Game information > /tmp/games/final.zgf");
   cc::setLanguage(kFrench);
-  relabelToolWindows(windows);
+  windows.relabel();
   EXPECT_EQ(w->GetTitle(), wxString::FromUTF8("Informations partie > /tmp/games/final.zgf"));
   const auto* label = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(kStatusResultLabelId, w));
   ASSERT_NE(label, nullptr);
