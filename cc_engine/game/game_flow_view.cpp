@@ -4,18 +4,6 @@
 
 namespace cc {
 
-namespace {
-
-constinit const GameFlowView view{
-    .computerPlaysRed = gameFlowOptions.computerPlaysRed,
-    .computerPlaysBlack = gameFlowOptions.computerPlaysBlack,
-    .ponderEnabled = gameFlowOptions.ponderEnabled,
-    .permanentAnalysis = gameFlowOptions.permanentAnalysis,
-    .saveOnEachMove = gameFlowOptions.saveOnEachMove,
-};
-
-}  // namespace
-
-const GameFlowView& gameFlowView() { return view; }
+const GameFlowOptions& gameFlowView() { return gameFlowOptions; }
 
 }  // namespace cc
