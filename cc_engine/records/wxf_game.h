@@ -22,9 +22,11 @@ constexpr std::size_t kTextCommentBytes = 12287;
 // the file's header, first position, moves and comments). A file that
 // cannot be opened or decoded leaves the game as it was. A move that the
 // position refuses is logged and costs the rest of its line; the moves of
-// the next lines are still tried (TextReadRefusedMove). A file longer than
-// the bytes read is logged as cut after the last move read. The game stands
-// at its last move.
+// the next lines are still tried (TextReadRefusedMove). A remark in braces
+// runs to its "}" over lines; one that no later line closes before the end
+// mark ends with its own line, and the log says so. A file longer than the
+// bytes read is logged as cut after the last move read. The game stands at
+// its last move.
 TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t full);
 
 // Where a text starts: with the header of a file of its own, or already

@@ -47,6 +47,7 @@ class TextGameParser {
       const std::size_t end = text.find('\n');
       const std::string_view line = withoutTrailingCr(text.substr(0, end));
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+      later_ = text;
       if (!line.empty()) readLine(line);
     }
     // A comment that the file never closed still belongs to its ply.
@@ -170,20 +171,25 @@ class TextGameParser {
       }
       if (line.front() == '{') {
         const std::size_t close = line.find('}');
-        if (close == std::string_view::npos) {
-          inBraces_ = true;
-          return {};
+        if (close != std::string_view::npos) {
+          line.remove_prefix(close + 1);
+          continue;
         }
-        line.remove_prefix(close + 1);
-        continue;
+        if (remarkClosesLater()) {
+          inBraces_ = true;
+        } else {
+          // Taking the file's end, or its end mark, for the remark's would
+          // lose every move after it: the remark ends with its line.
+          appendLogLine("Text game: the remark \"{\" at move " + std::to_string(gamePly + 1) +
+                        " is never closed; it ends with its line");
+        }
+        return {};
       }
       if (line.starts_with("/*")) return line;
-      if (line.front() == '/') {
-        line.remove_prefix(1);
-        continue;
-      }
+      // A slash that begins a token is no move: it costs the rest of the
+      // line, as any word does.
       std::size_t tokenEnd = 0;
-      while (tokenEnd < line.size() && !isBlank(line[tokenEnd]) && line[tokenEnd] != '/')
+      while (tokenEnd < line.size() && !isBlank(line[tokenEnd]) && (tokenEnd == 0 || line[tokenEnd] != '/'))
         ++tokenEnd;
       const std::string_view token = line.substr(0, tokenEnd);
       line.remove_prefix(tokenEnd);
@@ -192,8 +198,28 @@ class TextGameParser {
       const std::string_view move = withoutMoveNumber(ascii);
       if (move.empty()) continue;
       if (!playMove(move.size() == ascii.size() ? token : move, move)) return {};
+      // A slash right behind a move starts a line of its own: a comment, or
+      // whatever else a line may hold.
+      if (line.starts_with('/')) return line;
     }
     return {};
+  }
+
+  // Whether a "{" that its line does not close is closed by a "}" of a later
+  // line: one that is not the move section's end mark, with no end mark
+  // before it.
+  bool remarkClosesLater() const {
+    const std::size_t close = later_.find('}');
+    if (close == std::string_view::npos) return false;
+    const std::string_view after = later_.substr(close + 1);
+    if (after.starts_with("END") || after.starts_with(" END")) return false;
+    std::string_view span = later_.substr(0, close);
+    while (!span.empty()) {
+      const std::size_t end = span.find('\n');
+      if (skipBlanks(span.substr(0, end)).starts_with("====")) return false;
+      span = end == std::string_view::npos ? std::string_view() : span.substr(end + 1);
+    }
+    return true;
   }
 
   // The move of a token, without the number ("12." and the like) that may
@@ -242,6 +268,7 @@ class TextGameParser {
   bool sawEnd_ = false;
   bool refused_ = false;
   std::string comment_;
+  std::string_view later_;  // the text after the line being read
   TextReadResult result_ = TextReadOk;
 };
 

@@ -195,6 +195,18 @@ TEST_F(TextGameRead, LongValuesAreCut) {
   EXPECT_EQ(gameLength, 2);
 }
 
+// Reads `text` from the start position, checks the result and the moves
+// read, and gives the lines logged meanwhile.
+std::vector<std::string> readStartGame(const char* text, TextReadResult result,
+                                       const std::vector<std::string>& moves) {
+  test::setStartPosition();
+  test::RecordingHost host;
+  EXPECT_EQ(parseTextGame(text), result);
+  EXPECT_EQ(moveTexts(gameMoves()), moves);
+  EXPECT_EQ(gamePly, gameLength);
+  return host.log;
+}
+
 // A refused move costs the rest of its line; the lines after it are still
 // read, each of their moves tried on the position the game has reached.
 TEST_F(TextGameRead, ARefusedMoveDropsTheRestOfItsLine) {
@@ -220,17 +232,49 @@ TEST_F(TextGameRead, ARefusedMoveDropsTheRestOfItsLine) {
       // the game, and the moves after it on its last line are.
       {"START{\n 1. C2.5 h8+7 {better is\nH2+1 here} 2. H2+3 r9.8\n}END\n", TextReadOk,
        {"h2e2", "h9g7", "h0g2", "i9h9"}, 0},
+      // A slash that begins a token is a word too, alone or before a move;
+      // one behind a move starts a line of its own.
+      {"START{\n 1. C2.5 / h8+7\n}END\n", TextReadOk, {"h2e2"}, 0},
+      {"START{\n 1. C2.5 /h8+7\n}END\n", TextReadOk, {"h2e2"}, 0},
+      {"START{\n 1. C2.5/h8+7\n}END\n", TextReadOk, {"h2e2"}, 0},
+      {"START{\n 1. C2.5 /\n h8+7\n}END\n", TextReadOk, {"h2e2", "h9g7"}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    test::setStartPosition();
-    test::RecordingHost host;
-    EXPECT_EQ(parseTextGame(c.text), c.result);
-    EXPECT_EQ(moveTexts(gameMoves()), c.moves);
-    EXPECT_EQ(gamePly, gameLength);
-    ASSERT_EQ(host.log.size(), static_cast<std::size_t>(c.refusals));
-    for (const std::string& line : host.log)
+    const std::vector<std::string> log = readStartGame(c.text, c.result, c.moves);
+    ASSERT_EQ(log.size(), static_cast<std::size_t>(c.refusals));
+    for (const std::string& line : log)
       EXPECT_NE(line.find("is refused; the rest of its line is dropped"), std::string::npos) << line;
+  }
+}
+
+// A remark that no later "}" closes before the end mark or the end of the
+// text ends with its line: the moves after it are read, and the log says
+// where the remark was. One that a later line closes still hides its words.
+TEST_F(TextGameRead, ARemarkNeverClosedEndsWithItsLine) {
+  struct Case {
+    const char* text;
+    TextReadResult result;
+    std::vector<std::string> moves;
+    const char* logged;  // null: nothing
+  };
+  const std::vector<std::string> all = {"h2e2", "h9g7", "h0g2", "i9h9"};
+  const Case cases[] = {
+      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n}END\n", TextReadOk, all,
+       "Text game: the remark \"{\" at move 3 is never closed; it ends with its line"},
+      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n} END\n", TextReadOk, all, "at move 3 is never closed"},
+      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n====\n}\n", TextReadOk, all, "at move 3 is never closed"},
+      {"START{\n{a remark\n1. C2.5 h8+7\n2. H2+3 r9.8\n", TextReadCutShort, all, "at move 1 is never closed"},
+      {"START{\n1. C2.5 h8+7 {a remark\nH2+1 R9.8\nover three lines} 2. H2+3 r9.8\n}END\n", TextReadOk, all,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> log = readStartGame(c.text, c.result, c.moves);
+    ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+    }
   }
 }
 
