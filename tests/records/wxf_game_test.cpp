@@ -346,6 +346,40 @@ TEST_F(TextGameWrite, SetUpPositionAndCurrentPly) {
   EXPECT_EQ(moveTexts(gameMoves()), (std::vector<std::string>{"e9d9", "e1e8"}));
 }
 
+// A game whose comments would make the file longer than the reader reads is
+// written with each comment cut to the one length the log gives: the
+// longest at which the file still fits. A short last comment, cut or not,
+// does not hide that the others were.
+TEST_F(TextGameWrite, LongCommentsAreCutToTheLengthTheLogGives) {
+  std::mt19937 rng(66);
+  playRandomGame(rng, 90);
+  ASSERT_EQ(gameLength, 90);
+  std::vector<std::string> comments;
+  for (int ply = 0; ply <= gameLength; ++ply) {
+    comments.emplace_back(ply == gameLength ? 7 : 700 + ply, static_cast<char>('a' + ply % 26));
+    setMoveComment(ply, comments.back().c_str());
+  }
+  const fs::path path = tempPath("cut.wxf");
+  test::RecordingHost host;
+  ASSERT_EQ(writeWxfGame(path, gameHeader, 0), 0);
+  ASSERT_EQ(host.log.size(), 1u);
+  const std::string said = "WXF game: comments cut to ";
+  ASSERT_EQ(host.log[0].rfind(said, 0), 0u) << host.log[0];
+  const std::size_t room = std::stoul(host.log[0].substr(said.size()));
+  EXPECT_EQ(host.log[0], said + std::to_string(room) + " bytes each, so that the file reads back whole");
+  const std::size_t size = fileBytes(path).size();
+  EXPECT_LE(size, kTextGameBytes);
+  // One byte more for each comment cut would not fit.
+  std::size_t longer = 0;
+  for (const std::string& c : comments) longer += c.size() > room;
+  EXPECT_GT(size + longer, kTextGameBytes);
+
+  ASSERT_EQ(readTextGame(path, 0), TextReadOk);
+  EXPECT_EQ(gameLength, 90);
+  for (int ply = 0; ply <= gameLength; ++ply)
+    ASSERT_EQ(comment(ply), comments[static_cast<std::size_t>(ply)].substr(0, room)) << ply;
+}
+
 // Write then read gives the same game, in each format that writes.
 TEST_F(TextGameRoundTrip, RandomGames) {
   std::mt19937 rng(4105);
