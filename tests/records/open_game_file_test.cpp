@@ -360,6 +360,10 @@ TEST_F(OpenGameFile, AGameLongerThanTheRecordIsCutNotRefused) {
   const std::string mxqFixture = fileBytes(fixture("game.mxq"));
   std::string mxq = mxqFixture.substr(0, mxqFixture.find("Moves") + 6);
   std::string xqn = "[Red \"Ann\"]\n";
+  // The same moves as WXF, a numbered move a line: each line after the cut
+  // holds moves the full game refuses, and the cut is said once.
+  const char* const wxfCycle[] = {"H2+3", "h8+7", "H3-2", "h7-8"};
+  std::string wxf = "START{\n";
   std::vector<std::string> kept;
   for (int ply = 0; ply < kPlies; ++ply) {
     const std::string m = cycle[ply % 4];
@@ -367,10 +371,13 @@ TEST_F(OpenGameFile, AGameLongerThanTheRecordIsCutNotRefused) {
     mxq += mxqRecord(m);
     const std::string coord = m.substr(0, 2) + "-" + m.substr(2);
     xqn += ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " + coord : " " + coord + "\n";
+    wxf += ply % 2 == 0 ? std::to_string(ply / 2 + 1) + ". " + wxfCycle[ply % 4] : std::string(" ") + wxfCycle[ply % 4] + "\n";
   }
+  wxf += "}END\n";
   mxq += "End" + std::string(8, '\0');
   ASSERT_LT(mxq.size(), kMxqBytes);
-  const std::pair<const char*, std::string> files[] = {{"long.xqn", xqn}, {"long.mxq", mxq}};
+  ASSERT_LT(wxf.size(), kTextGameBytes);
+  const std::pair<const char*, std::string> files[] = {{"long.xqn", xqn}, {"long.mxq", mxq}, {"long.wxf", wxf}};
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name);
     loadGameInProgress();
