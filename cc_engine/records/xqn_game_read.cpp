@@ -10,6 +10,7 @@
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/ply_cursor.h"
+#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/move_text_parse.h"
@@ -192,7 +193,11 @@ class XqnReader {
       if (ranksFromOne_) pair = parseXqnMovePair(line, true);
     }
     if (!play(pair.first, line, XqnReadFirstMoveUnplayable)) return;
-    if (pair.count == 2) play(pair.second, line, XqnReadSecondMoveUnplayable);
+    if (pair.count != 2) return;
+    // The opening is named after the first move of each line only.
+    const std::uint32_t opening = currentOpening;
+    play(pair.second, line, XqnReadSecondMoveUnplayable);
+    currentOpening = opening;
   }
 
   // False when reading stops.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/mxq_game.h"
@@ -211,6 +212,26 @@ TEST_F(XqnGame, RefusedMovesAsTheFormatSays) {
   }
 }
 
+// The opening is named after the first move of each line: a second move on
+// the line leaves the name its first move gave, and one that begins a line
+// names it in turn.
+TEST_F(XqnGame, TheOpeningFollowsTheFirstMoveOfEachLine) {
+  struct Case {
+    const char* text;
+    std::uint32_t opening;
+  };
+  const Case cases[] = {
+      {"1. c3-c4\n", 2},
+      {"1. c3-c4 b7-c7\n", 2},
+      {"1. c3-c4\nb7-c7\n", 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(readXqnGame(writeTemp("opening.xqn", c.text), 0), XqnReadOk);
+    EXPECT_EQ(currentOpening, c.opening);
+  }
+}
+
 // The date goes through the name table as the players do.
 TEST_F(XqnGame, TagsGoThroughTheNameTable) {
   const std::string name = test::gbk("胡荣华");
@@ -269,6 +290,7 @@ std::string mxqGame(const std::vector<std::string>& moves) {
 TEST_F(MxqGame, TheMoveListEndsAsItsRecordsSay) {
   std::string noList = fileBytes(fixture("game.mxq"));
   noList.replace(noList.find("Moves"), 5, "Mover");
+  const std::string twoMoves = mxqGame({"h2e2", "h9g7"});
   struct Case {
     const char* name;
     std::string bytes;
@@ -286,6 +308,10 @@ TEST_F(MxqGame, TheMoveListEndsAsItsRecordsSay) {
       {"own king in check", mxqGame({"h2e2", "h7e7", "e2e6", "e7e3", "d0e1", "h9g7"}), MxqReadRefusedMove,
        {"h2e2", "h7e7", "e2e6", "e7e3"}, {"Error while loading MXQ game\r\n"}},
       {"no move list", noList, MxqReadOk, {}, {}},
+      // The data end right behind the last record's move: the move counts,
+      // the missing "End" does not.
+      {"cut behind a move", twoMoves.substr(0, twoMoves.find("Moves") + 6 + 6 + 4), MxqReadBadRecord,
+       {"h2e2", "h9g7"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
