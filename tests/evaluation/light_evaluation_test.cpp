@@ -273,24 +273,30 @@ TEST_F(LightEvaluation, BackRankFortressSeesEveryPawnAcrossTheRiver) {
 // side gains 50 for its full guards and 50 when the enemy has no pawn. The
 // light evaluation counts any number of chariots beside the cannons, the full
 // one only a single chariot, so with two chariots the award is the light
-// evaluation's alone.
+// evaluation's alone, and with one both give it.
 TEST_F(LightEvaluation, TwoCannonsWithChariotsAgainstTwoChariots) {
   const test::NamedPlacement twoChariots = {{BK, "f9"}, {BR1, "a9"}, {25, "i9"}, {RK, "e0"}};
-  const test::NamedPlacement redArmy = {{RC1, "b2"}, {11, "h2"}, {RR1, "a0"}, {9, "i0"}};
+  const test::NamedPlacement redArmy = {{RC1, "b2"}, {11, "h2"}, {RR1, "a0"}};
   const test::NamedPlacement redGuards = {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}};
+  const test::NamedPlacement secondChariot = {{9, "i0"}};
   struct Row {
     const char* what;
+    int chariots;
     test::NamedPlacement extra;
     std::int32_t lightOnly;  // the award the full evaluation does not give
   } rows[] = {
-      {"full guards, no black pawn", redGuards, 100},
-      {"an elephant short", {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}}, 50},
-      {"full guards, a black pawn", {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}, {BP1, "a6"}}, 50},
-      {"a red horse on the board", {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}, {6, "b0"}}, 0},
+      {"full guards, no black pawn", 2, redGuards, 100},
+      {"an elephant short", 2, {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}}, 50},
+      {"full guards, a black pawn", 2, {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}, {BP1, "a6"}}, 50},
+      {"a red horse on the board", 2, {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}, {RE2, "g0"}, {6, "b0"}}, 0},
+      // One chariot: both evaluations give the award.
+      {"one chariot, full guards, no black pawn", 1, redGuards, 0},
+      {"one chariot, an elephant short", 1, {{RA1, "d0"}, {RA2, "f0"}, {RE1, "c0"}}, 0},
   };
   for (const Row& row : rows) {
     test::NamedPlacement pieces = twoChariots;
     pieces.insert(pieces.end(), redArmy.begin(), redArmy.end());
+    if (row.chariots == 2) pieces.insert(pieces.end(), secondChariot.begin(), secondChariot.end());
     pieces.insert(pieces.end(), row.extra.begin(), row.extra.end());
     for (Side side : {Red, Black}) {
       test::setPositionFor(side, test::placement(pieces));
