@@ -20,6 +20,7 @@
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/learning_table.h"
+#include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
 #include "cc_engine/search/repetition.h"
 #include "cc_engine/search/root_search.h"
@@ -277,7 +278,8 @@ TEST_F(Search, ARepetitionIsScoredByTheAdjudication) {
 // A pass (the null move of the search) two plies into the last four moves
 // rules out only the cycle of two moves a side that would start at it: the
 // longer cycles behind it are still looked for, each on its own conditions.
-// Red, a horse up, would never settle for the draw the search finds.
+// Red, a horse up, would never settle for the draw the search finds. A cycle
+// whose first position the pass made is no repetition: the node goes on.
 TEST_F(Search, ACycleBehindAPassIsStillARepetition) {
   contemptRed = 30;
   contemptBlack = 20;
@@ -285,10 +287,13 @@ TEST_F(Search, ACycleBehindAPassIsStillARepetition) {
     const char* what;
     std::vector<const char*> line;  // null: black passes
     int plies;                      // the cycle's length
+    bool repeats = true;
   } rows[] = {
       {"three moves a side, judged", {"i8i9", "a0a1", nullptr, "a1a2", "i9i8", "a2a0", "i8i9"}, 6},
       {"five moves a side, a plain draw",
        {"i8i9", "a0a1", "i9i8", "a1a2", "i8i7", "a2a3", nullptr, "a3a4", "i7i8", "a4a0", "i8i9"}, 10},
+      {"three moves a side right after the pass", {nullptr, "a0a1", "i8i9", "a1a2", "i9i7", "a2a0", "i7i8"}, 6,
+       false},
   };
   for (const Row& row : rows) {
     // The kings' shuffle first, so that enough quiet moves precede the cycle.
@@ -302,9 +307,14 @@ TEST_F(Search, ACycleBehindAPassIsStillARepetition) {
     }
     const int last = gamePly + searchPly - 1;
     ASSERT_EQ(gameRecord[last - row.plies + 1].key.hashLo, positionKey.hashLo) << row.what;
-    std::int32_t expected = 0;
-    if (row.plies > 8 || judgeRepetition(row.plies + 1, last, 0, expected) == 0) expected = 0;
-    EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 2 * kOnePly, 1), expected) << row.what;
+    std::int32_t ended = 0;
+    EXPECT_EQ(repetitionEndsNode(0, ended), row.repeats ? 1 : 0) << row.what;
+    if (row.repeats) {
+      std::int32_t expected = 0;
+      if (row.plies > 8 || judgeRepetition(row.plies + 1, last, 0, expected) == 0) expected = 0;
+      EXPECT_EQ(ended, expected) << row.what;
+      EXPECT_EQ(alphaBeta(-MATE_SCORE, MATE_SCORE, 2 * kOnePly, 1), expected) << row.what;
+    }
     while (searchPly > 0) {
       if (plyRecordBase[searchPly - 1].move == 0) {
         --searchPly;
