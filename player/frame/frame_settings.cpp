@@ -116,7 +116,7 @@ constexpr SettingRow kOptionRows[] = {
     bounded("MiddleKnowledge", [](FrameSettings& s) -> Field { return &s.engine.evalLevel; }, 6, 0,
             kHighestEvalLevel),
     flag("UseSelection", [](FrameSettings& s) -> Field { return &s.engine.selectiveSearch; }, 1),
-    bounded("TimeReplay", [](FrameSettings& s) -> Field { return &s.replayDelay; }, 2, 1, kReplayDelayLimit),
+    bounded("TimeReplay", [](FrameSettings& s) -> Field { return &s.replayDelay; }, 2, 0, kReplayDelayLimit),
     bounded("TCMove1", [](FrameSettings& s) -> Field { return &s.engine.periodMoves[0]; }, 50, 1, kPeriodMovesLimit),
     bounded("TCTime1", [](FrameSettings& s) -> Field { return &s.engine.periodSeconds[0]; }, 2280, 1, kSecondsLimit),
     bounded("TCMove2", [](FrameSettings& s) -> Field { return &s.engine.periodMoves[1]; }, 200, 1, kPeriodMovesLimit),

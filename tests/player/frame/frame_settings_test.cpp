@@ -90,7 +90,7 @@ TEST_F(FrameSettingsTest, ChoicesOffTheirListTakeTheirDefault) {
 
 TEST_F(FrameSettingsTest, QuantitiesOutsideTheirBoundsTakeTheNearestBound) {
   const FrameSettings s = readBack({{"Alpha factor", 300},
-                                    {"TimeReplay", 0},
+                                    {"TimeReplay", -4},
                                     {"TCMove1", 0},
                                     {"TCTime2", -5},
                                     {"TCTime3", 2147483647},
@@ -101,7 +101,7 @@ TEST_F(FrameSettingsTest, QuantitiesOutsideTheirBoundsTakeTheNearestBound) {
                                     {"Rotation", 7},
                                     {"Sound", -1}});
   EXPECT_EQ(s.alphaFactor, 255u);
-  EXPECT_EQ(s.replayDelay, 1);
+  EXPECT_EQ(s.replayDelay, 0);  // a replay on every tick
   EXPECT_EQ(s.engine.periodMoves[0], 1u);
   EXPECT_EQ(s.engine.periodSeconds[1], 1u);
   EXPECT_EQ(s.engine.periodSeconds[2], kSecondsLimit);

@@ -14,6 +14,7 @@
 
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 #include <wx/testing.h>
 
 #include "cc_engine/position/board.h"
@@ -28,6 +29,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/game_commands.h"
 #include "player/dialogs/choose_language_dialog.h"
+#include "player/dialogs/input_dialog.h"
 #include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
 #include "player/frame/tool_windows.h"
@@ -39,6 +41,7 @@
 #include "player/windows/think_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/config_home.h"
+#include "tests/player/dialogs/modal_runner.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/game_guard.h"
@@ -465,6 +468,55 @@ TEST_F(ProgramRunTest, SettingsThatCannotBeKeptAreSaidOnceAndTheProgramRuns) {
     std::ifstream(file, std::ios::binary).read(head.data(), 21);
     EXPECT_EQ(head, "[Options]\nLanguage=2\n");
   }
+}
+
+// Answers the replay delay's question by typing `answer` and OK, in the
+// dialog's own loop.
+class DelayTyped : public wxModalDialogHook {
+ public:
+  explicit DelayTyped(std::string answer) : answer_(std::move(answer)) { Register(); }
+  ~DelayTyped() override { Unregister(); }
+  int asked = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* input = dynamic_cast<CInputDialog*>(dialog);
+    if (input == nullptr) {
+      ADD_FAILURE() << "unexpected dialog: " << dialog->GetTitle().utf8_string();
+      return wxID_CANCEL;
+    }
+    ++asked;
+    input->CallAfter([input, this] {
+      dynamic_cast<wxTextCtrl*>(input->FindWindow(kInputValueControl))->ChangeValue(answer_);
+      test::clickButton(*input, wxID_OK);
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::string answer_;
+};
+
+// The delay 0 that the Shift question takes, a replay on every tick, is
+// still the delay after a restart.
+TEST_F(ProgramRunTest, AReplayDelayOfNoSecondsOutlivesARestart) {
+  CMainWindow* frame = nullptr;
+  wxTEST_DIALOG(frame = openProgram({}, [] { return kEnglish; }), NewGameQuestion(wxID_NO));
+  ASSERT_NE(frame, nullptr);
+  {
+    DelayTyped typed("0");
+    toggleAutoReplay(*frame, true);
+    EXPECT_EQ(typed.asked, 1);
+  }
+  EXPECT_EQ(frame->settings().replayDelay, 0);
+  toggleAutoReplay(*frame, false);
+  closeProgram();
+
+  frame = startQuietly({});
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->settings().replayDelay, 0);
+  closeProgram();
 }
 
 TEST_F(ProgramRunTest, WithEveryWindowFlagOffNoToolWindowOpensAndTheTimerStillRuns) {
