@@ -21,9 +21,9 @@ constexpr GameFormat written(const char* extension, const char* openLabel, int g
 }
 
 constexpr std::array kFormats = {
-    written("egf", "(*.EGF) Zor Van Extended Binary Format", 0, "(*.EGF) EGF Zor Van Extended Binary Format", 0,
+    written("egf", "(*.EGF) Zor Van Extended Binary Format ", 0, "(*.EGF) EGF Zor Van Extended Binary Format", 0,
             GameFileForm::Extended),
-    written("zgf", "(*.ZGF) Zor Van Binary Format", 1, "(*.ZGF) ZGF Zor Van Binary Format", 1, GameFileForm::Binary),
+    written("zgf", "(*.ZGF) Zor Van Binary Format ", 1, "(*.ZGF) ZGF Zor Van Binary Format", 1, GameFileForm::Binary),
     written("zbf", "(*.ZBF) Zor Van old Binary Format", 2, "(*.ZBF) ZBF Zor Van Old Binary Format", 2,
             GameFileForm::OldBinary),
     readOnly("zvd", GameFileReader::Database, "(*.ZVD) Zor Van's database", 3),

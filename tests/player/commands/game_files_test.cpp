@@ -126,8 +126,8 @@ TEST(GameFormats, TheDialogsListTheFormatsInTheirOrder) {
   EXPECT_EQ(openDialogFilter(),
             "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml"
             "|*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml"
-            "|(*.EGF) Zor Van Extended Binary Format|*.egf"
-            "|(*.ZGF) Zor Van Binary Format|*.zgf"
+            "|(*.EGF) Zor Van Extended Binary Format |*.egf"
+            "|(*.ZGF) Zor Van Binary Format |*.zgf"
             "|(*.ZBF) Zor Van old Binary Format|*.zbf"
             "|(*.ZVD) Zor Van's database|*.zvd"
             "|Coord text file (*.txt)|*.txt"
@@ -552,13 +552,15 @@ class TitledFileDialog : public wxExpectModalBase<wxFileDialog, TitledFileDialog
   wxString firstFilter_;
 };
 
-// The load dialog's first filter names itself by its patterns.
+// The load dialog's first filter names itself by its patterns; the binary
+// formats' labels keep their trailing blank.
 TEST_F(GameFilesTest, TheOpenAndSaveDialogsSayWhatTheyAreForInTheLanguage) {
   cc::setLanguage(kFrench);
   wxTEST_DIALOG(runMenuCommand(*frame, kCommandLoadGame),
                 TitledFileDialog("Charger une partie",
                                  "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm;*.pgn;*.xml|"
-                                 "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml|"));
+                                 "*.egf;*.zgf;*.zbf;*.zvd;*.txt;*.xqn;*.mxq;*.wxf;*.axf;*.ccf;*.htm*;*.pgn;*.xml|"
+                                 "(*.EGF) Zor Van Extended Binary Format |*.egf|(*.ZGF) Zor Van Binary Format |*.zgf|"));
   wxTEST_DIALOG(runMenuCommand(*frame, kCommandSaveGame),
                 TitledFileDialog("Enregistrer la partie", "(*.EGF) EGF Zor Van Extended Binary Format|*.egf|"));
   EXPECT_EQ(cc::gameLength, 0);
