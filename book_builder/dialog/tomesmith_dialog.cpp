@@ -150,9 +150,10 @@ BuildRequest CTomesmithDlg::request() const {
 void CTomesmithDlg::setBusy(bool busy) {
   // A second build started from inside the first would empty the tables the
   // first is filling: Create Book waits for its build to end. The rest stays
-  // usable; the build took what it needs from the fields when it began.
+  // usable; the build took what it needs from the fields when it began. Stop
+  // is always clickable: without a build it changes nothing, as every build
+  // starts with no stop asked for.
   createButton_->Enable(!busy);
-  stopButton_->Enable(busy);
 }
 
 void CTomesmithDlg::appendLog(std::string_view line) {

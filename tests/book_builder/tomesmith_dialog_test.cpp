@@ -136,7 +136,7 @@ TEST_F(TomesmithDialogTest, OpensWithTheStoredSettingsAndMakesTheCategoryFolders
   EXPECT_EQ(top, (std::vector<std::string>{"Black", "Red"}));
   EXPECT_TRUE(fs::is_empty(work_));
   EXPECT_TRUE(control<wxButton>(kCreateBookButton)->IsEnabled());
-  EXPECT_FALSE(control<wxButton>(kStopButton)->IsEnabled());
+  EXPECT_TRUE(control<wxButton>(kStopButton)->IsEnabled());  // always clickable
   EXPECT_TRUE(control<wxCheckBox>(kCheckScoreBox)->IsEnabled());
 }
 
@@ -182,7 +182,7 @@ TEST_F(TomesmithDialogTest, BuildsToTheEndWithAllButCreateBookUsableMeanwhile) {
   EXPECT_NE(log.find("Nb files processed : 6/6(100)"), std::string::npos);
   EXPECT_EQ(log.find("stopped"), std::string::npos);
   EXPECT_TRUE(control<wxButton>(kCreateBookButton)->IsEnabled());
-  EXPECT_FALSE(control<wxButton>(kStopButton)->IsEnabled());
+  EXPECT_TRUE(control<wxButton>(kStopButton)->IsEnabled());  // always clickable
 }
 
 TEST_F(TomesmithDialogTest, StopHalfWayWritesAPartialBookAndSaysSo) {

@@ -180,6 +180,12 @@ TEST(TomesmithRealInput, SessionOnTheManagersDisplay) {
   const auto click = [&control](int id) { clickAt(screenPointOf(control(id))); };
 
   steps.add("the dialog shown", {}, [&] { return dialog.IsShown() && dialog.IsActive(); });
+  // With no build running Stop can be clicked, and the build that follows
+  // runs all the same.
+  steps.add("Stop before any build", [&] {
+    stopRequested = 0;
+    click(kStopButton);
+  }, [] { return stopRequested != 0; });
   steps.add("Create Book", [&] { click(kCreateBookButton); }, [&] { return dialog.isBuilding(); });
   steps.add("the depth typed while the build runs", [&] {
     const wxPoint p = screenPointOf(control(kDepthEdit));
