@@ -89,9 +89,9 @@ std::int32_t findBookSlot(const std::uint8_t squares[32], std::uint32_t side) {
 
 void addBookMove(std::int32_t weight, std::uint32_t side) {
   if (stopRequested) return;
+  // A Stop or Close that the pump runs ends the build before the next move;
+  // this one is counted.
   cc::pumpMessages();
-  // The pump may have run Stop or Close.
-  if (stopRequested) return;
   if (cc::gameView().ply < 0 || cc::gameView().ply >= cc::kPlyRecordCapacity) return;
   cc::Move move = cc::gameView().record[cc::gameView().ply].move;
   // Moves come from game files: a square off the board must not reach the

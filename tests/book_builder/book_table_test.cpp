@@ -209,5 +209,29 @@ TEST_F(BookTable, StopEndsTheReplayAtOnce) {
   EXPECT_EQ(nbTomesmithEntries, 0);
 }
 
+// Stop, clicked while the messages are dispatched before a move, ends the
+// game's replay at the next move: the move it waited on still counts.
+class StopInThePump : public cc::test::RecordingHost {
+ public:
+  void pumpMessages() override {
+    if (++pumps == stopAt) stopRequested = 1;
+  }
+  int pumps = 0;
+  int stopAt = 0;
+};
+
+TEST_F(BookTable, AStopDuringThePumpCountsTheMoveItWaitedOn) {
+  StopInThePump pump;
+  pump.stopAt = 2;
+  loadGame({"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"});
+  addGameMoves(kGood, cc::Red, 100);
+  EXPECT_EQ(pump.pumps, 2);
+  EXPECT_EQ(nbRedPositions, 2);  // plies 0 and 2, not 4
+  const auto moves = slotMoves(squaresAfter({"h2e2", "h9g7"}), cc::Red);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].move, mv("h0g2"));
+  EXPECT_EQ(moves[0].weight, kGood);
+}
+
 }  // namespace
 }  // namespace bb

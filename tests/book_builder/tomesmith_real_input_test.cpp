@@ -202,6 +202,14 @@ TEST(TomesmithRealInput, SessionOnTheManagersDisplay) {
   steps.add("Stop", [&] { click(kStopButton); },
             [&] { return !dialog.isBuilding() && dialog.lastOutcome() == BuildOutcome::Stopped; });
   steps.add("the book of the build", [&] {
+    // The build waited before its first move all along: Stop ends it, and
+    // that move, red's first of a tournament game, is counted.
+    EXPECT_EQ(nbTomesmithEntries, 1);
+    test::loadGame({});
+    const std::vector<cc::BookMoveEntry> first = test::slotMoves(test::currentSquares(), cc::Red);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].move, cc::test::mv("h2e2"));
+    EXPECT_EQ(first[0].weight, 10000);
     // Written where the build was started, whatever the fields say now.
     EXPECT_TRUE(fs::is_regular_file(work / "MYBOOK"));
     const std::string log = text(kLogEdit);
