@@ -11,6 +11,7 @@
 #include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/root_search.h"
 #include "cc_engine/position/keys/search_state.h"
 
 namespace cc {
@@ -21,8 +22,8 @@ namespace {
 // each text names the piece that will really make the move.
 class ScratchPosition {
  public:
-  ScratchPosition() {
-    std::copy(std::begin(gameBoard), std::end(gameBoard), std::begin(board_));
+  explicit ScratchPosition(const std::int8_t (&from)[kSquareTableSize] = gameBoard) {
+    std::copy(std::begin(from), std::end(from), std::begin(board_));
     std::fill(std::begin(squares_), std::end(squares_), 0);
     for (Square s = 0; s < kSquareTableSize; ++s) {
       const int p = board_[s];
@@ -80,16 +81,14 @@ int usesChineseNames(std::uint32_t type) {
 
 }  // namespace
 
-void gameMoveText(Move move, int afterPonderMove, std::span<char> out) {
-  if (out.empty()) return;
-  out[0] = '\0';
+namespace {
+
+// The text of `move` as the first move of a line on `scratch`.
+void moveTextOn(ScratchPosition scratch, Move move, std::span<char> out) {
   if (move == 0 || !isPlayingMove(move)) {
     std::snprintf(out.data(), out.size(), " ????");
     return;
   }
-  ScratchPosition scratch;
-  if (afterPonderMove && isPlayingMove(ponderMove) && scratch.pieceOn(moveFrom(ponderMove)) > 0)
-    scratch.play(ponderMove);
   const std::uint32_t type = notationType;
   const int piece = scratch.pieceOn(moveFrom(move));
   if (!usesPieceNotation(type)) {
@@ -102,16 +101,14 @@ void gameMoveText(Move move, int afterPonderMove, std::span<char> out) {
   }
 }
 
-void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
-  if (out.empty()) return;
-  std::string text;
-  if (!clear) text.assign(out.data(), strnlen(out.data(), out.size()));
+// Plays the ponder move on the scratch position when it fits there.
+void playPonderMove(ScratchPosition& scratch, Move move) {
+  if (isPlayingMove(move) && scratch.pieceOn(moveFrom(move)) > 0) scratch.play(move);
+}
 
-  ScratchPosition scratch;
-  if (searchControl.programState == ThinkPonder && isPlayingMove(ponderMove) &&
-      scratch.pieceOn(moveFrom(ponderMove)) > 0)
-    scratch.play(ponderMove);
-
+// Appends the texts of the moves, each played on the scratch position after
+// its text is made.
+void appendLine(ScratchPosition& scratch, int count, const Move* moves, std::string& text) {
   const std::uint32_t type = notationType;
   const char* sameRankSign = sameRankSignOf(type);
   const int chinese = usesChineseNames(type);
@@ -139,10 +136,48 @@ void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
       text += moveText;
     }
   }
+}
 
+void copyOut(const std::string& text, std::span<char> out) {
   const std::size_t n = std::min(text.size(), out.size() - 1);
   std::memcpy(out.data(), text.data(), n);
   out[n] = '\0';
+}
+
+}  // namespace
+
+void gameMoveText(Move move, int afterPonderMove, std::span<char> out) {
+  if (out.empty()) return;
+  out[0] = '\0';
+  ScratchPosition scratch;
+  if (afterPonderMove) playPonderMove(scratch, ponderMove);
+  moveTextOn(scratch, move, out);
+}
+
+void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
+  if (out.empty()) return;
+  std::string text;
+  if (!clear) text.assign(out.data(), strnlen(out.data(), out.size()));
+  ScratchPosition scratch;
+  if (searchControl.programState == ThinkPonder) playPonderMove(scratch, ponderMove);
+  appendLine(scratch, count, moves, text);
+  copyOut(text, out);
+}
+
+void logLineMovesText(int count, const Move* moves, std::span<char> out) {
+  if (out.empty()) return;
+  std::string text(out.data(), strnlen(out.data(), out.size()));
+  ScratchPosition scratch(lineStartBoard);
+  if (lineStartMove != 0) {
+    char mark[2 * kMoveTextSize];
+    moveTextOn(scratch, lineStartMove, mark);
+    text += " (";
+    text += mark;
+    text += ") ";
+    playPonderMove(scratch, lineStartMove);
+  }
+  appendLine(scratch, count, moves, text);
+  copyOut(text, out);
 }
 
 }  // namespace cc

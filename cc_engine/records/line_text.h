@@ -20,4 +20,11 @@ void pvToText(int count, const Move* moves, std::span<char> out, int clear);
 // ponders), on the game position itself otherwise (the ponder move).
 void gameMoveText(Move move, int afterPonderMove, std::span<char> out);
 
+// The moves of one line of the search's iteration log, appended to `out` as
+// the thinking window prints them after the line's own text: " (ponder
+// move) " first for a line of a ponder search, then the line. Every text is
+// made on the position the search started from, not on the game as it stands
+// now: a line written again (in another notation, say) names the same moves.
+void logLineMovesText(int count, const Move* moves, std::span<char> out);
+
 }  // namespace cc

@@ -84,6 +84,7 @@ void prepareSearch(Move excluded) {
   lastSearchScore = -1;
   searchScoreChanged = 0;
   iterationCount = 0;
+  keepLineStart();
   clearPrincipalVariation();
   lastLineMove = lastLineReply = 0;
   followPv = 0;

@@ -9,6 +9,7 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/search/node_rules.h"
 #include "cc_engine/search/principal_variation.h"
+#include "cc_engine/search/root_search.h"
 
 namespace cc {
 
@@ -34,6 +35,8 @@ void ponderHit() {
   // Periods budget the whole move from the clock; the others from the time
   // per move, which pondering had lifted.
   if (searchSettings.timeControlMode != MovesPerPeriod) moveTimeLimit = searchSettings.msPerMove;
+  // The lines now start from the game position itself, the same root.
+  keepLineStart();
 }
 
 }  // namespace cc

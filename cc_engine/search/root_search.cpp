@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "cc_engine/evaluation/contempt.h"
@@ -25,6 +26,8 @@ namespace cc {
 IterationRecord iterationLog[kMaxIterationRecords];
 std::int32_t iterationCount = 0;
 std::uint32_t iterationLogChanged = 0;
+std::int8_t lineStartBoard[kSquareTableSize];
+Move lineStartMove = 0;
 Move lastLineMove = 0, lastLineReply = 0;
 std::uint32_t forcedMoveFound = 0;
 std::int32_t lastSearchScore = -1;
@@ -33,6 +36,11 @@ Move currentRootMove = 0;
 std::uint32_t currentRootIndex = 0;
 std::uint32_t learningAllowed = 1;
 std::int32_t timeExtensionCount = 0;
+
+void keepLineStart() {
+  std::memcpy(lineStartBoard, gameBoard, sizeof lineStartBoard);
+  lineStartMove = searchControl.programState == ThinkPonder ? ponderMove : 0;
+}
 
 void logIteration(std::int32_t kind, std::int32_t value) {
   if (iterationCount >= kMaxIterationRecords) return;

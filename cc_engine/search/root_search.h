@@ -31,6 +31,15 @@ extern std::int32_t iterationCount;
 // Set whenever a record is added, for the window that shows the log.
 extern std::uint32_t iterationLogChanged;
 
+// Where the log's lines start: the game position the user saw when the
+// search began and the move played on it before the search's root (the
+// ponder move of a ponder search, else 0). The lines' move texts are made on
+// it, so a line reads the same however the game has moved on since.
+extern std::int8_t lineStartBoard[kSquareTableSize];
+extern Move lineStartMove;
+// Takes the game position and, while pondering, the ponder move.
+void keepLineStart();
+
 // The first two moves of the last logged line that is not a fail record.
 extern Move lastLineMove, lastLineReply;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "cc_engine/game/search_view.h"
 #include "cc_engine/records/line_text.h"
@@ -84,18 +83,14 @@ cc::ThinkingLog searchLogOf(std::uint32_t state) {
 std::string searchLogText() {
   std::string log = kSearchLogHeader;
   const int count = std::clamp(cc::searchView().iterationCount, 0, cc::kMaxIterationRecords);
-  const bool pondering = cc::searchView().state == cc::ThinkPonder;
-  const std::string ponderMark =
-      pondering ? " (" + fieldMoveText(cc::searchView().ponderMove, 0) + ") " : std::string();
   char line[kLogLineSize];
   for (int i = 0; i < count; ++i) {
     const cc::IterationRecord& record = cc::searchView().iterationLog[i];
     std::snprintf(line, sizeof line, "%s", cc::formatSearchLine(record));
     // Fail-low and end-of-iteration records have no variation.
     if (record.kind < cc::kLogFailLow) {
-      if (pondering) std::snprintf(line + std::strlen(line), sizeof line - std::strlen(line), "%s", ponderMark.c_str());
       const int length = std::clamp<int>(record.pvLength, 0, cc::kIterationLineLength);
-      cc::pvToText(length, record.pv, line, 0);
+      cc::logLineMovesText(length, record.pv, line);
     }
     log += line;
     log += "\r\n";

@@ -53,7 +53,9 @@ void refreshThinkWindowAndOpening();
 cc::ThinkingLog searchLogOf(std::uint32_t state);
 
 // The header and one line per iteration record, oldest first, each ended by
-// CR LF. While pondering, the lines with a variation carry the predicted move.
+// CR LF. The lines of a ponder search that have a variation carry the
+// predicted move. The moves are named on the position the search started
+// from, so a line written again reads as it did.
 std::string searchLogText();
 
 }  // namespace zm

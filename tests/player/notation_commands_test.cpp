@@ -65,6 +65,7 @@ TEST_F(NotationCommands, NotationCommandsRewriteTheCommentLineAndTheThinkingLog)
   cc::iterationLog[0].value = 4;
   cc::iterationLog[0].pvLength = 1;
   cc::iterationLog[0].pv[0] = mv("h9g7");
+  cc::keepLineStart();  // the last search began on this position
   CCommentWindow* comments = openCommentWindow(frame->toolWindows(), frame);
   CThinkWindow* thinking = openThinkWindow(frame->toolWindows(), frame);
   // Idle, the log of the last search stands in the lower half.

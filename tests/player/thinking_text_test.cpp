@@ -27,6 +27,9 @@ class ThinkingText : public ::testing::Test {
   void SetUp() override {
     cc::test::setStartPosition();
     cc::refreshGameBoard();
+    // No ponder move left over from another test's search.
+    cc::searchControl.programState = cc::kIdle;
+    cc::keepLineStart();
   }
   void TearDown() override {
     cc::notationType = cc::NotationCoord0;
@@ -151,6 +154,7 @@ TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
   cc::notationType = cc::NotationWxf;
   cc::searchControl.programState = cc::ThinkComputerMove;
   cc::iterationCount = 0;
+  cc::keepLineStart();  // as the search begins
   addRecord(35, 4, {mv("h2e2"), mv("h9g7")});
   addRecord(cc::kLogFailHigh, 120, {mv("b2e2")});
   addRecord(cc::kLogFailLow, -80, {mv("b2e2")});
@@ -168,10 +172,44 @@ TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
   cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("h2e2");
   cc::iterationCount = 0;
+  cc::keepLineStart();
   addRecord(35, 4, {mv("h9g7")});
   addRecord(cc::kLogFailLow, -80, {mv("h9g7")});
   EXPECT_EQ(searchLogText(), std::string(kSearchLogHeader) + lineOf(cc::iterationLog[0]) +
                                  " ( C2.5)  h8+7 \r\n" + lineOf(cc::iterationLog[1]) + "\r\n");
+}
+
+// A ponder search's lines, written again after the game has moved on (the
+// user took a move back: the ponder move is forgotten, the search stops and
+// the board goes back a move), read as they did: the predicted move and the
+// moves after it, each named on the position the search started from. Only
+// another notation changes them, into the same moves.
+TEST_F(ThinkingText, ALineReadsTheSameAfterTheGameHasMovedOn) {
+  // Red's horse went out to g2 and black's cannon answered; the engine
+  // ponders on the chariot's step to h0, where the horse stood.
+  for (const char* m : {"h0g2", "h7e7"}) ASSERT_EQ(cc::makeMove(mv(m), 0), 1);
+  cc::refreshGameBoard();
+  cc::searchControl.programState = cc::ThinkPonder;
+  cc::ponderMove = mv("i0h0");
+  cc::iterationCount = 0;
+  cc::keepLineStart();
+  addRecord(35, 15, {mv("h9g7"), mv("h0h6")});
+  addRecord(cc::kLogFailHigh, 120, {mv("b9c7")});
+  const std::string line0 = lineOf(cc::iterationLog[0]) + " ( i0-h0)   h9-g7  h0-h6\r\n";
+  const std::string shown = searchLogText();
+  EXPECT_EQ(shown, std::string(kSearchLogHeader) + line0 + lineOf(cc::iterationLog[1]) + " ( i0-h0)   b9-c7\r\n");
+
+  // Taken back while the search unwinds, and once it has.
+  cc::ponderMove = 0;
+  cc::unmakeMove();
+  cc::unmakeMove();
+  cc::refreshGameBoard();
+  EXPECT_EQ(searchLogText(), shown);
+  cc::searchControl.programState = cc::kIdle;
+  EXPECT_EQ(searchLogText(), shown);
+
+  cc::notationType = cc::NotationWxf;
+  EXPECT_EQ(searchLogText().rfind(std::string(kSearchLogHeader) + lineOf(cc::iterationLog[0]) + " ( R1.2)  h8+7  R2+6 \r\n", 0), 0u);
 }
 
 TEST_F(ThinkingText, SearchLogClampsCountsAndLineLengths) {

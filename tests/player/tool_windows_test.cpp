@@ -68,6 +68,7 @@ class ToolWindows : public test::OwnedWindowTest {
     cc::gameLength = cc::gamePly = 0;
     cc::gameStartSide = 0;
     cc::ponderMove = 0;
+    cc::keepLineStart();
     resetLog();
   }
 };
@@ -90,6 +91,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   cc::iterationLog[0].pv[0] = mv("h2e2");
   cc::iterationLog[0].pv[1] = mv("h9g7");
   cc::iterationLogChanged = 1;
+  cc::keepLineStart();
 
   CThinkWindow* w = openThinkWindow(windows, owner);
   expectOwnedToolWindow(w);
@@ -113,6 +115,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   // Pondering writes the lower log and the other time field.
   cc::searchControl.programState = cc::ThinkPonder;
   cc::ponderMove = mv("b2e2");
+  cc::keepLineStart();
   cc::iterationLog[0].pv[0] = mv("h9g7");
   cc::iterationLog[0].pvLength = 1;
   w->markLogChanged();
