@@ -109,9 +109,9 @@ void nextBestMove(CMainWindow& frame) {
 
 void showHint(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::searchView().state == cc::ThinkComputerMove) return;
-  if (cc::searchView().ponderMove == 0) {
-    // The short search never runs under another one.
-    if (engineBusy()) return;
+  // The short search runs only while the engine is idle; under another
+  // search (permanent analysis) no move is found.
+  if (cc::searchView().ponderMove == 0 && !engineBusy()) {
     cc::thinkForHint();
     // Closed during the search: the game is saved and the frame goes.
     if (cc::searchView().stopReason == cc::StopExit || mainFrame() != &frame) return;
@@ -125,7 +125,10 @@ void showHint(CMainWindow& frame) {
   }
   const cc::Move move = cc::searchView().ponderMove;
   if (move == 0) {
-    wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);
+    // The analysis of a game runs on, unasked.
+    if (cc::searchView().state != cc::ThinkGameAnalysis) {
+      wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);
+    }
     return;
   }
   const int piece = cc::gameView().board[cc::moveFrom(move)];

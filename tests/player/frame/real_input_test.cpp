@@ -742,6 +742,24 @@ void addReplayDelaySteps(SessionParts& s) {
   }, {});
 }
 
+// Hint during permanent analysis, where no ponder move is known: the short
+// search does not run under the analysis, and the user is told "No clue";
+// the analysis goes on.
+void addHintWhileAnalysingSteps(SessionParts& s, const std::string& dialogState) {
+  BoardCanvas& canvas = *s.frame.boardCanvas();
+  CMainWindow* f = &s.frame;
+  s.script.add("a click on the board while analysing", [&canvas] {
+    clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+  }, [f] { return test::xdotoolIdle() && f->IsActive(); });
+  s.script.add("H while analysing", [&s] {
+    s.dialogs.clear();
+    typeKeys({"h"});
+  }, [&s] { return test::xdotoolIdle() && s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
+  s.script.add("No clue, and the analysis goes on", [&dialogState] {
+    EXPECT_EQ(dialogState, "No clue");
+  }, [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
+}
+
 // ---- after a restart at the medium board ------------------------------------
 // The board's sizes both ways, the move list of a long game, a save with the
 // extensions the user types and the move list in French, on the program as
@@ -1283,6 +1301,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   }, [] {
     return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::gameFlowOptions.permanentAnalysis == 1;
   });
+  addHintWhileAnalysingSteps(parts, dialogState);
   script.add("the engine at rest", [&] {
     runMenuCommand(*frame, kCommandPermanentAnalysis);
     setPondering(false);
