@@ -34,7 +34,6 @@
 #include "player/dialogs/input_dialog.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
-#include "player/input/board_animation.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/shown_ply.h"
@@ -343,8 +342,10 @@ void takeBackOne(CMainWindow& frame) {
     return;
   }
   if (cc::takeBackOneMove()) {
+    // As the engine's own move: the piece slides back to its end, then the
+    // move sound, before anything else runs.
     const cc::Move m = cc::gameView().record[cc::gameView().ply].move;
-    slidePieceOnBoard(cc::gameView().board[cc::moveFrom(m)], cc::moveTo(m), cc::moveFrom(m), 0);
+    cc::host().animateEngineMove(cc::moveFrom(m), cc::moveTo(m), cc::gameView().board[cc::moveFrom(m)]);
   }
   refreshAfterWalk();
 }
@@ -368,8 +369,8 @@ void replayOne(CMainWindow& frame) {
     return;
   }
   if (cc::replayOneMove()) {
-    const cc::PlyRecord& r = cc::gameView().record[cc::gameView().ply - 1];
-    slidePieceOnBoard(cc::gameView().board[cc::moveTo(r.move)], cc::moveFrom(r.move), cc::moveTo(r.move), r.captured);
+    const cc::Move m = cc::gameView().record[cc::gameView().ply - 1].move;
+    cc::host().animateEngineMove(cc::moveTo(m), cc::moveFrom(m), cc::gameView().board[cc::moveTo(m)]);
   }
   refreshAfterWalk();
 }

@@ -742,6 +742,67 @@ void addReplayDelaySteps(SessionParts& s) {
   }, {});
 }
 
+// Take back one and replay one from the board's keys, and the automatic
+// replay from its toolbar button, show their move as the engine's own: the
+// piece slides to its end, then the move sound, before the command returns
+// and the next event is handled.
+void addWalkAnimationSteps(SessionParts& s) {
+  struct Shown {
+    int ply = 0;
+    int moves = 0;         // moves shown, each after its slide and its sound
+    int stillSliding = 0;  // of them, shown before their slide ended
+  };
+  const auto st = std::make_shared<Shown>();
+  BoardCanvas& canvas = *s.frame.boardCanvas();
+  CMainWindow* f = &s.frame;
+  const auto begin = [st, &canvas] {
+    st->ply = cc::gamePly;
+    st->moves = st->stillSliding = 0;
+    engineMoveShown() = [st, &canvas] {
+      ++st->moves;
+      if (canvas.animating()) ++st->stillSliding;
+    };
+  };
+  // Once the game has gone `plies` along: the command has returned.
+  const auto shownLikeTheEngines = [st, &canvas](const std::string& what, int plies) {
+    EXPECT_FALSE(canvas.animating()) << what << ": the piece still slides after the command";
+    EXPECT_EQ(st->moves, std::abs(plies)) << what << ": not shown (slid and sounded) as the engine's move";
+    EXPECT_EQ(st->stillSliding, 0) << what << ": the move sounded before its slide ended";
+  };
+  s.script.add("a click on the board before walking the game", [&canvas] {
+    clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+  }, [f] { return test::xdotoolIdle() && f->IsActive(); });
+  for (const auto& [key, plies] : {std::pair{"Left", -1}, std::pair{"Right", 1}, std::pair{"Left", -1}}) {
+    const std::string name = key;
+    const int d = plies;
+    s.script.add("the key " + name + ": the piece slides to its end, then sounds", [begin, name] {
+      begin();
+      typeKeys({name});
+    }, [st, shownLikeTheEngines, name, d] {
+      if (cc::gamePly != st->ply + d) return false;
+      shownLikeTheEngines(name, d);
+      return true;
+    });
+  }
+  s.script.add("the automatic replay's button", [&s, f, begin] {
+    begin();
+    f->settings().replayDelay = 1;
+    std::optional<wxPoint> button;
+    for (const ToolbarKind kind : {ToolbarKind::LargeGame, ToolbarKind::SmallGame}) {
+      const wxToolBar* bar = s.frame.toolbars().bar(kind);
+      if (bar != nullptr && bar->IsShownOnScreen() && !button) button = test::toolScreenCentre(*bar, toWxId(kCommandAutomaticReplay));
+    }
+    ASSERT_TRUE(button.has_value()) << "no automatic replay button on the screen";
+    clickAt(*button);
+  }, [st, f, shownLikeTheEngines] {
+    // Replayed to the game's end, and switched off at the next second.
+    if (f->autoReplay().running || cc::gamePly != cc::gameLength || cc::gamePly == st->ply) return false;
+    shownLikeTheEngines("the automatic replay", cc::gamePly - st->ply);
+    engineMoveShown() = nullptr;
+    return true;
+  }, 60);
+}
+
 // Hint during permanent analysis, where no ponder move is known: the short
 // search does not run under the analysis, and the user is told "No clue";
 // the analysis goes on.
@@ -1327,6 +1388,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
                });
   }
   addReplayDelaySteps(parts);
+  addWalkAnimationSteps(parts);
 
   script.add("\"??\" from the comment window's popup",
              [&] { rightClick(frame->toolWindows().find<CCommentWindow>(), {"Down", "Down", "Return"}, wxPoint(20, 8)); }, [&] {
