@@ -576,6 +576,25 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     EXPECT_TRUE(logText(cc::ThinkingLog::Lower).empty()) << logText(cc::ThinkingLog::Lower).utf8_string();
     return true;
   });
+  // The lines the ponder search has shown stay as they were when Left takes
+  // the engine's move back: the predicted move is forgotten and the board
+  // goes back, but each line still names the moves it was searched with.
+  script.add("F5 after the load: the engine plays, then ponders with lines shown", [] { typeKeys({"F5"}); },
+             [pondering, logText] {
+               return pondering() && logText(cc::ThinkingLog::Lower).Contains(") ");
+             }, 60);
+  const auto shownLog = std::make_shared<wxString>();
+  script.add("Left while the engine ponders: its lines stay as they were shown", [st, shownLog, logText] {
+    st->length = cc::gamePly;
+    *shownLog = logText(cc::ThinkingLog::Lower);
+    typeKeys({"Left"});
+  }, [st, shownLog, logText] {
+    if (!test::xdotoolIdle() || cc::searchControl.programState != cc::kIdle || cc::gamePly >= st->length) return false;
+    const wxString now = logText(cc::ThinkingLog::Lower);
+    EXPECT_TRUE(now.StartsWith(*shownLog)) << "shown:\n" << shownLog->utf8_string() << "now:\n" << now.utf8_string();
+    EXPECT_FALSE(now.Contains("????")) << now.utf8_string();
+    return true;
+  });
   script.add("the engine at rest again", [] {
     setPondering(false);
     engineMoveShown() = nullptr;
