@@ -696,8 +696,9 @@ bool nearlySame(const wxRect& a, const wxRect& b) {
 
 // Item by item while the engine is idle: the log window opened from the
 // Windows menu shows nothing of what the engine logged while it was closed;
-// maximised from its title bar and closed, it is stored with its normal
-// rectangle and flag 2 and comes back at that rectangle, not maximised.
+// maximised from its title bar, it is stored with its normal rectangle and
+// flag 2, both while it is open (as the program's close stores it) and once
+// it has been closed, and comes back at that rectangle, not maximised.
 void addLogWindowSteps(SessionParts& s) {
   auto normal = std::make_shared<wxRect>();
   const auto log = [&s] { return s.frame.toolWindows().find<CLogsWindow>(); };
@@ -722,16 +723,28 @@ void addLogWindowSteps(SessionParts& s) {
     store.close();
     return placement;
   };
-  s.script.add("the maximised log closed with its keys", [] { typeKeys({"alt+F4"}); },
-               [log, stored] { return test::xdotoolIdle() && log() == nullptr && stored().has_value(); });
-  s.script.add("the log's placement, stored", [normal, stored] {
+  // The program closing now would store it while it is still open and
+  // maximised: with the rectangle it comes back to, not the maximised one.
+  const auto storedAsNormal = [normal, stored] {
     const auto placement = stored();
     ASSERT_TRUE(placement.has_value());
     EXPECT_EQ(placement->flags, kPlacementRestoreToMaximised);
     const wxRect storedRect(wxPoint(placement->left, placement->top), wxPoint(placement->right - 1, placement->bottom - 1));
     EXPECT_TRUE(nearlySame(storedRect, *normal))
         << "stored " << storedRect.x << "," << storedRect.y << " " << storedRect.width << "x" << storedRect.height;
+  };
+  s.script.add("the maximised log's placement, stored while it is open", [&s, storedAsNormal] {
+    s.frame.saveAllSettings();
+    storedAsNormal();
+    // Gone again, for the close to store.
+    CProfileStore store;
+    ASSERT_TRUE(store.open(kPlayerProgramKey));
+    store.writeString(kPlacementSection, "Logs", "");
+    ASSERT_TRUE(store.close());
   }, {});
+  s.script.add("the maximised log closed with its keys", [] { typeKeys({"alt+F4"}); },
+               [log, stored] { return test::xdotoolIdle() && log() == nullptr && stored().has_value(); });
+  s.script.add("the log's placement, stored", storedAsNormal, {});
   s.script.add("the log again from the Windows menu", [&s] { runMenuCommand(s.frame, kCommandLogs); }, [log, normal] {
     return log() != nullptr && log()->IsShown() && !awaitingWindowManager(log()) && !log()->IsMaximized() &&
            nearlySame(log()->GetRect(), *normal);
