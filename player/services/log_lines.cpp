@@ -19,6 +19,8 @@ void appendLogLine(std::string_view line) {
 
 void attachLogSink(LogSink sink) { logSink() = std::move(sink); }
 
+bool logSinkAttached() { return static_cast<bool>(logSink()); }
+
 void resetLog() { logSink() = nullptr; }
 
 }  // namespace zm

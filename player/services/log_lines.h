@@ -25,6 +25,9 @@ void appendLogLine(std::string_view line);
 // new line, and with an empty sink when it closes.
 void attachLogSink(LogSink sink);
 
+// True while a window takes the lines.
+bool logSinkAttached();
+
 // Forgets the sink (tests).
 void resetLog();
 

@@ -194,9 +194,12 @@ TEST_F(ToolWindows, LogWindowShowsOnlyTheLinesSentWhileItIsOpen) {
   closeLogsWindow(windows);
   EXPECT_EQ(windows.find<CLogsWindow>(), nullptr);
   EXPECT_EQ(windows.open(ToolWindow::Log), nullptr);
-  cc::appendLogLine("sent while closed");
+  cc::appendLogLine("sent while closing");
   test::flushGuiEvents();
   EXPECT_FALSE(storedPlacement(ToolWindow::Log).empty());
+  // The window is gone now: a line sent must reach nothing of it.
+  ASSERT_FALSE(logSinkAttached()) << "the log window that went still takes the lines";
+  cc::appendLogLine("sent once the window has gone");
   CLogsWindow* again = openLogsWindow(windows, owner);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(textOf(again->edit()), "");
