@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/tooltip.h>
 
 #include "player/imaging/pixel_helpers.h"
@@ -12,7 +13,7 @@ namespace zm {
 
 namespace {
 
-constexpr int kToolTipDelayMs = 2000;
+constexpr long kToolTipDelayMs = 2000;
 
 std::size_t slot(ButtonLook look) { return static_cast<std::size_t>(look); }
 
@@ -48,6 +49,8 @@ wxImage brightened(const wxImage& picture) {
   return bright;
 }
 
+ToolTipTimes automaticToolTipTimes(long delayMs) { return {delayMs, delayMs * 10, delayMs / 5}; }
+
 std::array<wxImage, kButtonLookCount> buildButtonLooks(const wxImage& background, const wxImage& main,
                                                       const wxImage& alternate) {
   std::array<wxImage, kButtonLookCount> looks;
@@ -65,12 +68,11 @@ std::array<wxImage, kButtonLookCount> buildButtonLooks(const wxImage& background
 
 CGdipButton::CGdipButton(wxWindow* parent, wxWindowID id, const wxImage& main, const wxImage& alternate,
                          bool toggleMode)
-    : wxControl(parent, id, wxDefaultPosition, main.IsOk() ? main.GetSize() : wxSize(16, 16),
-                wxBORDER_NONE),
-      main_(main),
-      alternate_(alternate),
-      toggleMode_(toggleMode) {
-  SetBackgroundStyle(wxBG_STYLE_PAINT);
+    : main_(main), alternate_(alternate), toggleMode_(toggleMode) {
+  // Until its looks are made the button draws nothing, and the parent's
+  // pixels show where it stands: the looks are made over them.
+  SetBackgroundStyle(wxBG_STYLE_TRANSPARENT);
+  Create(parent, id, wxDefaultPosition, main.IsOk() ? main.GetSize() : wxSize(16, 16), wxBORDER_NONE);
   Bind(wxEVT_PAINT, &CGdipButton::onPaint, this);
   Bind(wxEVT_ENTER_WINDOW, &CGdipButton::onEnter, this);
   Bind(wxEVT_LEAVE_WINDOW, &CGdipButton::onLeave, this);
@@ -83,15 +85,28 @@ CGdipButton::CGdipButton(wxWindow* parent, wxWindowID id, const wxImage& main, c
 
 wxSize CGdipButton::DoGetBestSize() const { return main_.IsOk() ? main_.GetSize() : wxSize(16, 16); }
 
+wxImage CGdipButton::parentPixelsUnder() const {
+  const wxSize size = GetClientSize().x > 0 ? GetClientSize() : main_.GetSize();
+  wxWindow* parent = GetParent();
+  if (parent != nullptr && IsShownOnScreen()) {
+    wxBitmap pixels(size.x, size.y, 24);
+    {
+      wxMemoryDC memory(pixels);
+      wxClientDC shown(parent);
+      if (!memory.Blit(0, 0, size.x, size.y, &shown, GetPosition().x, GetPosition().y)) pixels = wxBitmap();
+    }
+    if (pixels.IsOk()) return pixels.ConvertToImage();
+  }
+  // Not on the screen: the parent's colour is all it would show.
+  wxImage background(size.x, size.y);
+  const wxColour colour = parent != nullptr ? parent->GetBackgroundColour() : *wxWHITE;
+  background.SetRGB(wxRect(0, 0, size.x, size.y), colour.Red(), colour.Green(), colour.Blue());
+  return background;
+}
+
 void CGdipButton::buildLooks() {
   if (looksBuilt_ || !main_.IsOk()) return;
-  const wxSize size = GetClientSize().x > 0 ? GetClientSize() : main_.GetSize();
-  // The parent's plain background under the button; the pictures' clear
-  // parts show it.
-  wxImage background(size.x, size.y);
-  const wxColour colour = GetParent() != nullptr ? GetParent()->GetBackgroundColour() : *wxWHITE;
-  background.SetRGB(wxRect(0, 0, size.x, size.y), colour.Red(), colour.Green(), colour.Blue());
-  looks_ = buildButtonLooks(background, main_, alternate_);
+  looks_ = buildButtonLooks(parentPixelsUnder(), main_, alternate_);
   looksBuilt_ = true;
 }
 
@@ -108,8 +123,11 @@ ButtonLook CGdipButton::currentLook() const {
 
 void CGdipButton::setToolTipText(const wxString& text) {
   if (text.empty()) return;
-  wxToolTip::SetAutoPop(kToolTipDelayMs);
   SetToolTip(text);
+  const ToolTipTimes times = automaticToolTipTimes(kToolTipDelayMs);
+  wxToolTip::SetDelay(times.initialMs);
+  wxToolTip::SetAutoPop(times.autoPopMs);
+  wxToolTip::SetReshow(times.reshowMs);
   wxToolTip::Enable(true);
 }
 
@@ -119,15 +137,29 @@ bool CGdipButton::Enable(bool enable) {
   return true;
 }
 
+ButtonLook CGdipButton::drawItem() {
+  // Every draw of a pressed toggle button flips it: the press shows the
+  // pressed look of the state it turns to.
+  if (IsEnabled() && state_.pressed && toggleMode_) state_.toggled = !state_.toggled;
+  return currentLook();
+}
+
 void CGdipButton::onPaint(wxPaintEvent&) {
-  wxAutoBufferedPaintDC dc(this);
-  const wxImage& picture = look(currentLook());
-  if (picture.IsOk()) {
-    dc.DrawBitmap(wxBitmap(picture), 0, 0);
-  } else {
-    dc.SetBackground(GetBackgroundColour());
-    dc.Clear();
+  wxPaintDC dc(this);
+  if (!looksBuilt_) {
+    // This first paint leaves the parent's pixels showing; they are read
+    // once it has reached the screen.
+    if (!buildAsked_ && main_.IsOk()) {
+      buildAsked_ = true;
+      CallAfter([this] {
+        buildLooks();
+        Refresh(false);
+      });
+    }
+    return;
   }
+  const wxImage& picture = look(drawItem());
+  if (picture.IsOk()) dc.DrawBitmap(wxBitmap(picture), 0, 0);
 }
 
 void CGdipButton::setHover(bool hover) {
@@ -158,8 +190,6 @@ void CGdipButton::onLeftUp(wxMouseEvent& event) {
   state_.pressed = false;
   if (HasCapture()) ReleaseMouse();
   const bool inside = wxRect(GetClientSize()).Contains(event.GetPosition());
-  // One click flips the toggle once, however often the button is redrawn.
-  if (inside && toggleMode_) state_.toggled = !state_.toggled;
   Refresh(false);
   if (!inside) return;
   wxCommandEvent click(wxEVT_BUTTON, GetId());

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+#include <chrono>
+#include <functional>
+
+#include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
 
 #include "tests/player/gui_app.h"
 
@@ -84,21 +93,59 @@ TEST(ImageButtonLooks, LooksAreThePicturesOverTheBackground) {
   }
 }
 
+TEST(ImageButtonLooks, TheToolTipWaitsItsAutomaticDelayBeforeShowing) {
+  const ToolTipTimes times = automaticToolTipTimes(2000);
+  EXPECT_EQ(times.initialMs, 2000);
+  EXPECT_EQ(times.autoPopMs, 20000);
+  EXPECT_EQ(times.reshowMs, 400);
+}
+
+// Flushes the toolkit's events until `condition` holds; false after 10 s.
+bool waitFor(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    test::flushGuiEvents();
+    wxMilliSleep(10);
+  }
+  return true;
+}
+
 class ImageButton : public ::testing::Test {
  protected:
   wxFrame* frame = nullptr;
+  wxPanel* panel = nullptr;
   CGdipButton* button = nullptr;
   int clicks = 0;
+  int lastClickState = -1;
 
+  // The button stands over the seam of a panel painted red on the left and
+  // blue from x = 150 on, at x = 148: its two right columns stand on blue.
   void SetUp() override {
     if (!test::ensureGuiApp()) GTEST_SKIP() << "needs a display: run under xvfb-run";
-    frame = new wxFrame(nullptr, wxID_ANY, "buttons");
-    button = new CGdipButton(frame, wxID_ANY, picture(200, 100, 40), picture(0, 0, 250), true);
-    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++clicks; });
+    frame = new wxFrame(nullptr, wxID_ANY, "buttons", wxPoint(40, 40), wxSize(320, 120));
+    panel = new wxPanel(frame);
+    panel->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    panel->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+      wxPaintDC dc(panel);
+      dc.SetPen(*wxTRANSPARENT_PEN);
+      dc.SetBrush(wxBrush(wxColour(220, 0, 0)));
+      dc.DrawRectangle(0, 0, 150, 120);
+      dc.SetBrush(wxBrush(wxColour(0, 0, 220)));
+      dc.DrawRectangle(150, 0, 170, 120);
+    });
+    button = new CGdipButton(panel, wxID_ANY, picture(200, 100, 40), picture(0, 0, 250), true);
+    button->Move(148, 10);
+    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+      ++clicks;
+      lastClickState = event.GetInt();
+    });
     frame->Show();
-    test::flushGuiEvents();
+    ASSERT_TRUE(waitFor([this] { return button->looksBuilt(); })) << "the button's looks were never made";
   }
   void TearDown() override {
+    // A test that stopped between press and release leaves the mouse held.
+    if (button != nullptr && button->HasCapture()) button->ReleaseMouse();
     if (frame != nullptr) frame->Destroy();
     test::flushGuiEvents();
   }
@@ -110,29 +157,54 @@ class ImageButton : public ::testing::Test {
   }
 };
 
+// The toggle flips when the pressed button is drawn: each press shows the
+// pressed look of the state it turns to, and the release keeps that state.
 TEST_F(ImageButton, AToggleButtonPressedTwiceIsBackToNormal) {
   mouse(wxEVT_LEFT_DOWN);
-  EXPECT_EQ(button->currentLook(), ButtonLook::Pressed);
+  ASSERT_TRUE(waitFor([this] { return button->toggled(); })) << "the pressed draw did not flip the toggle";
+  EXPECT_EQ(button->currentLook(), ButtonLook::ToggledPressed);
   mouse(wxEVT_LEFT_UP);
+  test::flushGuiEvents();
   EXPECT_TRUE(button->toggled());
   EXPECT_EQ(button->currentLook(), ButtonLook::ToggledNormal);
-  // A repaint while toggled changes nothing.
+  EXPECT_EQ(lastClickState, 1);
+  // A repaint while not pressed changes nothing.
   button->Refresh();
-  button->Update();
+  test::flushGuiEvents();
   EXPECT_TRUE(button->toggled());
 
   mouse(wxEVT_LEFT_DCLICK);  // the second press of a double click
-  EXPECT_EQ(button->currentLook(), ButtonLook::ToggledPressed);
+  ASSERT_TRUE(waitFor([this] { return !button->toggled(); }));
+  EXPECT_EQ(button->currentLook(), ButtonLook::Pressed);
   mouse(wxEVT_LEFT_UP);
+  test::flushGuiEvents();
   EXPECT_FALSE(button->toggled());
   EXPECT_EQ(button->currentLook(), ButtonLook::Normal);
   EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(lastClickState, 0);
 
-  // Released outside: no click, no toggle.
+  // Released outside: no click.
   mouse(wxEVT_LEFT_DOWN);
   mouse(wxEVT_LEFT_UP, -5, -5);
-  EXPECT_FALSE(button->toggled());
   EXPECT_EQ(clicks, 2);
+}
+
+// The looks are made over what the parent shows under the button: the
+// picture's clear pixels show red left of the seam and blue right of it.
+TEST_F(ImageButton, TheLooksStandOverTheParentsPixelsUnderTheButton) {
+  const std::array<int, 3> red = {220, 0, 0}, blue = {0, 0, 220};
+  for (const ButtonLook which : {ButtonLook::Background, ButtonLook::Normal, ButtonLook::Hover}) {
+    const wxImage& look = button->look(which);
+    ASSERT_TRUE(look.IsOk());
+    EXPECT_EQ(rgb(look, 0, 0), red) << static_cast<int>(which);
+    if (which == ButtonLook::Background) {
+      EXPECT_EQ(rgb(look, 3, 3), blue);
+    }
+  }
+  // The pressed look is the picture one pixel lower right: its top row is
+  // the parent's.
+  EXPECT_EQ(rgb(button->look(ButtonLook::Pressed), 3, 0), blue);
+  EXPECT_EQ(rgb(button->look(ButtonLook::Pressed), 0, 0), red);
 }
 
 TEST_F(ImageButton, HoverComesAndGoesWithTheMouse) {
@@ -149,11 +221,26 @@ TEST_F(ImageButton, HoverComesAndGoesWithTheMouse) {
   EXPECT_EQ(clicks, 0);
 }
 
+// The toolkit's wait before a tooltip shows, read from its settings.
+int toolTipTimeout() {
+  using SettingsOf = void* (*)();
+  using GetProperty = void (*)(void*, const char*, ...);
+  const auto settings = reinterpret_cast<SettingsOf>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+  const auto get = reinterpret_cast<GetProperty>(dlsym(RTLD_DEFAULT, "g_object_get"));
+  int timeout = -1;
+  if (settings != nullptr && get != nullptr && settings() != nullptr) get(settings(), "gtk-tooltip-timeout", &timeout, nullptr);
+  return timeout;
+}
+
 TEST_F(ImageButton, AnEmptyTooltipTextMakesNoTooltip) {
+  wxToolTip::SetDelay(500);
   button->setToolTipText("");
   EXPECT_EQ(button->GetToolTip(), nullptr);
+  EXPECT_EQ(toolTipTimeout(), 500);
   button->setToolTipText("Flip the board");
   EXPECT_EQ(button->GetToolTipText(), "Flip the board");
+  // The automatic delay is the wait before the tip shows.
+  EXPECT_EQ(toolTipTimeout(), 2000);
 }
 
 }  // namespace
