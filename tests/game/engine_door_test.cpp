@@ -23,73 +23,40 @@
 #include "cc_engine/search/library_probes.h"
 #include "cc_engine/search/opening_book.h"
 #include "cc_engine/search/root_search.h"
+#include "tests/support/changed_leaves.h"
 #include "tests/support/game_guard.h"
 
 namespace {
-
-// Every option the door carries, each changed from what the engine holds, so
-// that a field the door drops or crosses with another shows.
-cc::EngineOptions changedFrom(cc::EngineOptions o) {
-  o.handicap += 1;
-  o.ponder ^= 1;
-  o.saveOnEachMove ^= 1;
-  o.permanentAnalysis ^= 1;
-  o.computerPlaysRed ^= 1;
-  o.computerPlaysBlack += 2;
-  for (auto& m : o.periodMoves) m += 3;
-  for (auto& s : o.periodSeconds) s += 7;
-  o.exactTime ^= 1;
-  o.contemptRed += 11;
-  o.contemptBlack -= 13;
-  o.selectiveSearch ^= 1;
-  o.bookModes = {o.bookModes[1] + 1, o.bookModes[0] + 2};
-  o.book1 += "X";
-  o.book2 += "Y";
-  o.notationType += 1;
-  o.timeControlMode += 1;
-  o.msPerMove += 17;
-  o.searchLevel += 1;
-  o.useLearning ^= 1;
-  o.learnMoves ^= 1;
-  o.evalLevel += 1;
-  o.pieceValues[0][1] += 5;
-  o.pieceValues[1][2] += 9;
-  o.hashSize += 19;
-  o.libraryDepth += 1;
-  o.useLibrary ^= 1;
-  return o;
-}
-
-bool same(const cc::EngineOptions& a, const cc::EngineOptions& b) {
-  return a.handicap == b.handicap && a.ponder == b.ponder && a.saveOnEachMove == b.saveOnEachMove &&
-         a.permanentAnalysis == b.permanentAnalysis && a.computerPlaysRed == b.computerPlaysRed &&
-         a.computerPlaysBlack == b.computerPlaysBlack && a.periodMoves == b.periodMoves &&
-         a.periodSeconds == b.periodSeconds && a.exactTime == b.exactTime &&
-         a.contemptRed == b.contemptRed && a.contemptBlack == b.contemptBlack &&
-         a.selectiveSearch == b.selectiveSearch && a.bookModes == b.bookModes &&
-         a.book1 == b.book1 && a.book2 == b.book2 && a.notationType == b.notationType &&
-         a.timeControlMode == b.timeControlMode && a.msPerMove == b.msPerMove &&
-         a.searchLevel == b.searchLevel && a.useLearning == b.useLearning &&
-         a.learnMoves == b.learnMoves && a.evalLevel == b.evalLevel &&
-         a.pieceValues == b.pieceValues && a.hashSize == b.hashSize &&
-         a.libraryDepth == b.libraryDepth && a.useLibrary == b.useLibrary;
-}
 
 class EngineDoor : public ::testing::Test {
  protected:
   const cc::test::GameGuard guard_;
 };
 
+// Every leaf of the options (a field, or one element of an array field) is
+// changed alone and must come back out: a field the door drops comes back at
+// the options' own default, one it crosses with another shows on the
+// other. Made without naming a field, so that a field added to the options
+// without its way into the engine fails here.
 TEST_F(EngineDoor, OptionsHandedInComeBackOutWhole) {
-  const cc::EngineOptions changed = changedFrom(cc::engineOptions());
-  ASSERT_FALSE(same(changed, cc::engineOptions()));
-  cc::setEngineOptions(changed);
-  EXPECT_TRUE(same(changed, cc::engineOptions()));
+  const int leaves = cc::test::leafCount<cc::EngineOptions>();
+  ASSERT_GT(leaves, 0);
+  const cc::EngineOptions plain = cc::test::plainLeaves<cc::EngineOptions>();
+  cc::setEngineOptions(plain);
+  EXPECT_EQ(cc::engineOptions(), plain);
+  for (int leaf = 0; leaf < leaves; ++leaf) {
+    const cc::EngineOptions changed = cc::test::withLeafChanged<cc::EngineOptions>(leaf);
+    ASSERT_NE(changed, plain) << "leaf " << leaf;
+    cc::setEngineOptions(changed);
+    EXPECT_EQ(cc::engineOptions(), changed) << "leaf " << leaf;
+  }
 }
 
 TEST_F(EngineDoor, OptionsReachTheGlobalsTheEngineReads) {
-  cc::EngineOptions o = changedFrom(cc::engineOptions());
+  const cc::EngineOptions o = cc::test::distinctLeaves<cc::EngineOptions>();
+  ASSERT_NE(o, cc::engineOptions());
   cc::setEngineOptions(o);
+  EXPECT_EQ(cc::engineOptions(), o);
   EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, o.ponder);
   EXPECT_EQ(cc::gameFlowOptions.permanentAnalysis, o.permanentAnalysis);
   EXPECT_EQ(cc::gameClock.period2Moves, o.periodMoves[1]);

@@ -15,6 +15,7 @@
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "tests/player/config_home.h"
+#include "tests/support/changed_leaves.h"
 #include "tests/support/game_guard.h"
 
 namespace zm {
@@ -444,6 +445,39 @@ TEST_F(FrameSettingsTest, EveryKeyIsWrittenInItsPlaceAndReadBack) {
               windows.toolWindowOpen[static_cast<std::size_t>(names.window)])
         << names.optionsFlag;
   }
+}
+
+// The file the program writes at close for these engine options, with the
+// frame's own values at their defaults.
+std::string fileWrittenFor(const cc::EngineOptions& engine) {
+  test::TemporaryConfigHome fresh;
+  FrameSettings s;
+  s.engine = engine;
+  CProfileStore store;
+  store.open(kPlayerProgramKey);
+  writeFrameSettings(store, s, StoredWindowState{});
+  writePieceValues(store, engine.pieceValues);
+  EXPECT_TRUE(store.close());
+  return fileText(store.filePath());
+}
+
+// Every leaf of the engine's options (a field, or one element of an array
+// field), changed alone, changes the file: each has a settings row, but the
+// sides the computer plays, which belong to the game. Made without naming a
+// field, so that an option added without its row fails here.
+TEST_F(FrameSettingsTest, EveryEngineOptionIsStored) {
+  const cc::EngineOptions plain = cc::test::plainLeaves<cc::EngineOptions>();
+  const std::string plainFile = fileWrittenFor(plain);
+  const int leaves = cc::test::leafCount<cc::EngineOptions>();
+  int stored = 0;
+  for (int leaf = 0; leaf < leaves; ++leaf) {
+    const cc::EngineOptions changed = cc::test::withLeafChanged<cc::EngineOptions>(leaf);
+    if (changed.computerPlaysRed != plain.computerPlaysRed || changed.computerPlaysBlack != plain.computerPlaysBlack)
+      continue;
+    EXPECT_NE(fileWrittenFor(changed), plainFile) << "leaf " << leaf << " is not stored";
+    ++stored;
+  }
+  EXPECT_EQ(stored, leaves - 2);
 }
 
 // Each time control writes its own values after the others: time per move
