@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/game/endgame_library_commands.h"
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/engine_resources_view.h"
 #include "player/frame/program_folders.h"
@@ -32,14 +33,17 @@ wxString libraryVersionText() {
 CEGPage::CEGPage(wxWindow* book) : SheetPage(book) {
   auto* grid = new wxFlexGridSizer(2, 8, 12);
   grid->AddGrowableCol(1);
-  addLabelledField(*this, *grid, kLibraryDepthLabel, kLibraryDepthField);
+  options_.bind(addLabelledField(*this, *grid, kLibraryDepthLabel, kLibraryDepthField),
+                &cc::EngineOptions::libraryDepth, kDepthFieldChars);
   addLabelledField(*this, *grid, kInstallFolderLabel, kInstallFolderField, wxTE_READONLY);
   setLabel(*this, kLibraryDepthLabel, wxString("Depth"));
   setLabel(*this, kInstallFolderLabel, wxString("Installation's directory :"));
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(grid, 0, wxEXPAND | wxALL, 12);
-  column->Add(new wxCheckBox(this, kUseLibraryBox, "Use endgame Table base"), 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(options_.bind(new wxCheckBox(this, kUseLibraryBox, "Use endgame Table base"),
+                            &cc::EngineOptions::useLibrary),
+              0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
   column->Add(new wxStaticText(this, kLibraryVersionText, libraryVersionText()), 0, wxLEFT | wxRIGHT, 12);
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, "Default"), 0, wxALIGN_RIGHT | wxALL, 12);
@@ -48,10 +52,8 @@ CEGPage::CEGPage(wxWindow* book) : SheetPage(book) {
 }
 
 void CEGPage::initPage() {
-  const EndgamePageValues v = currentEndgameValues();
-  setFieldNumber(*this, kLibraryDepthField, v.depth);
+  options_.show(cc::engineOptions());
   setFieldText(*this, kInstallFolderField, wxString::FromUTF8(programDataFolder().string()));
-  setChecked(*this, kUseLibraryBox, v.useLibrary);
   setLabel(*this, kLibraryVersionText, libraryVersionText());
   Layout();
 }
@@ -62,13 +64,15 @@ bool CEGPage::checkValues() const {
 
 bool CEGPage::applyPage() {
   if (!checkValues()) return false;
-  applyEndgameValues({fieldNumber(*this, kLibraryDepthField, kDepthFieldChars), isChecked(*this, kUseLibraryBox)});
+  applyEndgameOptions(options_.chosen());
   return true;
 }
 
 void CEGPage::onDefault(wxCommandEvent&) {
-  setFieldNumber(*this, kLibraryDepthField, kDefaultLibraryDepth);
-  setChecked(*this, kUseLibraryBox, true);
+  cc::EngineOptions options = cc::engineOptions();
+  options.libraryDepth = kDefaultLibraryDepth;
+  options.useLibrary = 1;
+  options_.show(options);
 }
 
 }  // namespace zm

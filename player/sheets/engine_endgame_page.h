@@ -2,6 +2,7 @@
 // search it is asked, whether it is used, and which version is loaded.
 #pragma once
 
+#include "player/sheets/option_controls.h"
 #include "player/sheets/property_sheet.h"
 
 namespace zm {
@@ -26,6 +27,8 @@ class CEGPage : public SheetPage {
 
  private:
   void onDefault(wxCommandEvent& event);
+
+  OptionControls options_;
 };
 
 }  // namespace zm

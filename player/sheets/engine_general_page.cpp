@@ -20,14 +20,18 @@ namespace zm {
 CMemoryAllocPage::CMemoryAllocPage(wxWindow* book) : SheetPage(book) {
   auto* grid = new wxFlexGridSizer(2, 8, 12);
   grid->AddGrowableCol(1);
-  addLabelledField(*this, *grid, kContemptRedLabel, kContemptRedField);
-  addLabelledField(*this, *grid, kContemptBlackLabel, kContemptBlackField);
-  addLabelledField(*this, *grid, kHashSizeLabel, kHashSizeField);
+  options_.bind(addLabelledField(*this, *grid, kContemptRedLabel, kContemptRedField), &cc::EngineOptions::contemptRed,
+                kSizeFieldChars);
+  options_.bind(addLabelledField(*this, *grid, kContemptBlackLabel, kContemptBlackField),
+                &cc::EngineOptions::contemptBlack, kSizeFieldChars);
+  options_.bind(addLabelledField(*this, *grid, kHashSizeLabel, kHashSizeField), &cc::EngineOptions::hashSize,
+                kSizeFieldChars);
 
   auto* knowledgeRow = new wxBoxSizer(wxHORIZONTAL);
   knowledgeRow->Add(new wxStaticText(this, kKnowledgeMinLabel, wxString()), 0, wxALIGN_CENTER_VERTICAL);
-  knowledge_ = new wxSlider(this, kKnowledgeSlider, 0, 0, kHighestEvalLevel, wxDefaultPosition,
-                            wxSize(220, -1), wxSL_HORIZONTAL | wxSL_AUTOTICKS);
+  knowledge_ = options_.bind(new wxSlider(this, kKnowledgeSlider, 0, 0, kHighestEvalLevel, wxDefaultPosition,
+                                          wxSize(220, -1), wxSL_HORIZONTAL | wxSL_AUTOTICKS),
+                             &cc::EngineOptions::evalLevel);
   knowledgeRow->Add(knowledge_, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
   knowledgeRow->Add(new wxStaticText(this, kKnowledgeMaxLabel, wxString()), 0, wxALIGN_CENTER_VERTICAL);
 
@@ -35,7 +39,8 @@ CMemoryAllocPage::CMemoryAllocPage(wxWindow* book) : SheetPage(book) {
   column->Add(grid, 0, wxEXPAND | wxALL, 12);
   column->Add(new wxStaticText(this, kKnowledgeLabel, wxString()), 0, wxLEFT | wxRIGHT, 12);
   column->Add(knowledgeRow, 0, wxEXPAND | wxALL, 12);
-  column->Add(new wxCheckBox(this, kSelectiveSearchBox, wxString()), 0, wxLEFT | wxRIGHT, 12);
+  column->Add(options_.bind(new wxCheckBox(this, kSelectiveSearchBox, wxString()), &cc::EngineOptions::selectiveSearch),
+              0, wxLEFT | wxRIGHT, 12);
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
   SetSizer(column);
@@ -47,7 +52,7 @@ CMemoryAllocPage::CMemoryAllocPage(wxWindow* book) : SheetPage(book) {
 }
 
 void CMemoryAllocPage::initPage() {
-  showValues(currentGeneralValues(), true);
+  showValues(cc::engineOptions());
   Layout();
 }
 
@@ -62,14 +67,10 @@ void CMemoryAllocPage::setLabels() {
   showKnowledgeLabel();
 }
 
-void CMemoryAllocPage::showValues(const GeneralPageValues& v, bool withSelective) {
-  setFieldNumber(*this, kContemptRedField, v.contemptRed);
-  setFieldNumber(*this, kContemptBlackField, v.contemptBlack);
-  setFieldNumber(*this, kHashSizeField, v.hashMegabytes);
+void CMemoryAllocPage::showValues(const cc::EngineOptions& options) {
   knowledge_->SetRange(0, kHighestEvalLevel);
-  knowledge_->SetValue(v.evalLevel);
+  options_.show(options);
   setLabels();
-  if (withSelective) setChecked(*this, kSelectiveSearchBox, v.selectiveSearch);
 }
 
 void CMemoryAllocPage::showKnowledgeLabel() {
@@ -77,31 +78,26 @@ void CMemoryAllocPage::showKnowledgeLabel() {
   setLabel(*this, kKnowledgeLabel, displayText(txtGameKnowledge) + wxString::Format(" \t%d", knowledge_->GetValue() * 100));
 }
 
-bool CMemoryAllocPage::checkAndApply() {
-  const SizeCheck size = checkHashSize(fieldNumber(*this, kHashSizeField, kSizeFieldChars), cc::host().physicalMemory());
+bool CMemoryAllocPage::acceptHashSize(cc::EngineOptions& options) {
+  const SizeCheck size = checkHashSize(options.hashSize, cc::host().physicalMemory());
   if (size.verdict == SizeVerdict::TooBig) {
     wxMessageBox(displayText(txtHashTableTooBig), kMainWindowTitle, wxOK, this);
     return false;
   }
   if (size.verdict != SizeVerdict::Accepted) return false;
-  checkedHashSize_ = size.megabytes;
+  options.hashSize = size.megabytes;
   return true;
 }
 
 bool CMemoryAllocPage::applyPage() {
-  if (!checkAndApply()) return false;
-  GeneralPageValues v;
-  v.contemptRed = fieldNumber(*this, kContemptRedField, kSizeFieldChars);
-  v.contemptBlack = fieldNumber(*this, kContemptBlackField, kSizeFieldChars);
-  v.hashMegabytes = checkedHashSize_;
-  v.evalLevel = knowledge_->GetValue();
-  v.selectiveSearch = isChecked(*this, kSelectiveSearchBox);
-  applyGeneralValues(v);
+  cc::EngineOptions options = options_.chosen();
+  if (!acceptHashSize(options)) return false;
+  applyGeneralOptions(options);
   return true;
 }
 
 void CMemoryAllocPage::onDefault(wxCommandEvent&) {
-  showValues(defaultGeneralValues(cc::host().physicalMemory(), false), false);
+  showValues(defaultGeneralOptions(options_.chosen(), cc::host().physicalMemory()));
 }
 
 void CMemoryAllocPage::onSlider(wxCommandEvent&) { showKnowledgeLabel(); }

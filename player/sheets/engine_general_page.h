@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "cc_engine/game/engine_options.h"
+#include "player/sheets/option_controls.h"
 #include "player/sheets/property_sheet.h"
 
 class wxSlider;
 
 namespace zm {
-
-struct GeneralPageValues;
 
 enum GeneralPageControl : int {
   kContemptRedField = 1054,
@@ -33,12 +33,11 @@ class CMemoryAllocPage : public SheetPage {
   void initPage() override;
   bool applyPage() override;
 
-  // Shows the numbers and the level; the selective-search box shows its
-  // setting only when `withSelective` is set.
-  void showValues(const GeneralPageValues& values, bool withSelective);
-  // Validates the size (a message only when it is beyond the memory) and,
-  // once it is good, takes the level and selective search.
-  bool checkAndApply();
+  // Shows the numbers, the level and the selective-search box.
+  void showValues(const cc::EngineOptions& options);
+  // Validates the size of `options` (a message only when it is beyond the
+  // memory) and, once it is good, makes it the checked size.
+  bool acceptHashSize(cc::EngineOptions& options);
 
  private:
   void setLabels();
@@ -47,7 +46,7 @@ class CMemoryAllocPage : public SheetPage {
   void onSlider(wxCommandEvent& event);
 
   wxSlider* knowledge_ = nullptr;
-  std::int32_t checkedHashSize_ = 0;
+  OptionControls options_;
 };
 
 }  // namespace zm

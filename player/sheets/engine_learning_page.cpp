@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/engine_resources_view.h"
 #include "player/sheets/engine_field_values.h"
@@ -36,8 +37,10 @@ CLearningAllocPage::CLearningAllocPage(wxWindow* book) : SheetPage(book) {
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(grid, 0, wxEXPAND | wxALL, 12);
-  column->Add(new wxCheckBox(this, kUseLearningBox, wxString()), 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
-  column->Add(new wxCheckBox(this, kLearnMovesBox, wxString()), 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(options_.bind(new wxCheckBox(this, kUseLearningBox, wxString()), &cc::EngineOptions::useLearning), 0,
+              wxLEFT | wxRIGHT | wxBOTTOM, 12);
+  column->Add(options_.bind(new wxCheckBox(this, kLearnMovesBox, wxString()), &cc::EngineOptions::learnMoves), 0,
+              wxLEFT | wxRIGHT | wxBOTTOM, 12);
   column->Add(new wxButton(this, kTotalAmnesyButton, wxString()), 0, wxLEFT | wxRIGHT, 12);
   column->AddStretchSpacer();
   column->Add(new wxButton(this, kPageDefaultButton, wxString()), 0, wxALIGN_RIGHT | wxALL, 12);
@@ -52,20 +55,18 @@ CLearningAllocPage::CLearningAllocPage(wxWindow* book) : SheetPage(book) {
 }
 
 void CLearningAllocPage::initPage() {
-  showValues(currentLearningValues().megabytes);
+  showValues(cc::learningTableMegabytes());
   setLabels();
   Layout();
 }
 
 void CLearningAllocPage::showValues(std::int32_t megabytes) {
-  const LearningPageValues now = currentLearningValues();
   setFieldNumber(*this, kLearningSizeField, megabytes);
   const std::span<const cc::LearningRecord> records = cc::learningRecords();
   setFieldText(*this, kLearningShareField, shareText(learningTableShare(records.data(), records.size())));
   // The learning data has no table of its own for killer moves.
   setFieldText(*this, kKillerShareField, shareText(0.0));
-  setChecked(*this, kUseLearningBox, now.useLearning);
-  setChecked(*this, kLearnMovesBox, now.learnMoves);
+  options_.show(cc::engineOptions());
   enableSizeField();
 }
 
@@ -83,7 +84,7 @@ bool CLearningAllocPage::applyPage() {
   const SizeCheck size =
       checkLearningSize(fieldNumber(*this, kLearningSizeField, kSizeFieldChars), cc::host().physicalMemory());
   if (size.verdict != SizeVerdict::Accepted) return false;
-  applyLearningValues({size.megabytes, isChecked(*this, kUseLearningBox), isChecked(*this, kLearnMovesBox)});
+  applyLearningOptions(options_.chosen(), size.megabytes);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "player/sheets/option_controls.h"
 #include "player/sheets/property_sheet.h"
 
 namespace zm {
@@ -37,6 +38,8 @@ class CLearningAllocPage : public SheetPage {
   void onSwitch(wxCommandEvent& event);
   void onTotalAmnesy(wxCommandEvent& event);
   void onDefault(wxCommandEvent& event);
+
+  OptionControls options_;
 };
 
 }  // namespace zm

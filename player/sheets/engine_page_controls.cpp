@@ -21,15 +21,20 @@ void setFieldText(wxWindow& page, int id, const wxString& text) {
 }
 
 std::int32_t fieldNumber(const wxWindow& page, int id, std::size_t maxChars) {
-  // Counted in characters, as the field holds them, before the digits are read.
   const auto* field = dynamic_cast<const wxTextCtrl*>(page.FindWindow(id));
-  if (field == nullptr) return 0;
-  return leadingInteger(field->GetValue().Left(maxChars).utf8_string(), std::string::npos);
+  return field == nullptr ? 0 : fieldNumber(*field, maxChars);
+}
+
+std::int32_t fieldNumber(const wxTextCtrl& field, std::size_t maxChars) {
+  // Counted in characters, as the field holds them, before the digits are read.
+  return leadingInteger(field.GetValue().Left(maxChars).utf8_string(), std::string::npos);
 }
 
 void setFieldNumber(wxWindow& page, int id, std::int32_t value) {
-  setFieldText(page, id, wxString::Format("%d", value));
+  if (auto* field = dynamic_cast<wxTextCtrl*>(page.FindWindow(id))) setFieldNumber(*field, value);
 }
+
+void setFieldNumber(wxTextCtrl& field, std::int32_t value) { field.ChangeValue(wxString::Format("%d", value)); }
 
 bool isChecked(const wxWindow& page, int id) {
   const wxWindow* control = page.FindWindow(id);
@@ -64,10 +69,11 @@ void setLabel(wxWindow& page, int id, const wxString& label) {
 
 void setLabel(wxWindow& page, int id, const TranslatedText& row) { setLabel(page, id, displayText(row)); }
 
-void addLabelledField(wxWindow& page, wxSizer& sizer, int labelId, int fieldId, long style) {
+wxTextCtrl* addLabelledField(wxWindow& page, wxSizer& sizer, int labelId, int fieldId, long style) {
   sizer.Add(new wxStaticText(&page, labelId, wxString()), 0, wxALIGN_CENTER_VERTICAL);
-  sizer.Add(new wxTextCtrl(&page, fieldId, wxString(), wxDefaultPosition, wxSize(120, -1), style), 0,
-            wxEXPAND);
+  auto* field = new wxTextCtrl(&page, fieldId, wxString(), wxDefaultPosition, wxSize(120, -1), style);
+  sizer.Add(field, 0, wxEXPAND);
+  return field;
 }
 
 }  // namespace zm

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 class wxSizer;
+class wxTextCtrl;
 class wxWindow;
 
 namespace zm {
@@ -23,8 +24,10 @@ std::string fieldText(const wxWindow& page, int id);
 void setFieldText(wxWindow& page, int id, const wxString& text);
 // The leading integer of the first `maxChars` characters of the field.
 std::int32_t fieldNumber(const wxWindow& page, int id, std::size_t maxChars);
+std::int32_t fieldNumber(const wxTextCtrl& field, std::size_t maxChars);
 // "%d" of the value.
 void setFieldNumber(wxWindow& page, int id, std::int32_t value);
+void setFieldNumber(wxTextCtrl& field, std::int32_t value);
 
 bool isChecked(const wxWindow& page, int id);
 void setChecked(wxWindow& page, int id, bool checked);
@@ -32,7 +35,8 @@ void enableControl(wxWindow& page, int id, bool enabled);
 void setLabel(wxWindow& page, int id, const wxString& label);
 void setLabel(wxWindow& page, int id, const TranslatedText& row);
 
-// A label and its field on one row of `sizer` (a two-column grid).
-void addLabelledField(wxWindow& page, wxSizer& sizer, int labelId, int fieldId, long style = 0);
+// A label and its field on one row of `sizer` (a two-column grid); gives
+// the field.
+wxTextCtrl* addLabelledField(wxWindow& page, wxSizer& sizer, int labelId, int fieldId, long style = 0);
 
 }  // namespace zm

@@ -18,25 +18,22 @@ constexpr std::int32_t kDefaultPageEvalLevel = 8;
 
 }  // namespace
 
-GeneralPageValues currentGeneralValues() {
-  const cc::EngineOptions o = cc::engineOptions();
-  return {o.contemptRed, o.contemptBlack, o.hashSize, o.evalLevel, o.selectiveSearch != 0};
+cc::EngineOptions defaultGeneralOptions(cc::EngineOptions shown, std::uint64_t physicalBytes) {
+  shown.contemptRed = 0;
+  shown.contemptBlack = 0;
+  shown.hashSize = defaultHashSize(physicalBytes);
+  shown.evalLevel = kDefaultPageEvalLevel;
+  return shown;
 }
 
-GeneralPageValues defaultGeneralValues(std::uint64_t physicalBytes, bool selectiveSearch) {
-  return {0, 0, defaultHashSize(physicalBytes), kDefaultPageEvalLevel, selectiveSearch};
-}
-
-void applyGeneralValues(const GeneralPageValues& v) {
-  cc::EngineOptions o = cc::engineOptions();
-  o.contemptRed = typedContempt(v.contemptRed);
-  o.contemptBlack = typedContempt(v.contemptBlack);
-  o.selectiveSearch = v.selectiveSearch ? 1 : 0;
-  o.evalLevel = std::clamp(v.evalLevel, 0, kHighestEvalLevel);
-  const std::int32_t previousSize = o.hashSize;
-  o.hashSize = v.hashMegabytes;
+void applyGeneralOptions(const cc::EngineOptions& chosen) {
+  cc::EngineOptions o = chosen;
+  o.contemptRed = typedContempt(o.contemptRed);
+  o.contemptBlack = typedContempt(o.contemptBlack);
+  o.evalLevel = std::clamp(o.evalLevel, 0, kHighestEvalLevel);
+  const std::int32_t previousSize = cc::engineOptions().hashSize;
   cc::setEngineOptions(o);
-  const std::int32_t megabytes = v.hashMegabytes;
+  const std::int32_t megabytes = o.hashSize;
   afterSearchUnwound([megabytes, previousSize] {
     cc::chooseEvaluator();
     if (!cc::replaceHashTablesBy(megabytes)) {
@@ -74,17 +71,8 @@ void applyBookValues(const BookPageValues& v) {
   });
 }
 
-LearningPageValues currentLearningValues() {
-  const cc::EngineOptions o = cc::engineOptions();
-  return {cc::learningTableMegabytes(), o.useLearning != 0, o.learnMoves != 0};
-}
-
-void applyLearningValues(const LearningPageValues& v) {
-  cc::EngineOptions o = cc::engineOptions();
-  o.useLearning = v.useLearning ? 1 : 0;
-  o.learnMoves = v.learnMoves ? 1 : 0;
-  cc::setEngineOptions(o);
-  const std::int32_t megabytes = v.megabytes;
+void applyLearningOptions(const cc::EngineOptions& chosen, std::int32_t megabytes) {
+  cc::setEngineOptions(chosen);
   afterSearchUnwound([megabytes] {
     if (!cc::replaceLearningTableBy(megabytes))
       cc::appendLogLine("Not enough memory for the new learning table: the old one is kept");
@@ -110,15 +98,9 @@ void applyPieceValues(const PieceValues& values, CProfileStore& store) {
   writePieceValues(store, cc::engineOptions().pieceValues);
 }
 
-EndgamePageValues currentEndgameValues() {
-  const cc::EngineOptions o = cc::engineOptions();
-  return {o.libraryDepth, o.useLibrary != 0};
-}
-
-void applyEndgameValues(const EndgamePageValues& v) {
-  cc::EngineOptions o = cc::engineOptions();
-  o.libraryDepth = std::clamp(v.depth, 1, kHighestLibraryDepth);
-  o.useLibrary = v.useLibrary ? 1 : 0;
+void applyEndgameOptions(const cc::EngineOptions& chosen) {
+  cc::EngineOptions o = chosen;
+  o.libraryDepth = std::clamp(o.libraryDepth, 1, kHighestLibraryDepth);
   cc::setEngineOptions(o);
 }
 

@@ -9,27 +9,22 @@
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
+#include "cc_engine/game/engine_options.h"
 
 namespace zm {
 
 class CProfileStore;
 
-struct GeneralPageValues {
-  std::int32_t contemptRed = 0;
-  std::int32_t contemptBlack = 0;
-  std::int32_t hashMegabytes = 0;  // as stored: 0 or less is the automatic size
-  std::int32_t evalLevel = 0;
-  bool selectiveSearch = false;
-  bool operator==(const GeneralPageValues&) const = default;
-};
-GeneralPageValues currentGeneralValues();
-// "Default": no contempt, a quarter of the memory, level 8; the selective
-// search keeps what the page shows.
-GeneralPageValues defaultGeneralValues(std::uint64_t physicalBytes, bool selectiveSearch);
-// `hashMegabytes` is a checked size. The tables are made anew at that size
+// Each page shows the engine's options and hands back the options as the
+// page has them: the engine's own, but for the controls bound on the page.
+
+// "Default": no contempt, a quarter of the memory, level 8; the rest, the
+// selective search too, as `shown`.
+cc::EngineOptions defaultGeneralOptions(cc::EngineOptions shown, std::uint64_t physicalBytes);
+// `chosen.hashSize` is a checked size. The tables are made anew at that size
 // (or only cleared at the same size) and the evaluator of the level chosen;
 // when the memory is not there the old tables stay and so does the stored size.
-void applyGeneralValues(const GeneralPageValues& values);
+void applyGeneralOptions(const cc::EngineOptions& chosen);
 
 struct BookPageValues {
   std::array<int, 2> modes{};
@@ -45,15 +40,9 @@ BookPageValues defaultBookValues();
 // a book and the file it is read from always belong together.
 void applyBookValues(const BookPageValues& values);
 
-struct LearningPageValues {
-  std::int32_t megabytes = 0;
-  bool useLearning = false;
-  bool learnMoves = false;
-};
-LearningPageValues currentLearningValues();
 // `megabytes` is a checked size. The table is made anew and empty (the files
 // are not read again); when the memory is not there the old one stays.
-void applyLearningValues(const LearningPageValues& values);
+void applyLearningOptions(const cc::EngineOptions& chosen, std::int32_t megabytes);
 
 using PieceValues = std::array<cc::SidePieceValues, 2>;
 // Red's and black's default values.
@@ -64,11 +53,6 @@ void setPieceValues(const PieceValues& values);
 // setPieceValues, then the twelve values into "Pieces Value".
 void applyPieceValues(const PieceValues& values, CProfileStore& store);
 
-struct EndgamePageValues {
-  std::int32_t depth = 0;
-  bool useLibrary = false;
-};
-EndgamePageValues currentEndgameValues();
-void applyEndgameValues(const EndgamePageValues& values);
+void applyEndgameOptions(const cc::EngineOptions& chosen);
 
 }  // namespace zm

@@ -7,6 +7,7 @@
 
 #include "cc_engine/evaluation/contempt.h"
 #include "cc_engine/evaluation/current_evaluation_options.h"
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/eval_cache.h"
 #include "cc_engine/search/hash_memory.h"
@@ -128,10 +129,21 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   cc::openingBooks.bookMode[1] = cc::BookNormal;
   cc::searchControl.programState = cc::ThinkComputerMove;
 
-  applyGeneralValues({-20, 30, 2, 0, false});
-  applyLearningValues({2, false, true});
+  cc::EngineOptions chosen = cc::engineOptions();
+  chosen.contemptRed = -20;
+  chosen.contemptBlack = 30;
+  chosen.hashSize = 2;
+  chosen.evalLevel = 0;
+  chosen.selectiveSearch = 0;
+  applyGeneralOptions(chosen);
+  chosen.useLearning = 0;
+  chosen.learnMoves = 1;
+  applyLearningOptions(chosen, 2);
   applyBookValues({{cc::BookBlitz, cc::BookTournament}, {"mine", "theirs"}});
-  applyEndgameValues({12, false});
+  chosen = cc::engineOptions();
+  chosen.libraryDepth = 12;
+  chosen.useLibrary = 0;
+  applyEndgameOptions(chosen);
 
   EXPECT_EQ(cc::contemptRed, -20);
   EXPECT_EQ(cc::contemptBlack, 30);
@@ -168,10 +180,10 @@ TEST_F(PageValues, OkAtTheSameSizesStillEmptiesTheTables) {
   cc::hashTableBlack[3].entries[1].hashLo = 9;
   cc::evalCacheRed[2].hashLo = 9;
   cc::learningTable[4].hashLo = 9;
-  GeneralPageValues v = currentGeneralValues();
-  v.hashMegabytes = 1;
-  applyGeneralValues(v);
-  applyLearningValues({1, true, true});
+  cc::EngineOptions chosen = cc::engineOptions();
+  chosen.hashSize = 1;
+  applyGeneralOptions(chosen);
+  applyLearningOptions(cc::engineOptions(), 1);
   EXPECT_EQ(cc::hashTableBlack[3].entries[1].hashLo, 0u);
   EXPECT_EQ(cc::evalCacheRed[2].hashLo, 0u);
   EXPECT_EQ(cc::learningTableSize, cc::learningRecordsFor(1));
@@ -183,10 +195,10 @@ TEST_F(PageValues, WithoutMemoryTheOldTablesAndSizeStay) {
   cc::hashTableRed[0].entries[0].hashLo = 5;
   cc::learningTable[0].hashLo = 5;
   cc::tableAllocator = [](std::size_t, std::size_t) -> void* { return nullptr; };
-  GeneralPageValues v = currentGeneralValues();
-  v.hashMegabytes = 8;
-  applyGeneralValues(v);
-  applyLearningValues({8, true, true});
+  cc::EngineOptions chosen = cc::engineOptions();
+  chosen.hashSize = 8;
+  applyGeneralOptions(chosen);
+  applyLearningOptions(cc::engineOptions(), 8);
   EXPECT_EQ(cc::hashSizeSetting, 1);
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 5u);
   EXPECT_EQ(cc::learningTable[0].hashLo, 5u);
