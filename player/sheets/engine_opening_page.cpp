@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/engine_options.h"
 #include "cc_engine/search/book_format.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
@@ -60,7 +61,7 @@ COpeningBookPage::COpeningBookPage(wxWindow* book) : SheetPage(book) {
 }
 
 void COpeningBookPage::initPage() {
-  showValues(currentBookValues());
+  showValues(cc::engineOptions());
   Layout();
 }
 
@@ -72,11 +73,11 @@ void COpeningBookPage::setLabels() {
   setLabel(*this, kPageDefaultButton, txtDefault);
 }
 
-void COpeningBookPage::showValues(const BookPageValues& v) {
+void COpeningBookPage::showValues(const cc::EngineOptions& options) {
   for (int b = 0; b < 2; ++b) {
     const BookControls& c = kBookControls[static_cast<std::size_t>(b)];
-    setFieldText(*this, c.nameField, nameText(v.names[static_cast<std::size_t>(b)]));
-    const int mode = v.modes[static_cast<std::size_t>(b)];
+    setFieldText(*this, c.nameField, nameText(options.*c.name));
+    const int mode = options.bookModes[static_cast<std::size_t>(b)];
     setChecked(*this, c.useBox, mode != cc::BookUnused);
     enableBook(b, mode != cc::BookUnused);
     if (mode != cc::BookUnused) showMode(b, mode);
@@ -84,24 +85,24 @@ void COpeningBookPage::showValues(const BookPageValues& v) {
   setLabels();
 }
 
-BookPageValues COpeningBookPage::pageValues() const {
-  BookPageValues v = currentBookValues();
+cc::EngineOptions COpeningBookPage::pageOptions() const {
+  cc::EngineOptions options = cc::engineOptions();
   for (std::size_t b = 0; b < 2; ++b) {
     const BookControls& c = kBookControls[b];
     if (!isChecked(*this, c.useBox)) {
-      v.modes[b] = cc::BookUnused;
+      options.bookModes[b] = cc::BookUnused;
     } else {
       for (std::size_t i = 0; i < c.modeButtons.size(); ++i)
-        if (isChecked(*this, c.modeButtons[i])) v.modes[b] = kModeOfButton[i];
+        if (isChecked(*this, c.modeButtons[i])) options.bookModes[b] = kModeOfButton[i];
     }
     const auto* name = dynamic_cast<const wxTextCtrl*>(FindWindow(c.nameField));
-    v.names[b] = name == nullptr ? std::string() : name->GetValue().Left(kBookNameChars).utf8_string();
+    options.*c.name = name == nullptr ? std::string() : name->GetValue().Left(kBookNameChars).utf8_string();
   }
-  return v;
+  return options;
 }
 
 bool COpeningBookPage::applyPage() {
-  applyBookValues(pageValues());
+  applyBookOptions(pageOptions());
   return true;
 }
 
@@ -134,9 +135,7 @@ void COpeningBookPage::onUseBox(wxCommandEvent& event) {
 
 void COpeningBookPage::onDefault(wxCommandEvent&) {
   setDefaultBookModes();
-  BookPageValues v = currentBookValues();
-  v.names = defaultBookValues().names;
-  showValues(v);
+  showValues(defaultBookOptions(cc::engineOptions()));
 }
 
 }  // namespace zm

@@ -3,23 +3,25 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "cc_engine/game/engine_options.h"
 #include "player/sheets/property_sheet.h"
 
 namespace zm {
 
-struct BookPageValues;
-
-// The controls of one book.
+// The controls of one book, and the option its name field is bound to (its
+// mode is the book's entry of `bookModes`).
 struct BookControls {
   int useBox;
   int nameField;
   int label;
   std::array<int, 3> modeButtons;  // Normal, Tournament, Blitz
+  std::string cc::EngineOptions::*name;
 };
 inline constexpr std::array<BookControls, 2> kBookControls = {{
-    {1126, 1124, 1129, {1125, 1127, 1128}},
-    {1133, 1130, 1131, {1132, 1134, 1135}},
+    {1126, 1124, 1129, {1125, 1127, 1128}, &cc::EngineOptions::book1},
+    {1133, 1130, 1131, {1132, 1134, 1135}, &cc::EngineOptions::book2},
 }};
 // The book mode of each of a book's buttons.
 inline constexpr std::array<int, 3> kModeOfButton = {1, 2, 3};
@@ -31,9 +33,10 @@ class COpeningBookPage : public SheetPage {
   void initPage() override;
   bool applyPage() override;
 
-  void showValues(const BookPageValues& values);
-  // What the controls say; a used book with no mode button on keeps its mode.
-  BookPageValues pageValues() const;
+  void showValues(const cc::EngineOptions& options);
+  // The engine's options but for the books' modes and names as the controls
+  // say; a used book with no mode button on keeps its mode.
+  cc::EngineOptions pageOptions() const;
 
  private:
   void setLabels();

@@ -45,27 +45,25 @@ void applyGeneralOptions(const cc::EngineOptions& chosen) {
   });
 }
 
-BookPageValues currentBookValues() {
-  const cc::EngineOptions o = cc::engineOptions();
-  return {{o.bookModes[0], o.bookModes[1]}, {o.book1, o.book2}};
-}
-
 void setDefaultBookModes() {
   cc::EngineOptions o = cc::engineOptions();
-  o.bookModes = {cc::BookUnused, cc::BookNormal};
+  o.bookModes = defaultBookOptions(o).bookModes;
   cc::setEngineOptions(o);
 }
 
-BookPageValues defaultBookValues() {
-  return {{cc::BookUnused, cc::BookNormal}, {cc::kDefaultBookNames[0], cc::kDefaultBookNames[1]}};
+cc::EngineOptions defaultBookOptions(cc::EngineOptions shown) {
+  shown.bookModes = {cc::BookUnused, cc::BookNormal};
+  shown.book1 = cc::kDefaultBookNames[0];
+  shown.book2 = cc::kDefaultBookNames[1];
+  return shown;
 }
 
-void applyBookValues(const BookPageValues& v) {
-  afterSearchUnwound([v] {
+void applyBookOptions(const cc::EngineOptions& chosen) {
+  afterSearchUnwound([modes = chosen.bookModes, book1 = chosen.book1, book2 = chosen.book2] {
     cc::EngineOptions o = cc::engineOptions();
-    o.bookModes = {v.modes[0], v.modes[1]};
-    o.book1 = v.names[0];
-    o.book2 = v.names[1];
+    o.bookModes = modes;
+    o.book1 = book1;
+    o.book2 = book2;
     cc::setEngineOptions(o);
     cc::loadOpeningBooks();
   });

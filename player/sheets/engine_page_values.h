@@ -26,19 +26,13 @@ cc::EngineOptions defaultGeneralOptions(cc::EngineOptions shown, std::uint64_t p
 // when the memory is not there the old tables stay and so does the stored size.
 void applyGeneralOptions(const cc::EngineOptions& chosen);
 
-struct BookPageValues {
-  std::array<int, 2> modes{};
-  std::array<std::string, 2> names;
-  bool operator==(const BookPageValues&) const = default;
-};
-BookPageValues currentBookValues();
-// "Default": book 1 off, book 2 normal, at once; the names to show are the
-// default files.
+// "Default": book 1 off, book 2 normal, at once.
 void setDefaultBookModes();
-BookPageValues defaultBookValues();
+// `shown` with the default modes, and the default files as the names to show.
+cc::EngineOptions defaultBookOptions(cc::EngineOptions shown);
 // Names and modes change with the reload of both books, so that the index of
 // a book and the file it is read from always belong together.
-void applyBookValues(const BookPageValues& values);
+void applyBookOptions(const cc::EngineOptions& chosen);
 
 // `megabytes` is a checked size. The table is made anew and empty (the files
 // are not read again); when the memory is not there the old one stays.

@@ -139,7 +139,11 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   chosen.useLearning = 0;
   chosen.learnMoves = 1;
   applyLearningOptions(chosen, 2);
-  applyBookValues({{cc::BookBlitz, cc::BookTournament}, {"mine", "theirs"}});
+  chosen = cc::engineOptions();
+  chosen.bookModes = {cc::BookBlitz, cc::BookTournament};
+  chosen.book1 = "mine";
+  chosen.book2 = "theirs";
+  applyBookOptions(chosen);
   chosen = cc::engineOptions();
   chosen.libraryDepth = 12;
   chosen.useLibrary = 0;
@@ -238,17 +242,18 @@ TEST_F(PageValues, ChangedPieceValuesClearTheEvaluationCachesAndAreStored) {
 }
 
 TEST_F(PageValues, DefaultBooksNameTheFilesAnEmptyNameFallsBackTo) {
-  const BookPageValues defaults = defaultBookValues();
-  EXPECT_EQ(defaults.modes, (std::array<int, 2>{cc::BookUnused, cc::BookNormal}));
+  const cc::EngineOptions defaults = defaultBookOptions(cc::engineOptions());
+  EXPECT_EQ(defaults.bookModes, (std::array<int, 2>{cc::BookUnused, cc::BookNormal}));
   const FrameSettings fresh;
-  EXPECT_EQ(defaults.names[0], fresh.engine.book1);
-  EXPECT_EQ(defaults.names[1], fresh.engine.book2);
+  EXPECT_EQ(defaults.book1, fresh.engine.book1);
+  EXPECT_EQ(defaults.book2, fresh.engine.book2);
+  const std::array<std::string, 2> names = {defaults.book1, defaults.book2};
   const std::filesystem::path savedFolder = cc::openingBooks.bookFolder;
   cc::openingBooks.bookFolder = home.path();
   for (int slot = 0; slot < 2; ++slot) {
     std::string& name = slot == 0 ? cc::openingBooks.book1Name : cc::openingBooks.book2Name;
     const std::string saved = name;
-    name = defaults.names[static_cast<std::size_t>(slot)];
+    name = names[static_cast<std::size_t>(slot)];
     const auto named = cc::bookPath(slot);
     name.clear();
     EXPECT_EQ(cc::bookPath(slot), named) << slot;
