@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
@@ -17,6 +20,7 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/search/learning_files.h"
 #include "platform/settings/profile_store.h"
+#include "player/dialogs/typed_number.h"
 #include "player/text/translated_text.h"
 #include "player/sheets/engine_endgame_page.h"
 #include "player/sheets/engine_general_page.h"
@@ -325,6 +329,56 @@ TEST_F(EngineSheetTest, AModeWithoutAButtonIsShownAndKept) {
     test::clickButton(sheet, wxID_OK);
   });
   EXPECT_EQ(cc::openingBooks.bookMode[0], 9);
+}
+
+// A control the user can change now: a box, a radio button not on, an
+// editable field or a slider, shown and enabled.
+bool changeable(const wxWindow& control) {
+  if (!control.IsShown() || !control.IsEnabled()) return false;
+  if (const auto* field = dynamic_cast<const wxTextCtrl*>(&control)) return field->IsEditable();
+  if (const auto* radio = dynamic_cast<const wxRadioButton*>(&control)) return !radio->GetValue();
+  return dynamic_cast<const wxCheckBox*>(&control) != nullptr || dynamic_cast<const wxSlider*>(&control) != nullptr;
+}
+
+// Every control the user can change on the sheet, changed alone and
+// confirmed, changes the engine's options: a control made without its binding
+// fails here. The controls are found by walking the pages, not by name; the
+// learning table's size is the one value that is no option.
+TEST_F(EngineSheetTest, EveryControlChangedAloneReachesTheEngine) {
+  std::vector<std::pair<int, int>> controls;  // tab, control
+  {
+    CEnginePropertySheet sheet(nullptr);
+    test::runModal(sheet, [&] {
+      for (int tab = 0; tab < sheet.pageCount(); ++tab) {
+        sheet.selectPage(tab);
+        for (const wxWindow* child : sheet.page(tab)->GetChildren())
+          if (changeable(*child) && child->GetId() != kLearningSizeField) controls.emplace_back(tab, child->GetId());
+      }
+      test::clickButton(sheet, wxID_CANCEL);
+    });
+  }
+  ASSERT_GE(controls.size(), 25u);
+  for (const auto& [tab, id] : controls) {
+    const cc::EngineOptions before = cc::engineOptions();
+    CEnginePropertySheet sheet(nullptr);
+    test::runModal(sheet, [&, tab = tab, id = id] {
+      sheet.selectPage(tab);
+      wxWindow& page = *sheet.page(tab);
+      wxWindow* control = page.FindWindow(id);
+      if (auto* field = dynamic_cast<wxTextCtrl*>(control)) {
+        const std::string text = field->GetValue().utf8_string();
+        const bool number = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+        field->ChangeValue(number ? wxString::Format("%d", leadingInteger(text, text.size()) + 1) : field->GetValue() + "x");
+      } else if (auto* slider = dynamic_cast<wxSlider*>(control)) {
+        slider->SetValue(slider->GetValue() < slider->GetMax() ? slider->GetValue() + 1 : slider->GetValue() - 1);
+      } else {
+        click(page, id, !isChecked(page, id));
+      }
+      test::clickButton(sheet, wxID_OK);
+    });
+    EXPECT_NE(cc::engineOptions(), before) << "page " << tab << " control " << id;
+    cc::setEngineOptions(before);
+  }
 }
 
 TEST_F(EngineSheetTest, TotalAmnesyDeletesTheFilesEvenWhenTheSheetIsCancelled) {
