@@ -46,6 +46,9 @@ T leaf(Plan& plan) {
         return index % 2 != 0;
       } else if constexpr (std::is_same_v<T, std::string>) {
         return "leaf " + std::to_string(index);
+      } else if constexpr (std::is_enum_v<T>) {
+        // Only values an enum of a few entries holds.
+        return static_cast<T>(1 + index % 2);
       } else {
         return static_cast<T>(index + 1);
       }
