@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "player/text/command_ids.h"
+
 namespace zm {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCE\xC4\xBC\xFE(&F)",
           "\xC0\xC9\xAE\xD7(&F)",
       }}},
-    {MenuEntryKind::Item, 40009, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandNewGame, 0x3F, false, false, {{
           "&Nouvelle partie",
           "&New game",
           "&Nueva partida",
@@ -24,7 +26,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD0\xC2\xBE\xD6(&N)",
           "\xB7s\xA7\xBD(&N)",
       }}},
-    {MenuEntryKind::Item, 40001, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandLoadGame, 0x3F, false, false, {{
           "&Ouvrir une partie...",
           "&Load Game...",
           "&Abrir partida...",
@@ -32,7 +34,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB4\xF2\xBF\xAA\xC6\xE5\xBE\xD6(&L)...",
           "\xB6}\xB1\xD2\xB4\xD1\xA7\xBD(&L)...",
       }}},
-    {MenuEntryKind::Item, 40003, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandSaveGame, 0x3F, false, false, {{
           "&Enregistrer la partie...",
           "&Save game...",
           "&Guardar partida...",
@@ -40,7 +42,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB1\xA3\xB4\xE6\xC6\xE5\xBE\xD6(&S)...",
           "\xC0x\xA6s\xB4\xD1\xA7\xBD(&S)...",
       }}},
-    {MenuEntryKind::Item, 40056, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSaveOnEachMove, 0x3F, true, false, {{
           "Enregistrer \xE0 chaque coup",
           "Save on each move",
           "Guardar en cada jugada",
@@ -57,7 +59,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB8\xB4\xD6\xC6\xB5\xBD\xBC\xF4\xCC\xF9\xB0\xE5",
           "\xBD\xC6\xBBs\xA8\xEC\xB0\xC5\xB6K\xC3\xAF",
       }}},
-    {MenuEntryKind::Item, 40113, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandCopyToClipboardChessboard, 0x3F, false, false, {{
           "\xE9" "chiquier",
           "chessboard",
           "tablero",
@@ -65,7 +67,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xC5\xCC",
           "\xB4\xD1\xBDL",
       }}},
-    {MenuEntryKind::Item, 40114, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandCopyToClipboardMoveList, 0x3F, false, false, {{
           "liste des coups",
           "move list",
           "lista de jugadas",
@@ -73,7 +75,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xC5\xB7\xA8\xC1\xD0\xB1\xED",
           "\xB5\xDB\xAAk\xA6" "C\xAA\xED",
       }}},
-    {MenuEntryKind::Item, 40196, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandCopyToClipboardFenPosition, 0x3F, false, false, {{
           "position FEN",
           "FEN position",
           "posici\xF3n FEN",
@@ -81,7 +83,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "FEN \xBE\xD6\xC3\xE6",
           "FEN \xA7\xBD\xAD\xB1",
       }}},
-    {MenuEntryKind::Item, 40199, 0x1F, false, false, {{
+    {MenuEntryKind::Item, kCommandCopyToClipboardCcFenPosition, 0x1F, false, false, {{
           "position FEN CC",
           "CC FEN position",
           "posici\xF3n FEN CC",
@@ -89,7 +91,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "CC FEN \xBE\xD6\xC3\xE6",
           "CC FEN \xA7\xBD\xAD\xB1",
       }}},
-    {MenuEntryKind::Item, 40200, 0x03, false, false, {{
+    {MenuEntryKind::Item, kCommandCopyToClipboardUcciFenFromBeginning, 0x03, false, false, {{
           "FEN UCCI depuis le d\xE9" "but",
           "UCCI FEN from beginning",
           "FEN UCCI desde el inicio",
@@ -97,7 +99,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB4\xD3\xBF\xAA\xBE\xD6\xC6\xF0\xB5\xC4 UCCI FEN",
           "\xB1q\xB6}\xA7\xBD\xB0_\xAA\xBA UCCI FEN",
       }}},
-    {MenuEntryKind::Item, 40202, 0x20, false, false, {{
+    {MenuEntryKind::Item, kCommandCopyToClipboardUcciGame, 0x20, false, false, {{
           "partie UCCI",
           "UCCI game",
           "partida UCCI",
@@ -114,7 +116,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD5\xB3\xCC\xF9",
           "\xB6K\xA4W",
       }}},
-    {MenuEntryKind::Item, 40197, 0x13, false, false, {{
+    {MenuEntryKind::Item, kCommandPasteFenPosition, 0x13, false, false, {{
           "position FEN",
           "FEN position",
           "posici\xF3n FEN",
@@ -132,7 +134,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB4\xF2\xD3\xA1(&P)",
           "\xA6" "C\xA6L(&P)",
       }}},
-    {MenuEntryKind::Item, 40083, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandPrintMoveList, 0x3F, false, false, {{
           "Imprimer la liste des coups...",
           "Print move list...",
           "Imprimir lista de jugadas...",
@@ -140,7 +142,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB4\xF2\xD3\xA1\xD7\xC5\xB7\xA8\xC1\xD0\xB1\xED...",
           "\xA6" "C\xA6L\xB5\xDB\xAAk\xA6" "C\xAA\xED...",
       }}},
-    {MenuEntryKind::Item, 40198, 0x13, false, false, {{
+    {MenuEntryKind::Item, kCommandPrintGraphicalMovelist, 0x13, false, false, {{
           "Imprimer la partie avec diagrammes...",
           "Print graphical movelist...",
           "Imprimir partida con diagramas...",
@@ -150,7 +152,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
       }}},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 111, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandExit, 0x3F, false, false, {{
           "&Quitter",
           "&Exit",
           "&Salir",
@@ -167,7 +169,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB6\xD4\xBE\xD6(&G)",
           "\xB9\xEF\xA7\xBD(&G)",
       }}},
-    {MenuEntryKind::Item, 40073, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandGotoMove, 0x3F, false, false, {{
           "Aller au coup...",
           "Goto move...",
           "Ir a la jugada...",
@@ -183,7 +185,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBB\xDA\xC6\xE5",
           "\xAE\xAC\xB4\xD1",
       }}},
-    {MenuEntryKind::Item, 40012, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandTakeBack1Move, 0x3F, false, false, {{
           "1 coup",
           "1 move",
           "1 jugada",
@@ -191,7 +193,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 \xB2\xBD",
           "1 \xA8" "B",
       }}},
-    {MenuEntryKind::Item, 40013, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandTakeBackAll, 0x3F, false, false, {{
           "Tout",
           "All",
           "Todas",
@@ -208,7 +210,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBB\xB9\xD4\xAD",
           "\xC1\xD9\xAD\xEC",
       }}},
-    {MenuEntryKind::Item, 40014, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandReplay1Move, 0x3F, false, false, {{
           "1 coup",
           "1 move",
           "1 jugada",
@@ -216,7 +218,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 \xB2\xBD",
           "1 \xA8" "B",
       }}},
-    {MenuEntryKind::Item, 40016, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandReplayAll, 0x3F, false, false, {{
           "Tout",
           "All",
           "Todas",
@@ -233,7 +235,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC4\xD1\xB6\xC8",
           "\xC3\xF8\xAB\xD7",
       }}},
-    {MenuEntryKind::Item, 40107, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelFirstSteps1, 0x3F, true, false, {{
           "Premiers pas 1",
           "First steps 1",
           "Primeros pasos 1",
@@ -241,7 +243,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xEB\xC3\xC5 1",
           "\xA4J\xAA\xF9 1",
       }}, true},
-    {MenuEntryKind::Item, 40109, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelFirstSteps2, 0x3F, true, false, {{
           "Premiers pas 2",
           "First steps 2",
           "Primeros pasos 2",
@@ -249,7 +251,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xEB\xC3\xC5 2",
           "\xA4J\xAA\xF9 2",
       }}, true},
-    {MenuEntryKind::Item, 40117, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelFirstSteps3, 0x3F, true, false, {{
           "Premiers pas 3",
           "First steps 3",
           "Primeros pasos 3",
@@ -258,7 +260,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xA4J\xAA\xF9 3",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40205, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelBeginnerElo1350, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1350 )",
           "Beginner ( ELO 1350 )",
           "Principiante ( ELO 1350 )",
@@ -266,7 +268,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1350 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1350 )",
       }}, true},
-    {MenuEntryKind::Item, 40223, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelBeginnerElo1400, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1400 )",
           "Beginner ( ELO 1400 )",
           "Principiante ( ELO 1400 )",
@@ -274,7 +276,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1400 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1400 )",
       }}, true},
-    {MenuEntryKind::Item, 40224, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelBeginnerElo1450, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1450 )",
           "Beginner ( ELO 1450 )",
           "Principiante ( ELO 1450 )",
@@ -282,7 +284,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1450 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1450 )",
       }}, true},
-    {MenuEntryKind::Item, 40222, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelBeginnerElo1500, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1500 )",
           "Beginner ( ELO 1500 )",
           "Principiante ( ELO 1500 )",
@@ -290,7 +292,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1500 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1500 )",
       }}, true},
-    {MenuEntryKind::Item, 40208, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelBeginnerElo1550, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1550 )",
           "Beginner ( ELO 1550 )",
           "Principiante ( ELO 1550 )",
@@ -298,7 +300,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB3\xF5\xD1\xA7\xD5\xDF ( ELO 1550 )",
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1550 )",
       }}, true},
-    {MenuEntryKind::Item, 40220, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelBeginnerElo1600, 0x3F, true, false, {{
           "D\xE9" "butant ( ELO 1600 )",
           "Beginner ( ELO 1600 )",
           "Principiante ( ELO 1600 )",
@@ -307,7 +309,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xAA\xEC\xBE\xC7\xAA\xCC ( ELO 1600 )",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40028, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelMiddlePlayer, 0x3F, true, false, {{
           "Joueur moyen",
           "Middle player",
           "Jugador medio",
@@ -315,7 +317,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD6\xD0\xBC\xB6\xC6\xE5\xCA\xD6",
           "\xA4\xA4\xAF\xC5\xB4\xD1\xA4\xE2",
       }}, true},
-    {MenuEntryKind::Item, 40029, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelConfirmedPlayer, 0x3F, true, false, {{
           "Joueur confirm\xE9",
           "Confirmed player",
           "Jugador experimentado",
@@ -323,7 +325,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCA\xEC\xC1\xB7\xC6\xE5\xCA\xD6",
           "\xBC\xF4\xBDm\xB4\xD1\xA4\xE2",
       }}, true},
-    {MenuEntryKind::Item, 40030, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelAdvancedPlayer, 0x3F, true, false, {{
           "Joueur avanc\xE9",
           "Advanced player",
           "Jugador avanzado",
@@ -332,7 +334,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB0\xAA\xAF\xC5\xB4\xD1\xA4\xE2",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40031, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel1SecondMove, 0x3F, true, false, {{
           "1 seconde / coup",
           "1 second / move",
           "1 segundo / jugada",
@@ -340,7 +342,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 \xC3\xEB/\xB2\xBD",
           "1 \xAC\xED/\xA8" "B",
       }}, true},
-    {MenuEntryKind::Item, 40032, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel2SecondsMove, 0x3F, true, false, {{
           "2 secondes / coup",
           "2 seconds / move",
           "2 segundos / jugada",
@@ -348,7 +350,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "2 \xC3\xEB/\xB2\xBD",
           "2 \xAC\xED/\xA8" "B",
       }}, true},
-    {MenuEntryKind::Item, 40033, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel5SecondsMove, 0x3F, true, false, {{
           "5 secondes / coup",
           "5 seconds / move",
           "5 segundos / jugada",
@@ -356,7 +358,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "5 \xC3\xEB/\xB2\xBD",
           "5 \xAC\xED/\xA8" "B",
       }}, true},
-    {MenuEntryKind::Item, 40102, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel10SecondsMove, 0x3F, true, false, {{
           "10 secondes / coup",
           "10 seconds / move",
           "10 segundos / jugada",
@@ -364,7 +366,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "10 \xC3\xEB/\xB2\xBD",
           "10 \xAC\xED/\xA8" "B",
       }}, true},
-    {MenuEntryKind::Item, 40034, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel20SecondsMove, 0x3F, true, false, {{
           "20 secondes / coup",
           "20 seconds / move",
           "20 segundos / jugada",
@@ -373,7 +375,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "20 \xAC\xED/\xA8" "B",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40035, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel2MinGame, 0x3F, true, false, {{
           "2 min / partie",
           "2 min / game",
           "2 min / partida",
@@ -381,7 +383,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "2 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "2 \xA4\xC0\xC4\xC1/\xA7\xBD",
       }}, true},
-    {MenuEntryKind::Item, 40036, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel5MinGame, 0x3F, true, false, {{
           "5 min / partie",
           "5 min / game",
           "5 min / partida",
@@ -389,7 +391,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "5 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "5 \xA4\xC0\xC4\xC1/\xA7\xBD",
       }}, true},
-    {MenuEntryKind::Item, 40037, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel10MinGame, 0x3F, true, false, {{
           "10 min / partie",
           "10 min / game",
           "10 min / partida",
@@ -397,7 +399,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "10 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "10 \xA4\xC0\xC4\xC1/\xA7\xBD",
       }}, true},
-    {MenuEntryKind::Item, 40038, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel20MinGame, 0x3F, true, false, {{
           "20 min / partie",
           "20 min / game",
           "20 min / partida",
@@ -405,7 +407,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "20 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "20 \xA4\xC0\xC4\xC1/\xA7\xBD",
       }}, true},
-    {MenuEntryKind::Item, 40039, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel30MinGame, 0x3F, true, false, {{
           "30 min / partie",
           "30 min / game",
           "30 min / partida",
@@ -413,7 +415,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "30 \xB7\xD6\xD6\xD3/\xBE\xD6",
           "30 \xA4\xC0\xC4\xC1/\xA7\xBD",
       }}, true},
-    {MenuEntryKind::Item, 40040, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevel1HourGame, 0x3F, true, false, {{
           "1 heure / partie",
           "1 hour / game",
           "1 hora / partida",
@@ -422,7 +424,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "1 \xA4p\xAE\xC9/\xA7\xBD",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40057, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelInfinite, 0x3F, true, false, {{
           "Infini",
           "Infinite",
           "Infinito",
@@ -430,7 +432,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCE\xDE\xCF\xDE",
           "\xB5L\xAD\xAD",
       }}, true},
-    {MenuEntryKind::Item, 110, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLevelCustom, 0x3F, true, false, {{
           "Personnalis\xE9...",
           "Custom...",
           "Personalizado...",
@@ -447,7 +449,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD7\xD3",
           "\xC5\xFD\xA4l",
       }}},
-    {MenuEntryKind::Item, 40041, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicapNone, 0x3F, true, false, {{
           "Aucun",
           "None",
           "Ninguna",
@@ -455,7 +457,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB2\xBB\xC8\xC3\xD7\xD3",
           "\xA4\xA3\xC5\xFD\xA4l",
       }}, true},
-    {MenuEntryKind::Item, 40042, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap2Pawns, 0x3F, true, false, {{
           "2 pions",
           "2 pawns",
           "2 peones",
@@ -463,7 +465,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xCB\xAB\xB1\xF8",
           "\xC5\xFD\xC2\xF9\xA7L",
       }}, true},
-    {MenuEntryKind::Item, 40043, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1Knight, 0x3F, true, false, {{
           "1 cheval",
           "1 knight",
           "1 caballo",
@@ -471,7 +473,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xB0\xA8",
       }}, true},
-    {MenuEntryKind::Item, 40044, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1Cannon, 0x3F, true, false, {{
           "1 canon",
           "1 cannon",
           "1 ca\xF1\xF3n",
@@ -479,7 +481,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD2\xBB\xC5\xDA",
           "\xC5\xFD\xA4@\xAC\xB6",
       }}, true},
-    {MenuEntryKind::Item, 40045, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap2Knights, 0x3F, true, false, {{
           "2 chevaux",
           "2 knights",
           "2 caballos",
@@ -487,7 +489,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xCB\xAB\xC2\xED",
           "\xC5\xFD\xC2\xF9\xB0\xA8",
       }}, true},
-    {MenuEntryKind::Item, 40046, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1CannonAnd1Knight, 0x3F, true, false, {{
           "1 canon et 1 cheval",
           "1 cannon and 1 knight",
           "1 ca\xF1\xF3n y 1 caballo",
@@ -495,7 +497,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD2\xBB\xC5\xDA\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xAC\xB6\xA4@\xB0\xA8",
       }}, true},
-    {MenuEntryKind::Item, 40047, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1Chariot, 0x3F, true, false, {{
           "1 char",
           "1 chariot",
           "1 carro",
@@ -503,7 +505,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD2\xBB\xB3\xB5",
           "\xC5\xFD\xA4@\xA8\xAE",
       }}, true},
-    {MenuEntryKind::Item, 40048, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1ChariotAnd1Knight, 0x3F, true, false, {{
           "1 char et 1 cheval",
           "1 chariot and 1 knight",
           "1 carro y 1 caballo",
@@ -511,7 +513,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD2\xBB\xB3\xB5\xD2\xBB\xC2\xED",
           "\xC5\xFD\xA4@\xA8\xAE\xA4@\xB0\xA8",
       }}, true},
-    {MenuEntryKind::Item, 40049, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1ChariotAnd1Cannon, 0x3F, true, false, {{
           "1 char et 1 canon",
           "1 chariot and 1 cannon",
           "1 carro y 1 ca\xF1\xF3n",
@@ -519,7 +521,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xC3\xD2\xBB\xB3\xB5\xD2\xBB\xC5\xDA",
           "\xC5\xFD\xA4@\xA8\xAE\xA4@\xAC\xB6",
       }}, true},
-    {MenuEntryKind::Item, 40050, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicap1Chariot1CannonAnd1Knight, 0x3F, true, false, {{
           "1 char, 1 canon et 1 cheval",
           "1 chariot, 1 cannon and 1 knight",
           "1 carro, 1 ca\xF1\xF3n y 1 caballo",
@@ -528,7 +530,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC5\xFD\xA4@\xA8\xAE\xA4@\xAC\xB6\xA4@\xB0\xA8",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40189, 0x2F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicapBlackIronPawn, 0x2F, true, false, {{
           "Pion de fer noir",
           "Black iron pawn",
           "Pe\xF3n de hierro negro",
@@ -536,7 +538,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBA\xDA\xB7\xBD\xCC\xFA\xD7\xE4",
           "\xB6\xC2\xA4\xE8\xC5K\xA8\xF2",
       }}},
-    {MenuEntryKind::Item, 40190, 0x2F, true, false, {{
+    {MenuEntryKind::Item, kCommandHandicapRedIronPawn, 0x2F, true, false, {{
           "Pion de fer rouge",
           "Red iron pawn",
           "Pe\xF3n de hierro rojo",
@@ -553,7 +555,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB0\xDA\xC6\xE5",
           "\xC2\\\xB4\xD1",
       }}},
-    {MenuEntryKind::Item, 40051, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandSetupPosition, 0x3F, false, false, {{
           "Mettre en place une position",
           "Setup position",
           "Preparar posici\xF3n",
@@ -561,7 +563,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB0\xDA\xB7\xC5\xC6\xE5\xD7\xD3",
           "\xC2\\\xA9\xF1\xB4\xD1\xA4l",
       }}},
-    {MenuEntryKind::Item, 40052, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandEndSetupPosition, 0x3F, false, false, {{
           "Terminer la mise en place",
           "End setup position",
           "Terminar preparaci\xF3n",
@@ -569,7 +571,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBD\xE1\xCA\xF8\xB0\xDA\xC6\xE5",
           "\xB5\xB2\xA7\xF4\xC2\\\xB4\xD1",
       }}},
-    {MenuEntryKind::Item, 40085, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandSetupEmptyBoard, 0x3F, false, false, {{
           "Plateau vide",
           "Empty board",
           "Tablero vac\xEDo",
@@ -577,7 +579,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC7\xE5\xBF\xD5\xC6\xE5\xC5\xCC",
           "\xB2M\xAA\xC5\xB4\xD1\xBDL",
       }}},
-    {MenuEntryKind::Item, 40104, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandSetupRevertColors, 0x3F, false, false, {{
           "Inverser les couleurs",
           "Revert colors",
           "Invertir colores",
@@ -586,7 +588,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xAC\xF5\xB6\xC2\xB9\xEF\xBD\xD5",
       }}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40086, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddRedPawn, 0x3F, true, false, {{
           "Ajouter un pion rouge",
           "Add red pawn",
           "A\xF1" "adir pe\xF3n rojo",
@@ -594,7 +596,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xEC\xB1\xF8",
           "\xB2K\xA5[\xAC\xF5\xA7L",
       }}},
-    {MenuEntryKind::Item, 40087, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddRedAdviser, 0x3F, true, false, {{
           "Ajouter un conseiller rouge",
           "Add red adviser",
           "A\xF1" "adir consejero rojo",
@@ -602,7 +604,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xEC\xCA\xCB",
           "\xB2K\xA5[\xAC\xF5\xA5K",
       }}},
-    {MenuEntryKind::Item, 40088, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddRedElephant, 0x3F, true, false, {{
           "Ajouter un \xE9l\xE9phant rouge",
           "Add red elephant",
           "A\xF1" "adir elefante rojo",
@@ -610,7 +612,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xEC\xCF\xE0",
           "\xB2K\xA5[\xAC\xF5\xAC\xDB",
       }}},
-    {MenuEntryKind::Item, 40089, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddRedHorse, 0x3F, true, false, {{
           "Ajouter un cheval rouge",
           "Add red horse",
           "A\xF1" "adir caballo rojo",
@@ -618,7 +620,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xEC\xC2\xED",
           "\xB2K\xA5[\xAC\xF5\xB0\xA8",
       }}},
-    {MenuEntryKind::Item, 40090, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddRedCannon, 0x3F, true, false, {{
           "Ajouter un canon rouge",
           "Add red cannon",
           "A\xF1" "adir ca\xF1\xF3n rojo",
@@ -626,7 +628,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xEC\xC5\xDA",
           "\xB2K\xA5[\xAC\xF5\xAC\xB6",
       }}},
-    {MenuEntryKind::Item, 40091, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddRedChariot, 0x3F, true, false, {{
           "Ajouter un char rouge",
           "Add red chariot",
           "A\xF1" "adir carro rojo",
@@ -635,7 +637,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB2K\xA5[\xAC\xF5\xA8\xAE",
       }}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40092, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddBlackPawn, 0x3F, true, false, {{
           "Ajouter un pion noir",
           "Add black pawn",
           "A\xF1" "adir pe\xF3n negro",
@@ -643,7 +645,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xDA\xD7\xE4",
           "\xB2K\xA5[\xB6\xC2\xA8\xF2",
       }}},
-    {MenuEntryKind::Item, 40093, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddBlackAdviser, 0x3F, true, false, {{
           "Ajouter un conseiller noir",
           "Add black adviser",
           "A\xF1" "adir consejero negro",
@@ -651,7 +653,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xDA\xCA\xBF",
           "\xB2K\xA5[\xB6\xC2\xA4h",
       }}},
-    {MenuEntryKind::Item, 40095, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddBlackElephant, 0x3F, true, false, {{
           "Ajouter un \xE9l\xE9phant noir",
           "Add black elephant",
           "A\xF1" "adir elefante negro",
@@ -659,7 +661,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xDA\xCF\xF3",
           "\xB2K\xA5[\xB6\xC2\xB6H",
       }}},
-    {MenuEntryKind::Item, 40096, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddBlackHorse, 0x3F, true, false, {{
           "Ajouter un cheval noir",
           "Add black horse",
           "A\xF1" "adir caballo negro",
@@ -667,7 +669,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xDA\xC2\xED",
           "\xB2K\xA5[\xB6\xC2\xB0\xA8",
       }}},
-    {MenuEntryKind::Item, 40094, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddBlackCannon, 0x3F, true, false, {{
           "Ajouter un canon noir",
           "Add black cannon",
           "A\xF1" "adir ca\xF1\xF3n negro",
@@ -675,7 +677,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCC\xED\xBC\xD3\xBA\xDA\xC5\xDA",
           "\xB2K\xA5[\xB6\xC2\xAC\xB6",
       }}},
-    {MenuEntryKind::Item, 40097, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSetupAddBlackChariot, 0x3F, true, false, {{
           "Ajouter un char noir",
           "Add black chariot",
           "A\xF1" "adir carro negro",
@@ -685,7 +687,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
       }}},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40072, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNoComputerMode, 0x3F, true, false, {{
           "Mode sans ordinateur",
           "No computer mode",
           "Modo sin ordenador",
@@ -693,7 +695,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCB\xAB\xC8\xCB\xB6\xD4\xDE\xC4\xC4\xA3\xCA\xBD",
           "\xC2\xF9\xA4H\xB9\xEF\xAB\xD9\xBC\xD2\xA6\xA1",
       }}},
-    {MenuEntryKind::Item, 40017, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandStopThinking, 0x3F, false, false, {{
           "Arr\xEAter de r\xE9" "fl\xE9" "chir !",
           "Stop thinking !",
           "\xA1" "Dejar de pensar!",
@@ -710,7 +712,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD1\xA1\xCF\xEE(&P)",
           "\xBF\xEF\xB6\xB5(&P)",
       }}},
-    {MenuEntryKind::Item, 40004, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandVerticalSymmetry, 0x3F, true, false, {{
           "Sym\xE9trie &verticale",
           "&Vertical Symmetry",
           "Simetr\xED" "a &vertical",
@@ -718,7 +720,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC9\xCF\xCF\xC2\xB7\xAD\xD7\xAA(&V)",
           "\xA4W\xA4U\xC2\xBD\xC2\xE0(&V)",
       }}},
-    {MenuEntryKind::Item, 40141, 0x2F, true, false, {{
+    {MenuEntryKind::Item, kCommandHorizontalSymmetry, 0x2F, true, false, {{
           "Sym\xE9trie horizontale",
           "Horizontal symmetry",
           "Simetr\xED" "a horizontal",
@@ -734,7 +736,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB9\xA4\xBE\xDF\xC0\xB8",
           "\xA4u\xA8\xE3\xA6" "C",
       }}},
-    {MenuEntryKind::Item, 40170, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandGameToolbar, 0x3F, true, false, {{
           "Barre de jeu",
           "Game Toolbar",
           "Barra de juego",
@@ -742,7 +744,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB6\xD4\xBE\xD6\xB9\xA4\xBE\xDF\xC0\xB8",
           "\xB9\xEF\xA7\xBD\xA4u\xA8\xE3\xA6" "C",
       }}},
-    {MenuEntryKind::Item, 40171, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandDesignToolbar, 0x3F, true, false, {{
           "Barre d'apparence",
           "Design toolbar",
           "Barra de apariencia",
@@ -751,7 +753,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xA5~\xC6[\xA4u\xA8\xE3\xA6" "C",
       }}},
     {MenuEntryKind::End, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40100, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandBoardStyle, 0x3F, false, false, {{
           "Style du plateau",
           "Board style",
           "Estilo del tablero",
@@ -759,7 +761,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xC5\xCC\xD1\xF9\xCA\xBD",
           "\xB4\xD1\xBDL\xBC\xCB\xA6\xA1",
       }}},
-    {MenuEntryKind::Item, 40099, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandPiecesStyle, 0x3F, false, false, {{
           "Style des pi\xE8" "ces",
           "Pieces style",
           "Estilo de las piezas",
@@ -775,7 +777,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xC5\xCC\xB4\xF3\xD0\xA1",
           "\xB4\xD1\xBDL\xA4j\xA4p",
       }}},
-    {MenuEntryKind::Item, 40183, 0x2F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardSizeSmall, 0x2F, true, false, {{
           "Petit",
           "Small",
           "Peque\xF1o",
@@ -783,7 +785,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD0\xA1",
           "\xA4p",
       }}, true},
-    {MenuEntryKind::Item, 40021, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardSize1, 0x3F, true, false, {{
           "Moyen",
           "Medium",
           "Mediano",
@@ -791,7 +793,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD6\xD0",
           "\xA4\xA4",
       }}, true},
-    {MenuEntryKind::Item, 40022, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardSize2, 0x3F, true, false, {{
           "Grand",
           "Big",
           "Grande",
@@ -808,7 +810,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xDF\xD7\xD3\xB7\xBD\xCA\xBD",
           "\xA8\xAB\xA4l\xA4\xE8\xA6\xA1",
       }}},
-    {MenuEntryKind::Item, 40060, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandMoveSelectionDragAndDrop, 0x3F, true, false, {{
           "Glisser-d\xE9poser",
           "Drag and drop",
           "Arrastrar y soltar",
@@ -816,7 +818,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCD\xCF\xB7\xC5",
           "\xA9\xEC\xA9\xF1",
       }}, true},
-    {MenuEntryKind::Item, 40061, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandMoveSelectionClickAndClick, 0x3F, true, false, {{
           "Clic et clic",
           "Click and click",
           "Clic y clic",
@@ -833,7 +835,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB6\xAF\xBB\xAD",
           "\xB0\xCA\xB5" "e",
       }}},
-    {MenuEntryKind::Item, 40080, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandAnimationNone, 0x3F, true, false, {{
           "Aucune",
           "None",
           "Ninguna",
@@ -841,7 +843,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCE\xDE",
           "\xB5L",
       }}, true},
-    {MenuEntryKind::Item, 40081, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandFastAnimation, 0x3F, true, false, {{
           "Animation rapide",
           "Fast animation",
           "Animaci\xF3n r\xE1pida",
@@ -849,7 +851,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBF\xEC\xCB\xD9\xB6\xAF\xBB\xAD",
           "\xA7\xD6\xB3t\xB0\xCA\xB5" "e",
       }}, true},
-    {MenuEntryKind::Item, 40082, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSlowAnimation, 0x3F, true, false, {{
           "Animation lente",
           "Slow animation",
           "Animaci\xF3n lenta",
@@ -858,7 +860,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBA" "C\xB3t\xB0\xCA\xB5" "e",
       }}, true},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40118, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandAnimationUseTransparency, 0x3F, true, false, {{
           "Utiliser la transparence",
           "Use transparency",
           "Usar transparencia",
@@ -875,7 +877,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBC\xC7\xC6\xD7\xB7\xA8",
           "\xB0O\xC3\xD0\xAAk",
       }}},
-    {MenuEntryKind::Item, 40063, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNotationCoordinate0, 0x3F, true, false, {{
           "Coordonn\xE9" "es 0",
           "Coordinate 0",
           "Coordenadas 0",
@@ -883,7 +885,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xF8\xB1\xEA 0",
           "\xAEy\xBC\xD0 0",
       }}, true},
-    {MenuEntryKind::Item, 40064, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNotationCoordinate1, 0x3F, true, false, {{
           "Coordonn\xE9" "es 1",
           "Coordinate 1",
           "Coordenadas 1",
@@ -891,7 +893,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xF8\xB1\xEA 1",
           "\xAEy\xBC\xD0 1",
       }}, true},
-    {MenuEntryKind::Item, 40128, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNotationCoordinateCxq, 0x3F, true, false, {{
           "Coordonn\xE9" "es CXQ",
           "Coordinate CXQ",
           "Coordenadas CXQ",
@@ -899,7 +901,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xF8\xB1\xEA CXQ",
           "\xAEy\xBC\xD0 CXQ",
       }}, true},
-    {MenuEntryKind::Item, 40065, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNotationWxf, 0x3F, true, false, {{
           "WXF",
           "WXF",
           "WXF",
@@ -907,7 +909,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "WXF",
           "WXF",
       }}, true},
-    {MenuEntryKind::Item, 40066, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNotationAxf, 0x3F, true, false, {{
           "AXF",
           "AXF",
           "AXF",
@@ -915,7 +917,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "AXF",
           "AXF",
       }}, true},
-    {MenuEntryKind::Item, 40179, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandNotationChinese, 0x3F, true, false, {{
           "Chinoise",
           "Chinese",
           "China",
@@ -932,7 +934,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xC5\xCC\xD7\xF8\xB1\xEA",
           "\xB4\xD1\xBDL\xAEy\xBC\xD0",
       }}},
-    {MenuEntryKind::Item, 40077, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardCoordinatesNone, 0x3F, true, false, {{
           "Aucune",
           "None",
           "Ninguna",
@@ -940,7 +942,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCE\xDE",
           "\xB5L",
       }}, true},
-    {MenuEntryKind::Item, 40074, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardCoordinatesCoordinates0, 0x3F, true, false, {{
           "Coordonn\xE9" "es 0",
           "Coordinates 0",
           "Coordenadas 0",
@@ -948,7 +950,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xF8\xB1\xEA 0",
           "\xAEy\xBC\xD0 0",
       }}, true},
-    {MenuEntryKind::Item, 40075, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardCoordinatesCoordinates1, 0x3F, true, false, {{
           "Coordonn\xE9" "es 1",
           "Coordinates 1",
           "Coordenadas 1",
@@ -956,7 +958,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xF8\xB1\xEA 1",
           "\xAEy\xBC\xD0 1",
       }}, true},
-    {MenuEntryKind::Item, 40129, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardCoordinatesCoordinatesCxq, 0x3F, true, false, {{
           "Coordonn\xE9" "es CXQ",
           "Coordinates CXQ",
           "Coordenadas CXQ",
@@ -964,7 +966,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xF8\xB1\xEA CXQ",
           "\xAEy\xBC\xD0 CXQ",
       }}, true},
-    {MenuEntryKind::Item, 40076, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandBoardCoordinatesChinese, 0x3F, true, false, {{
           "Chinoises",
           "Chinese",
           "Chinas",
@@ -981,7 +983,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD3\xEF\xD1\xD4",
           "\xBBy\xA8\xA5",
       }}},
-    {MenuEntryKind::Item, 40181, 0x23, true, false, {{
+    {MenuEntryKind::Item, kCommandLanguageTranslateNamesFromChineseToPinyin, 0x23, true, false, {{
           "Trancrire les noms chinois en Pinyin",
           "Translate names from chinese to  pinyin",
           "Transcribir los nombres chinos al pinyin",
@@ -990,7 +992,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xA4H\xA6W\xC2\xE0\xAC\xB0\xAB\xF7\xAD\xB5",
       }}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40067, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLanguageFrancais, 0x3F, true, false, {{
           "Fran\xE7" "ais",
           "Fran\xE7" "ais",
           "Fran\xE7" "ais",
@@ -998,7 +1000,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Francais",
           "Francais",
       }}, true},
-    {MenuEntryKind::Item, 40068, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLanguageEnglish, 0x3F, true, false, {{
           "English",
           "English",
           "English",
@@ -1006,7 +1008,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "English",
           "English",
       }}, true},
-    {MenuEntryKind::Item, 40120, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLanguageEspanol, 0x3F, true, false, {{
           "Espa\xF1ol",
           "Espa\xF1ol",
           "Espa\xF1ol",
@@ -1014,7 +1016,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Espanol",
           "Espanol",
       }}, true},
-    {MenuEntryKind::Item, 40121, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLanguageDeutsch, 0x3F, true, false, {{
           "Deutsch",
           "Deutsch",
           "Deutsch",
@@ -1022,7 +1024,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "Deutsch",
           "Deutsch",
       }}, true},
-    {MenuEntryKind::Item, 40168, 0x3F, true, true, {{
+    {MenuEntryKind::Item, kCommandLanguageSimplifiedChinese, 0x3F, true, true, {{
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
           "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4",
@@ -1039,7 +1041,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC9\xF9\xD2\xF4",
           "\xC1n\xAD\xB5",
       }}},
-    {MenuEntryKind::Item, 40110, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSoundsNone, 0x3F, true, false, {{
           "Aucun",
           "None",
           "Ninguno",
@@ -1047,7 +1049,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCE\xDE",
           "\xB5L",
       }}, true},
-    {MenuEntryKind::Item, 40111, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandSoundsSoundCard, 0x3F, true, false, {{
           "Carte son",
           "Sound Card",
           "Tarjeta de sonido",
@@ -1064,7 +1066,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBD\xF8\xB3\xCC\xD3\xC5\xCF\xC8\xBC\xB6",
           "\xA6\xE6\xB5{\xC0u\xA5\xFD\xB6\xB6\xA7\xC7",
       }}},
-    {MenuEntryKind::Item, 40194, 0x0A, true, false, {{
+    {MenuEntryKind::Item, kCommandProcessPriorityLevelNormal, 0x0A, true, false, {{
           "Normale",
           "Normal",
           "Normal",
@@ -1072,7 +1074,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xD5\xCD\xA8",
           "\xB4\xB6\xB3q",
       }}, true},
-    {MenuEntryKind::Item, 40195, 0x0A, true, false, {{
+    {MenuEntryKind::Item, kCommandProcessPriorityLevelLow, 0x0A, true, false, {{
           "Basse",
           "Low",
           "Baja",
@@ -1090,7 +1092,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCB\xBC\xBF\xBC(&T)",
           "\xAB\xE4\xA6\xD2(&T)",
       }}},
-    {MenuEntryKind::Item, 40005, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandPonder, 0x3F, true, false, {{
           "&R\xE9" "fl\xE9" "chir sur le temps adverse",
           "&Ponder",
           "&Pensar en el tiempo del rival",
@@ -1098,7 +1100,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBA\xF3\xCC\xA8\xCB\xBC\xBF\xBC(&P)",
           "\xAB\xE1\xA5x\xAB\xE4\xA6\xD2(&P)",
       }}},
-    {MenuEntryKind::Item, 40176, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandPermanentAnalysis, 0x3F, true, false, {{
           "Analyse permanente",
           "Permanent analysis",
           "An\xE1lisis permanente",
@@ -1106,7 +1108,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB3\xD6\xD0\xF8\xB7\xD6\xCE\xF6",
           "\xAB\xF9\xC4\xF2\xA4\xC0\xAAR",
       }}},
-    {MenuEntryKind::Item, 40177, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandShowComputedMovesArrows, 0x3F, true, false, {{
           "Afficher les coups calcul\xE9s (fl\xE8" "ches)",
           "Show computed moves (Arrows)",
           "Mostrar jugadas calculadas (flechas)",
@@ -1115,7 +1117,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC5\xE3\xA5\xDC\xADp\xBA\xE2\xA4\xA4\xAA\xBA\xB5\xDB\xAAk(\xBD" "b\xC0Y)",
       }}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40116, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandChessEngineConfiguration, 0x3F, false, false, {{
           "Configuration du moteur...",
           "Chess engine configuration...",
           "Configuraci\xF3n del motor...",
@@ -1124,7 +1126,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xA4\xDE\xC0\xBA\xB3]\xA9w...",
       }}},
     {MenuEntryKind::Separator, 0, 0x3F, false, false, {}},
-    {MenuEntryKind::Item, 40019, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandPlayOnTheCurrentPosition, 0x3F, false, false, {{
           "Jouer sur la position actuelle !",
           "Play on the current position !",
           "\xA1Jugar en la posici\xF3n actual!",
@@ -1132,7 +1134,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB5\xE7\xC4\xD4\xD7\xDF\xB5\xB1\xC7\xB0\xBE\xD6\xC3\xE6\xA3\xA1",
           "\xB9q\xB8\xA3\xA8\xAB\xB7\xED\xAB" "e\xA7\xBD\xAD\xB1\xA1I",
       }}},
-    {MenuEntryKind::Item, 40115, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandAnalyzeAGame, 0x3F, false, false, {{
           "Analyser une partie...",
           "Analyze a game...",
           "Analizar una partida...",
@@ -1140,7 +1142,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB7\xD6\xCE\xF6\xC6\xE5\xBE\xD6...",
           "\xA4\xC0\xAAR\xB4\xD1\xA7\xBD...",
       }}},
-    {MenuEntryKind::Item, 40020, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandNextBestMove, 0x3F, false, false, {{
           "Meilleur coup suivant",
           "Next best move",
           "Siguiente mejor jugada",
@@ -1148,7 +1150,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB4\xCE\xBC\xD1\xD7\xC5\xB7\xA8",
           "\xA6\xB8\xA8\xCE\xB5\xDB\xAAk",
       }}},
-    {MenuEntryKind::Item, 40069, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandHint, 0x3F, false, false, {{
           "Conseil",
           "Hint",
           "Pista",
@@ -1165,7 +1167,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xBF\xE2(&D)",
           "\xB4\xD1\xAEw(&D)",
       }}},
-    {MenuEntryKind::Item, 40133, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandSaveGameToDatabase, 0x3F, false, false, {{
           "Enregistrer la partie dans la base...",
           "Save game to database...",
           "Guardar partida en la base de datos...",
@@ -1173,7 +1175,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB1\xA3\xB4\xE6\xC6\xE5\xBE\xD6\xB5\xBD\xC6\xE5\xBF\xE2...",
           "\xC0x\xA6s\xB4\xD1\xA7\xBD\xA8\xEC\xB4\xD1\xAEw...",
       }}},
-    {MenuEntryKind::Item, 40131, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandBrowseDatabase, 0x3F, false, false, {{
           "&Parcourir la base...",
           "&Browse database...",
           "&Explorar la base de datos...",
@@ -1190,7 +1192,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xB4\xB0\xBF\xDA(&W)",
           "\xB5\xF8\xB5\xA1(&W)",
       }}},
-    {MenuEntryKind::Item, 40008, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandClock, 0x3F, true, false, {{
           "&Pendule",
           "&Clock",
           "&Reloj",
@@ -1198,7 +1200,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xD6\xD3(&C)",
           "\xB4\xD1\xC4\xC1(&C)",
       }}},
-    {MenuEntryKind::Item, 40136, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandMiniClock, 0x3F, true, false, {{
           "Mini pendule",
           "Mini Clock",
           "Mini reloj",
@@ -1206,7 +1208,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD0\xA1\xC6\xE5\xD6\xD3",
           "\xA4p\xB4\xD1\xC4\xC1",
       }}},
-    {MenuEntryKind::Item, 40011, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandThinking, 0x3F, true, false, {{
           "R\xE9" "flexion",
           "Thinking",
           "Pensando",
@@ -1214,7 +1216,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xCB\xBC\xBF\xBC",
           "\xAB\xE4\xA6\xD2",
       }}},
-    {MenuEntryKind::Item, 40119, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandLogs, 0x3F, true, false, {{
           "Journal",
           "Logs",
           "Registro",
@@ -1222,7 +1224,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC8\xD5\xD6\xBE",
           "\xA4\xE9\xBBx",
       }}},
-    {MenuEntryKind::Item, 40018, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandGameList, 0x3F, true, false, {{
           "Liste des coups",
           "Game list",
           "Lista de Jugadas",
@@ -1230,7 +1232,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBE\xD6\xC6\xD7",
           "\xA7\xBD\xC3\xD0",
       }}},
-    {MenuEntryKind::Item, 40108, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandEvaluationBarGraph, 0x3F, true, false, {{
           "Graphique d'\xE9valuation",
           "Evaluation Bar Graph",
           "Gr\xE1" "fico de evaluaci\xF3n",
@@ -1238,7 +1240,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xBE\xD6\xCA\xC6\xCD\xBC",
           "\xA7\xBD\xB6\xD5\xB9\xCF",
       }}},
-    {MenuEntryKind::Item, 40106, 0x3F, true, false, {{
+    {MenuEntryKind::Item, kCommandGameStatus, 0x3F, true, false, {{
           "\xC9tat de la partie",
           "Game status",
           "Estado de la partida",
@@ -1246,7 +1248,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xC6\xE5\xBE\xD6\xD7\xB4\xCC\xAC",
           "\xB4\xD1\xA7\xBD\xAA\xAC\xBA" "A",
       }}},
-    {MenuEntryKind::Item, 40122, 0x3B, true, false, {{
+    {MenuEntryKind::Item, kCommandComments, 0x3B, true, false, {{
           "Commentaires",
           "Comments",
           "Comentarios",
@@ -1254,7 +1256,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\xD7\xA2\xCA\xCD",
           "\xB5\xF9\xC4\xC0",
       }}},
-    {MenuEntryKind::Item, 40123, 0x04, true, false, {{
+    {MenuEntryKind::Item, kCommandSpanishComments, 0x04, true, false, {{
           "Commentaires",
           "Comments",
           "Comentarios",
@@ -1271,7 +1273,7 @@ constexpr std::array<MenuEntry, 194> kEntries = {{
           "\?",
           "\?",
       }}},
-    {MenuEntryKind::Item, 112, 0x3F, false, false, {{
+    {MenuEntryKind::Item, kCommandAboutZorvan, 0x3F, false, false, {{
           "&\xC0 propos de Zorvan...",
           "&About Zorvan...",
           "&Acerca de Zorvan...",
