@@ -84,9 +84,15 @@ std::string proposedSaveName();
 // that could not be written is left as it was and a message box says why.
 bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path);
 void onSaveGame(CMainWindow& frame);
+// A save that stopped the search, once the search has unwound: the game is
+// brought back to where the user saw it, then saved.
+void saveAfterStoppedSearch(CMainWindow& frame);
 
 // ---- take back and replay ----------------------------------------------------
 
+// The board, the opening, the move list, the graph and the comments after
+// the game moved along its record.
+void refreshAfterWalk();
 void takeBackOne(CMainWindow& frame);
 void takeBackAllMoves(CMainWindow& frame);
 void replayOne(CMainWindow& frame);
