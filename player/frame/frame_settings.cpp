@@ -268,8 +268,9 @@ void writePieceValues(CProfileStore& store, const std::array<cc::SidePieceValues
 }
 
 void writeFrameSettings(CProfileStore& store, const FrameSettings& settings, const StoredWindowState& w) {
-  // The rows' members are only read here.
-  FrameSettings& s = const_cast<FrameSettings&>(settings);
+  // The rows reach their members through settings they may change; here a
+  // copy is only read.
+  FrameSettings s = settings;
   for (const SettingRow& row : kOptionRows) {
     switch (row.stored) {
       case Stored::Language:

@@ -25,7 +25,9 @@ class Converter {
     if (!ok()) return std::nullopt;
     ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a fresh start
     std::string out;
-    char* src = const_cast<char*>(in.data());
+    // iconv takes the input through a pointer to mutable text.
+    std::string source(in);
+    char* src = source.data();
     std::size_t srcLeft = in.size();
     char buf[256];
     while (srcLeft > 0) {

@@ -39,11 +39,20 @@ SOUND = {
     "cc_engine/position/types.h": "#pragma once\nnamespace cc {\nusing Move = int;\n}  // namespace cc\n",
     "cc_engine/search/clock.h": "struct Clock { int t[2]; void reset(); int shown() const; };\n",
     "cc_engine/search/clocks.h": '#include "cc_engine/search/clock.h"\nextern Clock gameClock;\n',
-    # A const global, and an extern "C" function, are no globals to write.
+    # A const global, and an extern "C" function, are no globals to write;
+    # nor are a view's references to const, const static members, nor the
+    # reference to a class that holds no data, which reaches only functions.
     "cc_engine/game/clock_view.h": ('#include "cc_engine/search/clock.h"\n'
                                     'const Clock& gameClockView();\nextern const int kClockRows;\n'
-                                    'extern "C" int clockRows();\n'),
+                                    'extern "C" int clockRows();\n'
+                                    "extern const char* const kClockNames[2];\ninline constexpr int kTicks = 10;\n"
+                                    "struct ClockRead {\n  const int& shown;\n  static constexpr int kSides = 2;\n"
+                                    "  static const ClockRead& read();\n  int& own();\n};\n"
+                                    "class Host {\n public:\n  virtual ~Host() = default;\n  virtual void log();\n};\n"
+                                    "Host& host();\n"),
+    # A program names an engine type ahead in the engine's namespace.
     "player/paint.cpp": ('#include "cc_engine/game/clock_view.h"\n'
+                         "namespace cc {\nstruct GameHeader;\nenum class Side : int;\n}  // namespace cc\n"
                          "int shown() { return cc::gameClockView().shown(); }\n"),
 }
 
@@ -68,6 +77,33 @@ FAULTS = {
     "a view declaring a global the programs could write": (
         "cc_engine/game/clock_view.h", 'extern Clock spareClock;\n#include "cc_engine/search/clock.h"\n'),
     "a value header declaring globals in one line": ("cc_engine/search/clock.h", "extern Clock clocks[2], *spare;\n"),
+    # The type's name holds const, inside it or at its start: the object is no const.
+    "a type holding const inside its name": ("cc_engine/game/engine_commands.h", "extern nonconst_type spare;\n"),
+    "a type starting with const": ("cc_engine/game/engine_commands.h", "extern constType spare;\n"),
+    "an array of writable pointers to const": ("cc_engine/game/clock_view.h", "extern const char* clockNames[2];\n"),
+    # No extern, and still a global the programs could write.
+    "an inline variable": ("cc_engine/game/engine_commands.h", "inline unsigned spareCount = 0;\n"),
+    "an inline variable with braces": ("cc_engine/game/engine_commands.h",
+                                       "namespace cc { inline unsigned spareCount{0}; }\n"),
+    "a static data member": ("cc_engine/search/clock.h", "struct Clock { static int made; int t[2]; };\n"),
+    "an inline static data member": ("cc_engine/search/clock.h",
+                                     "struct Clock { static inline int made = 0; int t[2]; };\n"),
+    "a function returning a mutable reference": ("cc_engine/game/clock_view.h", "Clock& gameClockView();\n"),
+    "a function returning a mutable pointer": ("cc_engine/game/clock_view.h", "Clock* gameClockView();\n"),
+    "an inline function returning a mutable reference": ("cc_engine/game/engine_commands.h",
+                                                         "inline int& spareCount() { static int n; return n; }\n"),
+    "a static member function returning a mutable reference": (
+        "cc_engine/search/clock.h", "struct Clock { static Clock& current(); int t[2]; };\n"),
+    "a view's member referring to a mutable object": ("cc_engine/game/clock_view.h",
+                                                      "struct ClockRead { int& shown; };\n"),
+    # A program's own way past the door.
+    "a program declaring an engine global itself": ("player/own.cpp",
+                                                    "namespace cc { extern unsigned abortFlag; }\n"
+                                                    "void stopAll() { cc::abortFlag = 1; }\n"),
+    "a program declaring an engine function itself": ("book_builder/own.cpp",
+                                                      "namespace cc { unsigned& abortFlagRef(); }\n"),
+    "a program casting const away from a view": ("player/cast.cpp",
+                                                 "void f() { const_cast<Clock&>(cc::gameClockView()).t[0] = 0; }\n"),
     "a door header bringing in an engine internal": ("cc_engine/game/engine_commands.h",
                                                      '#include "cc_engine/records/fen.h"\n'),
 }

@@ -9,10 +9,17 @@ global; the same writes beside the engine's own header of each global
 compile, so a failure comes from the door and not from a write that was never
 C++.
 
+Some ways past the door the compiler lets through: a door header that hands
+out something to write (an inline variable, a static data member, a function
+returning a mutable reference), a program that declares an engine global
+itself, a const_cast on a view's field. Each is planted in a copy of the tree,
+builds there, and fails tools/check-floors on its own line.
+
 usage: planted_writes_test.py COMPILER SOURCE_ROOT
 """
 
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -51,6 +58,30 @@ PLANTED = [
 ]
 
 
+# (what the way past the door is, the file it is planted in, the text planted,
+# the name the check's fault gives, the write a program then makes). In a
+# door header the text goes in namespace cc, at its end; a program unit is a
+# file of its own.
+PAST_THE_COMPILER = [
+    ("an inline variable in a door header", "cc_engine/game/search_view.h",
+     "inline std::uint32_t spareNodes = 0;\n", "spareNodes", "void planted() { cc::spareNodes = 1; }\n"),
+    ("a static data member in a door header", "cc_engine/game/search_view.h",
+     "struct SpareCount {\n  static std::uint32_t nodes;\n};\n", "nodes",
+     "void planted() { cc::SpareCount::nodes = 1; }\n"),
+    ("a function returning a mutable reference in a door header", "cc_engine/game/game_view.h",
+     "std::uint32_t& sideToMoveRef();\n", "sideToMoveRef", "void planted() { cc::sideToMoveRef() = 1; }\n"),
+    ("a program's own extern of an engine global", "player/planted_extern.cpp",
+     "namespace cc {\nextern std::uint32_t sideToMove;\n}  // namespace cc\nvoid planted() { cc::sideToMove = 1; }\n",
+     "sideToMove", ""),
+    ("const_cast on a view's field", "player/planted_cast.cpp",
+     '#include "cc_engine/game/search_view.h"\n'
+     "void planted() { const_cast<std::uint32_t&>(cc::searchView().state) = 0; }\n", "const", ""),
+]
+# What check-floors reads of the tree.
+CHECKED_FOLDERS = ["platform", "cc_engine", "constant_table", "resources", "player", "book_builder", "tools"]
+NAMESPACE_END = "}  // namespace cc\n"
+
+
 def program_headers():
     """Every header the programs may include, as the door list names them."""
     headers = []
@@ -61,11 +92,11 @@ def program_headers():
     return headers
 
 
-def compile_unit(text):
+def compile_unit(text, root=ROOT):
     with tempfile.TemporaryDirectory() as folder:
         unit = Path(folder) / "planted.cpp"
         unit.write_text(text, encoding="utf-8")
-        run = subprocess.run([COMPILER, "-std=c++20", "-fsyntax-only", "-I", str(ROOT), str(unit)],
+        run = subprocess.run([COMPILER, "-std=c++20", "-fsyntax-only", "-I", str(root), str(unit)],
                              capture_output=True, text=True)
         return run.returncode, run.stderr
 
@@ -79,6 +110,26 @@ def planted_unit(headers, writes):
         text += write.replace("planted()", f"planted{n}()")
         spans.append(range(first, text.count("\n") + 1))
     return text, spans
+
+
+def check_floors(root):
+    run = subprocess.run([sys.executable, str(root / "tools" / "check-floors"), str(root)],
+                         capture_output=True, text=True)
+    return run.returncode, run.stdout
+
+
+def plant_in_copy(copy):
+    """Plants each way past the door in the copy; the line of each that the
+    check names is the first that holds the name its fault gives."""
+    lines = []
+    for _, name, text, named, _ in PAST_THE_COMPILER:
+        path = copy / name
+        old = path.read_text(encoding="utf-8") if path.exists() else ""
+        at = old.rindex(NAMESPACE_END) if old else 0
+        path.write_text(old[:at] + text + old[at:], encoding="utf-8")
+        first = next(n for n, line in enumerate(text.splitlines()) if named in line)
+        lines.append(old.count("\n", 0, at) + 1 + first)
+    return lines
 
 
 ERROR_LINE = re.compile(r"^[^:\n]*planted\.cpp:(\d+):\d+: error: (.*)$", re.M)
@@ -103,6 +154,29 @@ class PlantedWrites(unittest.TestCase):
             with self.subTest(write=what, name=name):
                 self.assertTrue(any(line in lines and name in message for line, message in found),
                                 f"{what} on cc::{name} builds in a program unit:\n{errors}")
+
+
+    def test_each_way_past_the_compiler_builds_and_fails_the_floor_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder)
+            for name in CHECKED_FOLDERS:
+                shutil.copytree(ROOT / name, copy / name)
+            code, faults = check_floors(copy)
+            self.assertEqual(code, 0, "the copy of the tree fails the check before any plant:\n" + faults)
+            lines = plant_in_copy(copy)
+            code, faults = check_floors(copy)
+            self.assertEqual(code, 1, "the plants pass the check:\n" + faults)
+            for (what, name, _, named, _), line in zip(PAST_THE_COMPILER, lines):
+                with self.subTest(what=what):
+                    self.assertTrue(any(fault.startswith(f"{name}:{line}:") and named in fault
+                                        for fault in faults.splitlines()),
+                                    f"{what} passes the check:\n{faults}")
+            # Each builds: the compiler alone would let it through.
+            writes = [write for _, _, _, _, write in PAST_THE_COMPILER if write]
+            writes += [text for _, name, text, _, _ in PAST_THE_COMPILER if name.startswith("player/")]
+            unit, _ = planted_unit(program_headers(), writes)
+            code, errors = compile_unit(unit, copy)
+            self.assertEqual(code, 0, "a way past the door does not build in a program unit:\n" + errors)
 
 
 if __name__ == "__main__":
