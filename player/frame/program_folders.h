@@ -1,7 +1,7 @@
-// The program's folders. What the original kept in its install folder (books,
-// the autosaved game, the database, the learning and endgame folder lists)
-// lives in a per-user data folder; the outside endgame library is loaded
-// only from the program's own folder, by its full path.
+// The program's folders. The books, the autosaved game, the database and the
+// learning and endgame folder lists live in a per-user data folder, not
+// beside the program; the outside endgame library is loaded only from the
+// program's own folder, by its full path.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-// The generated table against the facts known of the original one, and its
-// own figures, so that a regenerated or hand-edited table is noticed.
+// The generated table against the facts known of the Windows SDK's table, and
+// its own figures, so that a regenerated or hand-edited table is noticed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -128,9 +128,9 @@ TEST(ConstantTableRows, SpotValues) {
   }
 }
 
-// The table's own figures; they differ from the original's (9462 rows, 838
+// The table's own figures; they differ from the SDK table's (9462 rows, 838
 // with the top bit, 1860 buckets in use, chains of at most 20) because the
-// headers at hand are not the original ones.
+// table comes from MinGW-w64's headers, not the SDK's.
 TEST(ConstantTableRows, OwnFigures) {
   EXPECT_EQ(constantRowCount, 15092);
   int topBit = 0;

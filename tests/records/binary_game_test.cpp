@@ -307,7 +307,7 @@ TEST_F(BinaryGameFiles, DamagedFilesLeaveTheGameAlone) {
 
 // Limits of the older forms. Before version 3 the board is the only record of
 // the pieces, so a piece on two squares is caught there; from version 3 on a
-// captured piece's square may be 255 (older programs wrote it so); a move's
+// captured piece's square may be 255 (files of those versions hold it); a move's
 // captured-piece entry is never trusted, 255 included; and the position flag
 // is a flag, not any byte.
 TEST_F(BinaryGameFiles, OlderFormsLimits) {
