@@ -16,7 +16,7 @@ void EngineHost::clearThinkingLog(ThinkingLog) {}
 void EngineHost::announceGameOver(bool) {}
 void EngineHost::closeProgram() {}
 void EngineHost::animateEngineMove(int, int, int) { playSound(Sound::Move); }
-void EngineHost::runStoppedCommand(std::uint32_t) {}
+void EngineHost::runStoppedCommand(StopReason) {}
 void EngineHost::waitingForDatabase(bool) {}
 
 std::uint32_t EngineHost::tickCount() {

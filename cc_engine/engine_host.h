@@ -21,6 +21,9 @@ enum class Refresh { Board, MoveList, Comments, Clocks, Thinking, Everything, Co
 
 enum class Cursor { Arrow, Wait };
 
+// Why a search was stopped; search/search_values.h gives its values.
+enum StopReason : std::uint32_t;
+
 // The thinking window's two logs: the upper one for the computer's own
 // searches, the lower one for pondering and analysis.
 enum class ThinkingLog { Upper, Lower };
@@ -50,7 +53,7 @@ class EngineHost {
   // A command asked the search to stop so that it could run (load or save a
   // game, take a game from the database, the next best move; `reason` is its
   // stop reason). The search has unwound and the engine is idle: run it now.
-  virtual void runStoppedCommand(std::uint32_t reason);
+  virtual void runStoppedCommand(StopReason reason);
   // Another program holds the game database the engine is about to read or
   // change: the engine waits for it, for a bounded time (true, said again
   // every few milliseconds while the wait lasts, so that the program can keep

@@ -65,10 +65,10 @@ void listDatabase(const DatabaseRowVisitor& visit) {
   if (databaseOpen()) database.visitDatabaseGames(visit);
 }
 
-int storeCurrentGame() {
+DatabaseStoreCode storeCurrentGame() {
   // A copy: the header is encoded while the game may go on changing.
   const GameHeader header = gameHeader;
-  const int code = database.appendGameToDatabase(header);
+  const auto code = static_cast<DatabaseStoreCode>(database.appendGameToDatabase(header));
   // A stored game may have created the file, or gone to the default one.
   fileOpen = !database.databasePath.empty();
   return code;
@@ -86,14 +86,19 @@ bool previewGameFromDatabase(std::int32_t number, DatabasePreview& preview) {
   return database.loadDatabasePreview(number, preview) != 0;
 }
 
-int markDatabaseGame(std::int32_t number, bool deleted) {
+DatabaseChangeCode markDatabaseGame(std::int32_t number, bool deleted) {
   if (!databaseOpen()) return kChangeFailed;
-  return deleted ? database.deleteDatabaseGame(number) : database.undeleteDatabaseGame(number);
+  return static_cast<DatabaseChangeCode>(deleted ? database.deleteDatabaseGame(number)
+                                                 : database.undeleteDatabaseGame(number));
 }
 
-int purgeDatabaseInUse() { return databaseOpen() ? database.purgeDatabase() : kChangeFailed; }
+DatabaseChangeCode purgeDatabaseInUse() {
+  return databaseOpen() ? static_cast<DatabaseChangeCode>(database.purgeDatabase()) : kChangeFailed;
+}
 
-int resetDatabaseInUse() { return databaseOpen() ? database.createDatabase() : kChangeFailed; }
+DatabaseChangeCode resetDatabaseInUse() {
+  return databaseOpen() ? static_cast<DatabaseChangeCode>(database.createDatabase()) : kChangeFailed;
+}
 
 ImportResult importIntoDatabase(std::span<const fs::path> files, const ImportProgress& progress) {
   const ImportResult result = importGameFiles(files, progress);

@@ -39,8 +39,8 @@ bool databaseOpen();
 void listDatabase(const DatabaseRowVisitor& visit);
 
 // Appends the current game, with a copy of gameHeader, to the database in
-// use (a DatabaseStoreCode).
-int storeCurrentGame();
+// use.
+DatabaseStoreCode storeCurrentGame();
 // Game `number` of the list becomes the current game; false when it cannot
 // be read (the game in memory is then kept).
 bool loadGameFromDatabase(std::int32_t number);
@@ -50,10 +50,9 @@ void chooseDatabaseGame(std::int32_t number);
 // Game `number` for the preview; false when it cannot be read.
 bool previewGameFromDatabase(std::int32_t number, DatabasePreview& preview);
 
-// Each a DatabaseChangeCode.
-int markDatabaseGame(std::int32_t number, bool deleted);
-int purgeDatabaseInUse();
-int resetDatabaseInUse();
+DatabaseChangeCode markDatabaseGame(std::int32_t number, bool deleted);
+DatabaseChangeCode purgeDatabaseInUse();
+DatabaseChangeCode resetDatabaseInUse();
 
 // Reads each file as a game file and appends every game read to the
 // database in use (importGameFiles).

@@ -13,7 +13,7 @@ namespace cc {
 
 void stopSearch() { searchControl.abortFlag = 1; }
 
-void stopSearch(std::uint32_t reason) {
+void stopSearch(StopReason reason) {
   searchControl.stopReason = reason;
   searchControl.abortFlag = 1;
 }

@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/search_values.h"
 
 namespace cc {
 
 // Every search node returns at once until the stop is cancelled or the next
-// search starts; nothing the stopped search found is stored. With a reason
-// (a StopReason), the step after the search reads why it was stopped.
+// search starts; nothing the stopped search found is stored. With a reason,
+// the step after the search reads why it was stopped.
 void stopSearch();
-void stopSearch(std::uint32_t reason);
+void stopSearch(StopReason reason);
 // The stop and its reason are both dropped.
 void cancelStop();
 

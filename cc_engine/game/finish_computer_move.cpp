@@ -147,7 +147,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
 }  // namespace
 
 void finishComputerMove(std::uint32_t learningAllowed) {
-  const std::uint32_t reason = searchControl.stopReason;
+  const StopReason reason = searchControl.stopReason;
   switch (reason) {
     case StopNewGame:
     case StopTakeBack:
@@ -177,6 +177,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
       host().runStoppedCommand(reason);
       break;
     case StopSaveGame: flow::saveAsAsked(); break;
+    default: break;  // the switch above let only these through
   }
   // Whatever changed the game ends the analysis of the old one.
   gameFlowOptions.permanentAnalysis = 0;

@@ -34,7 +34,7 @@ void finishPermanentAnalysis() {
   // The search wrote its plies over the game's stored continuation.
   flow::restoreRecords();
 
-  const std::uint32_t reason = searchControl.stopReason;
+  const StopReason reason = searchControl.stopReason;
   switch (reason) {
     case StopNewGame:
       flow::startNewGame();

@@ -20,7 +20,7 @@ void finishPonder() {
   if (gamePly > gameLength) takeBackMove();
   refreshGameBoard();
 
-  const std::uint32_t reason = searchControl.stopReason;
+  const StopReason reason = searchControl.stopReason;
   switch (reason) {
     case StopNone: searchControl.programState = kIdle; break;
     case StopNextBest:

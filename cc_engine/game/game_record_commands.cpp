@@ -24,9 +24,9 @@ void setGameHeaderText(char (GameHeader::*field)[kHeaderTextSize], const char* t
   copyHeaderText(gameHeader.*field, text);
 }
 
-void setGameResult(std::uint8_t result) { gameHeader.result = result; }
+void setGameResult(GameResult result) { gameHeader.result = result; }
 
-void setMoveMark(std::int32_t ply, std::uint8_t mark) {
+void setMoveMark(std::int32_t ply, MoveMark mark) {
   if (ply >= 0 && ply < kCommentPlies) moveComments[ply].mark = mark;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "cc_engine/records/game_info/game_header_type.h"
+#include "cc_engine/records/game_info/move_comment_type.h"
 
 namespace cc {
 
@@ -18,12 +19,11 @@ void extendGameTo(std::int32_t ply);
 void setGameHeader(const GameHeader& header);
 // One text field of the header (such as &GameHeader::event), cut to 127 bytes.
 void setGameHeaderText(char (GameHeader::*field)[kHeaderTextSize], const char* text);
-// 0 unknown, 1 red won, 2 black won, 3 draw.
-void setGameResult(std::uint8_t result);
+void setGameResult(GameResult result);
 
-// The mark (a MoveMark) of the move that led to `ply`; a ply outside the
-// comment table changes nothing.
-void setMoveMark(std::int32_t ply, std::uint8_t mark);
+// The mark of the move that led to `ply`; a ply outside the comment table
+// changes nothing.
+void setMoveMark(std::int32_t ply, MoveMark mark);
 
 // The comment of `ply` (entry 0: the comment on the whole game), keeping its
 // mark; a ply outside the table changes nothing.

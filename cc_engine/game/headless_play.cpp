@@ -41,7 +41,7 @@ class GameOverWatch final : public EngineHost {
     this->blackLost = blackLost;
     inner_.announceGameOver(blackLost);
   }
-  void runStoppedCommand(std::uint32_t reason) override { inner_.runStoppedCommand(reason); }
+  void runStoppedCommand(StopReason reason) override { inner_.runStoppedCommand(reason); }
   std::uint32_t tickCount() override { return inner_.tickCount(); }
   std::uint64_t physicalMemory() override { return inner_.physicalMemory(); }
   int random15() override { return inner_.random15(); }

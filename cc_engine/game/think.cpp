@@ -225,7 +225,7 @@ std::uint32_t thinkTimeBudget(std::uint32_t mode, std::int32_t& level, std::int3
   return budget;
 }
 
-void think(std::uint32_t mode, Move excluded) {
+void think(ThinkMode mode, Move excluded) {
   if (thinkRunning) {
     ask({mode, excluded, false});
     return;

@@ -5,10 +5,11 @@
 #include <cstdint>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/search_values.h"
 
 namespace cc {
 
-// Searches the working position in `mode` (a ThinkMode); `excluded` is a move
+// Searches the working position in `mode`; `excluded` is a move
 // neither the books nor the root list may play (0 for none). In mode 1 a book
 // move is played without a search when a book has one. With a game flow
 // installed, the step after the search plays and records the result and may
@@ -16,7 +17,7 @@ namespace cc {
 // again: such calls return at once and the outermost think runs them in turn,
 // so the stack stays flat however long the game. Without one, bestMove,
 // lastSearchScore and stopReason are left for the caller.
-void think(std::uint32_t mode, Move excluded);
+void think(ThinkMode mode, Move excluded);
 
 // A one-second search when the engine is idle; the answer goes to ponderMove
 // (0 = none). The game's records and the time control are left as they were.

@@ -16,7 +16,7 @@ namespace cc {
 struct SearchControl {
   std::uint32_t programState = kIdle;
   // Read by the finish steps once the search has unwound.
-  std::uint32_t stopReason = StopNone;
+  StopReason stopReason = StopNone;
   // Non-zero makes every search node return at once; while it is set nothing
   // is stored in the hash or learning tables and no iteration result is kept.
   std::uint32_t abortFlag = 0;

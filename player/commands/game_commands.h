@@ -16,6 +16,7 @@
 #include <wx/string.h>
 
 #include "cc_engine/game/game_files.h"
+#include "cc_engine/search/search_values.h"
 
 namespace zm {
 
@@ -121,7 +122,7 @@ std::int32_t slowerReplayDelay(std::int32_t delay);
 // list, the comments, the game status and the graph.
 void afterGameLoaded(CMainWindow& frame);
 // The search asked to stop for a command has unwound: the command runs now.
-void runStoppedCommand(std::uint32_t reason);
+void runStoppedCommand(cc::StopReason reason);
 // Where the user's game stood when a save stopped the search, so that the
 // save writes what the user saw.
 void rememberVisiblePly();

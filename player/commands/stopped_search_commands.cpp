@@ -1,5 +1,4 @@
 // The commands that asked the search to stop, run once it has unwound.
-#include <cstdint>
 
 #include "cc_engine/search/search_values.h"
 #include "player/commands/engine_menu_commands.h"
@@ -9,7 +8,7 @@
 
 namespace zm {
 
-void runStoppedCommand(std::uint32_t reason) {
+void runStoppedCommand(cc::StopReason reason) {
   if (mainFrame() == nullptr) return;
   CMainWindow& frame = *mainFrame();
   switch (reason) {

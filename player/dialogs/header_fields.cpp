@@ -86,9 +86,9 @@ void storeGameComment(std::string_view text) {
   cc::setMoveCommentText(0, cut.c_str());
 }
 
-std::uint8_t resultOfChoice(int choice) {
-  return static_cast<std::uint8_t>(choice >= 0 && choice < static_cast<int>(kResultChoices.size()) ? choice
-                                                                                                    : 0);
+cc::GameResult resultOfChoice(int choice) {
+  return static_cast<cc::GameResult>(choice >= 0 && choice < static_cast<int>(kResultChoices.size()) ? choice
+                                                                                                      : 0);
 }
 
 void applyHeaderEditor(const HeaderTexts& stored, const HeaderTexts& edited, cc::GameHeader& header) {

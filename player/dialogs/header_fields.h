@@ -64,7 +64,7 @@ void storeGameHeaderField(std::size_t field, std::string_view text);
 // Stores the UTF-8 comment on the whole game, cut to its limit likewise.
 void storeGameComment(std::string_view text);
 // The result chosen in a list of kResultChoices; "*" for no choice.
-std::uint8_t resultOfChoice(int choice);
+cc::GameResult resultOfChoice(int choice);
 
 // Writes back what the user changed from `stored` (headerTexts of the same
 // header): each changed field cut in bytes to its field on a character

@@ -47,7 +47,7 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
 
 // A ponder search or the permanent analysis runs: it plays the move once it
 // has unwound.
-MoveOutcome handToSearch(MoveRoad& road, cc::Move move, std::uint32_t reason) {
+MoveOutcome handToSearch(MoveRoad& road, cc::Move move, cc::StopReason reason) {
   if (!requestStop(reason)) return MoveOutcome::Ignored;
   cc::handUserMove(move);
   road.switchClock(cc::gameView().sideToMove ^ 1);

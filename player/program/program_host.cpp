@@ -110,7 +110,7 @@ void ProgramHost::animateEngineMove(int to, int from, int piece) {
   cc::EngineHost::animateEngineMove(to, from, piece);
 }
 
-void ProgramHost::runStoppedCommand(std::uint32_t reason) { zm::runStoppedCommand(reason); }
+void ProgramHost::runStoppedCommand(cc::StopReason reason) { zm::runStoppedCommand(reason); }
 
 void ProgramHost::waitingForDatabase(bool waiting) {
   if (!waiting) {

@@ -23,7 +23,7 @@ class ProgramHost : public cc::EngineHost {
   void announceGameOver(bool blackLost) override;
   void closeProgram() override;
   void animateEngineMove(int to, int from, int piece) override;
-  void runStoppedCommand(std::uint32_t reason) override;
+  void runStoppedCommand(cc::StopReason reason) override;
   // A small window says so, in the user's language, while the engine waits.
   void waitingForDatabase(bool waiting) override;
 

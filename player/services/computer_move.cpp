@@ -17,7 +17,7 @@ std::function<void()>& arrowsForgetter() {
 
 void setArrowsForgetter(std::function<void()> forget) { arrowsForgetter() = std::move(forget); }
 
-void startComputerMove(std::uint32_t mode, cc::Move excluded) {
+void startComputerMove(cc::ThinkMode mode, cc::Move excluded) {
   // A copy: forgetting may end in a repaint that runs anything.
   if (const std::function<void()> forget = arrowsForgetter()) forget();
   cc::think(mode, excluded);

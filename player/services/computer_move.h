@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/search_values.h"
 
 namespace zm {
 
 // A search in `mode`, the arrows shown before it forgotten so that the timer
 // draws those of the new search. Returns when the search and the steps after
 // it have ended.
-void startComputerMove(std::uint32_t mode, cc::Move excluded);
+void startComputerMove(cc::ThinkMode mode, cc::Move excluded);
 
 // What forgets the arrows: the main frame's board installs it while it
 // exists; empty, a search starts with no board to tidy.

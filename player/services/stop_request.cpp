@@ -9,7 +9,7 @@ bool stopPending() { return cc::searchView().state != cc::kIdle && cc::searchVie
 
 bool engineBusy() { return cc::searchView().state != cc::kIdle; }
 
-bool requestStop(std::uint32_t reason) {
+bool requestStop(cc::StopReason reason) {
   if (stopPending()) return false;
   cc::stopSearch(reason);
   return true;

@@ -4,13 +4,13 @@
 // made first, so a later one never overwrites it.
 #pragma once
 
-#include <cstdint>
+#include "cc_engine/search/search_values.h"
 
 namespace zm {
 
 // Sets stopReason and abortFlag unless a request with a reason is already
 // pending; false when it was ignored.
-bool requestStop(std::uint32_t reason);
+bool requestStop(cc::StopReason reason);
 
 // True while a request with a reason waits for the search to unwind.
 bool stopPending();

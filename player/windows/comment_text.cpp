@@ -63,7 +63,7 @@ bool markCommandEnabled() { return shownGamePly() > 0 && shownEntry() != nullptr
 
 void setShownPlyMark(int mark) {
   if (!markCommandEnabled() || mark < cc::MarkNone || mark > cc::MarkBrilliant) return;
-  cc::setMoveMark(shownGamePly(), static_cast<std::uint8_t>(mark));
+  cc::setMoveMark(shownGamePly(), static_cast<cc::MoveMark>(mark));
   // The graph draws the marks of bad moves on its curves.
   refreshMoveWindows();
 }

@@ -309,7 +309,7 @@ TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
 TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
   struct Case {
     const char* name;
-    std::uint32_t mode, stopIn;
+    ThinkMode mode, stopIn;
     std::uint32_t ponder, analysis;
     int savedPlies;  // the game as the user sees it
   };
@@ -392,7 +392,8 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
 TEST_F(FlowGame, ANewGameAskedDuringASearchWaitsForItToUnwind) {
   struct Case {
     const char* name;
-    std::uint32_t mode, stopIn, ponder, analysis;
+    ThinkMode mode, stopIn;
+    std::uint32_t ponder, analysis;
   };
   const Case cases[] = {
       {"pondering", ThinkComputerMove, ThinkPonder, 1, 0},
@@ -434,7 +435,7 @@ TEST_F(FlowGame, AStoppedSearchLeavesTheStoredGameWhole) {
   const std::vector<Move> stored = {gameRecord[0].move, gameRecord[1].move, gameRecord[2].move,
                                     gameRecord[3].move, gameRecord[4].move, gameRecord[5].move};
   struct Case {
-    std::uint32_t reason;
+    StopReason reason;
     int plyAfter;
   };
   for (const Case c : {Case{StopTakeBack, 3}, Case{StopReplay, 5}, Case{StopTakeBackAll, 0}, Case{StopReplayAll, 6}}) {
@@ -458,7 +459,8 @@ TEST_F(FlowGame, AStoppedSearchLeavesTheStoredGameWhole) {
 TEST_F(FlowGame, ASaveAskedDuringASearchRunsWithTheEngineIdleAPlyBack) {
   struct Case {
     const char* name;
-    std::uint32_t mode, analysis;
+    ThinkMode mode;
+    std::uint32_t analysis;
   };
   for (const Case c : {Case{"computer's move", ThinkComputerMove, 0}, Case{"permanent analysis", ThinkPermanentAnalysis, 1}}) {
     SCOPED_TRACE(c.name);

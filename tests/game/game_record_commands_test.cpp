@@ -54,7 +54,7 @@ TEST_F(GameRecordCommands, TheStartSideAndTheHeaderAreTheGames) {
   header.event[0] = 'E';
   setGameHeader(header);
   EXPECT_EQ(gameHeader.event[0], 'E');
-  setGameResult(3);
+  setGameResult(GameDrawn);
   EXPECT_EQ(gameHeader.result, 3);
   EXPECT_EQ(gameHeader.event[0], 'E') << "only the result changes";
 }

@@ -65,7 +65,7 @@ class DriverHost : public test::RecordingHost {
   std::uint32_t tickCount() override { return ticks += step; }
 
   bool stopAtFirstPoll = false;
-  std::uint32_t firstPollReason = StopUserMove;
+  StopReason firstPollReason = StopUserMove;
   int pumps = 0, cursorCalls = 0, toolbarCalls = 0;
   std::uint32_t step = 0;
   std::vector<std::uint32_t> seenStates;

@@ -273,7 +273,7 @@ TEST_F(ClockWindows, SetTimeOpensTheProgramsDialog) {
 TEST_F(ClockWindows, SetTimeAndPauseAreOfferedInEveryState) {
   struct Case {
     std::uint32_t state;
-    std::uint32_t pendingStop;
+    cc::StopReason pendingStop;
   };
   const Case cases[] = {
       {cc::kIdle, cc::StopNone},           {cc::ThinkComputerMove, cc::StopNone},

@@ -22,7 +22,7 @@ class RecordingHost : public EngineHost {
   void animateEngineMove(int to, int from, int piece) override;
   void announceGameOver(bool blackLost) override;
   void closeProgram() override { ++closeCalls; }
-  void runStoppedCommand(std::uint32_t reason) override { stoppedCommands.push_back(reason); }
+  void runStoppedCommand(cc::StopReason reason) override { stoppedCommands.push_back(reason); }
   void waitingForDatabase(bool waiting) override {
     if (databaseWaits.empty() || databaseWaits.back() != waiting) databaseWaits.push_back(waiting);
   }

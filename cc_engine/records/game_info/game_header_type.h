@@ -8,9 +8,12 @@ namespace cc {
 
 constexpr int kHeaderTextSize = 128;  // 127 bytes and the terminating zero
 
+// How the game ended, as the header's result holds it.
+enum GameResult : std::uint8_t { ResultUnknown = 0, RedWon = 1, BlackWon = 2, GameDrawn = 3 };
+
 struct GameHeader {
   std::uint8_t hasInfo;  // a reader stored header information
-  std::uint8_t result;   // 0 unknown, 1 red won, 2 black won, 3 draw
+  std::uint8_t result;   // a GameResult
   std::uint16_t opening; // kept by the game database only; 0 = none
   char ecco[kHeaderTextSize];
   char event[kHeaderTextSize];

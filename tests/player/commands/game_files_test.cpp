@@ -528,7 +528,7 @@ class ScriptedHost : public cc::EngineHost {
       once();
     }
   }
-  void runStoppedCommand(std::uint32_t reason) override { zm::runStoppedCommand(reason); }
+  void runStoppedCommand(cc::StopReason reason) override { zm::runStoppedCommand(reason); }
   std::uint32_t tickCount() override { return ticks += 1; }
   std::function<void()> onPump;
   std::uint32_t ticks = 0;

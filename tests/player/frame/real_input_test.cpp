@@ -259,7 +259,7 @@ class ScriptingHost : public cc::EngineHost {
     program_.animateEngineMove(to, from, piece);
     if (const std::function<void()> watch = engineMoveShown()) watch();
   }
-  void runStoppedCommand(std::uint32_t reason) override { program_.runStoppedCommand(reason); }
+  void runStoppedCommand(cc::StopReason reason) override { program_.runStoppedCommand(reason); }
   std::uint32_t tickCount() override { return program_.tickCount(); }
   std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
   int random15() override { return program_.random15(); }
