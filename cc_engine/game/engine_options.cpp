@@ -63,15 +63,22 @@ void eachOption(EngineOptions& o, Visit visit) {
 
 }  // namespace
 
+// The engine keeps some options in types of its own (words for switches,
+// enumerations for modes); each is converted here, on its way in or out.
+template <class To, class From>
+void convertInto(To& to, const From& from) {
+  to = static_cast<To>(from);
+}
+
 EngineOptions engineOptions() {
   EngineOptions o;
-  eachOption(o, [](auto& option, const auto& engine) { option = engine; });
+  eachOption(o, [](auto& option, const auto& engine) { convertInto(option, engine); });
   return o;
 }
 
 void setEngineOptions(const EngineOptions& options) {
   EngineOptions o = options;
-  eachOption(o, [](const auto& option, auto& engine) { engine = option; });
+  eachOption(o, [](const auto& option, auto& engine) { convertInto(engine, option); });
 }
 
 }  // namespace cc

@@ -42,7 +42,9 @@ constexpr std::int64_t kMsPerMoveDivisor = 3;
 constexpr std::size_t kLineTextSize = 512;
 
 struct SavedSettings {
-  std::uint32_t exactTime, timeControlMode, msPerMove, useLearning, learningEnabled;
+  std::uint32_t exactTime;
+  TimeControlMode timeControlMode;
+  std::uint32_t msPerMove, useLearning, learningEnabled;
   std::int32_t gameLength, gamePly;
 
   static SavedSettings take() {

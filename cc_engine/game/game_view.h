@@ -14,6 +14,7 @@
 #include "cc_engine/position/types.h"
 #include "cc_engine/records/game_info/game_header_type.h"
 #include "cc_engine/records/game_info/move_comment_type.h"
+#include "cc_engine/records/move_notation.h"
 
 namespace cc {
 
@@ -44,7 +45,7 @@ struct GameView {
   std::span<const MoveComment, kCommentPlies> comments;  // entry 0: the whole game's
   const std::uint32_t& opening;                          // 1..21, 0 for none
   const std::uint32_t& language;                         // a column of interface_languages.h
-  const std::uint32_t& notation;                         // a NotationType of move_notation.h
+  const NotationType& notation;
   const std::filesystem::path& lastPath;                 // the game file last read or written
 };
 

@@ -33,7 +33,7 @@ struct SearchView {
   // Milliseconds of the host's tick count.
   const std::uint32_t& startTick;
   const std::uint32_t& timeBudget;
-  const std::uint32_t& timeControlMode;
+  const TimeControlMode& timeControlMode;
   const std::int32_t& searchLevel;  // depth of the fixed-depth mode
   const std::uint32_t& msPerMove;
   std::span<const IterationRecord, kMaxIterationRecords> iterationLog;

@@ -257,7 +257,7 @@ void analyseAfterwardsIfOn() {
 
 void thinkForHint() {
   if (searchControl.programState != kIdle) return;
-  const std::uint32_t savedTimeControl = searchSettings.timeControlMode;
+  const TimeControlMode savedTimeControl = searchSettings.timeControlMode;
   searchControl.stopReason = StopNone;
   searchControl.abortFlag = 0;
   initEvaluation();

@@ -2,10 +2,10 @@
 // read it through game_view.h and change it through engine_options.h.
 #pragma once
 
-#include <cstdint>
+#include "cc_engine/records/move_notation.h"
 
 namespace cc {
 
-extern std::uint32_t notationType;  // a NotationType of move_notation.h
+extern NotationType notationType;
 
 }  // namespace cc

@@ -10,7 +10,7 @@
 
 namespace cc {
 
-std::uint32_t notationType;
+NotationType notationType = NotationCoord0;
 
 namespace {
 

@@ -44,7 +44,7 @@ extern std::uint32_t moveTimeLimit;  // the working copy of msPerMove
 // options: its time control and level, and how freely it prunes. They are
 // set between searches and read by every search; a fixture keeps them whole.
 struct SearchSettings {
-  std::uint32_t timeControlMode = TimePerMove;
+  TimeControlMode timeControlMode = TimePerMove;
   std::int32_t searchLevel = 4;  // depth of the fixed-depth mode, -2..12 or 127
   std::uint32_t msPerMove = 2000;
   // The "ExactTime" setting: never extend the time per move.

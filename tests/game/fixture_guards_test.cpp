@@ -59,7 +59,9 @@ const Kept searchKept[] = {
     {"programState", [] { return textOf(searchControl.programState); },
      [] { searchControl.programState = ThinkPonder; }},
     {"abortFlag", [] { return textOf(searchControl.abortFlag); }, [] { searchControl.abortFlag ^= 1; }},
-    {"timeControlMode", [] { return textOf(searchSettings.timeControlMode); }, [] { searchSettings.timeControlMode ^= 1; }},
+    {"timeControlMode", [] { return textOf(searchSettings.timeControlMode); }, [] {
+       searchSettings.timeControlMode = static_cast<TimeControlMode>(searchSettings.timeControlMode ^ 1);
+     }},
     {"searchLevel", [] { return textOf(searchSettings.searchLevel); }, [] { searchSettings.searchLevel += 7; }},
     {"msPerMove", [] { return textOf(searchSettings.msPerMove); }, [] { searchSettings.msPerMove += 1234; }},
     {"exactTime", [] { return textOf(searchSettings.exactTime); }, [] { searchSettings.exactTime ^= 1; }},

@@ -103,7 +103,9 @@ void clockWithTenMinutes(THorloge::Mode mode, std::int32_t pliesLeft) {
 TEST_F(Think, TimeBudgets) {
   struct Case {
     const char* name;
-    std::uint32_t mode, timeControl, ponder;
+    std::uint32_t mode;
+    TimeControlMode timeControl;
+    std::uint32_t ponder;
     THorloge::Mode clock;
     std::int32_t pliesLeft, gamePly;
     std::uint32_t budget;
@@ -139,7 +141,8 @@ TEST_F(Think, ALateBookMoveGivesTheLargerBudget) {
   struct Case {
     const char* name;
     std::int32_t gamePly, bookPliesBack;  // 0: no book move
-    std::uint32_t timeControl, budget;
+    TimeControlMode timeControl;
+    std::uint32_t budget;
     std::int32_t extensions;
   };
   constexpr std::uint32_t r = 600000;

@@ -76,7 +76,7 @@ TEST_F(MoveListText, EachNotationReadsItsOwnTextOfThePly) {
   std::strcpy(r.chineseTextEq, " \xC5\xDA" "2=7");
   r.captured = 23;
   const struct {
-    std::uint32_t type;
+    cc::NotationType type;
     const char* text;
   } cases[] = {
       {cc::NotationWxf, " C2.7"},

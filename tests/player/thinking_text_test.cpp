@@ -104,7 +104,7 @@ TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
   cc::currentRootIndex = 2;
   cc::rootMoveCount = 44;
   const struct {
-    std::uint32_t type;
+    cc::NotationType type;
     const char* text;
   } cases[] = {
       {cc::NotationCoord0, "(5)   h2xh9 (3/44)"},

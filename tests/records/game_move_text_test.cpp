@@ -36,7 +36,7 @@ class GameMoveText : public ::testing::Test {
 
 TEST_F(GameMoveText, OneMoveOfTheGamePositionWithoutTheLineBlanks) {
   const struct {
-    std::uint32_t type;
+    NotationType type;
     const char* move;
     const char* text;
   } cases[] = {

@@ -39,7 +39,7 @@ class LineText : public ::testing::Test {
 TEST_F(LineText, EachNotationNamesTheMovesOfTheGamePosition) {
   const std::vector<Move> moves = {mv("h2e2"), mv("h9g7"), mv("e2e6")};
   const struct {
-    std::uint32_t type;
+    NotationType type;
     const char* text;
   } cases[] = {
       {NotationCoord0, "  h2-e2  h9-g7  e2xe6"},

@@ -17,8 +17,8 @@ using test::sq;
 Move mv(const char* from, const char* to) { return makeMoveValue(sq(from), sq(to)); }
 
 std::string coordText(std::uint32_t type, Move move, int capture = 0) {
-  const std::uint32_t saved = notationType;
-  notationType = type;
+  const NotationType saved = notationType;
+  notationType = static_cast<NotationType>(type);
   char out[kMoveTextSize];
   moveToCoordText(move, capture, out);
   notationType = saved;

@@ -54,7 +54,8 @@ TEST(EngineState, ScoreBandsAndStartingValues) {
 
 struct PollCase {
   const char* what;
-  std::uint32_t state, mode;
+  std::uint32_t state;
+  TimeControlMode mode;
   std::int32_t depth, level;
   std::uint32_t spent;  // ms since the search started
   bool aborts;

@@ -39,7 +39,7 @@ PLANTED = [
     ("std::swap", "cc_engine/records/binary_game.h", "gameDataFolder",
      "void planted() { std::filesystem::path folder; std::swap(cc::gameDataFolder, folder); }\n"),
     ("std::exchange", "cc_engine/records/current_notation.h", "notationType",
-     "void planted() { std::exchange(cc::notationType, 3u); }\n"),
+     "void planted() { std::exchange(cc::notationType, cc::NotationAxf); }\n"),
     ("std::exchange", "cc_engine/search/engine_state.h", "searchSettings",
      "void planted() { std::exchange(cc::searchSettings.searchLevel, 3); }\n"),
     ("an assignment split over two lines", "cc_engine/game/game_flow_options.h", "gameFlowOptions",

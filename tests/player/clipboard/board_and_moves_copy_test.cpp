@@ -38,7 +38,7 @@ class MoveListCopy : public ::testing::Test {
   void TearDown() override { cc::notationType = saved_; }
 
  private:
-  std::uint32_t saved_ = cc::notationType;
+  cc::NotationType saved_ = cc::notationType;
 };
 
 TEST_F(MoveListCopy, LinesOfPairsForEitherStartingSide) {

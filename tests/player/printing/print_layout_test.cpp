@@ -41,7 +41,7 @@ class PrintLayout : public ::testing::Test {
   void TearDown() override { cc::notationType = saved_; }
 
  private:
-  std::uint32_t saved_ = cc::notationType;
+  cc::NotationType saved_ = cc::notationType;
 };
 
 TEST_F(PrintLayout, RedFirstPairsEachMoveWithItsReply) {

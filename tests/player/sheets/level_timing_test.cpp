@@ -45,7 +45,7 @@ class LevelTiming : public ::testing::Test {
 
  private:
   cc::THorloge savedClock_ = cc::gameClock;
-  std::uint32_t savedMode_ = cc::searchSettings.timeControlMode;
+  cc::TimeControlMode savedMode_ = cc::searchSettings.timeControlMode;
   std::int32_t savedLevel_ = cc::searchSettings.searchLevel;
   std::uint32_t savedMs_ = cc::searchSettings.msPerMove;
   std::uint32_t savedExact_ = cc::searchSettings.exactTime;
