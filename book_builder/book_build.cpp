@@ -39,13 +39,13 @@ void setUpEngineForBuild() {
   cc::fillPositionKeys();
   cc::sizeLearningTableTo(1);
   cc::EngineOptions options = cc::engineOptions();
-  options.useLearning = 0;
-  options.learnMoves = 0;
-  options.selectiveSearch = 1;
+  options.useLearning = false;
+  options.learnMoves = false;
+  options.selectiveSearch = true;
   options.evalLevel = 5;
   options.libraryDepth = 16;
-  options.useLibrary = 0;
-  options.ponder = 0;
+  options.useLibrary = false;
+  options.ponder = false;
   cc::setEngineOptions(options);
   cc::resetSearchPly();
   cc::chooseEvaluator();

@@ -13,18 +13,18 @@ namespace cc {
 
 struct EngineOptions {
   std::uint32_t handicap = 0;
-  std::uint32_t ponder = 0;             // use the opponent's time
-  std::uint32_t saveOnEachMove = 0;     // autosave after each engine move
-  std::uint32_t permanentAnalysis = 0;  // analyse after every move
-  std::uint32_t computerPlaysRed = 0;
-  std::uint32_t computerPlaysBlack = 0;
+  bool ponder = false;             // use the opponent's time
+  bool saveOnEachMove = false;     // autosave after each engine move
+  bool permanentAnalysis = false;  // analyse after every move
+  bool computerPlaysRed = false;
+  bool computerPlaysBlack = false;
   // The game clock's tournament periods: moves and seconds of each.
   std::array<std::uint32_t, 3> periodMoves{};
   std::array<std::uint32_t, 3> periodSeconds{};
-  std::uint32_t exactTime = 0;
+  bool exactTime = false;
   std::int32_t contemptRed = 0;
   std::int32_t contemptBlack = 0;
-  std::uint32_t selectiveSearch = 0;
+  bool selectiveSearch = false;
   std::array<int, kBookSlots> bookModes{};
   std::string book1;
   std::string book2;
@@ -32,13 +32,13 @@ struct EngineOptions {
   std::uint32_t timeControlMode = 0;
   std::uint32_t msPerMove = 0;
   std::int32_t searchLevel = 0;  // the fixed-depth mode's depth
-  std::uint32_t useLearning = 0;
-  std::uint32_t learnMoves = 0;
+  bool useLearning = false;
+  bool learnMoves = false;
   std::int32_t evalLevel = 0;
   std::array<SidePieceValues, 2> pieceValues{};
   std::int32_t hashSize = 0;  // megabytes as set; 0 or less for automatic
   std::int32_t libraryDepth = 0;
-  std::uint32_t useLibrary = 0;
+  bool useLibrary = false;
 
   bool operator==(const EngineOptions&) const = default;
 };

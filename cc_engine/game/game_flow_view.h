@@ -8,15 +8,15 @@
 namespace cc {
 
 struct GameFlowOptions {
-  std::uint32_t permanentAnalysis = 0;  // analyse after every move
-  std::uint32_t saveOnEachMove = 0;     // autosave after each engine move
+  bool permanentAnalysis = false;  // analyse after every move
+  bool saveOnEachMove = false;     // autosave after each engine move
   // The computer answers either side: "Play on the current position" may
   // hand it red as well as black. Only the no-computer mode clears both.
-  std::uint32_t computerPlaysRed = 1;
-  std::uint32_t computerPlaysBlack = 1;
+  bool computerPlaysRed = true;
+  bool computerPlaysBlack = true;
   // The "Ponder" option: the opponent's time is used, so the clock budget
   // is larger.
-  std::uint32_t ponderEnabled = 0;
+  bool ponderEnabled = false;
 };
 
 const GameFlowOptions& gameFlowView();

@@ -44,8 +44,8 @@ void analyzeGame(CMainWindow& frame) {
   cc::AnalysisRequest request{};
   CAnalyseDialog dialog(&frame, request, cc::gameView().length);
   if (dialog.ShowModal() != wxID_OK) return;
-  const std::uint32_t ponder = cc::gameFlowView().ponderEnabled;
-  cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
+  const bool ponder = cc::gameFlowView().ponderEnabled;
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = false; });
   stopAnalysis = 0;
   cc::analyzeGameReport(request, &stopAnalysis, analysisLabels());
   givePonderingBack(ponder);

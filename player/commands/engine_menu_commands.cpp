@@ -139,17 +139,17 @@ void showHint(CMainWindow& frame) {
 void toggleNoComputer() {
   const bool computerPlays = cc::gameFlowView().computerPlaysRed || cc::gameFlowView().computerPlaysBlack;
   cc::changeEngineOptions([computerPlays](cc::EngineOptions& o) {
-    o.computerPlaysRed = o.computerPlaysBlack = computerPlays ? 0 : 1;
+    o.computerPlaysRed = o.computerPlaysBlack = !computerPlays;
   });
 }
 
 void togglePermanentAnalysis(CMainWindow& frame) {
-  cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = o.permanentAnalysis ? 0 : 1; });
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = !o.permanentAnalysis; });
   frame.settings().engine.permanentAnalysis = cc::gameFlowView().permanentAnalysis;
   if (cc::gameFlowView().permanentAnalysis) {
     // Both would search on the user's time: pondering gives way.
-    cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = 0; });
-    frame.settings().engine.ponder = 0;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = false; });
+    frame.settings().engine.ponder = false;
     if (cc::searchView().state == cc::ThinkPonder) {
       requestStop(cc::StopPermanentAnalysisOn);
     } else if (cc::searchView().state == cc::kIdle && !inSetupMode(frame)) {

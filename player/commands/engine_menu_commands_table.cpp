@@ -33,7 +33,7 @@ bool canSwitchComputer(const CMainWindow& frame) { return idle() && !inSetupMode
 bool noComputer(const CMainWindow&) { return !cc::gameFlowView().computerPlaysRed && !cc::gameFlowView().computerPlaysBlack; }
 
 bool canAnalysePermanently(const CMainWindow& frame) { return !frame.autoReplay().running; }
-bool analysingPermanently(const CMainWindow&) { return cc::gameFlowView().permanentAnalysis != 0; }
+bool analysingPermanently(const CMainWindow&) { return cc::gameFlowView().permanentAnalysis; }
 
 bool showingComputedMoves(const CMainWindow& frame) { return frame.settings().spyComputing != 0; }
 

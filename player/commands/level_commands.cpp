@@ -131,7 +131,7 @@ void applyLevelDialog(const TimingPageData* data) {
   // The sheet refuses such values; a caller that did not ask it gets the same.
   if (data == nullptr || timingRangeFault(*data)) return;
   cc::EngineOptions options = cc::engineOptions();
-  options.exactTime = static_cast<std::uint32_t>(data->exact);
+  options.exactTime = data->exact != 0;
   cc::setEngineOptions(options);
   switch (data->mode) {
     case cc::TimePerMove:

@@ -25,18 +25,18 @@ bool notAnalysingAGame(const CMainWindow&) { return cc::searchView().state != cc
 
 void togglePonder(CMainWindow&) {
   if (cc::searchView().state == cc::ThinkGameAnalysis) return;
-  setPondering(cc::gameFlowView().ponderEnabled == 0);
+  setPondering(!cc::gameFlowView().ponderEnabled);
 }
-bool ponderChecked(const CMainWindow&) { return cc::gameFlowView().ponderEnabled != 0; }
+bool ponderChecked(const CMainWindow&) { return cc::gameFlowView().ponderEnabled; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
   if (cc::searchView().state == cc::ThinkGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
-  cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = o.saveOnEachMove == 0 ? 1 : 0; });
+  cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = !o.saveOnEachMove; });
   frame.settings().engine.saveOnEachMove = cc::gameFlowView().saveOnEachMove;
 }
-bool saveOnEachMoveChecked(const CMainWindow&) { return cc::gameFlowView().saveOnEachMove != 0; }
+bool saveOnEachMoveChecked(const CMainWindow&) { return cc::gameFlowView().saveOnEachMove; }
 
 template <bool DragAndDrop>
 void chooseMoveSelection(CMainWindow& frame) {
@@ -69,21 +69,21 @@ constexpr std::array kRows = {
 }  // namespace
 
 void setPondering(bool on) {
-  cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on ? 1 : 0; });
+  cc::changeEngineOptions([on](cc::EngineOptions& o) { o.ponder = on; });
   CMainWindow* frame = mainFrame();
   if (frame != nullptr) frame->settings().engine.ponder = cc::gameFlowView().ponderEnabled;
   if (on) {
     // Only the switch: a running permanent analysis goes on until it ends.
-    cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
-    if (frame != nullptr) frame->settings().engine.permanentAnalysis = 0;
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = false; });
+    if (frame != nullptr) frame->settings().engine.permanentAnalysis = false;
   } else if (cc::searchView().state == cc::ThinkPonder) {
     cc::stopSearch(cc::StopNone);
   }
 }
 
-void givePonderingBack(std::uint32_t remembered) {
+void givePonderingBack(bool remembered) {
   // Permanent analysis switched on meanwhile has switched pondering off.
-  setPondering(remembered != 0 && cc::gameFlowView().permanentAnalysis == 0);
+  setPondering(remembered && !cc::gameFlowView().permanentAnalysis);
 }
 
 void setMoveSelection(CMainWindow& frame, bool dragAndDrop) {

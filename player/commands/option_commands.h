@@ -24,7 +24,7 @@ void setPondering(bool on);
 // Pondering after a game analysis, which ran with it off: it comes back as
 // it was, unless permanent analysis was switched on during the analysis.
 // `remembered` is the switch as it stood before the analysis.
-void givePonderingBack(std::uint32_t remembered);
+void givePonderingBack(bool remembered);
 
 // 1 drag and drop, 0 click and click; a piece picked up under the old mode
 // is dropped.

@@ -65,7 +65,7 @@ void applyStoredTimeControl(const FrameSettings& s) {
 void takeEngineOptions(FrameSettings& s) {
   // The sides the computer plays are the game's, never stored: the
   // settings keep theirs.
-  const std::uint32_t red = s.engine.computerPlaysRed, black = s.engine.computerPlaysBlack;
+  const bool red = s.engine.computerPlaysRed, black = s.engine.computerPlaysBlack;
   s.engine = cc::engineOptions();
   s.engine.computerPlaysRed = red;
   s.engine.computerPlaysBlack = black;

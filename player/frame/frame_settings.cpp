@@ -18,7 +18,7 @@ std::uint32_t namesInPinyin = 1;
 namespace {
 
 // Where a row's value lives in the settings.
-using Field = std::variant<std::uint32_t*, std::int32_t*, std::string*>;
+using Field = std::variant<bool*, std::uint32_t*, std::int32_t*, std::string*>;
 using Member = Field (*)(FrameSettings&);
 
 enum class Stored {

@@ -71,7 +71,7 @@ bool CEGPage::applyPage() {
 void CEGPage::onDefault(wxCommandEvent&) {
   cc::EngineOptions options = cc::engineOptions();
   options.libraryDepth = kDefaultLibraryDepth;
-  options.useLibrary = 1;
+  options.useLibrary = true;
   options_.show(options);
 }
 

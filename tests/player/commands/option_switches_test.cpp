@@ -87,7 +87,7 @@ TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
 
 TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWasSwitchedOn) {
   struct Case {
-    std::uint32_t ponderBefore;
+    bool ponderBefore;
     bool analysisSwitchedOn;
     std::uint32_t ponderAfter;
   };
