@@ -11,11 +11,23 @@
 
 namespace cc {
 
-void stopSearch() { searchControl.abortFlag = 1; }
+namespace {
+
+void dropUnknownState() {
+  if (searchControl.programState > kHintState) searchControl.programState = kIdle;
+}
+
+}  // namespace
+
+void stopSearch() {
+  searchControl.abortFlag = 1;
+  dropUnknownState();
+}
 
 void stopSearch(StopReason reason) {
   searchControl.stopReason = reason;
   searchControl.abortFlag = 1;
+  dropUnknownState();
 }
 
 void cancelStop() {
@@ -30,10 +42,6 @@ void forgetPonderMove() { ponderMove = 0; }
 void handUserMove(Move move) { userMove = move; }
 
 void markIterationLogShown() { iterationLogChanged = 0; }
-
-void dropUnknownState() {
-  if (searchControl.programState > kHintState) searchControl.programState = kIdle;
-}
 
 void resetSearchPly() { searchPly = 0; }
 

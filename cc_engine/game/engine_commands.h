@@ -11,7 +11,8 @@ namespace cc {
 
 // Every search node returns at once until the stop is cancelled or the next
 // search starts; nothing the stopped search found is stored. With a reason,
-// the step after the search reads why it was stopped.
+// the step after the search reads why it was stopped. A program state no
+// search of the engine runs in (above the hint state) falls back to idle.
 void stopSearch();
 void stopSearch(StopReason reason);
 // The stop and its reason are both dropped.
@@ -30,10 +31,6 @@ void handUserMove(Move move);
 
 // The search log has been shown as it stands.
 void markIterationLogShown();
-
-// A program state no search of the engine runs in (above the hint state)
-// falls back to idle.
-void dropUnknownState();
 
 // The search's ply count back to 0: what a set-up or the next search writes
 // into the records starts at the game's ply.

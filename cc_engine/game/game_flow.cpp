@@ -146,8 +146,12 @@ void requestNewGame() {
     searchControl.abortFlag = 1;
     return;
   }
+  // The polls come at their usual pace again, and what the next search or
+  // a set-up writes into the records starts at the new game's ply.
+  searchControl.nodePollStep = kDefaultNodePollStep;
   newGame(1);
   flow::refreshAll();
+  searchPly = 0;
 }
 
 }  // namespace cc

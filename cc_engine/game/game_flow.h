@@ -10,9 +10,10 @@ void enableGameFlow();
 // think goes back to searching only.
 void disableGameFlow();
 
-// The New game command: carried out at once when the engine is idle; while a
-// search runs it is asked of the search, whose step after it starts the new
-// game once the search has unwound, never under it.
+// The New game command: carried out at once when the engine is idle, the
+// clock's polls back to their usual step and the search's ply count back to
+// 0; while a search runs it is asked of the search, whose step after it
+// starts the new game once the search has unwound, never under it.
 void requestNewGame();
 
 }  // namespace cc

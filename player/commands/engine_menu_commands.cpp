@@ -88,7 +88,6 @@ void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
   if (cc::searchView().state == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
   else cc::stopSearch();
-  cc::dropUnknownState();
 }
 
 void nextBestMove(CMainWindow& frame) {

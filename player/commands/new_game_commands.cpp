@@ -5,7 +5,6 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/endgame_library_commands.h"
-#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources_view.h"
 #include "cc_engine/game/game_flow.h"
@@ -50,9 +49,7 @@ bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
 
 void beginNewGame(CMainWindow& frame) {
   if (engineBusy()) return;
-  cc::setNodePollStep(cc::kDefaultNodePollStep);
   cc::requestNewGame();
-  cc::resetSearchPly();
   // The last game's search lines do not belong to the new one.
   if (CThinkWindow* thinking = frame.toolWindows().find<CThinkWindow>()) thinking->clearOutput();
   refreshMoveWindows();

@@ -8,6 +8,7 @@
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/game_clock_commands.h"
 #include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/game/think.h"
@@ -169,6 +170,38 @@ TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::searchPly = 5;
   cc::resetSearchPly();
   EXPECT_EQ(cc::searchPly, 0);
+}
+
+// The engine's own bookkeeping goes with its commands: a program that stops
+// the search or asks for a new game does nothing more.
+TEST_F(EngineDoor, AStopDropsAStateNoSearchRunsIn) {
+  struct Case {
+    std::uint32_t state, after;
+  };
+  for (const Case c : {Case{cc::kHintState + 1, cc::kIdle}, Case{99, cc::kIdle}, Case{cc::kHintState, cc::kHintState},
+                       Case{cc::ThinkPonder, cc::ThinkPonder}, Case{cc::kIdle, cc::kIdle}}) {
+    for (const bool withReason : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.state << (withReason ? " with a reason" : ""));
+      cc::searchControl.programState = c.state;
+      if (withReason) {
+        cc::stopSearch(cc::StopNone);
+      } else {
+        cc::stopSearch();
+      }
+      EXPECT_EQ(cc::searchControl.programState, c.after);
+      cc::cancelStop();
+    }
+  }
+}
+
+TEST_F(EngineDoor, ANewGameWhenIdleBringsBackThePollStepAndTheSearchPly) {
+  cc::searchControl.programState = cc::kIdle;
+  cc::setNodePollStep(1000);
+  cc::searchPly = 5;
+  cc::requestNewGame();
+  EXPECT_EQ(cc::searchControl.nodePollStep, cc::kDefaultNodePollStep);
+  EXPECT_EQ(cc::searchPly, 0);
+  EXPECT_EQ(cc::gamePly, 0);
 }
 
 TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
