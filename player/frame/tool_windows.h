@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 class wxTopLevelWindow;
@@ -78,10 +80,21 @@ constexpr bool turnsArePlaces(int ToolWindowRow::*turn) {
   return true;
 }
 
-constexpr bool commandsDiffer() {
+// Whether no two rows hold the same `field`: two kinds on one menu item, one
+// stored placement or one "open at start" flag would open, place or reopen
+// each other's window.
+template <typename Field>
+constexpr bool rowsDiffer(Field ToolWindowRow::*field) {
+  const auto same = [](Field a, Field b) {
+    if constexpr (std::is_same_v<Field, const char*>) {
+      return std::string_view(a) == std::string_view(b);
+    } else {
+      return a == b;
+    }
+  };
   for (std::size_t i = 0; i < std::size(kToolWindowRows); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (kToolWindowRows[i].command == kToolWindowRows[j].command) return false;
+      if (same(kToolWindowRows[i].*field, kToolWindowRows[j].*field)) return false;
     }
   }
   return true;
@@ -98,7 +111,9 @@ constexpr std::array<ToolWindow, kToolWindowCount> inTurn(int ToolWindowRow::*tu
 static_assert(std::size(kToolWindowRows) == static_cast<std::size_t>(kToolWindowCount),
               "one row per tool window kind");
 static_assert(inToolWindowOrder(kToolWindowRows, &ToolWindowRow::window), "the rows follow the enum's order");
-static_assert(tool_window_rows::commandsDiffer(), "each kind its own menu item");
+static_assert(tool_window_rows::rowsDiffer(&ToolWindowRow::command), "each kind its own menu item");
+static_assert(tool_window_rows::rowsDiffer(&ToolWindowRow::placement), "each kind its own stored placement");
+static_assert(tool_window_rows::rowsDiffer(&ToolWindowRow::optionsFlag), "each kind its own open-at-start flag");
 static_assert(tool_window_rows::turnsArePlaces(&ToolWindowRow::placementTurn), "placement turns 0..count-1, once each");
 static_assert(tool_window_rows::turnsArePlaces(&ToolWindowRow::flagTurn), "flag turns 0..count-1, once each");
 
