@@ -64,6 +64,31 @@ constexpr bool writtenFormatsAreSaved() {
 }
 static_assert(writtenFormatsAreSaved());
 
+// The forms the engine writes, each named once in a switch without a default:
+// a form the engine gains stops the build here until it is named, and then
+// the check below until a row offers it in the save dialog.
+constexpr bool isWrittenForm(int value) {
+  switch (static_cast<GameFileForm>(value)) {
+    case GameFileForm::Extended:
+    case GameFileForm::Binary:
+    case GameFileForm::OldBinary:
+    case GameFileForm::Wxf:
+    case GameFileForm::Axf:
+    case GameFileForm::Coordinates: return true;
+  }
+  return false;
+}
+
+constexpr bool everyWrittenFormIsSaved() {
+  for (int value = 0; isWrittenForm(value); ++value) {
+    const auto form = static_cast<GameFileForm>(value);
+    if (std::none_of(kFormats.begin(), kFormats.end(), [form](const GameFormat& f) { return f.writer == form; }))
+      return false;
+  }
+  return true;
+}
+static_assert(everyWrittenFormIsSaved(), "each form the engine writes has its row in the save dialog");
+
 std::string lowerExtension(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
   if (!ext.empty() && ext.front() == '.') ext.erase(0, 1);

@@ -74,7 +74,17 @@ cc::GameFileForm writerFor(const std::filesystem::path& path) {
 }
 
 bool editsHeaderFirst(cc::GameFileForm writer) {
-  return writer != cc::GameFileForm::OldBinary && writer != cc::GameFileForm::Coordinates;
+  // No default: a form the engine gains stops the build here until it says
+  // whether its files keep a header.
+  switch (writer) {
+    case cc::GameFileForm::Extended:
+    case cc::GameFileForm::Binary:
+    case cc::GameFileForm::Wxf:
+    case cc::GameFileForm::Axf: return true;
+    case cc::GameFileForm::OldBinary:
+    case cc::GameFileForm::Coordinates: return false;
+  }
+  return true;
 }
 
 bool hasTypedExtension(const std::filesystem::path& path) {
