@@ -137,6 +137,12 @@ bool readNothing() {
 
 }  // namespace
 
+std::vector<std::string_view> readableExtensions() {
+  std::vector<std::string_view> names;
+  for (const Extension& e : kExtensions) names.push_back(e.name);
+  return names;
+}
+
 const char* openGameFailureReason(OpenGameResult result) {
   switch (result) {
     case OpenGameLoaded: return "";

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "cc_engine/records/open_game_result.h"
 
@@ -22,5 +24,8 @@ namespace cc {
 // is no MXQ file, which leaves a new game. ".txt" is the coordinate text the
 // save command writes.
 OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full);
+
+// The extensions openGameFile has a reader for, in lower case.
+std::vector<std::string_view> readableExtensions();
 
 }  // namespace cc

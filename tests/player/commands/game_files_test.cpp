@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,9 +13,12 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -158,6 +162,21 @@ TEST(GameFormats, EveryGameFormatHasAReader) {
     const fs::path file = home.path() / (std::string("empty.") + format.extension);
     std::ofstream{file};
     EXPECT_EQ(cc::openGameFile(file, 0), cc::OpenGameEmptyFile) << format.extension;
+  }
+}
+
+// And the other way: every file the engine has a reader for is one the open
+// dialog's first entry, the one for every game file, takes.
+TEST(GameFormats, TheOpenDialogTakesEveryFileTheEngineReads) {
+  const std::string filter = openDialogFilter();
+  const std::size_t from = filter.find('|') + 1;
+  const wxArrayString patterns = wxSplit(filter.substr(from, filter.find('|', from) - from), ';', '\0');
+  ASSERT_FALSE(patterns.empty());
+  for (const std::string_view extension : cc::readableExtensions()) {
+    const wxString name = "game." + wxString::FromUTF8(extension.data(), extension.size());
+    EXPECT_TRUE(std::any_of(patterns.begin(), patterns.end(),
+                            [&name](const wxString& pattern) { return wxMatchWild(pattern, name); }))
+        << extension;
   }
 }
 
