@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/tooltip.h>
@@ -140,7 +141,14 @@ class ImageButton : public ::testing::Test {
       ++clicks;
       lastClickState = event.GetInt();
     });
+    // The looks are made over what the screen shows under the button, so the
+    // panel's own paint must have reached the X server first: on a loaded
+    // machine the button's first paint can come before it.
+    button->Hide();
     frame->Show();
+    ASSERT_TRUE(waitFor([this] { return panelShows(147, 10, 220, 0, 0) && panelShows(151, 12, 0, 0, 220); }))
+        << "the panel's paint never reached the screen";
+    button->Show();
     ASSERT_TRUE(waitFor([this] { return button->looksBuilt(); })) << "the button's looks were never made";
   }
   void TearDown() override {
@@ -148,6 +156,16 @@ class ImageButton : public ::testing::Test {
     if (button != nullptr && button->HasCapture()) button->ReleaseMouse();
     if (frame != nullptr) frame->Destroy();
     test::flushGuiEvents();
+  }
+  // Whether the screen shows the colour at the panel's point.
+  bool panelShows(int x, int y, int r, int g, int b) {
+    wxBitmap pixel(1, 1, 24);
+    {
+      wxMemoryDC memory(pixel);
+      wxClientDC shown(panel);
+      if (!memory.Blit(0, 0, 1, 1, &shown, x, y)) return false;
+    }
+    return rgb(pixel.ConvertToImage(), 0, 0) == std::array<int, 3>{r, g, b};
   }
   void mouse(wxEventType type, int x = 2, int y = 2) {
     wxMouseEvent event(type);
