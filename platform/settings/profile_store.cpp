@@ -57,11 +57,9 @@ std::string readSettingsFile(const std::filesystem::path& file, std::string& byt
   const std::filesystem::file_status status = std::filesystem::status(file, ec);
   if (!std::filesystem::exists(status)) return {};
   if (!std::filesystem::is_regular_file(status)) return platform::kNotARegularFileReason;
-  const auto tooLarge = [](std::uintmax_t size) {
-    return "it is larger than any settings file the programs write (" + std::to_string(size) + " bytes)";
-  };
+  const std::string tooLarge = "it is larger than any settings file the programs write (";
   if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kLargestSettingsFile)
-    return tooLarge(size);
+    return tooLarge + std::to_string(size) + " bytes)";
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
   // One byte more than the bound tells a file that grew since.
@@ -70,7 +68,11 @@ std::string readSettingsFile(const std::filesystem::path& file, std::string& byt
     bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (bytes.size() > kLargestSettingsFile) {
       bytes.clear();
-      return tooLarge(std::filesystem::file_size(file, ec));
+      // A file that grew since says its new size; one of the kernel's own
+      // says 0 bytes whatever it holds: what was read is the true measure.
+      const std::uintmax_t size = std::filesystem::file_size(file, ec);
+      if (!ec && size > kLargestSettingsFile) return tooLarge + std::to_string(size) + " bytes)";
+      return tooLarge + "more than " + std::to_string(kLargestSettingsFile) + " bytes)";
     }
   }
   return {};

@@ -355,6 +355,30 @@ TEST(ProfileStoreFailures, AFileFarLargerThanAnySettingsIsRefusedAndLeftAlone) {
   }
 }
 
+// A file of the kernel's process file system linked as the settings file:
+// the system says it has 0 bytes, yet it reads on past the bound. It is
+// refused with what was read, never with the 0 bytes the system claims.
+TEST(ProfileStoreFailures, AFileWhoseSizeTheSystemMisstatesIsRefusedWithWhatItHolds) {
+  const std::filesystem::path kernelFile = "/proc/self/pagemap";
+  std::error_code ec;
+  if (std::filesystem::file_size(kernelFile, ec) != 0 || ec) GTEST_SKIP() << "no " << kernelFile << " of 0 bytes";
+  test::TemporaryConfigHome home;
+  const std::filesystem::path file = settingsFilePath(kPlayerProgramKey);
+  std::filesystem::create_directories(file.parent_path());
+  std::filesystem::create_symlink(kernelFile, file);
+  ToldMessages messages;
+  CProfileStore store;
+  EXPECT_FALSE(store.open(kPlayerProgramKey));
+  EXPECT_EQ(store.getInt("Options", "Hash", 64), 64);
+  EXPECT_FALSE(store.close());
+  ASSERT_EQ(messages.told.size(), 1u);
+  EXPECT_EQ(messages.told[0], "The settings file " + file.string() +
+                                  " was not read: it is larger than any settings file the programs write (more than " +
+                                  std::to_string(kLargestSettingsFile) +
+                                  " bytes).\nThe default settings are used, and the file is left as it is.");
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
 // A file that grew past the bound while a store was open is not written
 // over: the close fails and says why.
 TEST_F(ProfileStoreTest, AFileThatGrewPastTheBoundIsNotWrittenOver) {
