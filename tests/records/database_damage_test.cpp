@@ -637,33 +637,38 @@ TEST_F(DatabaseDamage, AnImportIntoADamagedFileStops) {
 
 // Each byte of the file header changed: the games behind it are listed and
 // load as before, and the file counts as damaged from its start, so that
-// stores and purges are refused and every byte is kept.
+// stores and purges are refused and every byte is kept. One readable game is
+// as much a database's as many.
 TEST_F(DatabaseDamage, AChangedHeaderByteHidesNoGame) {
-  const Bytes whole = storeGames(path());
-  reopen(path());
-  const std::vector<SeenGame> all = seen();
-  const std::string damage = damageText(kGames, 0);
-  for (std::size_t at = 0; at < kDatabaseHeaderSize; ++at) {
-    for (const std::uint8_t change : {0x01, 0x80, 0xFF}) {
-      SCOPED_TRACE("byte " + std::to_string(at) + " xor " + std::to_string(change));
-      Bytes bytes = whole;
-      bytes[at] ^= change;
-      writeBytes(path(), bytes);
-      reopen(path());
-      EXPECT_EQ(database.condition(), DatabaseCondition::Damaged);
-      EXPECT_EQ(database.damageOffset(), 0u);
-      EXPECT_EQ(databaseConditionText(database), damage);
-      EXPECT_EQ(seen(), all);
-      std::uint32_t moveCount = 0;
-      ASSERT_EQ(database.loadDatabaseGame(kGames - 1, gameHeader, moveCount, 1), 1);
-      EXPECT_STREQ(gameHeader.event, all.back().event.c_str());
-      EXPECT_EQ(moveCount, all.back().moveCount);
-      makeGame(99, 3);
-      const int code = database.appendGameToDatabase(gameHeader);
-      EXPECT_EQ(code, kStoreDamaged);
-      EXPECT_EQ(databaseStoreFailureText(code, database), "The game cannot be stored. " + damage);
-      EXPECT_EQ(database.purgeDatabase(), kChangeFailed);
-      EXPECT_EQ(readBytes(path()), bytes);
+  for (const int games : {1, kGames}) {
+    fs::remove(path());
+    forget();
+    const Bytes whole = storeGames(path(), games);
+    reopen(path());
+    const std::vector<SeenGame> all = seen();
+    const std::string damage = damageText(static_cast<std::size_t>(games), 0);
+    for (std::size_t at = 0; at < kDatabaseHeaderSize; ++at) {
+      for (const std::uint8_t change : {0x01, 0x80, 0xFF}) {
+        SCOPED_TRACE(std::to_string(games) + " games, byte " + std::to_string(at) + " xor " + std::to_string(change));
+        Bytes bytes = whole;
+        bytes[at] ^= change;
+        writeBytes(path(), bytes);
+        reopen(path());
+        EXPECT_EQ(database.condition(), DatabaseCondition::Damaged);
+        EXPECT_EQ(database.damageOffset(), 0u);
+        EXPECT_EQ(databaseConditionText(database), damage);
+        EXPECT_EQ(seen(), all);
+        std::uint32_t moveCount = 0;
+        ASSERT_EQ(database.loadDatabaseGame(games - 1, gameHeader, moveCount, 1), 1);
+        EXPECT_STREQ(gameHeader.event, all.back().event.c_str());
+        EXPECT_EQ(moveCount, all.back().moveCount);
+        makeGame(99, 3);
+        const int code = database.appendGameToDatabase(gameHeader);
+        EXPECT_EQ(code, kStoreDamaged);
+        EXPECT_EQ(databaseStoreFailureText(code, database), "The game cannot be stored. " + damage);
+        EXPECT_EQ(database.purgeDatabase(), kChangeFailed);
+        EXPECT_EQ(readBytes(path()), bytes);
+      }
     }
   }
 }

@@ -397,6 +397,36 @@ TEST_F(GameDatabase, RewritesKeepTheFilesPermissionsAndLinks) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 2);  // no temporary left
 }
 
+// The user lists a file with no game in it (none there yet, or an empty
+// one), stores games and deletes one by its row: the list followed the
+// stores, so the delete and the purge are made on the games it shows, not
+// refused as changes from an out-of-date list.
+TEST_F(GameDatabase, AListOfNoGameFollowsTheStoresIntoIt) {
+  struct Case {
+    const char* name;
+    bool fileThere;
+  };
+  for (const Case c : {Case{"no file", false}, Case{"an empty file", true}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(defaultFile());
+    if (c.fileThere) std::ofstream(defaultFile()).flush();
+    newDatabasePath = defaultFile();
+    database.setDatabasePath(defaultFile());
+    ASSERT_TRUE(database.listDatabaseGames().empty());
+    for (const char* event : {"kept", "deleted", "kept too"}) {
+      makeGame(60);
+      copyHeaderText(gameHeader.event, event);
+      ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+    }
+    EXPECT_EQ(database.deleteDatabaseGame(1), kChangeDone);
+    EXPECT_EQ(database.purgeDatabase(), kChangeDone);
+    std::vector<std::string> events;
+    for (const DatabaseListEntry& row : database.listDatabaseGames()) events.push_back(row.event);
+    EXPECT_EQ(events, (std::vector<std::string>{"kept", "kept too"}));
+    database.setDatabasePath({});
+  }
+}
+
 // A purge that fails while writing its new file leaves the database whole.
 TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
   for (std::uint32_t n = 0; n < 8; ++n) {
