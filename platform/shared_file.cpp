@@ -24,6 +24,7 @@ FileStamp stampFrom(const struct stat& st) {
   stamp.inode = stampedFileNumber(static_cast<std::uint64_t>(st.st_ino));
   stamp.size = static_cast<std::uint64_t>(st.st_size);
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
   return stamp;
 }
 

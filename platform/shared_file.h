@@ -22,6 +22,9 @@ struct FileStamp {
   std::uint64_t inode = 0;
   std::uint64_t size = 0;
   std::int64_t modifiedNs = 0;
+  // When the file's inode last changed: no program can set it back, as a
+  // copy that keeps its source's times sets the modification time.
+  std::int64_t changedNs = 0;
   // Which opening of a SharedFile the stamp is of: a number no other opening
   // in this program gets; 0 for a stamp of a name. The file system's numbers
   // cannot tell a file from one made after it was gone: a freed inode number

@@ -69,6 +69,7 @@ void CDatabase::setDatabasePath(const fs::path& path) {
   listed_ = {};
   listRead_ = false;
   listedCount_ = 0;
+  listInIndex_ = true;
   readFailure_.clear();
 }
 
@@ -92,6 +93,7 @@ bool CDatabase::lockForChange(bool create) {
 }
 
 bool CDatabase::unchangedSinceList() const {
+  if (listRead_ && !listInIndex_) return false;
   const zm::platform::FileStamp now = file_.stamp();
   const zm::platform::FileStamp& list = listRead_ ? listed_ : scanned_;
   // Missing when it was listed and empty now: nothing was listed, nothing is lost.
@@ -101,8 +103,13 @@ bool CDatabase::unchangedSinceList() const {
 
 void CDatabase::rereadList() {
   readIndex(nullptr);
+  listIsIndex();
+}
+
+void CDatabase::listIsIndex() {
   listed_ = scanned_;
   listedCount_ = count();
+  listInIndex_ = true;
 }
 
 void CDatabase::followReplacement() {
@@ -129,8 +136,7 @@ int CDatabase::createDatabase() {
   if (!writeNewDatabase(databasePath, failureReason_)) return kChangeFailed;
   followReplacement();
   // The user's own change: the list shown next is of the new file.
-  listed_ = scanned_;
-  listedCount_ = count();
+  listIsIndex();
   currentGame = 0;
   return kChangeDone;
 }
@@ -144,6 +150,7 @@ void CDatabase::scan(const DatabaseRowVisitor* visit) {
   listed_ = {};
   listRead_ = true;
   listedCount_ = 0;
+  listInIndex_ = true;
   condition_ = DatabaseCondition::Missing;
   if (!zm::platform::stampOf(databasePath).exists) {
     file_.close();
@@ -162,25 +169,31 @@ void CDatabase::scan(const DatabaseRowVisitor* visit) {
   }
   const Unlock unlock(file_);
   readIndex(visit);
-  listed_ = scanned_;
-  listedCount_ = count();
+  listIsIndex();
 }
 
 int CDatabase::prepareAppend() {
   const zm::platform::FileStamp now = file_.stamp();
-  // Within one file the programs only append records and flip flags: the
-  // list keeps its numbers while the file held open is the listed one,
-  // grown at most. Any other file, whatever number the file system gave it,
-  // is read afresh, and the list is then out of date.
+  // Within one file the programs only append records and flip flags, but
+  // anyone may copy another database over it in place. The index is kept,
+  // and only the records appended since are walked, while the file held
+  // open is the one it was read from and each of its records still stands
+  // there as it was read. Any other file, whatever number the file system
+  // gave it, is read afresh.
+  const bool indexKept = scanned_.sameOpening(now) && condition_ == DatabaseCondition::Whole &&
+                         scannedEnd_ == scanned_.size && now.size >= scannedEnd_ && (now == scanned_ || indexStands());
+  // The list keeps its numbers while it is the kept index's first records
+  // and the file is the listed one, grown at most; else it is out of date.
   const zm::platform::FileStamp& list = listRead_ ? listed_ : scanned_;
-  listFollowsStore_ = list.sameOpening(now) && now.size >= list.size;
-  // Another program may have appended since the index was read; what was
-  // read before stays as it was, so only its records are walked.
-  if (scanned_.sameOpening(now) && condition_ == DatabaseCondition::Whole && scannedEnd_ == scanned_.size &&
-      now.size >= scannedEnd_) {
+  listFollowsStore_ =
+      indexKept && (!listRead_ || listInIndex_) && list.sameOpening(now) && now.size >= list.size;
+  if (indexKept) {
     readAppendedRecords();
   } else {
+    // A file just as it was listed reads as the list did.
+    const bool asListed = now == list;
     readIndex(nullptr);
+    if (!asListed) listInIndex_ = false;
   }
   for (int tries = 0; tries < 2; ++tries) {
     switch (condition_) {
@@ -193,7 +206,7 @@ int CDatabase::prepareAppend() {
       case DatabaseCondition::Whole:
         // A list of no games numbers the file's games right as long as it
         // holds none but those this store adds.
-        if (listedCount_ == 0 && index.empty()) listFollowsStore_ = true;
+        if (listedCount_ == 0 && index.empty()) listFollowsStore_ = listInIndex_ = true;
         return kStored;
       case DatabaseCondition::Damaged: return kStoreDamaged;
       case DatabaseCondition::NotADatabase: return kStoreNotADatabase;
@@ -230,7 +243,8 @@ int CDatabase::appendRecord(const std::uint8_t* data, std::size_t size) {
     if (listFollowsStore_) listed_ = scanned_;
     return kStoreCannotAppend;
   }
-  index.push_back({static_cast<std::uint16_t>(length), 0, static_cast<std::uint32_t>(offset)});
+  index.push_back({static_cast<std::uint16_t>(length), 0, static_cast<std::uint32_t>(offset),
+                   recordCheck({data, size})});
   ++readable_;
   scannedEnd_ = damageOffset_ = offset + length;
   scanned_ = file_.stamp();
@@ -266,6 +280,24 @@ bool CDatabase::readRecord(std::int32_t n, std::vector<std::uint8_t>& bytes) con
   const DatabaseIndexEntry& entry = index[static_cast<std::size_t>(n)];
   bytes.resize(entry.length - kRecordHeadSize);
   return file_.read(entry.offset + kRecordHeadSize, bytes.data(), bytes.size()) == bytes.size();
+}
+
+int CDatabase::confirmListedGame(std::int32_t n) {
+  failureReason_.clear();
+  if (n < 0 || n >= count()) return kChangeFailed;
+  // The file the name points to now: a purge renames a new one over it.
+  if (!zm::platform::stampOf(databasePath).exists || !file_.isOpen() || file_.path() != databasePath) {
+    scan(nullptr);
+    return kChangeListReread;
+  }
+  if (!file_.lock(zm::platform::LockKind::Shared, waitForOthers())) {
+    failureReason_ = file_.error();
+    return kChangeFailed;
+  }
+  const Unlock unlock(file_);
+  if (unchangedSinceList() || listedRecordStands(n)) return kChangeDone;
+  rereadList();
+  return kChangeListReread;
 }
 
 int CDatabase::loadDatabaseGame(std::int32_t n, GameHeader& header, std::uint32_t& moveCount, int load) {
@@ -316,8 +348,9 @@ int CDatabase::setDeleted(std::int32_t n, bool deleted) {
   failureReason_.clear();
   if (n < 0 || n >= count() || !lockForChange(false)) return kChangeFailed;
   const Unlock unlock(file_);
-  // Record n of an older list may be another game now, or the middle of one.
-  if (!unchangedSinceList()) {
+  // Record n of an older list may be another game now, or the middle of
+  // one: and so it may in a file written over in place, whatever its stamp.
+  if (!unchangedSinceList() || !listedRecordStands(n)) {
     rereadList();
     return kChangeListReread;
   }

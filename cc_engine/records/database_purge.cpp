@@ -16,6 +16,11 @@ namespace {
 
 bool isDeleted(const DatabaseIndexEntry& entry) { return (entry.flags & kDeletedFlag) != 0; }
 
+// The same game at the same place; the flags are the file's to say.
+bool sameRecord(const DatabaseIndexEntry& a, const DatabaseIndexEntry& b) {
+  return a.offset == b.offset && a.length == b.length && a.check == b.check;
+}
+
 // The file header as it stands, then every kept record in order; `readFailed`
 // tells a failed read from a failed write.
 bool writeKeptRecords(const zm::platform::SharedFile& in, zm::platform::FileReplacement& out,
@@ -54,8 +59,15 @@ int CDatabase::purgeDatabase() {
   }
   // The flags and every record as the file holds them under the lock: bytes
   // the walk cannot read whole are never dropped.
+  const std::vector<DatabaseIndexEntry> listed = std::move(index);
   readIndex(nullptr);
   if (condition_ != DatabaseCondition::Whole) return kChangeFailed;
+  // A file written over in place since holds other games, whatever its
+  // stamp says: the user saw none of them deleted.
+  if (!std::equal(listed.begin(), listed.end(), index.begin(), index.end(), sameRecord)) {
+    listIsIndex();
+    return kChangeListReread;
+  }
   if (std::none_of(index.begin(), index.end(), isDeleted)) return kChangeDone;
   // The kept games go to a new file first (the one write rule): until it is
   // whole and renamed over the database, a failure at any point loses nothing.
@@ -69,8 +81,7 @@ int CDatabase::purgeDatabase() {
   }
   followReplacement();
   // The user's own change: the list shown next is of the new file.
-  listed_ = scanned_;
-  listedCount_ = count();
+  listIsIndex();
   return kChangeDone;
 }
 

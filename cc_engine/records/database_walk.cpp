@@ -23,6 +23,22 @@ constexpr std::size_t kWindowBytes = std::size_t{1} << 20;
 constexpr std::uint8_t kGzipMagic[] = {0x1F, 0x8B};
 constexpr std::uint8_t kDeflateMethod = 8;
 constexpr std::uint8_t kReservedHeaderFlags = 0xE0;
+// A gzip member ends in the CRC and the size of what it holds.
+constexpr std::size_t kTrailerBytes = 8;
+
+std::uint64_t recordTrailer(const std::uint8_t* bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = kTrailerBytes; i-- > 0;) value = value << 8 | bytes[i];
+  return value;
+}
+
+}  // namespace
+
+std::uint64_t recordCheck(std::span<const std::uint8_t> member) {
+  return member.size() < kTrailerBytes ? 0 : recordTrailer(member.data() + member.size() - kTrailerBytes);
+}
+
+namespace {
 
 void fillRow(DatabaseListEntry& row, const DatabaseGame& stored, bool readable, std::uint8_t flags) {
   const GameHeader& h = readable ? stored.game.header : defaultGameHeader;
@@ -164,7 +180,8 @@ void CDatabase::walkRecords(FileWindow& window, std::uint64_t from, std::uint64_
   std::uint64_t offset = from;
   while (offset < end) {
     std::uint8_t flags = 0;
-    const std::uint16_t length = wholeRecordAt(window, offset, end, flags);
+    std::uint64_t check = 0;
+    const std::uint16_t length = wholeRecordAt(window, offset, end, flags, check);
     if (length == 0) {
       if (condition_ != DatabaseCondition::Damaged) {
         condition_ = DatabaseCondition::Damaged;
@@ -174,7 +191,7 @@ void CDatabase::walkRecords(FileWindow& window, std::uint64_t from, std::uint64_
       continue;
     }
     const auto n = static_cast<std::int32_t>(index.size());
-    index.push_back({length, flags, static_cast<std::uint32_t>(offset)});
+    index.push_back({length, flags, static_cast<std::uint32_t>(offset), check});
     offset += length;
     const DecodeResult result = decodeDatabaseGame(encoded_, stored, true);
     if (result == DecodeResult::Ok) ++readable_;
@@ -186,7 +203,7 @@ void CDatabase::walkRecords(FileWindow& window, std::uint64_t from, std::uint64_
 }
 
 std::uint16_t CDatabase::wholeRecordAt(FileWindow& window, std::uint64_t offset, std::uint64_t end,
-                                       std::uint8_t& flags) {
+                                       std::uint8_t& flags, std::uint64_t& check) {
   const std::uint8_t* head = window.at(offset, kRecordHeadSize);
   if (head == nullptr) return 0;
   const auto length = static_cast<std::uint16_t>(head[0] | head[1] << 8);
@@ -194,7 +211,34 @@ std::uint16_t CDatabase::wholeRecordAt(FileWindow& window, std::uint64_t offset,
   if (length < kSmallestRecord || length > end - offset) return 0;
   const std::uint8_t* data = window.at(offset + kRecordHeadSize, length - kRecordHeadSize);
   if (data == nullptr || !inflateRecord({data, length - kRecordHeadSize}, encoded_)) return 0;
+  check = recordTrailer(data + length - kRecordHeadSize - kTrailerBytes);
   return length;
+}
+
+bool CDatabase::recordStands(FileWindow& window, const DatabaseIndexEntry& entry, bool withFlags, bool whole) {
+  const std::uint8_t* head = window.at(entry.offset, kRecordHeadSize);
+  if (head == nullptr || (head[0] | head[1] << 8) != entry.length || (withFlags && head[2] != entry.flags) ||
+      entry.length < kSmallestRecord)
+    return false;
+  if (whole) {
+    std::uint8_t flags = 0;
+    std::uint64_t check = 0;
+    return wholeRecordAt(window, entry.offset, entry.offset + entry.length, flags, check) == entry.length &&
+           check == entry.check;
+  }
+  const std::uint8_t* trailer = window.at(entry.offset + entry.length - kTrailerBytes, kTrailerBytes);
+  return trailer != nullptr && recordTrailer(trailer) == entry.check;
+}
+
+bool CDatabase::listedRecordStands(std::int32_t n) {
+  FileWindow window(file_, std::min<std::uint64_t>(file_.stamp().size, std::numeric_limits<std::uint32_t>::max()));
+  return recordStands(window, index[static_cast<std::size_t>(n)], false, true);
+}
+
+bool CDatabase::indexStands() {
+  FileWindow window(file_, std::min<std::uint64_t>(file_.stamp().size, std::numeric_limits<std::uint32_t>::max()));
+  return std::all_of(index.begin(), index.end(),
+                     [&](const DatabaseIndexEntry& entry) { return recordStands(window, entry, true, false); });
 }
 
 std::uint64_t CDatabase::nextWholeRecord(FileWindow& window, std::uint64_t from, std::uint64_t end) {
@@ -225,7 +269,8 @@ std::uint64_t CDatabase::nextWholeRecord(FileWindow& window, std::uint64_t from,
     const std::uint32_t inflated = std::uint32_t{trailer[0]} | std::uint32_t{trailer[1]} << 8 |
                                    std::uint32_t{trailer[2]} << 16 | std::uint32_t{trailer[3]} << 24;
     std::uint8_t flags = 0;
-    if (inflated <= kDatabaseRecordSize && wholeRecordAt(window, offset, end, flags) != 0) return offset;
+    std::uint64_t check = 0;
+    if (inflated <= kDatabaseRecordSize && wholeRecordAt(window, offset, end, flags, check) != 0) return offset;
   }
   return end;
 }

@@ -65,6 +65,10 @@ struct DatabaseIndexEntry {
   std::uint16_t length;  // of the record, head included
   std::uint8_t flags;
   std::uint32_t offset;  // of the record head
+  // The record's last eight bytes, the gzip trailer: the CRC and the size of
+  // its game, which tell it from another game that a file written over in
+  // place may hold at the same offset.
+  std::uint64_t check = 0;
 };
 
 // How long a change waits for another program that holds the file, before it
@@ -120,8 +124,18 @@ class CDatabase {
   // read into the index first.
   int appendGameToDatabase(const GameHeader& header);
 
+  // Whether game `n` of the user's list is still there to be read: the file
+  // is unchanged since the list was read, or the file the path names now
+  // holds the record whole at its listed place, as listed; a
+  // DatabaseChangeCode. When another program purged, emptied or wrote the
+  // file over so that it does not, the list is read again
+  // (kChangeListReread) and the game is not to be read by its number.
+  int confirmListedGame(std::int32_t n);
+
   // 1 read, 0 when `n` is no record, the file cannot be read or the record is
-  // of an unknown version or does not decode. `load` 1 makes it the current
+  // of an unknown version or does not decode. Read from the file the index
+  // came from, as it stands: confirmListedGame first tells whether that is
+  // still the game the list shows. `load` 1 makes it the current
   // game, and `header` then receives gameHeader; the current game is kept
   // when the record fails. With `load` 0 only the header and the move count
   // are read.
@@ -167,9 +181,20 @@ class CDatabase {
   // Whether the file is the one, and as it was, when the user's list was
   // read (or as this program's own changes of it left it since).
   bool unchangedSinceList() const;
+  // Whether record `entry` of the index stands at its place in the open
+  // file as it was read: its head says its length (and, `withFlags`, its
+  // flags) and it ends in its trailer; `whole`: its member inflates too.
+  bool recordStands(FileWindow& window, const DatabaseIndexEntry& entry, bool withFlags, bool whole);
+  // Whether every record of the index stands so, its flags too.
+  bool indexStands();
   // The index read afresh for a change refused: the user chooses again from
   // the list read now.
   void rereadList();
+  // The list is the index as it stands.
+  void listIsIndex();
+  // Whether record `n` of the index stands whole at its place in the open
+  // file, the game it was read as.
+  bool listedRecordStands(std::int32_t n);
   // Brings the index up to the locked file for a store; a store code.
   int prepareAppend();
   // Writes one record at the end of the walk and reads it back.
@@ -189,8 +214,9 @@ class CDatabase {
   // The records from `from` (a record boundary) to `end`, behind the index.
   void walkRecords(FileWindow& window, std::uint64_t from, std::uint64_t end, const DatabaseRowVisitor* visit);
   // The length of the record at `offset` when it reads whole, else 0;
-  // encoded_ then holds its game and `flags` its flags.
-  std::uint16_t wholeRecordAt(FileWindow& window, std::uint64_t offset, std::uint64_t end, std::uint8_t& flags);
+  // encoded_ then holds its game, `flags` its flags and `check` its trailer.
+  std::uint16_t wholeRecordAt(FileWindow& window, std::uint64_t offset, std::uint64_t end, std::uint8_t& flags,
+                              std::uint64_t& check);
   // The next offset from `from` on where a record reads whole, or `end`.
   std::uint64_t nextWholeRecord(FileWindow& window, std::uint64_t from, std::uint64_t end);
   // The compressed bytes of record `n`.
@@ -215,8 +241,13 @@ class CDatabase {
   zm::platform::FileStamp listed_;
   bool listRead_ = false;
   std::int32_t listedCount_ = 0;  // the games of the list
+  // Whether the index's first listedCount_ records are the games of the
+  // list: false once a store read the index afresh from a file that another
+  // program had changed, until the list is read again.
+  bool listInIndex_ = true;
   // Whether the store under way keeps the list's numbers (the file is the
-  // listed one, grown at most, or held no game before).
+  // listed one, its listed records unchanged, grown at most; or it held no
+  // game before).
   bool listFollowsStore_ = false;
   // Reused by the walk, which reads each record whole.
   std::vector<std::uint8_t> encoded_;
@@ -254,5 +285,7 @@ inline std::string databasePurgeFailureText(const CDatabase& db) { return databa
 // Inflates a record's compressed bytes; false unless they are exactly one
 // gzip member that inflates cleanly to at most kDatabaseRecordSize bytes.
 bool inflateRecord(std::span<const std::uint8_t> compressed, std::vector<std::uint8_t>& encoded);
+// The check of DatabaseIndexEntry: the last eight bytes of a record's member.
+std::uint64_t recordCheck(std::span<const std::uint8_t> member);
 
 }  // namespace cc

@@ -5,6 +5,7 @@
 // waits for the other says so, and gives up after a while with the reason.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "cc_engine/game/database_session.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/gzip_codec.h"
 #include "platform/shared_file.h"
 #include "tests/records/record_files.h"
 #include "tests/support/child_program.h"
@@ -318,6 +320,116 @@ TEST_F(TwoPrograms, AStoreAfterTheOthersPurgeGoesIntoTheNewFileAndLeavesTheListO
     EXPECT_EQ(rows(), rowsOf(events));
     EXPECT_EQ(peer({"list"}), Lines{"listed 13"});
     zm::platform::stampedFileNumber = numbers.kept;
+  }
+}
+
+// The records of a database file's bytes, each with its head.
+std::vector<std::string> recordsOf(const std::string& file) {
+  std::vector<std::string> records;
+  for (std::size_t at = kDatabaseHeaderSize; at + kRecordHeadSize <= file.size();) {
+    const std::size_t length = static_cast<std::uint8_t>(file[at]) | static_cast<std::uint8_t>(file[at + 1]) << 8;
+    records.push_back(file.substr(at, length));
+    at += length;
+  }
+  return records;
+}
+
+// A record of a game the list never showed, exactly `length` bytes long:
+// one of many random games, the first whose record has that length; its
+// event goes to `event`.
+std::string otherRecordOfLength(std::size_t length, std::string& event) {
+  for (std::uint32_t seed = 1; seed < 5000; ++seed) {
+    newGame(1);
+    test::playRandomGame(seed, 2 + static_cast<int>(seed % 9));
+    event = "other " + std::to_string(seed);
+    copyHeaderText(gameHeader.event, event.c_str());
+    const std::vector<std::uint8_t> encoded = encodeDatabaseGame(captureDatabaseGame(gameHeader));
+    const CGzipWriter member(encoded.data(), static_cast<long long>(encoded.size()));
+    if (member.size() + kRecordHeadSize != length) continue;
+    std::string record = {static_cast<char>(length), static_cast<char>(length >> 8), 0};
+    return record + std::string(reinterpret_cast<const char*>(member.data()), member.size());
+  }
+  return {};
+}
+
+// Program 1 reads the list; another program copies a backup over the file
+// in place (cp: the same inode, the same size); program 1 stores a game and
+// then deletes or purges from the list it read. The store goes behind the
+// backup's games, and the change is refused with the list read again, the
+// file as the store left it: whether the backup holds the same games in
+// another order or another game where a listed one stood, and games the list
+// never showed deleted.
+TEST_F(TwoPrograms, AChangeAfterTheFileWasCopiedOverInPlaceAndAStoreIsNotMade) {
+  std::vector<std::string> events;
+  for (int n = 0; n < 10; ++n) {
+    events.push_back("game " + std::to_string(n));
+    ASSERT_EQ(storeGame(events.back()), kStored);
+  }
+  const std::string listedBytes = test::fileBytes(path());
+  const std::vector<std::string> records = recordsOf(listedBytes);
+  ASSERT_EQ(records.size(), 10u);
+  const std::string header = listedBytes.substr(0, kDatabaseHeaderSize);
+  std::string otherEvent;
+  const std::string other = otherRecordOfLength(records[1].size(), otherEvent);
+  ASSERT_FALSE(other.empty());
+
+  struct Layout {
+    const char* name;
+    std::vector<std::string> records;  // of the backup
+    std::vector<std::string> events;   // its games
+  };
+  std::vector<std::string> rotated(records.begin() + 1, records.end()), rotatedEvents(events.begin() + 1, events.end());
+  rotated.push_back(records[0]);
+  rotatedEvents.push_back(events[0]);
+  std::vector<std::string> sameLayout = records, sameLayoutEvents = events;
+  sameLayout[1] = other;
+  sameLayoutEvents[1] = otherEvent;
+  const Layout layouts[] = {
+      {"the same games in another order", rotated, rotatedEvents},
+      {"another game where a listed one stood", sameLayout, sameLayoutEvents},
+  };
+  struct Change {
+    const char* name;
+    std::function<int()> make;
+  };
+  const Change changes[] = {
+      {"delete", [] { return markDatabaseGame(1, true); }},
+      {"purge", [] { return purgeDatabaseInUse(); }},
+  };
+  const fs::path backup = folder_ / "backup.zvd";
+  for (const Layout& layout : layouts) {
+    std::string backupBytes = header;
+    for (const std::string& r : layout.records) backupBytes += r;
+    ASSERT_EQ(backupBytes.size(), listedBytes.size());
+    // A game the list shows kept is deleted in the backup.
+    backupBytes[kDatabaseHeaderSize + layout.records[0].size() + layout.records[1].size() +
+                layout.records[2].size() + 2] = 1;
+    std::ofstream(backup, std::ios::binary | std::ios::trunc) << backupBytes;
+    std::vector<Row> want = rowsOf(layout.events);
+    want[3].deleted = true;
+    want.push_back({"mine", false});
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(layout.name) + ", " + change.name);
+      closeDatabase();
+      std::ofstream(path(), std::ios::binary | std::ios::trunc) << listedBytes;
+      ASSERT_TRUE(openDatabase(path()));
+      ASSERT_EQ(rows(), rowsOf(events));
+      struct stat before{}, after{};
+      ASSERT_EQ(::stat(path().c_str(), &before), 0);
+      ChildProgram copy("/bin/cp", {backup.string(), path().string()});
+      ASSERT_EQ(copy.wait(), 0);
+      ASSERT_EQ(::stat(path().c_str(), &after), 0);
+      ASSERT_EQ(after.st_ino, before.st_ino);
+      ASSERT_EQ(test::fileBytes(path()), backupBytes);
+
+      ASSERT_EQ(storeGame("mine"), kStored);
+      const std::string stored = test::fileBytes(path());
+      EXPECT_TRUE(stored.substr(0, backupBytes.size()) == backupBytes) << "the store wrote over the backup";
+      EXPECT_EQ(change.make(), kChangeListReread);
+      EXPECT_TRUE(test::fileBytes(path()) == stored) << "the " << change.name << " changed the file";
+      EXPECT_EQ(rows(), want);
+      EXPECT_EQ(databaseInUse().condition, DatabaseCondition::Whole);
+    }
   }
 }
 
