@@ -58,17 +58,65 @@ void giveTurn(int fd) {
   ::fcntl(fd, F_OFD_SETLK, &turn);
 }
 
-// The lock of `fd`, waited for in turn; 0, or the system's error.
-int lockInTurn(int fd, int operation) {
-  const Turn turn = takeTurn(fd, true);
-  int error = 0;
-  while (::flock(fd, operation) != 0) {
-    if (errno == EINTR) continue;
-    error = errno;
-    break;
+// How long the file must be seen free, while another holds the turn, before
+// a waiter takes it past that one: a waiter that is alive takes the file
+// within a few milliseconds of its letting go, one that was stopped (a
+// debugger, Ctrl-Z) never does.
+constexpr std::chrono::milliseconds kTurnUnanswered{200};
+
+// Whether `fd` has its lock of `operation` now, without waiting.
+bool lockNow(int fd, int operation) {
+  for (;;) {
+    if (::flock(fd, operation | LOCK_NB) == 0) return true;
+    if (errno != EINTR) return false;
   }
-  if (turn == Turn::Taken) giveTurn(fd);
-  return error;
+}
+
+// When a waiter without the turn first found the file free.
+struct FreeSighting {
+  bool seen = false;
+  std::chrono::steady_clock::time_point since;
+};
+
+// Takes `fd`'s lock when nobody has held the file, of either kind, at any
+// try since it was first found free, kTurnUnanswered ago: the waiter whose
+// turn it is does not take it.
+bool takeUnanswered(int fd, int operation, FreeSighting& free) {
+  if (!lockNow(fd, LOCK_EX)) {
+    free.seen = false;
+    return false;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!free.seen) free = {true, now};
+  // A shared lock is had by changing the exclusive one.
+  if (now - free.since >= kTurnUnanswered && (operation == LOCK_EX || lockNow(fd, operation))) return true;
+  ::flock(fd, LOCK_UN);
+  return false;
+}
+
+// The lock of `fd`, waited for in turn; 0, or the system's error. While
+// another holds the turn, the file's lock is tried now and then, and taken
+// once the file has stayed free (takeUnanswered). Once `wanted` says no
+// (the caller gave up), a wait that is not in the system's line ends with
+// EWOULDBLOCK.
+int lockInTurn(int fd, int operation, const std::function<bool()>& wanted) {
+  FreeSighting freeSince;
+  for (;;) {
+    const Turn turn = takeTurn(fd, false);
+    if (turn != Turn::Busy) {
+      int error = 0;
+      while (::flock(fd, operation) != 0) {
+        if (errno == EINTR) continue;
+        error = errno;
+        break;
+      }
+      if (turn == Turn::Taken) giveTurn(fd);
+      return error;
+    }
+    if (takeUnanswered(fd, operation, freeSince)) return 0;
+    if (wanted && !wanted()) return EWOULDBLOCK;
+    std::this_thread::sleep_for(kNoticeStep);
+  }
 }
 
 std::string heldTooLong(std::chrono::milliseconds bound) {
@@ -90,7 +138,10 @@ struct HelperWait {
 };
 
 void waitInTurn(const std::shared_ptr<HelperWait>& wait, int operation) {
-  const int error = lockInTurn(wait->fd, operation);
+  const int error = lockInTurn(wait->fd, operation, [&wait] {
+    const std::lock_guard<std::mutex> hold(wait->mutex);
+    return !wait->abandoned;
+  });
   const std::lock_guard<std::mutex> hold(wait->mutex);
   wait->done = true;
   wait->error = error;
@@ -150,7 +201,7 @@ bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
   }
   // Nobody to tell and no end to the wait: the system waits for us here.
   if (wait_.bound.count() < 0 && !wait_.notice) {
-    const int error = lockInTurn(fd, operation);
+    const int error = lockInTurn(fd, operation, {});
     if (error != 0) why = std::strerror(error);
     return error == 0;
   }
@@ -181,6 +232,11 @@ bool LockWaiter::takeInHelper(int fd, int operation, std::string& why) {
   while (!wait->done) {
     if (pastBound()) {
       wait->abandoned = true;
+      hold.unlock();
+      // A file that nobody holds at the end is had all the same, whoever
+      // waits in turn for it.
+      if (lockNow(fd, LOCK_EX) && (operation == LOCK_EX || lockNow(fd, operation))) return true;
+      ::flock(fd, LOCK_UN);
       why = heldTooLong(wait_.bound);
       return false;
     }

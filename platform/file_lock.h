@@ -9,7 +9,10 @@
 // another kind on one byte far beyond the file's end) and holds it while the
 // system keeps it waiting for the file's lock, so that a program that lets go
 // and at once wants the file again finds the turn taken and waits behind it,
-// instead of winning every race against the waiter.
+// instead of winning every race against the waiter. A waiter that stops
+// (Ctrl-Z, a debugger) keeps its turn but takes the file no more: the file
+// that stays free while the turn is taken is had by the next waiter, so that
+// nobody is kept out of a file nobody holds.
 #pragma once
 
 #include <chrono>

@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -38,6 +37,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/new_game.h"
 #include "platform/shared_file.h"
+#include "tests/support/process_watch.h"
 
 namespace {
 
@@ -108,17 +108,6 @@ bool inputClosed() {
   return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP)) != 0;
 }
 
-// Whether a program waits, blocked, for the lock of the file numbered
-// `inode`: the system lists each such wait in /proc/locks with an arrow.
-bool anotherWaits(ino_t inode) {
-  std::ifstream locks("/proc/locks");
-  const std::string number = ":" + std::to_string(inode) + " ";
-  std::string line;
-  while (std::getline(locks, line))
-    if (line.find("-> FLOCK") != std::string::npos && line.find(number) != std::string::npos) return true;
-  return false;
-}
-
 // Lets go and at once wants the file again, as a program storing one game
 // after another does, each time the other program is seen waiting: the file
 // has grown by then if the other was served in between.
@@ -130,7 +119,7 @@ int holdInCycles(const std::filesystem::path& path) {
   std::printf("held\n");
   std::fflush(stdout);
   while (!inputClosed()) {
-    if (!anotherWaits(named.st_ino)) {
+    if (!cc::test::lockWaitedFor(named.st_ino)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       continue;
     }

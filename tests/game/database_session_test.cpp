@@ -5,14 +5,17 @@
 // waits for the other says so, and gives up after a while with the reason.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -25,6 +28,7 @@
 #include "platform/shared_file.h"
 #include "tests/records/record_files.h"
 #include "tests/support/child_program.h"
+#include "tests/support/process_watch.h"
 #include "tests/support/recording_host.h"
 
 namespace cc {
@@ -468,6 +472,68 @@ TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
   EXPECT_EQ(holder.readAll(), Lines{"served"});
   EXPECT_EQ(holder.wait(), 0);
   EXPECT_EQ(rows(), rowsOf({"first", "served"}));
+}
+
+// Program 2 holds the file; program 3 waits for it in turn and is stopped
+// there (SIGSTOP, as Ctrl-Z or a debugger stops it). While program 2 holds
+// it, a store of program 1 is refused with that reason; once program 2 has
+// let go, program 1 is served though program 3 still keeps its turn, and
+// program 3 stores its game too once it goes on.
+TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
+  ASSERT_EQ(storeGame("first"), kStored);
+  struct stat named{};
+  ASSERT_EQ(::stat(path().c_str(), &named), 0);
+  ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold"});
+  std::string said;
+  ASSERT_TRUE(holder.readLine(said));
+  ASSERT_EQ(said, "held");
+  ChildProgram stopped(DATABASE_PEER_PATH, {path().string(), "store", "stopped"});
+  ASSERT_TRUE(test::eventually([&] { return test::lockWaitedFor(named.st_ino); }));
+  ASSERT_EQ(::kill(stopped.pid(), SIGSTOP), 0);
+  // However the test ends, the stopped program goes on and ends.
+  struct GoesOn {
+    pid_t pid;
+    ~GoesOn() { ::kill(pid, SIGCONT); }
+  } goesOn{stopped.pid()};
+  ASSERT_TRUE(test::eventually([&] { return test::processStopped(stopped.pid()); }));
+
+  test::RecordingHost host;
+  databaseLockWait = std::chrono::milliseconds(300);
+  const int refused = storeGame("refused");
+  EXPECT_EQ(databaseStoreFailureText(refused, databaseInUse()),
+            "The game cannot be stored in " + path().string() + ": another program kept the file locked for 1 second");
+  holder.closeInput();
+  EXPECT_EQ(holder.wait(), 0);
+  databaseLockWait = std::chrono::seconds(5);
+  EXPECT_EQ(storeGame("mine"), kStored);
+  ASSERT_EQ(::kill(stopped.pid(), SIGCONT), 0);
+  EXPECT_EQ(stopped.readAll(), Lines{"store 0"});
+  EXPECT_EQ(stopped.wait(), 0);
+  EXPECT_EQ(rows(), rowsOf({"first", "mine", "stopped"}));
+}
+
+// Three programs wait for the file while program 2 holds it, lets go
+// whenever one waits and at once wants it again: each of them is served in
+// its turn, none refused.
+TEST_F(TwoPrograms, ThreeWaitersAreEachServedInTurn) {
+  ASSERT_EQ(storeGame("first"), kStored);
+  ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle"});
+  std::string said;
+  ASSERT_TRUE(holder.readLine(said));
+  ASSERT_EQ(said, "held");
+  std::vector<std::unique_ptr<ChildProgram>> waiters;
+  for (const char* event : {"waiter 0", "waiter 1", "waiter 2"})
+    waiters.push_back(std::make_unique<ChildProgram>(DATABASE_PEER_PATH, std::vector<std::string>{path().string(), "store", event}));
+  for (auto& waiter : waiters) {
+    EXPECT_EQ(waiter->readAll(), Lines{"store 0"});
+    EXPECT_EQ(waiter->wait(), 0);
+  }
+  holder.closeInput();
+  EXPECT_EQ(holder.wait(), 0);
+  std::vector<Row> list = rows();
+  ASSERT_EQ(list.size(), 4u);
+  std::sort(list.begin() + 1, list.end(), [](const Row& a, const Row& b) { return a.event < b.event; });
+  EXPECT_EQ(list, rowsOf({"first", "waiter 0", "waiter 1", "waiter 2"}));
 }
 
 // A file missing when the list was read, which program 2 has made since with

@@ -19,6 +19,8 @@ class ChildProgram {
   ChildProgram& operator=(const ChildProgram&) = delete;
 
   bool started() const { return pid_ > 0; }
+  // Its process number, for a signal.
+  pid_t pid() const { return pid_; }
   // The next line it wrote, without its end; false once its output ends.
   bool readLine(std::string& line);
   // Every line until its output ends.
