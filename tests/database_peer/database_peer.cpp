@@ -61,7 +61,8 @@ const char* changeWord(int code) {
 }
 
 int storeGame(const std::string& event) {
-  cc::newGame(0);
+  // A whole new game, its snapshot too: the record holds a game that loads.
+  cc::newGame(1);
   cc::copyHeaderText(cc::gameHeader.event, event.c_str());
   return cc::storeCurrentGame();
 }
