@@ -80,11 +80,12 @@ class SharedFile {
 
   const std::string& error() const { return error_; }
 
- private:
-  bool fail(int error);
   // Whether the path names the very file held open: both are there, so no
   // other file can have its number.
   bool pathNamesOpenFile() const;
+
+ private:
+  bool fail(int error);
 
   std::filesystem::path path_;
   int fd_ = -1;

@@ -74,10 +74,22 @@ DatabaseStoreCode storeCurrentGame() {
   return code;
 }
 
-bool loadGameFromDatabase(std::int32_t number) {
+DatabaseChangeCode confirmListedGame(std::int32_t number) {
+  return static_cast<DatabaseChangeCode>(database.confirmListedGame(number));
+}
+
+DatabaseChangeCode loadGameFromDatabase(std::int32_t number) {
+  const DatabaseChangeCode listed = confirmListedGame(number);
+  if (listed != kChangeDone) return listed;
   GameHeader header{};
   std::uint32_t moves = 0;
-  return database.loadDatabaseGame(number, header, moves, 1) != 0;
+  return database.loadDatabaseGame(number, header, moves, 1) != 0 ? kChangeDone : kChangeFailed;
+}
+
+DatabaseChangeCode previewListedGame(std::int32_t number, DatabasePreview& preview) {
+  const DatabaseChangeCode listed = confirmListedGame(number);
+  if (listed != kChangeDone) return listed;
+  return database.loadDatabasePreview(number, preview) != 0 ? kChangeDone : kChangeFailed;
 }
 
 void chooseDatabaseGame(std::int32_t number) { database.currentGame = number; }

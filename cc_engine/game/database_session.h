@@ -41,13 +41,24 @@ void listDatabase(const DatabaseRowVisitor& visit);
 // Appends the current game, with a copy of gameHeader, to the database in
 // use.
 DatabaseStoreCode storeCurrentGame();
-// Game `number` of the list becomes the current game; false when it cannot
-// be read (the game in memory is then kept).
-bool loadGameFromDatabase(std::int32_t number);
+// Whether game `number` of the list is still where the list shows it, in
+// the file the path names now (nothing read): kChangeListReread when
+// another program purged, emptied or wrote the file over so that it is not;
+// the list was then read again.
+DatabaseChangeCode confirmListedGame(std::int32_t number);
+// Game `number` of the list becomes the current game, once confirmed as
+// above: kChangeDone; kChangeFailed when it cannot be read (the game in
+// memory is then kept); kChangeListReread, with nothing loaded.
+DatabaseChangeCode loadGameFromDatabase(std::int32_t number);
 // The database game the game flow loads once the running search has
 // unwound; -1 for none.
 void chooseDatabaseGame(std::int32_t number);
-// Game `number` for the preview; false when it cannot be read.
+// Game `number` of the list for the preview, with the codes of
+// loadGameFromDatabase.
+DatabaseChangeCode previewListedGame(std::int32_t number, DatabasePreview& preview);
+// Game `number` as the file the list was read from holds it, without asking
+// whether the file changed since: what the user chose, to be found again in
+// a list read afterwards. False when it cannot be read.
 bool previewGameFromDatabase(std::int32_t number, DatabasePreview& preview);
 
 DatabaseChangeCode markDatabaseGame(std::int32_t number, bool deleted);

@@ -285,18 +285,21 @@ bool CDatabase::readRecord(std::int32_t n, std::vector<std::uint8_t>& bytes) con
 int CDatabase::confirmListedGame(std::int32_t n) {
   failureReason_.clear();
   if (n < 0 || n >= count()) return kChangeFailed;
-  // The file the name points to now: a purge renames a new one over it.
   if (!zm::platform::stampOf(databasePath).exists || !file_.isOpen() || file_.path() != databasePath) {
     scan(nullptr);
     return kChangeListReread;
   }
-  if (!file_.lock(zm::platform::LockKind::Shared, waitForOthers())) {
+  // The file the name points to now: a purge renames a new one over it. No
+  // lock is waited for: no program moves a record within a file, so a
+  // record that stands now stands for the read that follows.
+  if (!file_.pathNamesOpenFile() && !file_.open(databasePath, false)) {
     failureReason_ = file_.error();
     return kChangeFailed;
   }
-  const Unlock unlock(file_);
-  if (unchangedSinceList() || listedRecordStands(n)) return kChangeDone;
-  rereadList();
+  // A store that read the index afresh left the list's numbers behind.
+  const bool indexIsList = !listRead_ || listInIndex_;
+  if (indexIsList && (unchangedSinceList() || listedRecordStands(n))) return kChangeDone;
+  scan(nullptr);
   return kChangeListReread;
 }
 

@@ -67,14 +67,14 @@ enum DatabaseStoreCode : int {
   kStoreUnknownVersion = 6,
 };
 
-// Codes of the changes that act on the games of the list: flags, purge,
-// reset.
+// Codes of the changes that act on the games of the list (flags, purge,
+// reset), and of reading a game of the list for the board or the preview.
 enum DatabaseChangeCode : int {
   kChangeFailed = 0,
   kChangeDone = 1,
   // The file is no longer as the list was read from it (another program
-  // changed it): the index was read again and nothing was changed, since the
-  // user chose from a list that was out of date.
+  // changed it): the index was read again and nothing was changed or read,
+  // since the user chose from a list that was out of date.
   kChangeListReread = 2,
 };
 

@@ -124,12 +124,20 @@ GameRowRecord* CDatabaseDialog::selectedRecord() const {
 }
 
 void CDatabaseDialog::previewGame(const GameRowRecord* record) {
-  GamePreview& shown = preview_->preview();
-  shown = GamePreview();
+  GamePreview shown;
   if (record != nullptr) {
-    cc::DatabasePreview source;
-    if (cc::previewGameFromDatabase(record->gameNumber, source)) takePreview(source, shown);
+    // Read before the file is asked, from the file the list came from.
+    const ChosenGame chosen = chooseGame(*record);
+    if (previewListedGame(*record, shown) == ChangeResult::ListReread) {
+      afterListReread(&chosen, ListRereadFor::Preview);
+      return;
+    }
   }
+  showPreview(shown);
+}
+
+void CDatabaseDialog::showPreview(const GamePreview& shown) {
+  preview_->preview() = shown;
   comment_->ChangeValue(gameTextForDisplay(shown.comment));
   preview_->Refresh(false);
 }
@@ -151,15 +159,24 @@ void CDatabaseDialog::stepPreview(int how) {
 void CDatabaseDialog::openSelectedGame() {
   const GameRowRecord* record = selectedRecord();
   if (record == nullptr) return;
-  if (openDatabaseGame(record->gameNumber) == OpenResult::AfterStop) pendingTimer_.Start(kPendingPollMs);
+  ChosenGame chosen = chooseGame(*record);
+  switch (openDatabaseGame(record->gameNumber)) {
+    case OpenResult::AfterStop:
+      pendingChosen_ = std::move(chosen);
+      pendingTimer_.Start(kPendingPollMs);
+      break;
+    case OpenResult::ListReread: afterListReread(&chosen, ListRereadFor::Open); break;
+    case OpenResult::Loaded:
+    case OpenResult::Failed: break;
+  }
 }
 
 void CDatabaseDialog::onPendingTimer(wxTimerEvent&) {
-  if (!databaseOpenPending()) {
-    pendingTimer_.Stop();
-    return;
-  }
-  loadPendingDatabaseGame();
+  if (databaseOpenPending()) loadPendingDatabaseGame();
+  if (databaseOpenPending()) return;
+  pendingTimer_.Stop();
+  const std::optional<ChosenGame> chosen = std::exchange(pendingChosen_, std::nullopt);
+  if (takePendingOpenListReread()) afterListReread(chosen ? &*chosen : nullptr, ListRereadFor::Open);
 }
 
 void CDatabaseDialog::showDeletedFlag(const GameRowRecord& changed) {
@@ -203,7 +220,7 @@ void CDatabaseDialog::purgeDatabase() {
   if (purged == ChangeResult::Failed) showDatabaseProblem(this, purgeFailureText());
 }
 
-void CDatabaseDialog::afterListReread(const ChosenGame* chosen) {
+void CDatabaseDialog::afterListReread(const ChosenGame* chosen, ListRereadFor what) {
   afterFileChanged();
   if (chosen != nullptr) {
     // Of equal games, the one nearest the number it had.
@@ -218,10 +235,10 @@ void CDatabaseDialog::afterListReread(const ChosenGame* chosen) {
     if (found >= 0) {
       list.UnselectAll();
       list.selectItem(found);
-      previewGame(rowRecord(list, found));
+      showPreview(chosen->preview);
     }
   }
-  showDatabaseProblem(this, listRereadText());
+  showDatabaseProblem(this, listRereadText(what));
 }
 
 void CDatabaseDialog::afterFileChanged() {

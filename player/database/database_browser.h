@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "player/database/database_session.h"
 
 class wxNotebook;
 class wxTextCtrl;
@@ -20,8 +23,6 @@ class CDatabaseSearchPage;
 class CDatabaseImportPage;
 class CListCtrlEx;
 class PreviewBoard;
-struct ChosenGame;
-struct GameRowRecord;
 
 // Control numbers of the browser.
 enum DatabaseBrowserControl : int {
@@ -85,10 +86,14 @@ class CDatabaseDialog : public wxDialog {
   GameRowRecord* selectedRecord() const;
 
   // Shows a game on the small board at its last position; null empties it.
+  // A game gone from where the list shows it (another program changed the
+  // file) is not shown: the list is read again and the user told.
   void previewGame(const GameRowRecord* record);
   // -2 to the start, -1 one back, 1 one forward, 2 to the end.
   void stepPreview(int how);
 
+  // Loads the selected game, or has it loaded once the search stops; as the
+  // preview, a game gone from where the list shows it is not loaded.
   void openSelectedGame();
   // Sets or clears the deleted flag of the selected game of the shown list.
   void markSelectedGame(bool deleted);
@@ -96,10 +101,11 @@ class CDatabaseDialog : public wxDialog {
   // After the file was purged, reset, imported into or changed: the games
   // list is read again and the search results go.
   void afterFileChanged();
-  // After a delete or a purge that another program's change of the file
-  // kept from being made: the list read again, the chosen game selected in
-  // it when it is still there, and the user told.
-  void afterListReread(const ChosenGame* chosen);
+  // After a delete, a purge, an open or a preview that another program's
+  // change of the file kept from being made: the list read again, the
+  // chosen game selected and shown in it when it is still there, and the
+  // user told what was not made.
+  void afterListReread(const ChosenGame* chosen, ListRereadFor what = ListRereadFor::Change);
   // Writes a game's deleted flag into every row that shows it.
   void showDeletedFlag(const GameRowRecord& record);
 
@@ -109,6 +115,8 @@ class CDatabaseDialog : public wxDialog {
   void onClose(wxCloseEvent& event);
   void onPendingTimer(wxTimerEvent& event);
   void leaveSlot();
+  // Shows `shown` on the small board and its comment beside it.
+  void showPreview(const GamePreview& shown);
 
   wxNotebook* sheet_ = nullptr;
   CDatabaseGamesPage* gamesPage_ = nullptr;
@@ -117,6 +125,8 @@ class CDatabaseDialog : public wxDialog {
   PreviewBoard* preview_ = nullptr;
   wxTextCtrl* comment_ = nullptr;
   wxTimer pendingTimer_;
+  // The game an open waits to load once the search stops, as chosen.
+  std::optional<ChosenGame> pendingChosen_;
   std::shared_ptr<DatabaseBrowserSlot*> slot_;
 };
 

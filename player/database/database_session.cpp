@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 // A game to load once the running search has stopped.
 bool pendingOpen = false;
+// It was gone from where the list showed it when its turn came.
+bool pendingOpenListReread = false;
 
 ChangeResult changeResultOf(int code) {
   switch (code) {
@@ -126,15 +128,26 @@ void refreshAfterGameLoaded() {
 OpenResult openDatabaseGame(std::int32_t number) {
   if (number < 0 || number >= cc::databaseInUse().count) return OpenResult::Failed;
   if (cc::searchView().state != cc::kIdle) {
+    // A game gone from the file stops no search.
+    switch (cc::confirmListedGame(number)) {
+      case cc::kChangeDone: break;
+      case cc::kChangeListReread: cancelPendingDatabaseOpen(); return OpenResult::ListReread;
+      default: return OpenResult::Failed;
+    }
     // The search stands on the game: it stops first, and the game comes
     // once it has unwound. A game analysis ends the same way.
     cc::chooseDatabaseGame(number);
     pendingOpen = true;
+    pendingOpenListReread = false;
     cc::stopSearch(cc::StopLoadDatabaseGame);
     return OpenResult::AfterStop;
   }
   cancelPendingDatabaseOpen();
-  if (!cc::loadGameFromDatabase(number)) return OpenResult::Failed;
+  switch (cc::loadGameFromDatabase(number)) {
+    case cc::kChangeDone: break;
+    case cc::kChangeListReread: return OpenResult::ListReread;
+    default: return OpenResult::Failed;
+  }
   cc::chooseDatabaseGame(number);
   refreshAfterGameLoaded();
   return OpenResult::Loaded;
@@ -143,10 +156,15 @@ OpenResult openDatabaseGame(std::int32_t number) {
 bool loadPendingDatabaseGame() {
   if (!pendingOpen || cc::searchView().state != cc::kIdle) return false;
   pendingOpen = false;
-  if (!cc::loadGameFromDatabase(cc::databaseInUse().currentGame)) return false;
+  // The file may have changed while the search unwound.
+  const int loaded = cc::loadGameFromDatabase(cc::databaseInUse().currentGame);
+  pendingOpenListReread = loaded == cc::kChangeListReread;
+  if (loaded != cc::kChangeDone) return false;
   refreshAfterGameLoaded();
   return true;
 }
+
+bool takePendingOpenListReread() { return std::exchange(pendingOpenListReread, false); }
 
 bool databaseOpenPending() { return pendingOpen; }
 
@@ -157,7 +175,14 @@ void cancelPendingDatabaseOpen() {
   cc::chooseDatabaseGame(-1);
 }
 
-std::string listRereadText() { return databaseListRereadMessage(); }
+std::string listRereadText(ListRereadFor what) { return databaseListRereadMessage(what); }
+
+ChangeResult previewListedGame(const GameRowRecord& record, GamePreview& shown) {
+  cc::DatabasePreview source;
+  const ChangeResult read = changeResultOf(cc::previewListedGame(record.gameNumber, source));
+  if (read == ChangeResult::Done && !takePreview(source, shown)) return ChangeResult::Failed;
+  return read;
+}
 
 ChosenGame chooseGame(const GameRowRecord& record) {
   ChosenGame chosen;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "player/database/database_texts.h"
 #include "player/database/game_preview.h"
 #include "player/database/game_rows.h"
 
@@ -71,7 +72,10 @@ std::shared_ptr<GameRowBlock> listGameRows();
 
 // Opening a game: at once when the engine is idle (true when it was loaded),
 // else the search is asked to stop and the game is loaded once it has.
-enum class OpenResult { Loaded, Failed, AfterStop };
+// ListReread: another program changed the file so that the game is no
+// longer where the list shows it; nothing was loaded (nor the search
+// stopped), and the list must be read again for the user to choose anew.
+enum class OpenResult { Loaded, Failed, AfterStop, ListReread };
 OpenResult openDatabaseGame(std::int32_t number);
 // The game a stop left waiting, when it still waits: the program's host
 // calls this once the search has unwound with the database stop reason.
@@ -79,6 +83,10 @@ OpenResult openDatabaseGame(std::int32_t number);
 bool loadPendingDatabaseGame();
 bool databaseOpenPending();
 void cancelPendingDatabaseOpen();
+// Whether the game a stop left waiting was found gone from where the list
+// showed it, when its turn came: nothing was loaded, and the list must be
+// read again. Says so once.
+bool takePendingOpenListReread();
 
 // The main frame's part in what the database does; the frame, which lies
 // above the database's windows, fills it in while it exists. Empty parts do
@@ -98,9 +106,10 @@ void refreshAfterGameLoaded();
 // the list must be read again for the user to choose anew.
 enum class ChangeResult { Done, Failed, ListReread };
 
-// What the user is told when a change was not made because another program
-// changed the file since the list was read, in the interface's language.
-std::string listRereadText();
+// What the user is told when a change, an open or a preview was not made
+// because another program changed the file since the list was read, in the
+// interface's language.
+std::string listRereadText(ListRereadFor what = ListRereadFor::Change);
 
 // A game as the user chose it from the list: its row, and its position,
 // moves and comment as read from the file the list came from. Should another
@@ -111,6 +120,9 @@ struct ChosenGame {
   GamePreview preview;
   bool read = false;  // false: its record could not be read
 };
+// Game `record` of the list for the preview: Done, with `shown` filled;
+// Failed; ListReread, nothing read, as openDatabaseGame says it.
+ChangeResult previewListedGame(const GameRowRecord& record, GamePreview& shown);
 ChosenGame chooseGame(const GameRowRecord& record);
 // Whether `candidate`, a row of a list read since, is that game.
 bool isChosenGame(const ChosenGame& chosen, const GameRowRecord& candidate);

@@ -82,6 +82,13 @@ std::string databaseFlagFailureMessage(const cc::DatabaseStatus& db) {
   return db.failureReason.empty() ? std::string() : (displayText(txtGameFlagNotChanged) + because(db)).utf8_string();
 }
 
-std::string databaseListRereadMessage() { return displayText(txtDatabaseChangedListReread).utf8_string(); }
+std::string databaseListRereadMessage(ListRereadFor what) {
+  switch (what) {
+    case ListRereadFor::Open: return displayText(txtDatabaseChangedNothingOpened).utf8_string();
+    case ListRereadFor::Preview: return displayText(txtDatabaseChangedListShownAgain).utf8_string();
+    case ListRereadFor::Change: break;
+  }
+  return displayText(txtDatabaseChangedListReread).utf8_string();
+}
 
 }  // namespace zm

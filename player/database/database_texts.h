@@ -24,8 +24,10 @@ std::string databaseResetFailureMessage(const cc::DatabaseStatus& db);
 // Why the last change of a game's deleted flag failed; empty when there is
 // nothing to say (no such game).
 std::string databaseFlagFailureMessage(const cc::DatabaseStatus& db);
-// Why a delete or a purge was not made: another program changed the file
-// since the list was read, and the list was read again.
-std::string databaseListRereadMessage();
+// What was not made because another program changed the file since the
+// list was read, and the list was read again: a delete or a purge, an open
+// of a game, or the preview of one.
+enum class ListRereadFor { Change, Open, Preview };
+std::string databaseListRereadMessage(ListRereadFor what);
 
 }  // namespace zm

@@ -1191,6 +1191,22 @@ const TranslatedText txtDatabaseChangedListReread = {{
     "\xC6\xE5\xBF\xE2\xD2\xD1\xB1\xBB\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD0\xDE\xB8\xC4\xA3\xAC\xC6\xE4\xC1\xD0\xB1\xED\xD2\xD1\xD6\xD8\xD0\xC2\xB6\xC1\xC8\xA1\xA1\xA3\xC3\xBB\xD3\xD0\xC9\xBE\xB3\xFD\xC8\xCE\xBA\xCE\xC6\xE5\xBE\xD6\xA1\xA3",
     "\xB4\xD1\xAEw\xA4w\xB3Q\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xAD\xD7\xA7\xEF\xA1" "A\xA8\xE4\xA6" "C\xAA\xED\xA4w\xAD\xAB\xB7s\xC5\xAA\xA8\xFA\xA1" "C\xA8S\xA6\xB3\xA7R\xB0\xA3\xA5\xF4\xA6\xF3\xB4\xD1\xA7\xBD\xA1" "C",
 }};
+const TranslatedText txtDatabaseChangedNothingOpened = {{
+    "La base a \xE9t\xE9 modifi\xE9" "e par un autre programme ; sa liste a \xE9t\xE9 relue. Aucune partie n'a \xE9t\xE9 ouverte.",
+    "The database was changed by another program; its list has been read again. No game was opened.",
+    "Otro programa ha modificado la base de datos; su lista se ha vuelto a leer. No se ha abierto ninguna partida.",
+    "Die Datenbank wurde von einem anderen Programm ge\xE4ndert; ihre Liste wurde neu gelesen. Es wurde keine Partie ge\xF6" "ffnet.",
+    "\xC6\xE5\xBF\xE2\xD2\xD1\xB1\xBB\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD0\xDE\xB8\xC4\xA3\xAC\xC6\xE4\xC1\xD0\xB1\xED\xD2\xD1\xD6\xD8\xD0\xC2\xB6\xC1\xC8\xA1\xA1\xA3\xC3\xBB\xD3\xD0\xB4\xF2\xBF\xAA\xC8\xCE\xBA\xCE\xC6\xE5\xBE\xD6\xA1\xA3",
+    "\xB4\xD1\xAEw\xA4w\xB3Q\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xAD\xD7\xA7\xEF\xA1" "A\xA8\xE4\xA6" "C\xAA\xED\xA4w\xAD\xAB\xB7s\xC5\xAA\xA8\xFA\xA1" "C\xA8S\xA6\xB3\xB6}\xB1\xD2\xA5\xF4\xA6\xF3\xB4\xD1\xA7\xBD\xA1" "C",
+}};
+const TranslatedText txtDatabaseChangedListShownAgain = {{
+    "La base a \xE9t\xE9 modifi\xE9" "e par un autre programme ; sa liste a \xE9t\xE9 relue.",
+    "The database was changed by another program; its list has been read again.",
+    "Otro programa ha modificado la base de datos; su lista se ha vuelto a leer.",
+    "Die Datenbank wurde von einem anderen Programm ge\xE4ndert; ihre Liste wurde neu gelesen.",
+    "\xC6\xE5\xBF\xE2\xD2\xD1\xB1\xBB\xC1\xED\xD2\xBB\xB8\xF6\xB3\xCC\xD0\xF2\xD0\xDE\xB8\xC4\xA3\xAC\xC6\xE4\xC1\xD0\xB1\xED\xD2\xD1\xD6\xD8\xD0\xC2\xB6\xC1\xC8\xA1\xA1\xA3",
+    "\xB4\xD1\xAEw\xA4w\xB3Q\xA5t\xA4@\xAD\xD3\xB5{\xA6\xA1\xAD\xD7\xA7\xEF\xA1" "A\xA8\xE4\xA6" "C\xAA\xED\xA4w\xAD\xAB\xB7s\xC5\xAA\xA8\xFA\xA1" "C",
+}};
 const TranslatedText txtKingOutsidePalace = {{
     "Cette position ne peut pas \xEAtre jou\xE9" "e : chaque roi doit se trouver dans son palais.",
     "This position cannot be played: each king must stand inside its own palace.",
@@ -1249,7 +1265,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 155> rows = {
+  static constexpr std::array<const TranslatedText*, 157> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1398,6 +1414,8 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtDatabaseNotEmptiedFileKept,
       &txtGameFlagNotChanged,
       &txtDatabaseChangedListReread,
+      &txtDatabaseChangedNothingOpened,
+      &txtDatabaseChangedListShownAgain,
       &txtKingOutsidePalace,
       &txtWaitingSideInCheck,
       &txtEnterAnInteger,

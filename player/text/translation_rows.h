@@ -153,6 +153,8 @@ extern const TranslatedText txtDatabaseNotPurgedFileKept;
 extern const TranslatedText txtDatabaseNotEmptiedFileKept;
 extern const TranslatedText txtGameFlagNotChanged;
 extern const TranslatedText txtDatabaseChangedListReread;
+extern const TranslatedText txtDatabaseChangedNothingOpened;
+extern const TranslatedText txtDatabaseChangedListShownAgain;
 extern const TranslatedText txtKingOutsidePalace;
 extern const TranslatedText txtWaitingSideInCheck;
 extern const TranslatedText txtEnterAnInteger;
@@ -161,6 +163,6 @@ extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 155;
+inline constexpr std::size_t kTranslatedRowCount = 157;
 
 }  // namespace zm

@@ -358,11 +358,11 @@ std::string otherRecordOfLength(std::size_t length, std::string& event) {
 
 // Program 1 reads the list; another program copies a backup over the file
 // in place (cp: the same inode, the same size); program 1 stores a game and
-// then deletes or purges from the list it read. The store goes behind the
-// backup's games, and the change is refused with the list read again, the
-// file as the store left it: whether the backup holds the same games in
-// another order or another game where a listed one stood, and games the list
-// never showed deleted.
+// then deletes, purges, opens or previews from the list it read. The store
+// goes behind the backup's games, and the change or the read is refused
+// with the list read again, the file as the store left it: whether the
+// backup holds the same games in another order or another game where a
+// listed one stood, and games the list never showed deleted.
 TEST_F(TwoPrograms, AChangeAfterTheFileWasCopiedOverInPlaceAndAStoreIsNotMade) {
   std::vector<std::string> events;
   for (int n = 0; n < 10; ++n) {
@@ -399,6 +399,11 @@ TEST_F(TwoPrograms, AChangeAfterTheFileWasCopiedOverInPlaceAndAStoreIsNotMade) {
   const Change changes[] = {
       {"delete", [] { return markDatabaseGame(1, true); }},
       {"purge", [] { return purgeDatabaseInUse(); }},
+      {"open", [] { return loadGameFromDatabase(1); }},
+      {"preview", [] {
+         DatabasePreview preview;
+         return previewListedGame(1, preview);
+       }},
   };
   const fs::path backup = folder_ / "backup.zvd";
   for (const Layout& layout : layouts) {
@@ -435,6 +440,48 @@ TEST_F(TwoPrograms, AChangeAfterTheFileWasCopiedOverInPlaceAndAStoreIsNotMade) {
       EXPECT_EQ(databaseInUse().condition, DatabaseCondition::Whole);
     }
   }
+}
+
+// Program 1 reads the list; program 2 deletes a game and purges. A game of
+// the list behind the purged one is neither opened nor previewed, whether
+// the purged game or the one at its number now: the list is read again, and
+// the game in memory stays. A game before the purged one, or any game after
+// program 2 only stored more, is where the list shows it, and opens.
+TEST_F(TwoPrograms, AGameOfAListTheOtherMadeOutOfDateIsNotOpened) {
+  std::vector<std::string> events;
+  for (int n = 0; n < 8; ++n) {
+    events.push_back("game " + std::to_string(n));
+    ASSERT_EQ(storeGame(events.back()), kStored);
+  }
+  newGame(1);
+  copyHeaderText(gameHeader.event, "in memory");
+  ASSERT_EQ(rows(), rowsOf(events));
+  DatabasePreview preview;
+
+  EXPECT_EQ(peer({"list", "delete", "3", "purge"}), (Lines{"listed 8", "delete done", "purge done"}));
+  events.erase(events.begin() + 3);
+  EXPECT_EQ(previewListedGame(5, preview), kChangeListReread);
+  EXPECT_EQ(databaseInUse().count, 7);
+  EXPECT_EQ(peer({"list", "delete", "3", "purge"}), (Lines{"listed 7", "delete done", "purge done"}));
+  events.erase(events.begin() + 3);
+  EXPECT_EQ(loadGameFromDatabase(3), kChangeListReread);
+  EXPECT_EQ(databaseInUse().count, 6);
+  EXPECT_STREQ(gameHeader.event, "in memory");
+
+  ASSERT_EQ(rows(), rowsOf(events));
+  EXPECT_EQ(peer({"store", "theirs"}), Lines{"store 0"});
+  EXPECT_EQ(previewListedGame(4, preview), kChangeDone);
+  EXPECT_FALSE(preview.plies.empty());
+  ASSERT_EQ(loadGameFromDatabase(4), kChangeDone);
+  EXPECT_EQ(gameHeader.event, events[4]);
+  events.push_back("theirs");
+
+  ASSERT_EQ(rows(), rowsOf(events));
+  EXPECT_EQ(peer({"list", "delete", "3", "purge"}), (Lines{"listed 7", "delete done", "purge done"}));
+  ASSERT_EQ(loadGameFromDatabase(2), kChangeDone);
+  EXPECT_EQ(gameHeader.event, events[2]);
+  EXPECT_EQ(loadGameFromDatabase(4), kChangeListReread);
+  EXPECT_EQ(gameHeader.event, events[2]);
 }
 
 // Program 1 reads the list once and then stores one game after each game

@@ -280,6 +280,63 @@ TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
   EXPECT_EQ(browser->commentBox()->GetValue(), "Game 6");
 }
 
+// The user chose game 6, and another program deleted game 1 and purged:
+// Open loads neither the purged game nor game 6 of the new file, but reads
+// the list again, says so and keeps the chosen game selected, and a second
+// Open loads it. A game chosen by its row after the next purge is not shown
+// either: the list is read again, and the game chosen shown from it. An open
+// that waits for the search finds the file changed when its turn comes, and
+// loads nothing either.
+TEST_F(DatabaseBrowser, AnOpenOrPreviewFromAListAnotherProgramChangedShowsTheNewList) {
+  const auto otherProgram = [this](int deleted, const std::string& listed) {
+    cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", std::to_string(deleted), "purge"});
+    EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed " + listed, "delete done", "purge done"}));
+    EXPECT_EQ(peer.wait(), 0);
+  };
+  const auto selectedRound = [this] {
+    const int row = games().firstSelectedItem();
+    return row < 0 ? std::string() : rowRecord(games(), row)->round;
+  };
+  const std::string changed = "The database was changed by another program; its list has been read again.";
+  const std::string notOpened = changed + " No game was opened.";
+  selectRow(games(), rowOfGame(games(), 6));
+  ASSERT_EQ(selectedRound(), "7");
+  otherProgram(1, "300");
+  const int movesBefore = cc::gameLength;
+  wxTEST_DIALOG(press(browser, kBrowserOpen), test::ExpectDatabaseMessage(notOpened));
+  EXPECT_EQ(cc::gameLength, movesBefore);
+  ASSERT_EQ(games().itemCount(), kGames - 1);
+  EXPECT_EQ(selectedRound(), "7");
+  EXPECT_EQ(rowRecord(games(), games().firstSelectedItem())->gameNumber, 5);
+  press(browser, kBrowserOpen);
+  EXPECT_EQ(cc::database.currentGame, 5);
+  EXPECT_STREQ(cc::gameHeader.round, "7");
+
+  otherProgram(0, "299");
+  wxTEST_DIALOG(selectRow(games(), rowOfGame(games(), 9)), test::ExpectDatabaseMessage(changed));
+  ASSERT_EQ(games().itemCount(), kGames - 2);
+  EXPECT_EQ(selectedRound(), "11");
+  EXPECT_EQ(rowRecord(games(), games().firstSelectedItem())->gameNumber, 8);
+  EXPECT_EQ(browser->commentBox()->GetValue(), "Game 10");
+
+  cc::searchControl.programState = cc::ThinkComputerMove;
+  press(browser, kBrowserOpen);
+  ASSERT_TRUE(databaseOpenPending());
+  otherProgram(0, "298");
+  cc::searchControl.programState = cc::kIdle;
+  wxTEST_DIALOG(
+      {
+        for (int i = 0; i < 500 && games().itemCount() != kGames - 3; ++i) {
+          test::flushGuiEvents();
+          wxMilliSleep(10);
+        }
+      },
+      test::ExpectDatabaseMessage(notOpened));
+  EXPECT_EQ(games().itemCount(), kGames - 3);
+  EXPECT_STREQ(cc::gameHeader.round, "7");
+  EXPECT_EQ(selectedRound(), "11");
+}
+
 // The program's host, watching what it shows while the engine waits for a
 // database another program holds.
 class WatchingHost : public ProgramHost {

@@ -61,9 +61,11 @@
 #include "player/services/window_refresh.h"
 #include "player/commands/setup_actions.h"
 #include "player/controls/list_ctrl_ex.h"
+#include "cc_engine/game/database_session.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
+#include "player/database/preview_board.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/clock_commands.h"
@@ -1116,6 +1118,57 @@ void addDatabaseBrowserSteps(Script& script, CMainWindow& frame, DialogAnswer& d
     EXPECT_EQ(cc::test::fileBytes(file), *bytes);
     EXPECT_EQ(games().itemCount(), 6);
     EXPECT_EQ(selected(), std::make_pair(chosen->first, chosen->second - 2));
+  }, {});
+  // Open and the preview notice the other program's purge as Delete does:
+  // no game that is gone, nor the one now at the chosen number, is opened
+  // or shown.
+  const auto listFocused = [=] {
+    wxWindow* focus = wxWindow::FindFocus();
+    return test::xdotoolIdle() && focus != nullptr && (focus == &games() || games().IsDescendant(focus));
+  };
+  const auto lastSelected = [=] { return listFocused() && selected().second == games().itemCount() - 1; };
+  // Each its own step: two xdotool runs at once may act in either order.
+  const auto chooseLast = [=, &script](const std::string& name) {
+    script.add(name + ": a click in the list", [=] { clickAt(screenPointOf(&games(), wxPoint(60, 40))); }, listFocused);
+    script.add(name + ": End", [] { typeKeys({"End"}); }, lastSelected);
+  };
+  auto event = std::make_shared<std::string>();
+  chooseLast("the last game chosen");
+  script.add("Open after the other program purged again", [=, &dialogs] {
+    *chosen = selected();
+    EXPECT_EQ(otherProgram({"list", "delete", "0", "purge"}), (std::vector<std::string>{"listed 6", "delete done", "purge done"}));
+    *event = cc::gameView().header.event;
+    dialogs.clear();
+    clickAt(screenPointOf(button(kBrowserOpen)));
+  }, [&dialogs] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
+  script.add("no game opened, said; the same game selected", [=, &dialogState] {
+    EXPECT_EQ(dialogState,
+              "The database was changed by another program; its list has been read again. No game was opened.");
+    EXPECT_EQ(cc::gameView().header.event, *event);
+    EXPECT_EQ(games().itemCount(), 5);
+    EXPECT_EQ(selected(), std::make_pair(chosen->first, chosen->second - 1));
+  }, {});
+  script.add("Open once more: the chosen game", [=] { clickAt(screenPointOf(button(kBrowserOpen))); },
+             [=] { return test::xdotoolIdle() && cc::gameView().header.event == chosen->first; });
+  chooseLast("the last game chosen again");
+  script.add("the game above chosen with a key after the other program purged again", [=, &dialogs] {
+    const int row = games().firstSelectedItem();
+    ASSERT_GT(row, 0);
+    *chosen = {rowRecord(games(), row - 1)->event, rowRecord(games(), row - 1)->gameNumber};
+    EXPECT_EQ(otherProgram({"list", "delete", "0", "purge"}), (std::vector<std::string>{"listed 5", "delete done", "purge done"}));
+    dialogs.clear();
+    typeKeys({"Up"});
+  }, [&dialogs] { return dialogs.shown().size() == 1 && !dialogs.showing(); });
+  script.add("the list read again, said; that game selected and shown", [=, &dialogState] {
+    EXPECT_EQ(dialogState, "The database was changed by another program; its list has been read again.");
+    EXPECT_EQ(games().itemCount(), 4);
+    EXPECT_EQ(selected(), std::make_pair(chosen->first, chosen->second - 1));
+    cc::DatabasePreview source;
+    GamePreview shown;
+    ASSERT_TRUE(cc::previewGameFromDatabase(chosen->second - 1, source) && takePreview(source, shown));
+    EXPECT_EQ(browser()->previewBoard()->preview().plies.size(), shown.plies.size());
+    EXPECT_TRUE(std::equal(std::begin(shown.board), std::end(shown.board),
+                           std::begin(browser()->previewBoard()->preview().board)));
     browser()->Close();
   }, [=] { return browser() == nullptr; });
 }
