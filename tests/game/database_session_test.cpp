@@ -79,6 +79,11 @@ class TwoPrograms : public test::GameFolderTest {
     copyHeaderText(gameHeader.event, event.c_str());
     return storeCurrentGame();
   }
+  // Whether the other program said it holds the file.
+  static bool saidHeld(ChildProgram& other) {
+    std::string said;
+    return other.readLine(said) && said == "held";
+  }
   // The other program, run to its end over `steps`: what it said.
   Lines peer(std::vector<std::string> steps) const {
     steps.insert(steps.begin(), path().string());
@@ -227,9 +232,7 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
   const std::string because = ": another program kept the file locked for 1 second";
   {
     ChildProgram holder(DATABASE_PEER_PATH, {name, "hold"});
-    std::string said;
-    ASSERT_TRUE(holder.readLine(said));
-    ASSERT_EQ(said, "held");
+    ASSERT_TRUE(saidHeld(holder));
     const std::string bytes = test::fileBytes(path());
     struct Attempt {
       const char* name;
@@ -264,9 +267,7 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
   }
   databaseLockWait = std::chrono::seconds(60);
   ChildProgram brief(DATABASE_PEER_PATH, {name, "hold-ms", "200"});
-  std::string said;
-  ASSERT_TRUE(brief.readLine(said));
-  ASSERT_EQ(said, "held");
+  ASSERT_TRUE(saidHeld(brief));
   host.databaseWaits.clear();
   EXPECT_EQ(storeGame("after the wait"), kStored);
   EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
@@ -508,9 +509,7 @@ TEST_F(TwoPrograms, StoresFromAListReadOnceGoBehindTheOthersNewGames) {
 TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
   ASSERT_EQ(storeGame("first"), kStored);
   ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle"});
-  std::string said;
-  ASSERT_TRUE(holder.readLine(said));
-  ASSERT_EQ(said, "held");
+  ASSERT_TRUE(saidHeld(holder));
   test::RecordingHost host;
   databaseLockWait = std::chrono::seconds(3);
   EXPECT_EQ(storeGame("served"), kStored);
@@ -531,9 +530,7 @@ TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
   struct stat named{};
   ASSERT_EQ(::stat(path().c_str(), &named), 0);
   ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold"});
-  std::string said;
-  ASSERT_TRUE(holder.readLine(said));
-  ASSERT_EQ(said, "held");
+  ASSERT_TRUE(saidHeld(holder));
   ChildProgram stopped(DATABASE_PEER_PATH, {path().string(), "store", "stopped"});
   ASSERT_TRUE(test::eventually([&] { return test::lockWaitedFor(named.st_ino); }));
   ASSERT_EQ(::kill(stopped.pid(), SIGSTOP), 0);
@@ -565,9 +562,7 @@ TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
 TEST_F(TwoPrograms, ThreeWaitersAreEachServedInTurn) {
   ASSERT_EQ(storeGame("first"), kStored);
   ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle"});
-  std::string said;
-  ASSERT_TRUE(holder.readLine(said));
-  ASSERT_EQ(said, "held");
+  ASSERT_TRUE(saidHeld(holder));
   std::vector<std::unique_ptr<ChildProgram>> waiters;
   for (const char* event : {"waiter 0", "waiter 1", "waiter 2"})
     waiters.push_back(std::make_unique<ChildProgram>(DATABASE_PEER_PATH, std::vector<std::string>{path().string(), "store", event}));

@@ -106,6 +106,12 @@ class DatabaseBrowser : public ::testing::Test {
       if (rowRecord(list, row)->gameNumber == number) return row;
     return -1;
   }
+  // Another program reads the list, deletes game `deleted` and purges.
+  void otherProgramPurges(int deleted, const std::string& listed) const {
+    cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", std::to_string(deleted), "purge"});
+    EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed " + listed, "delete done", "purge done"}));
+    EXPECT_EQ(peer.wait(), 0);
+  }
   bool buttonEnabled(int id) {
     browser->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     return browser->FindWindow(id)->IsEnabled();
@@ -240,17 +246,12 @@ TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
   const std::string reread =
       "La base a \xC3\xA9t\xC3\xA9 modifi\xC3\xA9" "e par un autre programme ; sa liste a \xC3\xA9t\xC3\xA9 relue. "
       "Rien n'a \xC3\xA9t\xC3\xA9 supprim\xC3\xA9.";
-  const auto otherProgram = [this](int deleted, const std::string& listed) {
-    cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", std::to_string(deleted), "purge"});
-    EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed " + listed, "delete done", "purge done"}));
-    EXPECT_EQ(peer.wait(), 0);
-  };
   const auto selectedGame = [this] {
     const int row = games().firstSelectedItem();
     return row < 0 ? -1 : rowRecord(games(), row)->gameNumber;
   };
   selectRow(games(), rowOfGame(games(), 6));
-  otherProgram(1, "300");
+  otherProgramPurges(1, "300");
   const std::string afterPeer = test::fileBytes(file);
 
   wxTEST_DIALOG(press(browser, kBrowserDelete), test::ExpectDatabaseMessage(reread));
@@ -271,7 +272,7 @@ TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
 
   press(browser, kBrowserUndelete);
   ASSERT_EQ(games().itemText(rowOfGame(games(), 5), kColumnDeleted), "N");
-  otherProgram(0, "299");
+  otherProgramPurges(0, "299");
   const std::string afterSecond = test::fileBytes(file);
   wxTEST_DIALOG(press(browser, kBrowserPurge), test::ExpectDatabaseMessage(reread));
   EXPECT_EQ(test::fileBytes(file), afterSecond);
@@ -288,11 +289,6 @@ TEST_F(DatabaseBrowser, ADeleteFromAListAnotherProgramChangedShowsTheNewList) {
 // that waits for the search finds the file changed when its turn comes, and
 // loads nothing either.
 TEST_F(DatabaseBrowser, AnOpenOrPreviewFromAListAnotherProgramChangedShowsTheNewList) {
-  const auto otherProgram = [this](int deleted, const std::string& listed) {
-    cc::test::ChildProgram peer(DATABASE_PEER_PATH, {file.string(), "list", "delete", std::to_string(deleted), "purge"});
-    EXPECT_EQ(peer.readAll(), (std::vector<std::string>{"listed " + listed, "delete done", "purge done"}));
-    EXPECT_EQ(peer.wait(), 0);
-  };
   const auto selectedRound = [this] {
     const int row = games().firstSelectedItem();
     return row < 0 ? std::string() : rowRecord(games(), row)->round;
@@ -301,7 +297,7 @@ TEST_F(DatabaseBrowser, AnOpenOrPreviewFromAListAnotherProgramChangedShowsTheNew
   const std::string notOpened = changed + " No game was opened.";
   selectRow(games(), rowOfGame(games(), 6));
   ASSERT_EQ(selectedRound(), "7");
-  otherProgram(1, "300");
+  otherProgramPurges(1, "300");
   const int movesBefore = cc::gameLength;
   wxTEST_DIALOG(press(browser, kBrowserOpen), test::ExpectDatabaseMessage(notOpened));
   EXPECT_EQ(cc::gameLength, movesBefore);
@@ -312,7 +308,7 @@ TEST_F(DatabaseBrowser, AnOpenOrPreviewFromAListAnotherProgramChangedShowsTheNew
   EXPECT_EQ(cc::database.currentGame, 5);
   EXPECT_STREQ(cc::gameHeader.round, "7");
 
-  otherProgram(0, "299");
+  otherProgramPurges(0, "299");
   wxTEST_DIALOG(selectRow(games(), rowOfGame(games(), 9)), test::ExpectDatabaseMessage(changed));
   ASSERT_EQ(games().itemCount(), kGames - 2);
   EXPECT_EQ(selectedRound(), "11");
@@ -322,7 +318,7 @@ TEST_F(DatabaseBrowser, AnOpenOrPreviewFromAListAnotherProgramChangedShowsTheNew
   cc::searchControl.programState = cc::ThinkComputerMove;
   press(browser, kBrowserOpen);
   ASSERT_TRUE(databaseOpenPending());
-  otherProgram(0, "298");
+  otherProgramPurges(0, "298");
   cc::searchControl.programState = cc::kIdle;
   wxTEST_DIALOG(
       {
