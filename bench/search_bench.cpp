@@ -94,7 +94,7 @@ bool readNumber(const char* text, long low, long high, long& out) {
 
 // One headless search of the working position; returns its score.
 std::int32_t searchOne(const Options& o) {
-  searchControl.programState = ThinkComputerMove;
+  searchControl.programState = StateComputerMove;
   if (o.ms > 0) {
     searchSettings.timeControlMode = TimePerMove;
     searchSettings.msPerMove = moveTimeLimit = static_cast<std::uint32_t>(o.ms);
@@ -106,7 +106,7 @@ std::int32_t searchOne(const Options& o) {
   timeExtensionCount = 0;
   prepareSearch(0);
   iterativeDeepening(searchSettings.searchLevel);
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   return lastSearchScore;
 }
 

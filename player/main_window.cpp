@@ -175,7 +175,7 @@ void CMainWindow::offerNewGame() {
   if (commands_.run(*this, kCommandNewGame)) return;
   // Until then the question is asked here.
   if (!askYesNo(this, "New Game ?", "Zorvan")) return;
-  if (cc::searchView().state != cc::kIdle) {
+  if (cc::searchView().state != cc::StateIdle) {
     cc::stopSearch(cc::StopNewGame);
     return;
   }
@@ -188,7 +188,7 @@ void CMainWindow::offerNewGame() {
 void CMainWindow::replayOneMove() {
   if (commands_.run(*this, kCommandReplayMove)) return;
   // Until the replay command exists, the same step without its animation.
-  if (cc::searchView().state != cc::kIdle || !cc::replayOneMove()) return;
+  if (cc::searchView().state != cc::StateIdle || !cc::replayOneMove()) return;
   refreshBoard();
   refreshMoveWindows();
 }
@@ -198,7 +198,7 @@ void CMainWindow::timerTick() {
   refreshClocks();
   refreshTarget(RefreshTarget::Thinking);
   const bool pieceHeld = boardCanvas_->scene().held.has_value();
-  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchView().state == cc::kIdle, pieceHeld,
+  switch (advanceAutoReplay(autoReplay_, settings_.replayDelay, cc::searchView().state == cc::StateIdle, pieceHeld,
                             cc::gameView().ply < cc::gameView().length)) {
     case ReplayTick::ReplayMove:
       replayOneMove();
@@ -294,7 +294,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
   // The game set aside for a setup is the one to keep, not the half-made position.
   if (setupMode()) commands_.cancelSetup(*this);
   saveAllSettings();
-  if (cc::searchView().state != cc::kIdle && event.CanVeto()) {
+  if (cc::searchView().state != cc::StateIdle && event.CanVeto()) {
     // The search runs below this handler: it stops first, and the engine
     // saves the game and asks the program to close once it has unwound.
     cc::stopSearch(cc::StopExit);
@@ -302,7 +302,7 @@ void CMainWindow::onClose(wxCloseEvent& event) {
     return;
   }
   timer_.Stop();
-  if (cc::searchView().state == cc::kIdle) cc::autosaveCurrentGame();
+  if (cc::searchView().state == cc::StateIdle) cc::autosaveCurrentGame();
   event.Skip();  // the default handler destroys the frame
 }
 

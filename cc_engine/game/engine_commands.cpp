@@ -14,7 +14,7 @@ namespace cc {
 namespace {
 
 void dropUnknownState() {
-  if (searchControl.programState > kHintState) searchControl.programState = kIdle;
+  if (searchControl.programState > StateHint) searchControl.programState = StateIdle;
 }
 
 }  // namespace

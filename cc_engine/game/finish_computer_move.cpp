@@ -71,7 +71,7 @@ void learnFromDrop(int g) {
 // on; permanent analysis follows when it is on by then.
 void startPondering() {
   ponderMove = choosePonderMove();
-  searchControl.programState = ThinkComputerMove;
+  searchControl.programState = StateComputerMove;
   if (std::abs(lastSearchScore) <= kLastPonderScore && gameFlowOptions.ponderEnabled) {
     // Recorded on top of the game but not shown: the board stays as the
     // user sees it until the user plays the move.
@@ -86,8 +86,8 @@ void startPondering() {
 }
 
 void playComputerMove(std::uint32_t learningAllowed) {
-  const std::uint32_t state = searchControl.programState;
-  const bool ownMove = state == ThinkComputerMove;
+  const ProgramState state = searchControl.programState;
+  const bool ownMove = state == StateComputerMove;
   const Move move = bestMove;
   const int g = gamePly;
   restPlyCursorOnGame();
@@ -102,12 +102,12 @@ void playComputerMove(std::uint32_t learningAllowed) {
     return;
   }
 
-  if (learningSettings.learningEnabled && learningAllowed && g >= 2 && state != ThinkPonder &&
+  if (learningSettings.learningEnabled && learningAllowed && g >= 2 && state != StatePonder &&
       gameRecord[g - 2].byEngine &&
       (std::int64_t{lastSearchScore} + kLearnDrop < gameRecord[g - 2].score || lastSearchScore < -kMateBound))
     learnFromDrop(g);
 
-  if (state != ThinkGameAnalysis && g >= 2) {
+  if (state != StateGameAnalysis && g >= 2) {
     const std::int64_t drop = std::int64_t{gameRecord[g - 2].score} - lastSearchScore;
     if (drop > kGoodReplyDrop) moveComments[g].mark = drop > kBrilliantReplyDrop ? MarkBrilliant : MarkGood;
   }
@@ -169,7 +169,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
     case StopReplay:
     case StopReplayAll: flow::walkAsAsked(reason); break;
     case StopLoadGame:
-      searchControl.programState = kIdle;
+      searchControl.programState = StateIdle;
       host().runStoppedCommand(reason);
       break;
     case StopLoadDatabaseGame:

@@ -42,7 +42,7 @@ void finishPermanentAnalysis() {
       break;
     case StopLoadGame:
     case StopLoadDatabaseGame:
-      if (reason == StopLoadGame) searchControl.programState = kIdle;
+      if (reason == StopLoadGame) searchControl.programState = StateIdle;
       else becomeIdle();
       host().runStoppedCommand(reason);
       think(ThinkPermanentAnalysis, 0);

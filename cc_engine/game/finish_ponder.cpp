@@ -22,9 +22,9 @@ void finishPonder() {
 
   const StopReason reason = searchControl.stopReason;
   switch (reason) {
-    case StopNone: searchControl.programState = kIdle; break;
+    case StopNone: searchControl.programState = StateIdle; break;
     case StopNextBest:
-      searchControl.programState = kIdle;
+      searchControl.programState = StateIdle;
       host().runStoppedCommand(reason);
       break;
     case StopUserMove:
@@ -40,7 +40,7 @@ void finishPonder() {
       }
       flow::refreshAll();
       think(ThinkComputerMove, 0);
-      searchControl.programState = kIdle;
+      searchControl.programState = StateIdle;
       break;
     }
     case StopLoadDatabaseGame:
@@ -49,7 +49,7 @@ void finishPonder() {
       host().runStoppedCommand(reason);
       break;
     case StopLoadGame:
-      searchControl.programState = kIdle;
+      searchControl.programState = StateIdle;
       host().runStoppedCommand(reason);
       break;
     case StopTakeBack:

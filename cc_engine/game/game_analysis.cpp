@@ -279,7 +279,7 @@ void GameAnalysis::restoreGame(int ply) const {
 void analyzeGameReport(AnalysisRequest request, const std::uint32_t* stopFlag,
                        const AnalysisLabels& labels) {
   // The analysis runs only from an idle engine: it owns the game meanwhile.
-  if (searchControl.programState != kIdle) return;
+  if (searchControl.programState != StateIdle) return;
   const int length = std::clamp(gameLength, 0, kGamePlies);
   const PlyRange range = clampToGame(request.firstPly, request.lastPly, length);
   if (range.empty()) return;

@@ -41,7 +41,7 @@ bool playUserMove(Move move) {
   if (!recordGameMove(move)) {
     host().refresh(Refresh::Board);
     refreshMoveWindows();
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     return false;
   }
   gameLength = gamePly;
@@ -76,7 +76,7 @@ void walkAsAsked(std::uint32_t reason) {
 }
 
 void saveAsAsked() {
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   takeBackMove();
   becomeIdle();
   host().runStoppedCommand(StopSaveGame);
@@ -89,8 +89,8 @@ namespace {
 class RecordsGameFlow final : public GameFlow {
  public:
   void playBookMove(Move move) override;
-  void finishSearch(std::uint32_t state, std::uint32_t learningAllowed) override;
-  void saveBeforeExit(std::uint32_t state) override;
+  void finishSearch(ProgramState state, std::uint32_t learningAllowed) override;
+  void saveBeforeExit(ProgramState state) override;
 };
 
 void RecordsGameFlow::playBookMove(Move move) {
@@ -107,27 +107,27 @@ void RecordsGameFlow::playBookMove(Move move) {
   flow::refreshAll();
   ponderMove = 0;
   if (gameFlowOptions.saveOnEachMove) autosaveGame();
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   gameClock.switchSide(static_cast<int>(sideToMove));
   if (const std::uint16_t opening = identifyOpening(gameBoard)) currentOpening = opening;
   host().refresh(Refresh::Thinking);
 }
 
-void RecordsGameFlow::finishSearch(std::uint32_t state, std::uint32_t learningAllowed) {
+void RecordsGameFlow::finishSearch(ProgramState state, std::uint32_t learningAllowed) {
   switch (state) {
-    case ThinkComputerMove:
-    case ThinkGameAnalysis: finishComputerMove(learningAllowed); break;
-    case ThinkPonder: finishPonder(); break;
-    case ThinkPermanentAnalysis: finishPermanentAnalysis(); break;
+    case StateComputerMove:
+    case StateGameAnalysis: finishComputerMove(learningAllowed); break;
+    case StatePonder: finishPonder(); break;
+    case StatePermanentAnalysis: finishPermanentAnalysis(); break;
     default: becomeIdle(); break;
   }
 }
 
-void RecordsGameFlow::saveBeforeExit(std::uint32_t state) {
+void RecordsGameFlow::saveBeforeExit(ProgramState state) {
   // The search wrote over the stored continuation; a ponder search had the
   // predicted move on top of the game, which the user never played.
-  if (state != kIdle) flow::restoreRecords();
-  if (state == ThinkPonder && gamePly > gameLength) takeBackMove();
+  if (state != StateIdle) flow::restoreRecords();
+  if (state == StatePonder && gamePly > gameLength) takeBackMove();
   // After a ponder hit the predicted move is the user's.
   if (gamePly > gameLength) gameLength = gamePly;
   autosaveGame();
@@ -141,7 +141,7 @@ void enableGameFlow() { installGameFlow(&recordsGameFlow); }
 void disableGameFlow() { installGameFlow(nullptr); }
 
 void requestNewGame() {
-  if (searchControl.programState != kIdle) {
+  if (searchControl.programState != StateIdle) {
     searchControl.stopReason = StopNewGame;
     searchControl.abortFlag = 1;
     return;

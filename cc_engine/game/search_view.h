@@ -15,7 +15,7 @@
 namespace cc {
 
 struct SearchView {
-  const std::uint32_t& state;  // kIdle, a ThinkMode or kHintState
+  const ProgramState& state;
   const StopReason& stopReason;
   const Move& ponderMove;  // 0 = none
   // The line the search holds: the move it chose (kNoMoveChosen while none

@@ -24,7 +24,7 @@
 namespace cc {
 
 void becomeIdle() {
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   host().setCursor(Cursor::Arrow);
   host().updateToolbars();
 }
@@ -83,7 +83,7 @@ bool leftBookRecently() {
 // before what earlier steps asked for.
 
 struct SearchRequest {
-  std::uint32_t mode;
+  ThinkMode mode;
   Move excluded;
   bool onlyWhileAnalysing;  // skipped unless permanentAnalysis is on by then
   bool operator==(const SearchRequest&) const = default;
@@ -135,7 +135,7 @@ bool playFromBook(Move excluded) {
 
 // One search and the step after it. False when the program is closing: the
 // game has been saved and nothing more may run.
-bool searchAndFinish(std::uint32_t mode, Move excluded) {
+bool searchAndFinish(ThinkMode mode, Move excluded) {
   // Nothing to ponder on: not even the busy state is shown.
   if (mode == ThinkPonder && ponderMove == 0) return true;
 
@@ -149,7 +149,7 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
   searchControl.stopReason = StopNone;
   searchControl.abortFlag = 0;
   nodeCount = 0;
-  searchControl.programState = mode;
+  searchControl.programState = stateOf(mode);
   host().setCursor(mode == ThinkComputerMove ? Cursor::Wait : Cursor::Arrow);
   host().updateToolbars();
 
@@ -183,7 +183,7 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
   GameFlow* flow = installedGameFlow();
   if (searchControl.stopReason == StopExit) {
     if (flow) flow->saveBeforeExit(searchControl.programState);
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     host().closeProgram();
     return false;
   }
@@ -194,7 +194,7 @@ bool searchAndFinish(std::uint32_t mode, Move excluded) {
 
 }  // namespace
 
-std::uint32_t thinkTimeBudget(std::uint32_t mode, std::int32_t& level, std::int32_t* extensions) {
+std::uint32_t thinkTimeBudget(ThinkMode mode, std::int32_t& level, std::int32_t* extensions) {
   if (extensions) *extensions = 0;
   const std::uint32_t tc = searchSettings.timeControlMode;
   if (mode == ThinkPonder && tc == FixedDepth) level = kPonderFixedDepthLevel;
@@ -247,7 +247,7 @@ void think(ThinkMode mode, Move excluded) {
   thinkRunning = false;
   // Every step ends idle but those that start a search; the last search's
   // step has run, so nothing may stay busy.
-  if (searchControl.programState != kIdle) becomeIdle();
+  if (searchControl.programState != StateIdle) becomeIdle();
 }
 
 void analyseAfterwardsIfOn() {
@@ -256,7 +256,7 @@ void analyseAfterwardsIfOn() {
 }
 
 void thinkForHint() {
-  if (searchControl.programState != kIdle) return;
+  if (searchControl.programState != StateIdle) return;
   const TimeControlMode savedTimeControl = searchSettings.timeControlMode;
   searchControl.stopReason = StopNone;
   searchControl.abortFlag = 0;
@@ -275,7 +275,7 @@ void thinkForHint() {
     return;
   }
 
-  searchControl.programState = kHintState;
+  searchControl.programState = StateHint;
   searchSettings.timeControlMode = TimePerMove;
   prepareSearch(0);
   bestMove = kNoMoveChosen;
@@ -294,12 +294,12 @@ void thinkForHint() {
   if (isPlayableRootMove(bestMove)) ponderMove = bestMove;
 
   clearAbortUnlessRequested();
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   searchSettings.timeControlMode = savedTimeControl;
   std::copy(savedGameRecord, savedGameRecord + kept, gameRecord);
   if (searchControl.stopReason == StopExit) {
     // Closed during the hint: the game is whole again and can be saved.
-    if (GameFlow* flow = installedGameFlow()) flow->saveBeforeExit(kIdle);
+    if (GameFlow* flow = installedGameFlow()) flow->saveBeforeExit(StateIdle);
     host().closeProgram();
   }
 }

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "cc_engine/search/search_values.h"
+
 namespace cc {
 
-// The engine is idle again: programState 0, the arrow cursor, the toolbars
-// told.
+// The engine is idle again: programState StateIdle, the arrow cursor, the
+// toolbars told.
 void becomeIdle();
 
 // Milliseconds the search of `mode` may spend under the current time control,
@@ -16,7 +18,7 @@ void becomeIdle();
 // `extensions` gets the time extensions counted as already granted: 2 when
 // the game left the book a few moves ago and the budget is the larger one
 // for that, else 0.
-std::uint32_t thinkTimeBudget(std::uint32_t mode, std::int32_t& level,
+std::uint32_t thinkTimeBudget(ThinkMode mode, std::int32_t& level,
                               std::int32_t* extensions = nullptr);
 
 // Asks for permanent analysis once the searches asked for before it have run,

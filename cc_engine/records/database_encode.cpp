@@ -21,8 +21,8 @@ constexpr int kOpeningPlies = 11;
 // While a search runs, the records from the game ply on hold its lines; the
 // game itself waits in the copy the search took when it started.
 const PlyRecord* storedPlies() {
-  if (searchControl.programState == kIdle) return gameRecord;
-  if (searchControl.programState == kHintState) return savedGameRecord;
+  if (searchControl.programState == StateIdle) return gameRecord;
+  if (searchControl.programState == StateHint) return savedGameRecord;
   return gameRecordBackup;
 }
 

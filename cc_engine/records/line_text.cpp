@@ -159,7 +159,7 @@ void pvToText(int count, const Move* moves, std::span<char> out, int clear) {
   std::string text;
   if (!clear) text.assign(out.data(), strnlen(out.data(), out.size()));
   ScratchPosition scratch;
-  if (searchControl.programState == ThinkPonder) playPonderMove(scratch, ponderMove);
+  if (searchControl.programState == StatePonder) playPonderMove(scratch, ponderMove);
   appendLine(scratch, count, moves, text);
   copyOut(text, out);
 }

@@ -46,7 +46,7 @@ void newGame(std::uint32_t full) {
   if (full) clearHashTables();
   ponderMove = 0;
   computePositionKey();
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   host().setCursor(Cursor::Arrow);
   host().updateToolbars();
   if (full) {

@@ -185,7 +185,7 @@ void iterativeDeepening(std::int32_t level) {
     // plies (the shortest one proved, when winning); until then a deeper
     // iteration may still find a shorter one.
     if (isMateScore(s) && d > (s > 0 && shortest.found() ? shortest.distance() : mateDistance(s))) break;
-    if (searchControl.programState == ThinkComputerMove) {
+    if (searchControl.programState == StateComputerMove) {
       if (settings.timeControlMode == TimePerMove && settings.exactTime == 0 && elapsedMs() > moveTimeLimit) {
         searchControl.abortFlag = 1;
       }
@@ -194,20 +194,20 @@ void iterativeDeepening(std::int32_t level) {
         break;
       }
       if (clockGame() && elapsedMs() > timeBudget) searchControl.abortFlag = 1;
-    } else if (searchControl.programState == ThinkGameAnalysis && settings.timeControlMode == TimePerMove &&
+    } else if (searchControl.programState == StateGameAnalysis && settings.timeControlMode == TimePerMove &&
                elapsedMs() > moveTimeLimit) {
       searchControl.abortFlag = 1;
     }
     if (searchControl.abortFlag) break;
     if (forcedMoveFound && d > 5) {
       // Permanent analysis goes on whatever the position forces.
-      if (searchControl.programState != ThinkPermanentAnalysis) break;
+      if (searchControl.programState != StatePermanentAnalysis) break;
       forcedMoveFound = 0;
     }
     // The library's answer is final; a mate score lies beyond the library's
     // band and was judged above.
     if (endgameLibrary.dllForthEntry != nullptr && isLibraryScore(s) && !isMateScore(s)) break;
-    if (searchControl.programState == ThinkComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
+    if (searchControl.programState == StateComputerMove && clockGame() && elapsedMs() > 2 * timeBudget / 3) break;
   }
   shortest.restoreOver(lastSearchScore);
 }

@@ -14,7 +14,7 @@ namespace cc {
 // whether a search runs and in which mode, and a command that must stop it
 // sets the reason and the flag that every node reads.
 struct SearchControl {
-  std::uint32_t programState = kIdle;
+  ProgramState programState = StateIdle;
   // Read by the finish steps once the search has unwound.
   StopReason stopReason = StopNone;
   // Non-zero makes every search node return at once; while it is set nothing

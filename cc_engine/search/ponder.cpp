@@ -25,12 +25,12 @@ Move choosePonderMove() {
 }
 
 void ponderHit() {
-  if (searchControl.programState != ThinkPonder || ponderMove == 0) return;
+  if (searchControl.programState != StatePonder || ponderMove == 0) return;
   const Square from = moveFrom(ponderMove), to = moveTo(ponderMove);
   gameBoard[to] = gameBoard[from];
   gameBoard[from] = 0;
   gameSideToMove ^= 1;
-  searchControl.programState = ThinkComputerMove;
+  searchControl.programState = StateComputerMove;
   gameClock.switchSide(static_cast<int>(gameSideToMove));
   // Periods budget the whole move from the clock; the others from the time
   // per move, which pondering had lifted.

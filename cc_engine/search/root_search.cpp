@@ -39,7 +39,7 @@ std::int32_t timeExtensionCount = 0;
 
 void keepLineStart() {
   std::memcpy(lineStartBoard, gameBoard, sizeof lineStartBoard);
-  lineStartMove = searchControl.programState == ThinkPonder ? ponderMove : 0;
+  lineStartMove = searchControl.programState == StatePonder ? ponderMove : 0;
 }
 
 void logIteration(std::int32_t kind, std::int32_t value) {

@@ -34,14 +34,23 @@ enum ThinkMode : std::uint32_t {
   ThinkPermanentAnalysis = 5,
 };
 
-// programState: 0 while idle, else the mode of the running think. The user
-// interface treats every non-zero value as busy.
-constexpr std::uint32_t kIdle = 0;
+// programState: idle, the mode of the running think, or the hint search. The
+// think modes keep their numbers. The user interface treats every state but
+// StateIdle as busy.
+enum ProgramState : std::uint32_t {
+  StateIdle = 0,
+  StateComputerMove = ThinkComputerMove,
+  StatePonder = ThinkPonder,
+  StateGameAnalysis = ThinkGameAnalysis,
+  StatePermanentAnalysis = ThinkPermanentAnalysis,
+  // The hint search. It is a state of its own so that the board input, which
+  // refuses moves in every state but the ponder and analysis states it
+  // handles, never takes a move that the hint would drop.
+  StateHint = 6,
+};
 
-// programState while the hint search runs. It is a state of its own so that
-// the board input, which refuses moves in every state but the ponder and
-// analysis states it handles, never takes a move that the hint would drop.
-constexpr std::uint32_t kHintState = 6;
+// The state a think runs in.
+constexpr ProgramState stateOf(ThinkMode mode) { return static_cast<ProgramState>(mode); }
 
 // Why a running search was asked to stop; read by the finish steps once the
 // search has unwound.

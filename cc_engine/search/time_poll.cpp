@@ -15,10 +15,10 @@ void checkTime() {
     const std::uint32_t spent = now - searchStartTick;  // wraps with the tick count
     const SearchSettings& settings = searchSettings;
     if (settings.timeControlMode == TimePerMove && spent > moveTimeLimit) searchControl.abortFlag = 1;
-    if (searchControl.programState == ThinkComputerMove &&
+    if (searchControl.programState == StateComputerMove &&
         (settings.timeControlMode == GameTime || settings.timeControlMode == MovesPerPeriod) && spent > timeBudget)
       searchControl.abortFlag = 1;
-    if (settings.timeControlMode == FixedDepth && searchControl.programState == ThinkComputerMove &&
+    if (settings.timeControlMode == FixedDepth && searchControl.programState == StateComputerMove &&
         settings.searchLevel > 0 && settings.searchLevel < iterationDepth)
       searchControl.abortFlag = 1;
   }

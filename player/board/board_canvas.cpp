@@ -120,7 +120,7 @@ void BoardCanvas::forgetArrows() {
   Refresh(false);
 }
 
-bool BoardCanvas::animateComputedMoves(bool spyComputing, std::uint32_t programState,
+bool BoardCanvas::animateComputedMoves(bool spyComputing, cc::ProgramState programState,
                                        cc::Move ponderMove, cc::Move bestMove,
                                        cc::Move expectedReply) {
   if (!spyComputing || scene_.held) return false;

@@ -55,7 +55,7 @@ class BoardCanvas : public wxWindow {
   // Shows the arrows of the moves the engine computes when they changed.
   // Nothing, the request kept, while arrows are off or a piece is in the
   // hand. True when a repaint was asked for.
-  bool animateComputedMoves(bool spyComputing, std::uint32_t programState, cc::Move ponderMove,
+  bool animateComputedMoves(bool spyComputing, cc::ProgramState programState, cc::Move ponderMove,
                             cc::Move bestMove, cc::Move expectedReply);
 
   // Slides a piece that the game snapshot already shows on `to` from `from`;

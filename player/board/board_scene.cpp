@@ -21,16 +21,16 @@ cc::Move lastShownMove(int gamePly, bool pondering) {
   return cc::gameView().record[index].move;
 }
 
-std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move ponderMove,
+std::vector<ShownArrow> computedMoveArrows(cc::ProgramState programState, cc::Move ponderMove,
                                            cc::Move bestMove, cc::Move expectedReply) {
-  if (programState == cc::ThinkPonder) {
+  if (programState == cc::StatePonder) {
     if (ponderMove == 0) return {};
     return {{ponderMove, ArrowKind::PonderMove},
             {bestMove, ArrowKind::BestWhilePondering},
             {expectedReply, ArrowKind::ExpectedReply}};
   }
-  if (programState == cc::ThinkComputerMove || programState == cc::ThinkGameAnalysis ||
-      programState == cc::ThinkPermanentAnalysis) {
+  if (programState == cc::StateComputerMove || programState == cc::StateGameAnalysis ||
+      programState == cc::StatePermanentAnalysis) {
     return {{bestMove, ArrowKind::BestWhileThinking}, {expectedReply, ArrowKind::ExpectedReply}};
   }
   return {};
@@ -40,7 +40,7 @@ void readGameIntoScene(BoardScene& scene) {
   std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), scene.board.begin());
   scene.sideToMove = cc::gameView().sideToMove;
   scene.gamePly = cc::gameView().ply;
-  scene.pondering = cc::searchView().state == cc::ThinkPonder;
+  scene.pondering = cc::searchView().state == cc::StatePonder;
   scene.lastMove = lastShownMove(cc::gameView().ply, scene.pondering);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cc_engine/position/types.h"
+#include "cc_engine/search/search_values.h"
 #include "player/board/board_geometry.h"
 
 namespace zm {
@@ -74,7 +75,7 @@ cc::Move lastShownMove(int gamePly, bool pondering);
 
 // The arrows of the moves the engine is computing, in drawing order; none
 // when it is idle or pondering without a predicted move.
-std::vector<ShownArrow> computedMoveArrows(std::uint32_t programState, cc::Move ponderMove,
+std::vector<ShownArrow> computedMoveArrows(cc::ProgramState programState, cc::Move ponderMove,
                                            cc::Move bestMove, cc::Move expectedReply);
 
 // Copies the game snapshot (position, side, ply, last move) into the scene.

@@ -11,7 +11,7 @@ namespace zm {
 
 std::span<const cc::PlyRecord> savedGamePlies() {
   const std::size_t length = static_cast<std::size_t>(std::clamp<int>(cc::gameView().length, 0, cc::kGamePlies));
-  if (cc::searchView().state == cc::kIdle) return cc::gameView().record.first(length);
+  if (cc::searchView().state == cc::StateIdle) return cc::gameView().record.first(length);
   return cc::gameView().recordAtSearchStart.first(length);
 }
 

@@ -33,9 +33,9 @@ cc::AnalysisLabels analysisLabels() {
 }
 
 void analyzeGame(CMainWindow& frame) {
-  if (cc::searchView().state != cc::kIdle) {
+  if (cc::searchView().state != cc::StateIdle) {
     // Only a game analysis leaves the item enabled while busy: stop it.
-    if (cc::searchView().state != cc::ThinkGameAnalysis) return;
+    if (cc::searchView().state != cc::StateGameAnalysis) return;
     stopAnalysis = 1;
     requestStop(cc::StopNone);
     return;
@@ -56,8 +56,8 @@ void analyzeGame(CMainWindow& frame) {
 }
 
 bool analysisAllowed(const CMainWindow& frame) {
-  return (cc::searchView().state == cc::kIdle && cc::gameView().length > 0 && !frame.autoReplay().running) ||
-         cc::searchView().state == cc::ThinkGameAnalysis;
+  return (cc::searchView().state == cc::StateIdle && cc::gameView().length > 0 && !frame.autoReplay().running) ||
+         cc::searchView().state == cc::StateGameAnalysis;
 }
 
 constexpr std::array kRows = {

@@ -138,13 +138,13 @@ EvaluationReport staticEvaluationReport() {
 bool handleBoardKey(CMainWindow& frame, int keyCode) {
   switch (keyCode) {
     case WXK_SPACE:
-      if (cc::searchView().state == cc::ThinkPermanentAnalysis) {
+      if (cc::searchView().state == cc::StatePermanentAnalysis) {
         requestStop(cc::StopPlayAnalysisMove);
-      } else if (cc::searchView().state == cc::ThinkPonder) {
+      } else if (cc::searchView().state == cc::StatePonder) {
         playPredictedMove(liveMoveRoad());
       }
       // The computer thinks on its move: it plays what it has now.
-      if (cc::searchView().state == cc::ThinkComputerMove) stopThinking();
+      if (cc::searchView().state == cc::StateComputerMove) stopThinking();
       return true;
     case WXK_PAGEUP: runKeyCommand(frame, kCommandReplayAll); return true;
     case WXK_PAGEDOWN: runKeyCommand(frame, kCommandTakeBackAll); return true;

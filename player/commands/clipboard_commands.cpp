@@ -35,7 +35,7 @@ void copyFen(CMainWindow&) { copyShownPosition(cc::FenLetters, shiftHeld()); }
 void copyCcFen(CMainWindow&) { copyShownPosition(cc::CcLetters, shiftHeld()); }
 void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
 void pasteFen(CMainWindow& frame) {
-  pasteGameFromClipboard(cc::searchView().state != cc::kIdle, setupModeOn(frame));
+  pasteGameFromClipboard(cc::searchView().state != cc::StateIdle, setupModeOn(frame));
 }
 
 void copyBoard(CMainWindow& frame) {

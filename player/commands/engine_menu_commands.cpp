@@ -71,14 +71,14 @@ bool inSetupMode(const CMainWindow& frame) {
 
 void playNow(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  if (cc::searchView().state == cc::kIdle) {
+  if (cc::searchView().state == cc::StateIdle) {
     clearThinkingOutput(frame.toolWindows());
     cc::autosaveCurrentGame();
     startComputerMove(cc::ThinkComputerMove, 0);
     cc::showPositionOnGameBoard();
     refreshBoard();
     refreshMoveWindows();
-  } else if (cc::searchView().state == cc::ThinkPonder) {
+  } else if (cc::searchView().state == cc::StatePonder) {
     clearThinkingOutput(frame.toolWindows());
     requestStop(cc::StopPlayNow);
   }
@@ -86,15 +86,15 @@ void playNow(CMainWindow& frame) {
 
 void stopThinking() {
   // The analysis of a game ends as a whole, not only its current search.
-  if (cc::searchView().state == cc::ThinkGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
+  if (cc::searchView().state == cc::StateGameAnalysis && !stopPending()) cc::stopSearch(cc::StopNone);
   else cc::stopSearch();
 }
 
 void nextBestMove(CMainWindow& frame) {
   if (inSetupMode(frame) || frame.autoReplay().running) return;
   if (engineBusy()) {
-    if (cc::searchView().state == cc::ThinkPonder || cc::searchView().state == cc::ThinkComputerMove ||
-        cc::searchView().state == cc::ThinkPermanentAnalysis) {
+    if (cc::searchView().state == cc::StatePonder || cc::searchView().state == cc::StateComputerMove ||
+        cc::searchView().state == cc::StatePermanentAnalysis) {
       requestStop(cc::StopNextBest);
     }
     return;
@@ -107,7 +107,7 @@ void nextBestMove(CMainWindow& frame) {
 }
 
 void showHint(CMainWindow& frame) {
-  if (inSetupMode(frame) || cc::searchView().state == cc::ThinkComputerMove) return;
+  if (inSetupMode(frame) || cc::searchView().state == cc::StateComputerMove) return;
   // The short search runs only while the engine is idle; under another
   // search (permanent analysis) no move is found.
   if (cc::searchView().ponderMove == 0 && !engineBusy()) {
@@ -125,7 +125,7 @@ void showHint(CMainWindow& frame) {
   const cc::Move move = cc::searchView().ponderMove;
   if (move == 0) {
     // The analysis of a game runs on, unasked.
-    if (cc::searchView().state != cc::ThinkGameAnalysis) {
+    if (cc::searchView().state != cc::StateGameAnalysis) {
       wxMessageBox(displayText(txtNoClue), kMainWindowTitle, wxOK, &frame);
     }
     return;
@@ -149,12 +149,12 @@ void togglePermanentAnalysis(CMainWindow& frame) {
     // Both would search on the user's time: pondering gives way.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.ponder = false; });
     frame.settings().engine.ponder = false;
-    if (cc::searchView().state == cc::ThinkPonder) {
+    if (cc::searchView().state == cc::StatePonder) {
       requestStop(cc::StopPermanentAnalysisOn);
-    } else if (cc::searchView().state == cc::kIdle && !inSetupMode(frame)) {
+    } else if (cc::searchView().state == cc::StateIdle && !inSetupMode(frame)) {
       startComputerMove(cc::ThinkPermanentAnalysis, 0);
     }
-  } else if (cc::searchView().state == cc::ThinkPermanentAnalysis) {
+  } else if (cc::searchView().state == cc::StatePermanentAnalysis) {
     if (!stopPending()) cc::stopSearch(cc::StopNone);
     else cc::stopSearch();
   }

@@ -15,18 +15,18 @@ namespace zm {
 
 namespace {
 
-bool idle() { return cc::searchView().state == cc::kIdle; }
+bool idle() { return cc::searchView().state == cc::StateIdle; }
 
 bool canPlayNow(const CMainWindow& frame) { return idle() && !inSetupMode(frame) && !frame.autoReplay().running; }
 
 bool canPlayNextBest(const CMainWindow& frame) {
-  return !inSetupMode(frame) && cc::gameView().ply > 0 && (idle() || cc::searchView().state == cc::ThinkPonder) &&
+  return !inSetupMode(frame) && cc::gameView().ply > 0 && (idle() || cc::searchView().state == cc::StatePonder) &&
          !frame.autoReplay().running;
 }
 
 bool canHint(const CMainWindow& frame) {
-  const std::uint32_t s = cc::searchView().state;
-  return !inSetupMode(frame) && s != cc::ThinkComputerMove && s != cc::ThinkGameAnalysis && s != cc::kHintState;
+  const cc::ProgramState s = cc::searchView().state;
+  return !inSetupMode(frame) && s != cc::StateComputerMove && s != cc::StateGameAnalysis && s != cc::StateHint;
 }
 
 bool canSwitchComputer(const CMainWindow& frame) { return idle() && !inSetupMode(frame); }

@@ -18,7 +18,7 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame() { return cc::searchView().state != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame() { return cc::searchView().state != cc::StateGameAnalysis; }
 
 void newGame(CMainWindow& frame) {
   startNewGame(frame);
@@ -37,11 +37,11 @@ bool canReplay(const CMainWindow& frame) {
 }
 
 bool canGoToMove(const CMainWindow& frame) {
-  return cc::searchView().state == cc::kIdle && outsideSetup(frame) && (cc::gameView().ply > 0 || cc::gameView().ply < cc::gameView().length);
+  return cc::searchView().state == cc::StateIdle && outsideSetup(frame) && (cc::gameView().ply > 0 || cc::gameView().ply < cc::gameView().length);
 }
 
 bool canReplayAutomatically(const CMainWindow& frame) {
-  return canReplay(frame) && cc::searchView().state != cc::ThinkPermanentAnalysis;
+  return canReplay(frame) && cc::searchView().state != cc::StatePermanentAnalysis;
 }
 
 bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay().running; }

@@ -123,7 +123,7 @@ constexpr auto kRows = joined(levelRows(std::make_index_sequence<std::size(kLeve
 
 }  // namespace
 
-bool levelCommandsEnabled() { return cc::searchView().state != cc::ThinkGameAnalysis; }
+bool levelCommandsEnabled() { return cc::searchView().state != cc::StateGameAnalysis; }
 
 void setTimePerMoveMode(std::uint32_t milliseconds) { cc::setTimePerMove(milliseconds); }
 

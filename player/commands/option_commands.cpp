@@ -21,16 +21,16 @@ namespace zm {
 
 namespace {
 
-bool notAnalysingAGame(const CMainWindow&) { return cc::searchView().state != cc::ThinkGameAnalysis; }
+bool notAnalysingAGame(const CMainWindow&) { return cc::searchView().state != cc::StateGameAnalysis; }
 
 void togglePonder(CMainWindow&) {
-  if (cc::searchView().state == cc::ThinkGameAnalysis) return;
+  if (cc::searchView().state == cc::StateGameAnalysis) return;
   setPondering(!cc::gameFlowView().ponderEnabled);
 }
 bool ponderChecked(const CMainWindow&) { return cc::gameFlowView().ponderEnabled; }
 
 void toggleSaveOnEachMove(CMainWindow& frame) {
-  if (cc::searchView().state == cc::ThinkGameAnalysis) return;
+  if (cc::searchView().state == cc::StateGameAnalysis) return;
   // The engine reads its own switch after each of its moves; the frame's copy
   // is what is stored.
   cc::changeEngineOptions([](cc::EngineOptions& o) { o.saveOnEachMove = !o.saveOnEachMove; });
@@ -76,7 +76,7 @@ void setPondering(bool on) {
     // Only the switch: a running permanent analysis goes on until it ends.
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = false; });
     if (frame != nullptr) frame->settings().engine.permanentAnalysis = false;
-  } else if (cc::searchView().state == cc::ThinkPonder) {
+  } else if (cc::searchView().state == cc::StatePonder) {
     cc::stopSearch(cc::StopNone);
   }
 }

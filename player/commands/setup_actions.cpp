@@ -49,9 +49,9 @@ int kindSlot(int type, bool black) { return type + (black ? 7 : 0); }
 
 }  // namespace
 
-bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::searchView().state == cc::kIdle; }
+bool canEditSetup(const CMainWindow& frame) { return frame.setupMode() && cc::searchView().state == cc::StateIdle; }
 
-bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::searchView().state == cc::kIdle; }
+bool canBeginSetup(const CMainWindow& frame) { return !frame.setupMode() && cc::searchView().state == cc::StateIdle; }
 
 void showSetupBoard(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();
@@ -189,7 +189,7 @@ bool setupRelease(CMainWindow& frame, PixelPoint p) {
 
 bool startHandicapGame(CMainWindow& frame, std::uint32_t kind) {
   // A new game in the middle of a setup would leave the setup without its game.
-  if (frame.setupMode() || cc::searchView().state == cc::ThinkGameAnalysis) return false;
+  if (frame.setupMode() || cc::searchView().state == cc::StateGameAnalysis) return false;
   if (!startNewGame(frame, kind)) return false;
   // As after the New game command: the title and menu follow once the menu
   // that sent the command is done.

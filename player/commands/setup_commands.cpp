@@ -37,7 +37,7 @@ bool handicapChecked(const CMainWindow&) {
   return cc::gameView().handicap == Handicap;
 }
 bool handicapEnabled(const CMainWindow& frame) {
-  return !frame.setupMode() && cc::searchView().state != cc::ThinkGameAnalysis;
+  return !frame.setupMode() && cc::searchView().state != cc::StateGameAnalysis;
 }
 template <int Command, std::uint32_t Handicap>
 constexpr MenuCommand handicapRow() {

@@ -127,7 +127,7 @@ void refreshAfterGameLoaded() {
 
 OpenResult openDatabaseGame(std::int32_t number) {
   if (number < 0 || number >= cc::databaseInUse().count) return OpenResult::Failed;
-  if (cc::searchView().state != cc::kIdle) {
+  if (cc::searchView().state != cc::StateIdle) {
     // A game gone from the file stops no search.
     switch (cc::confirmListedGame(number)) {
       case cc::kChangeDone: break;
@@ -154,7 +154,7 @@ OpenResult openDatabaseGame(std::int32_t number) {
 }
 
 bool loadPendingDatabaseGame() {
-  if (!pendingOpen || cc::searchView().state != cc::kIdle) return false;
+  if (!pendingOpen || cc::searchView().state != cc::StateIdle) return false;
   pendingOpen = false;
   // The file may have changed while the search unwound.
   const int loaded = cc::loadGameFromDatabase(cc::databaseInUse().currentGame);

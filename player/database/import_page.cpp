@@ -57,7 +57,7 @@ void CDatabaseImportPage::showProgress() {
 
 bool CDatabaseImportPage::runImport() {
   // Reading a game file replaces the game the search stands on.
-  if (cc::searchView().state != cc::kIdle) return false;
+  if (cc::searchView().state != cc::StateIdle) return false;
   const std::filesystem::path folder(std::string(folder_->GetValue().fn_str()));
   const std::vector<std::filesystem::path> files = importFiles(folder, recursive_->GetValue());
   filesFound_ = static_cast<int>(files.size());
@@ -91,6 +91,6 @@ void CDatabaseImportPage::onChoose(wxCommandEvent&) {
 
 void CDatabaseImportPage::onImport(wxCommandEvent&) { runImport(); }
 
-void CDatabaseImportPage::onUpdateImport(wxUpdateUIEvent& event) { event.Enable(cc::searchView().state == cc::kIdle); }
+void CDatabaseImportPage::onUpdateImport(wxUpdateUIEvent& event) { event.Enable(cc::searchView().state == cc::StateIdle); }
 
 }  // namespace zm

@@ -17,8 +17,8 @@ bool sideOwns(int piece, std::uint32_t side) { return side == 0 ? piece <= 16 : 
 
 // The computer's own search, a game analysis and the hint have no use for a
 // move: the board ignores the mouse then.
-bool boardIgnoresPresses(std::uint32_t state) {
-  return state == cc::ThinkComputerMove || state == cc::ThinkGameAnalysis || state == cc::kHintState;
+bool boardIgnoresPresses(cc::ProgramState state) {
+  return state == cc::StateComputerMove || state == cc::StateGameAnalysis || state == cc::StateHint;
 }
 
 cc::Square squareOf(BoardSquare s) { return cc::squareAt(s.file, s.rank); }
@@ -89,7 +89,7 @@ void BoardInput::selectionModeChanged(bool dragAndDrop) {
 }
 
 void BoardInput::release(std::optional<BoardSquare> square) {
-  if (cc::searchView().state == cc::ThinkComputerMove || cc::searchView().state == cc::kHintState) {
+  if (cc::searchView().state == cc::StateComputerMove || cc::searchView().state == cc::StateHint) {
     // No move can be played now; a piece still in the hand goes back.
     if (holding()) {
       drop();

@@ -58,16 +58,16 @@ MoveOutcome handToSearch(MoveRoad& road, cc::Move move, cc::StopReason reason) {
 }  // namespace
 
 MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
-  const std::uint32_t state = cc::searchView().state;
-  if (state != cc::kIdle && state != cc::ThinkPonder && state != cc::ThinkPermanentAnalysis) {
+  const cc::ProgramState state = cc::searchView().state;
+  if (state != cc::StateIdle && state != cc::StatePonder && state != cc::StatePermanentAnalysis) {
     road.repaint();
     return MoveOutcome::Ignored;
   }
   // Checked in every state: recording the move alone would take any move
   // that leaves the king safe, and a search would play it for the user.
   if (!road.checkMove(move)) return refuse(road);
-  if (state == cc::kIdle) return playOnTheBoard(road, move);
-  if (state == cc::ThinkPonder) {
+  if (state == cc::StateIdle) return playOnTheBoard(road, move);
+  if (state == cc::StatePonder) {
     if (move == cc::searchView().ponderMove && playPredictedMove(road)) return MoveOutcome::HandedToSearch;
     return handToSearch(road, move, cc::StopUserMove);
   }
@@ -75,7 +75,7 @@ MoveOutcome submitUserMove(MoveRoad& road, cc::Move move) {
 }
 
 bool playPredictedMove(MoveRoad& road) {
-  if (cc::searchView().state != cc::ThinkPonder || cc::searchView().ponderMove == 0 || stopPending()) return false;
+  if (cc::searchView().state != cc::StatePonder || cc::searchView().ponderMove == 0 || stopPending()) return false;
   road.ponderHit();
   road.repaint();
   // The working board already holds the predicted move.

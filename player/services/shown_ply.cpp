@@ -9,7 +9,7 @@ namespace zm {
 
 int shownGamePly() {
   const cc::GameView& game = cc::gameView();
-  return cc::searchView().state == cc::ThinkPonder ? std::min(game.ply, game.length) : game.ply;
+  return cc::searchView().state == cc::StatePonder ? std::min(game.ply, game.length) : game.ply;
 }
 
 }  // namespace zm

@@ -5,9 +5,9 @@
 
 namespace zm {
 
-bool stopPending() { return cc::searchView().state != cc::kIdle && cc::searchView().stopReason != cc::StopNone; }
+bool stopPending() { return cc::searchView().state != cc::StateIdle && cc::searchView().stopReason != cc::StopNone; }
 
-bool engineBusy() { return cc::searchView().state != cc::kIdle; }
+bool engineBusy() { return cc::searchView().state != cc::StateIdle; }
 
 bool requestStop(cc::StopReason reason) {
   if (stopPending()) return false;

@@ -32,7 +32,7 @@ void watchIdleTime() {
 }  // namespace
 
 void afterSearchUnwound(std::function<void()> work) {
-  if (cc::searchView().state == cc::kIdle && waiting().empty()) {
+  if (cc::searchView().state == cc::StateIdle && waiting().empty()) {
     work();
     return;
   }
@@ -43,7 +43,7 @@ void afterSearchUnwound(std::function<void()> work) {
 bool runWaitingTableWork() {
   bool ran = false;
   // A piece of work may start a search of its own; the rest then waits again.
-  while (cc::searchView().state == cc::kIdle && !waiting().empty()) {
+  while (cc::searchView().state == cc::StateIdle && !waiting().empty()) {
     std::function<void()> work = std::move(waiting().front());
     waiting().pop_front();
     work();

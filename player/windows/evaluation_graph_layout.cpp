@@ -103,8 +103,8 @@ GraphPanelTexts graphPanelTexts(std::span<const cc::PlyRecord> game, int shownPl
 
 GraphJump jumpGameToGraphX(const GraphArea& area, int x, bool setupMode, bool& stopRequested) {
   // A game analysis walks the game itself; a click would only cut it short.
-  if (setupMode || cc::searchView().state == cc::ThinkGameAnalysis) return GraphJump::Nothing;
-  if (cc::searchView().state != cc::kIdle) {
+  if (setupMode || cc::searchView().state == cc::StateGameAnalysis) return GraphJump::Nothing;
+  if (cc::searchView().state != cc::StateIdle) {
     // One stop per press: a drag must not raise it again on every move of
     // the mouse. A stop a command asked for first keeps its reason.
     if (stopRequested) return GraphJump::Nothing;

@@ -139,7 +139,7 @@ void CThinkWindow::showNodes() {
 }
 
 void CThinkWindow::showTime() {
-  if (cc::searchView().state == cc::kIdle) return;
+  if (cc::searchView().state == cc::StateIdle) return;
   const wxString text = timeFieldText(elapsedMs(), cc::searchView().timeControlMode, cc::searchView().timeBudget);
   setIfChanged(timeOfOwnMove(cc::searchView().state) ? ownTime_ : otherTime_, text);
 }

@@ -37,8 +37,8 @@ std::uint64_t searchNodeTotal() {
 std::string nodesFieldText(std::uint64_t total) { return std::to_string(total / 1000); }
 
 std::optional<std::string> speedFieldText(std::uint64_t total, std::uint32_t elapsedMs,
-                                          std::uint32_t state) {
-  if (state == cc::kIdle || elapsedMs == 0) return std::nullopt;
+                                          cc::ProgramState state) {
+  if (state == cc::StateIdle || elapsedMs == 0) return std::nullopt;
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", static_cast<double>(total) / elapsedMs);
   return text;
@@ -55,9 +55,9 @@ std::string timeFieldText(std::uint32_t elapsedMs, std::uint32_t timeControl, st
 }
 
 std::string currentMoveFieldText() {
-  if (cc::searchView().state == cc::kIdle) return {};
+  if (cc::searchView().state == cc::StateIdle) return {};
   const std::string move =
-      fieldMoveText(cc::searchView().currentRootMove, cc::searchView().state == cc::ThinkPonder);
+      fieldMoveText(cc::searchView().currentRootMove, cc::searchView().state == cc::StatePonder);
   char text[96];
   std::snprintf(text, sizeof text, "(%d)  %s (%u/%d)", cc::searchView().iterationDepth, move.c_str(),
                 cc::searchView().currentRootIndex + 1, cc::searchView().rootMoveCount);
@@ -73,9 +73,9 @@ std::string openingFieldText(std::uint32_t opening) {
 
 void recogniseGameOpening() { cc::recogniseGameOpening(); }
 
-cc::ThinkingLog searchLogOf(std::uint32_t state) {
-  return state == cc::ThinkComputerMove || state == cc::ThinkGameAnalysis ||
-                 state == cc::ThinkPermanentAnalysis
+cc::ThinkingLog searchLogOf(cc::ProgramState state) {
+  return state == cc::StateComputerMove || state == cc::StateGameAnalysis ||
+                 state == cc::StatePermanentAnalysis
              ? cc::ThinkingLog::Upper
              : cc::ThinkingLog::Lower;
 }

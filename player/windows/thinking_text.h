@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/search/search_values.h"
 
 namespace zm {
 
@@ -24,14 +25,14 @@ std::string nodesFieldText(std::uint64_t total);
 // Nodes per millisecond (thousands per second) while a search runs and at
 // least a millisecond has passed; none otherwise, and the field keeps its text.
 std::optional<std::string> speedFieldText(std::uint64_t total, std::uint32_t elapsedMs,
-                                          std::uint32_t state);
+                                          cc::ProgramState state);
 
 // Seconds used, and the budget beside them under the game clocks.
 std::string timeFieldText(std::uint32_t elapsedMs, std::uint32_t timeControl, std::uint32_t budgetMs);
 
 // The computer's own move has its own time field; pondering and analysis share
 // the other one.
-inline bool timeOfOwnMove(std::uint32_t state) { return state == 1; }
+inline bool timeOfOwnMove(cc::ProgramState state) { return state == cc::StateComputerMove; }
 
 // "(depth)  move (n/count)" of the root move being searched; empty while idle.
 std::string currentMoveFieldText();
@@ -50,7 +51,7 @@ void refreshThinkWindowAndOpening();
 
 // The log the search writes to: the upper one for the computer's own move and
 // the analyses, the lower one for pondering (and for the idle program).
-cc::ThinkingLog searchLogOf(std::uint32_t state);
+cc::ThinkingLog searchLogOf(cc::ProgramState state);
 
 // The header and one line per iteration record, oldest first, each ended by
 // CR LF. The lines of a ponder search that have a variation carry the

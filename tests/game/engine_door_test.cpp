@@ -176,10 +176,11 @@ TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
 // the search or asks for a new game does nothing more.
 TEST_F(EngineDoor, AStopDropsAStateNoSearchRunsIn) {
   struct Case {
-    std::uint32_t state, after;
+    cc::ProgramState state, after;
   };
-  for (const Case c : {Case{cc::kHintState + 1, cc::kIdle}, Case{99, cc::kIdle}, Case{cc::kHintState, cc::kHintState},
-                       Case{cc::ThinkPonder, cc::ThinkPonder}, Case{cc::kIdle, cc::kIdle}}) {
+  for (const Case c : {Case{cc::ProgramState{cc::StateHint + 1}, cc::StateIdle}, Case{cc::ProgramState{99}, cc::StateIdle},
+                       Case{cc::StateHint, cc::StateHint}, Case{cc::StatePonder, cc::StatePonder},
+                       Case{cc::StateIdle, cc::StateIdle}}) {
     for (const bool withReason : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.state << (withReason ? " with a reason" : ""));
       cc::searchControl.programState = c.state;
@@ -195,7 +196,7 @@ TEST_F(EngineDoor, AStopDropsAStateNoSearchRunsIn) {
 }
 
 TEST_F(EngineDoor, ANewGameWhenIdleBringsBackThePollStepAndTheSearchPly) {
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::setNodePollStep(1000);
   cc::searchPly = 5;
   cc::requestNewGame();

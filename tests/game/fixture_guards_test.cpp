@@ -36,8 +36,8 @@ std::int32_t otherLibrary(std::uint32_t, std::uint32_t, std::uint32_t, const Lib
 class OtherFlow : public GameFlow {
  public:
   void playBookMove(Move) override {}
-  void finishSearch(std::uint32_t, std::uint32_t) override {}
-  void saveBeforeExit(std::uint32_t) override {}
+  void finishSearch(ProgramState, std::uint32_t) override {}
+  void saveBeforeExit(ProgramState) override {}
 };
 
 class OtherHost : public EngineHost {};
@@ -57,7 +57,7 @@ OtherHost otherHost;
 const Kept searchKept[] = {
     // the search's state and settings
     {"programState", [] { return textOf(searchControl.programState); },
-     [] { searchControl.programState = ThinkPonder; }},
+     [] { searchControl.programState = StatePonder; }},
     {"abortFlag", [] { return textOf(searchControl.abortFlag); }, [] { searchControl.abortFlag ^= 1; }},
     {"timeControlMode", [] { return textOf(searchSettings.timeControlMode); }, [] {
        searchSettings.timeControlMode = static_cast<TimeControlMode>(searchSettings.timeControlMode ^ 1);

@@ -208,7 +208,7 @@ class GameAnalysisRun : public ::testing::TestWithParam<bool> {
     test::ensureZobristTables();
     notationType = NotationWxf;
     gameFlowOptions.ponderEnabled = 0;
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     searchControl.stopReason = StopNone;
     searchControl.abortFlag = 0;
     // Settings the analysis must hand back as it found them.
@@ -300,7 +300,7 @@ TEST_P(GameAnalysisRun, MarksTheBlunderAndRestoresTheGame) {
 
   EXPECT_TRUE(GameSnapshot::take() == before);
   EXPECT_EQ(Settings::now(), settings_);
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_GT(host_.searches, 0);
 
   // Both colours analysed: the played move's score is the negated engine
@@ -375,7 +375,7 @@ TEST_P(GameAnalysisRun, NewGameAskedMidAnalysisEndsItAndStartsTheGame) {
   analyzeGameReport(request(0, 4, true, true), &stop_);
 
   EXPECT_EQ(host_.searches, 2) << "no search after the request";
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_EQ(Settings::now(), settings_);
   EXPECT_EQ(gameLength, 0);
   EXPECT_EQ(gamePly, 0);

@@ -153,7 +153,7 @@ TEST_F(FlowGame, TheEnginesMoveIsPlayedAndRecordedWithItsTexts) {
   EXPECT_EQ(played.score, lastSearchScore);
   EXPECT_TRUE(sameBoards());
   EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Black));
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_EQ(gameClock.runningSide, static_cast<int>(Black));
   EXPECT_EQ(host_.animations, std::vector<std::uint32_t>{played.move});
   EXPECT_EQ(host_.sounds, std::vector<Sound>{Sound::Move});
@@ -202,7 +202,7 @@ TEST_F(FlowGame, TheEndOfTheGameIsAnnouncedForEitherColour) {
       if (c.engineWins) {
         EXPECT_EQ(gameClock.runningSide, static_cast<int>(opponent(side)));
       }
-      EXPECT_EQ(searchControl.programState, kIdle);
+      EXPECT_EQ(searchControl.programState, StateIdle);
       EXPECT_TRUE(sameBoards());
     }
   }
@@ -223,7 +223,7 @@ TEST_F(FlowGame, ABookMoveIsPlayedWithoutASearch) {
   EXPECT_EQ(host_.pumps, 0);  // no search ran
   EXPECT_EQ(gameClock.runningSide, static_cast<int>(Black));
   EXPECT_TRUE(sameBoards());
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
 
   // The hint answers from the book too, at once.
   ASSERT_EQ(takeBackMove(), 1);
@@ -246,7 +246,7 @@ TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
   int ponders = 0;
   Move predicted = 0, played = 0;
   host_.onPump = [&] {
-    if (searchControl.abortFlag || searchControl.programState != ThinkPonder) return;
+    if (searchControl.abortFlag || searchControl.programState != StatePonder) return;
     // The predicted move stays off the board the user sees.
     EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Black));
     if (++ponders == 1) {
@@ -270,7 +270,7 @@ TEST_F(FlowGame, PonderMissPlaysTheUsersMoveAndTheEngineAnswers) {
   EXPECT_EQ(gameRecord[1].byEngine, 0);
   EXPECT_TRUE(sameBoards());
   EXPECT_EQ(sideToMove, static_cast<std::uint32_t>(Black));
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
 }
 
 TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
@@ -278,11 +278,11 @@ TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
   int ponders = 0;
   Move predicted = 0;
   host_.onPump = [&] {
-    if (searchControl.abortFlag || searchControl.programState != ThinkPonder) return;
+    if (searchControl.abortFlag || searchControl.programState != StatePonder) return;
     if (++ponders == 1) {
       predicted = ponderMove;
       ponderHit();
-      EXPECT_EQ(searchControl.programState, static_cast<std::uint32_t>(ThinkComputerMove));
+      EXPECT_EQ(searchControl.programState, StateComputerMove);
       EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Red));
       return;
     }
@@ -303,20 +303,21 @@ TEST_F(FlowGame, PonderHitTurnsThePonderSearchIntoTheEnginesOwn) {
   EXPECT_GE(gameRecord[2].depth, 3);
   EXPECT_LE(gameRecord[2].depth, 4);
   EXPECT_TRUE(sameBoards());
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
 }
 
 TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
   struct Case {
     const char* name;
-    ThinkMode mode, stopIn;
+    ThinkMode mode;
+    ProgramState stopIn;
     std::uint32_t ponder, analysis;
     int savedPlies;  // the game as the user sees it
   };
   const Case cases[] = {
-      {"the engine's move", ThinkComputerMove, ThinkComputerMove, 0, 0, 1},
-      {"pondering", ThinkComputerMove, ThinkPonder, 1, 0, 2},
-      {"permanent analysis", ThinkPermanentAnalysis, ThinkPermanentAnalysis, 0, 1, 1},
+      {"the engine's move", ThinkComputerMove, StateComputerMove, 0, 0, 1},
+      {"pondering", ThinkComputerMove, StatePonder, 1, 0, 2},
+      {"permanent analysis", ThinkPermanentAnalysis, StatePermanentAnalysis, 0, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -327,7 +328,7 @@ TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
     host_.closeCalls = 0;
     int searches = 0;
     host_.onToolbars = [&] {
-      if (searchControl.programState != kIdle) ++searches;
+      if (searchControl.programState != StateIdle) ++searches;
     };
     host_.onPump = [&] {
       if (searchControl.abortFlag || searchControl.programState != c.stopIn) return;
@@ -338,8 +339,8 @@ TEST_F(FlowGame, ClosingDuringASearchSavesTheGameAndClosesOnce) {
     think(c.mode, 0);
 
     EXPECT_EQ(host_.closeCalls, 1);
-    EXPECT_EQ(searches, c.stopIn == ThinkPonder ? 2 : 1);  // nothing ran after the close
-    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_EQ(searches, c.stopIn == StatePonder ? 2 : 1);  // nothing ran after the close
+    EXPECT_EQ(searchControl.programState, StateIdle);
     ASSERT_TRUE(fs::exists(autosavePath()));
     newGame(1);
     ASSERT_EQ(readAutosavedGame(1), 0);
@@ -359,14 +360,14 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
   gameFlowOptions.permanentAnalysis = 1;
   gameFlowOptions.computerPlaysRed = gameFlowOptions.computerPlaysBlack = 0;
   host_.onToolbars = [&] {
-    if (searchControl.programState != ThinkPermanentAnalysis) return;
+    if (searchControl.programState != StatePermanentAnalysis) return;
     ++analyses;
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     lowest = std::min(lowest, frame);
     highest = std::max(highest, frame);
   };
   host_.onPump = [&] {
-    if (searchControl.abortFlag || searchControl.programState != ThinkPermanentAnalysis) return;
+    if (searchControl.abortFlag || searchControl.programState != StatePermanentAnalysis) return;
     if (fed < kMoves) {
       userMove = mv(cycle[fed++ % 4]);
       searchControl.stopReason = StopPlayNow;
@@ -385,19 +386,20 @@ TEST_F(FlowGame, PermanentAnalysisOverManyMovesKeepsTheStackFlat) {
   // taken tens of kilobytes.
   EXPECT_LT(highest - lowest, 2048u);
   EXPECT_EQ(gameFlowOptions.permanentAnalysis, 0u);
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_TRUE(sameBoards());
 }
 
 TEST_F(FlowGame, ANewGameAskedDuringASearchWaitsForItToUnwind) {
   struct Case {
     const char* name;
-    ThinkMode mode, stopIn;
+    ThinkMode mode;
+    ProgramState stopIn;
     std::uint32_t ponder, analysis;
   };
   const Case cases[] = {
-      {"pondering", ThinkComputerMove, ThinkPonder, 1, 0},
-      {"permanent analysis", ThinkPermanentAnalysis, ThinkPermanentAnalysis, 0, 1},
+      {"pondering", ThinkComputerMove, StatePonder, 1, 0},
+      {"permanent analysis", ThinkPermanentAnalysis, StatePermanentAnalysis, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -425,7 +427,7 @@ TEST_F(FlowGame, ANewGameAskedDuringASearchWaitsForItToUnwind) {
     EXPECT_EQ(gameLength, 0);
     EXPECT_EQ(gamePly, 0);
     EXPECT_EQ(afterwards, c.analysis ? 1 : 0);
-    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_EQ(searchControl.programState, StateIdle);
     EXPECT_TRUE(sameBoards());
   }
 }
@@ -443,7 +445,7 @@ TEST_F(FlowGame, AStoppedSearchLeavesTheStoredGameWhole) {
     while (gamePly > 4) takeBackMove();
     while (gamePly < 4) replayMove();
     host_.onPump = [&] {
-      if (searchControl.abortFlag || searchControl.programState != ThinkComputerMove) return;
+      if (searchControl.abortFlag || searchControl.programState != StateComputerMove) return;
       searchControl.stopReason = c.reason;
       searchControl.abortFlag = 1;
     };
@@ -452,7 +454,7 @@ TEST_F(FlowGame, AStoppedSearchLeavesTheStoredGameWhole) {
     ASSERT_EQ(gameLength, 6);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(gameRecord[k].move, stored[k]) << k;
     EXPECT_TRUE(sameBoards());
-    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_EQ(searchControl.programState, StateIdle);
   }
 }
 
@@ -479,7 +481,7 @@ TEST_F(FlowGame, ASaveAskedDuringASearchRunsWithTheEngineIdleAPlyBack) {
     EXPECT_EQ(host_.stoppedCommands, std::vector<std::uint32_t>{StopSaveGame});
     EXPECT_EQ(gamePly, 1);
     EXPECT_EQ(pumpsWithStop, c.analysis ? 2 : 1);
-    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_EQ(searchControl.programState, StateIdle);
     EXPECT_TRUE(sameBoards());
   }
 }
@@ -490,13 +492,13 @@ TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
   gameRecord[0].score = 100;
   struct Case {
     std::int32_t drop;
-    std::uint32_t state;
+    ProgramState state;
     std::uint8_t mark;
   };
   const Case cases[] = {
-      {-50, ThinkComputerMove, MarkNone},      {200, ThinkComputerMove, MarkNone},
-      {201, ThinkComputerMove, MarkGood},      {400, ThinkComputerMove, MarkGood},
-      {401, ThinkComputerMove, MarkBrilliant}, {401, ThinkGameAnalysis, MarkNone},
+      {-50, StateComputerMove, MarkNone},      {200, StateComputerMove, MarkNone},
+      {201, StateComputerMove, MarkGood},      {400, StateComputerMove, MarkGood},
+      {401, StateComputerMove, MarkBrilliant}, {401, StateGameAnalysis, MarkNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drop);
@@ -514,7 +516,7 @@ TEST_F(FlowGame, AScoreDropMarksTheUsersReply) {
     EXPECT_EQ(moveComments[2].mark, c.mark);
     EXPECT_EQ(gameRecord[2].score, 100 - c.drop);
     EXPECT_EQ(gameRecord[2].depth, 5);
-    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_EQ(searchControl.programState, StateIdle);
   }
 }
 
@@ -527,7 +529,7 @@ TEST_F(FlowGame, ADropSinceTheEnginesBookMoveTeachesTheUsersReply) {
     allocLearningTable(1);
     playUserMoves({"h2e2", "h9g7"});
     gameRecord[0].byEngine = gameRecord[0].byBook = 1;  // the engine's book move scores 0
-    searchControl.programState = ThinkComputerMove;
+    searchControl.programState = StateComputerMove;
     searchControl.stopReason = StopNone;
     bestMove = mv("h0g2");
     bestReply = 0;

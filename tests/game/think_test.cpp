@@ -68,7 +68,7 @@ class DriverHost : public test::RecordingHost {
   StopReason firstPollReason = StopUserMove;
   int pumps = 0, cursorCalls = 0, toolbarCalls = 0;
   std::uint32_t step = 0;
-  std::vector<std::uint32_t> seenStates;
+  std::vector<ProgramState> seenStates;
   std::vector<PolledView> views;
 };
 
@@ -103,7 +103,7 @@ void clockWithTenMinutes(THorloge::Mode mode, std::int32_t pliesLeft) {
 TEST_F(Think, TimeBudgets) {
   struct Case {
     const char* name;
-    std::uint32_t mode;
+    ThinkMode mode;
     TimeControlMode timeControl;
     std::uint32_t ponder;
     THorloge::Mode clock;
@@ -177,10 +177,10 @@ TEST_F(Think, FixedDepthReturnsALegalMoveAndLeavesThePosition) {
   const Move first = bestMove;
   EXPECT_TRUE(isLegalHere(first));
   EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_GT(iterationCount, 0);
   ASSERT_FALSE(host_.seenStates.empty());
-  EXPECT_EQ(host_.seenStates.front(), static_cast<std::uint32_t>(ThinkComputerMove));
+  EXPECT_EQ(host_.seenStates.front(), StateComputerMove);
 
   // The next best move: the first answer is off the list.
   think(ThinkComputerMove, first);
@@ -200,7 +200,7 @@ TEST_F(Think, TheSearchViewFollowsTheSearch) {
   think(ThinkComputerMove, 0);
   ASSERT_FALSE(host_.views.empty());
   for (const PolledView& p : host_.views) {
-    EXPECT_EQ(p.state, static_cast<std::uint32_t>(ThinkComputerMove));
+    EXPECT_EQ(p.state, StateComputerMove);
     EXPECT_EQ(p.stopReason, static_cast<std::uint32_t>(StopNone));
     EXPECT_GT(p.nodes, 0u);
     EXPECT_EQ(p.nodeWraps, 0u);
@@ -217,7 +217,7 @@ TEST_F(Think, TheSearchViewFollowsTheSearch) {
   }
   EXPECT_TRUE(std::any_of(host_.views.begin(), host_.views.end(), [](const PolledView& p) { return p.rootMove != 0; }));
   const SearchView& v = searchView();
-  EXPECT_EQ(v.state, kIdle);
+  EXPECT_EQ(v.state, StateIdle);
   EXPECT_EQ(v.timeControlMode, static_cast<std::uint32_t>(FixedDepth));
   EXPECT_EQ(v.searchLevel, 3);
   EXPECT_EQ(v.msPerMove, 7000u);
@@ -280,7 +280,7 @@ TEST_F(Think, AStopPostedAtTheFirstPollReachesTheEnd) {
     EXPECT_EQ(iterationLog[0].kind, kLogIterationEnd);
     EXPECT_EQ(iterationLog[0].value, 1);
     EXPECT_TRUE(isLegalHere(bestMove));  // still a move, not a lost game
-    EXPECT_EQ(searchControl.programState, kIdle);
+    EXPECT_EQ(searchControl.programState, StateIdle);
   }
 }
 
@@ -298,14 +298,14 @@ TEST_F(Think, AStopWithoutAReasonDuringTheFirstScoringEndsTheSearch) {
   EXPECT_EQ(iterationLog[0].kind, kLogIterationEnd);
   EXPECT_EQ(iterationLog[0].value, 1);
   EXPECT_TRUE(isLegalHere(bestMove));
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
 }
 
 TEST_F(Think, PonderWithoutAMoveChangesNothing) {
   nodeCount = 12345;
   ponderMove = 0;
   think(ThinkPonder, 0);
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_EQ(nodeCount, 12345u);
   EXPECT_EQ(host_.cursorCalls + host_.toolbarCalls + host_.pumps, 0);
 }
@@ -322,7 +322,7 @@ TEST_F(Think, HintFindsTheMateAndRestoresTheGame) {
   buildRootMoves(0);
   EXPECT_FALSE(hasLegalRootMove()) << test::moveText(ponderMove);
   unmakeMove();
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_EQ(searchSettings.timeControlMode, static_cast<std::uint32_t>(GameTime));
   EXPECT_EQ(before, test::snapshotPosition()) << test::describeDifference(before, test::snapshotPosition());
 }
@@ -333,10 +333,10 @@ TEST_F(Think, HintRunsInItsOwnStateAndOnlyWhenIdle) {
   thinkForHint();
   EXPECT_TRUE(isLegalHere(ponderMove));
   ASSERT_FALSE(host_.seenStates.empty());
-  for (std::uint32_t s : host_.seenStates) EXPECT_EQ(s, kHintState);
+  for (ProgramState s : host_.seenStates) EXPECT_EQ(s, StateHint);
 
   ponderMove = 0;
-  searchControl.programState = ThinkPonder;
+  searchControl.programState = StatePonder;
   thinkForHint();
   EXPECT_EQ(ponderMove, 0);
 }

@@ -544,26 +544,26 @@ TEST_F(BoardCanvasWindow, ComputedMoveArrowsAreDrawnOnlyWhenTheyChange) {
   const cc::Move best = cc::makeMoveValue(cc::squareAt(1, 2), cc::squareAt(4, 2));
   const cc::Move reply = cc::makeMoveValue(cc::squareAt(7, 9), cc::squareAt(6, 7));
   // Off, or a piece in the hand: nothing, and the request stays.
-  EXPECT_FALSE(canvas->animateComputedMoves(false, 1, 0, best, reply));
+  EXPECT_FALSE(canvas->animateComputedMoves(false, cc::StateComputerMove, 0, best, reply));
   EXPECT_TRUE(canvas->arrowsPending());
   canvas->setHeldPiece(HeldPiece{1, std::nullopt, std::nullopt});
-  EXPECT_FALSE(canvas->animateComputedMoves(true, 1, 0, best, reply));
+  EXPECT_FALSE(canvas->animateComputedMoves(true, cc::StateComputerMove, 0, best, reply));
   EXPECT_TRUE(canvas->arrowsPending());
   canvas->setHeldPiece(std::nullopt);
 
-  EXPECT_TRUE(canvas->animateComputedMoves(true, 1, 0, best, reply));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StateComputerMove, 0, best, reply));
   EXPECT_FALSE(canvas->arrowsPending());
   EXPECT_EQ(canvas->scene().arrows.size(), 2u);
-  EXPECT_FALSE(canvas->animateComputedMoves(true, 1, 0, best, reply));  // unchanged
+  EXPECT_FALSE(canvas->animateComputedMoves(true, cc::StateComputerMove, 0, best, reply));  // unchanged
   // Pondering adds the predicted move in front.
-  EXPECT_TRUE(canvas->animateComputedMoves(true, 2, reply, best, reply));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StatePonder, reply, best, reply));
   ASSERT_EQ(canvas->scene().arrows.size(), 3u);
   EXPECT_EQ(canvas->scene().arrows[0], (ShownArrow{reply, ArrowKind::PonderMove}));
   // A relayout forgets them, so the next tick draws them again.
   canvas->relayout();
   EXPECT_TRUE(canvas->scene().arrows.empty());
   EXPECT_TRUE(canvas->arrowsPending());
-  EXPECT_TRUE(canvas->animateComputedMoves(true, 2, reply, best, reply));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StatePonder, reply, best, reply));
 }
 
 // The mouse draws the dragged piece at the transparency option's opacity; a
@@ -644,10 +644,10 @@ TEST(BoardScene, MarksShowTheComputersMoveWhilePondering) {
   EXPECT_EQ(lastShownMove(1, true), 0u);
   std::memcpy(cc::gameRecord, saved, sizeof saved);
 
-  EXPECT_TRUE(computedMoveArrows(0, 5, 6, 7).empty());
-  EXPECT_TRUE(computedMoveArrows(2, 0, 6, 7).empty());  // pondering without a predicted move
-  EXPECT_EQ(computedMoveArrows(4, 0, 6, 7).size(), 2u);
-  EXPECT_EQ(computedMoveArrows(5, 0, 6, 7)[0], (ShownArrow{6, ArrowKind::BestWhileThinking}));
+  EXPECT_TRUE(computedMoveArrows(cc::StateIdle, 5, 6, 7).empty());
+  EXPECT_TRUE(computedMoveArrows(cc::StatePonder, 0, 6, 7).empty());  // pondering without a predicted move
+  EXPECT_EQ(computedMoveArrows(cc::StateGameAnalysis, 0, 6, 7).size(), 2u);
+  EXPECT_EQ(computedMoveArrows(cc::StatePermanentAnalysis, 0, 6, 7)[0], (ShownArrow{6, ArrowKind::BestWhileThinking}));
 }
 
 }  // namespace

@@ -272,14 +272,14 @@ TEST_F(ClockWindows, SetTimeOpensTheProgramsDialog) {
 // included.
 TEST_F(ClockWindows, SetTimeAndPauseAreOfferedInEveryState) {
   struct Case {
-    std::uint32_t state;
+    cc::ProgramState state;
     cc::StopReason pendingStop;
   };
   const Case cases[] = {
-      {cc::kIdle, cc::StopNone},           {cc::ThinkComputerMove, cc::StopNone},
-      {cc::ThinkPonder, cc::StopNone},     {cc::ThinkGameAnalysis, cc::StopNone},
-      {cc::ThinkPermanentAnalysis, cc::StopNone}, {cc::kHintState, cc::StopNone},
-      {cc::ThinkPonder, cc::StopNewGame},  {cc::ThinkPermanentAnalysis, cc::StopTakeBack},
+      {cc::StateIdle, cc::StopNone},           {cc::StateComputerMove, cc::StopNone},
+      {cc::StatePonder, cc::StopNone},     {cc::StateGameAnalysis, cc::StopNone},
+      {cc::StatePermanentAnalysis, cc::StopNone}, {cc::StateHint, cc::StopNone},
+      {cc::StatePonder, cc::StopNewGame},  {cc::StatePermanentAnalysis, cc::StopTakeBack},
   };
   for (const Case& c : cases) {
     cc::searchControl.programState = c.state;
@@ -287,7 +287,7 @@ TEST_F(ClockWindows, SetTimeAndPauseAreOfferedInEveryState) {
     EXPECT_TRUE(clockMenu()->IsEnabled(kClockSetTimeCommand)) << c.state << " " << c.pendingStop;
     EXPECT_TRUE(clockMenu()->IsEnabled(kClockPauseCommand)) << c.state << " " << c.pendingStop;
   }
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::cancelStop();
   setTimeDialogRunner = nullptr;  // the dialog a test has taken away
   EXPECT_FALSE(clockMenu()->IsEnabled(kClockSetTimeCommand));
@@ -337,27 +337,27 @@ class SetTimeInsideASearch : public ClockWindows {
   }
 
   const cc::test::GameGuard engine;
-  static inline std::vector<std::uint32_t> seen;  // the engine's state at each dialog
+  static inline std::vector<cc::ProgramState> seen;  // the engine's state at each dialog
 };
 
 TEST_F(SetTimeInsideASearch, TheSearchWaitsForTheDialogAndGoesOn) {
   CMiniClockDialog* mini = openMiniClock(windows, nullptr);
   struct Case {
     const char* search;
-    std::uint32_t state;
+    cc::ProgramState state;
     std::function<void()> run;
     bool endsByItself;  // at its depth; the others run until stopped
   };
   const Case cases[] = {
-      {"the computer's move", cc::ThinkComputerMove, [] { cc::think(cc::ThinkComputerMove, 0); }, true},
-      {"pondering", cc::ThinkPonder,
+      {"the computer's move", cc::StateComputerMove, [] { cc::think(cc::ThinkComputerMove, 0); }, true},
+      {"pondering", cc::StatePonder,
        [] {
          cc::ponderMove = cc::test::mv("h2e2");
          cc::think(cc::ThinkPonder, 0);
        },
        false},
-      {"permanent analysis", cc::ThinkPermanentAnalysis, [] { cc::think(cc::ThinkPermanentAnalysis, 0); }, false},
-      {"a hint", cc::kHintState, [] { cc::thinkForHint(); }, false},
+      {"permanent analysis", cc::StatePermanentAnalysis, [] { cc::think(cc::ThinkPermanentAnalysis, 0); }, false},
+      {"a hint", cc::StateHint, [] { cc::thinkForHint(); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.search);
@@ -368,13 +368,13 @@ TEST_F(SetTimeInsideASearch, TheSearchWaitsForTheDialogAndGoesOn) {
     host.stopAfterwards = !c.endsByItself;
     c.run();
     ASSERT_TRUE(host.given);
-    EXPECT_EQ(seen, std::vector<std::uint32_t>{c.state}) << "the dialog did not run inside the search";
+    EXPECT_EQ(seen, std::vector<cc::ProgramState>{c.state}) << "the dialog did not run inside the search";
     EXPECT_EQ(mini->text(kMiniClockTopTime), "04:05:06");
     EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
     EXPECT_GT(host.pumps, host.pumpsAtReturn) << "the search ended with the dialog";
     EXPECT_GT(cc::iterationDepth, host.depthAtReturn) << "it went no deeper after the dialog";
     cc::searchControl.abortFlag = 0;
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::ponderMove = 0;
   }
 }

@@ -31,7 +31,7 @@ class CommentText : public ::testing::Test {
     cc::notationType = cc::NotationCoord0;
     cc::gameStartSide = 0;
     cc::gamePly = cc::gameLength = 0;
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     for (int t = 0; t < kRefreshTargetCount; ++t) setRefreshHandler(static_cast<RefreshTarget>(t), nullptr);
   }
   static void play(std::initializer_list<const char*> moves) {
@@ -97,7 +97,7 @@ TEST_F(CommentText, WhileTheEnginePondersTheLineTheMarkAndTheCommentAreThoseOfTh
   cc::gameLength = cc::gamePly;
   // The move the engine ponders on is recorded on top of the game, unseen.
   ASSERT_EQ(cc::recordGameMove(mv("h0g2")), 1);
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::setMoveComment(2, "shown");
   EXPECT_EQ(gameCommentMoveLine(), "  1. ..  h8+7");
   EXPECT_EQ(shownPlyComment(), "shown");

@@ -133,7 +133,7 @@ class GraphJumpTest : public ::testing::Test {
     for (const char* m : {"h2e2", "h9g7", "h0g2", "i9h9"}) ASSERT_TRUE(cc::playReadMove(mv(m))) << m;
   }
   void TearDown() override {
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
     cc::gamePly = cc::gameLength = 0;
@@ -146,13 +146,13 @@ class GraphJumpTest : public ::testing::Test {
 TEST_F(GraphJumpTest, WhilePonderingTheGraphShowsTheGameAsTheUserSeesIt) {
   cc::gameRecord[3].score = 120;
   ASSERT_NE(cc::recordGameMove(mv("b0c2")), 0);  // ply 5 of a 4-ply game
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   const GraphGame game = currentGraphGame();
   EXPECT_EQ(game.shownPly, 4);
   const GraphPanelTexts texts = graphPanelTexts(game.plies, game.shownPly, game.startSide, graphScale(game.plies));
   EXPECT_EQ(texts.move, "Move = 2/2");
   EXPECT_EQ(texts.blue, "Blue =  1.20");
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::takeBackMove();
 }
 
@@ -173,7 +173,7 @@ TEST_F(GraphJumpTest, JumpsReplayTheGameToThePly) {
 }
 
 TEST_F(GraphJumpTest, ASearchIsAskedOnceToStopAndTheGameStays) {
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   bool stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 200, false, stop), GraphJump::StopRequested);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
@@ -189,14 +189,14 @@ TEST_F(GraphJumpTest, ASearchIsAskedOnceToStopAndTheGameStays) {
   EXPECT_EQ(jumpGameToGraphX(area, 300, false, stop), GraphJump::StopRequested);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
   // Once the search has ended, the next click works.
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 200, false, stop), GraphJump::Moved);
   EXPECT_EQ(cc::gamePly, 1);
 }
 
 TEST_F(GraphJumpTest, AGameAnalysisIgnoresClicks) {
-  cc::searchControl.programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::StateGameAnalysis;
   bool stop = false;
   EXPECT_EQ(jumpGameToGraphX(area, 200, false, stop), GraphJump::Nothing);
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);

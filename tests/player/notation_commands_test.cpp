@@ -48,7 +48,7 @@ class NotationCommands : public test::FrameTest {
     closeEvaluationGraph(frame->toolWindows());
     FrameTest::TearDown();
     cc::notationType = cc::NotationCoord0;
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::iterationCount = 0;
     cc::gamePly = cc::gameLength = 0;
     namesInPinyin = 1;
@@ -58,7 +58,7 @@ class NotationCommands : public test::FrameTest {
 
 TEST_F(NotationCommands, NotationCommandsRewriteTheCommentLineAndTheThinkingLog) {
   ASSERT_TRUE(cc::playReadMove(mv("h2e2")));
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::iterationCount = 1;
   cc::iterationLog[0] = {};
   cc::iterationLog[0].kind = 35;
@@ -139,7 +139,7 @@ TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
 
 TEST_F(NotationCommands, PinyinSwitchesAndEveryCommandWorksDuringASearch) {
   EXPECT_TRUE(checked(40181));
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   send(40181);
   EXPECT_EQ(namesInPinyin, 0u);
   EXPECT_FALSE(frame->boardCanvas()->style().namesInPinyin);

@@ -62,7 +62,7 @@ class SideWindows : public test::OwnedWindowTest {
     OwnedWindowTest::TearDown();
     cc::initMoveComments();
     cc::gameHeader = cc::defaultGameHeader;
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::searchControl.abortFlag = 0;
     cc::notationType = cc::NotationCoord0;
     cc::gamePly = cc::gameLength = 0;
@@ -207,7 +207,7 @@ TEST_F(SideWindows, GraphJumpsOnADragAndOnlyStopsASearch) {
   EXPECT_FALSE(w->dragging());
 
   // Inside a search's message pump: the first press stops it, the game stays.
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   w->leftDown();
   w->mouseMove(width);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
@@ -216,7 +216,7 @@ TEST_F(SideWindows, GraphJumpsOnADragAndOnlyStopsASearch) {
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   w->leftUp(width);
   EXPECT_EQ(cc::gamePly, 0);
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   w->leftDown();
   w->leftUp(width);
   EXPECT_EQ(cc::gamePly, 4);

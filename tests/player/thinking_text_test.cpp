@@ -28,12 +28,12 @@ class ThinkingText : public ::testing::Test {
     cc::test::setStartPosition();
     cc::refreshGameBoard();
     // No ponder move left over from another test's search.
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::keepLineStart();
   }
   void TearDown() override {
     cc::notationType = cc::NotationCoord0;
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::ponderMove = 0;
     cc::iterationCount = 0;
     cc::nodeCount = cc::nodeWrapCount = 0;
@@ -64,11 +64,11 @@ TEST_F(ThinkingText, NodeAndSpeedFields) {
   EXPECT_EQ(nodesFieldText(searchNodeTotal()), "95000");
   EXPECT_EQ(nodesFieldText(999), "0");
   // Nodes per millisecond are thousands per second.
-  EXPECT_EQ(speedFieldText(95'000'000, 40'000, cc::ThinkComputerMove), "2375");
-  EXPECT_EQ(speedFieldText(2'000, 3, cc::ThinkPonder), "667");
+  EXPECT_EQ(speedFieldText(95'000'000, 40'000, cc::StateComputerMove), "2375");
+  EXPECT_EQ(speedFieldText(2'000, 3, cc::StatePonder), "667");
   // Idle, or not a millisecond into the search: the field keeps its text.
-  EXPECT_EQ(speedFieldText(95'000'000, 40'000, cc::kIdle), std::nullopt);
-  EXPECT_EQ(speedFieldText(500, 0, cc::ThinkComputerMove), std::nullopt);
+  EXPECT_EQ(speedFieldText(95'000'000, 40'000, cc::StateIdle), std::nullopt);
+  EXPECT_EQ(speedFieldText(500, 0, cc::StateComputerMove), std::nullopt);
 }
 
 TEST_F(ThinkingText, TimeFieldsShowTheBudgetUnderTheGameClocks) {
@@ -83,22 +83,22 @@ TEST_F(ThinkingText, TimeFieldsShowTheBudgetUnderTheGameClocks) {
       {cc::MovesPerPeriod, 61250, 4000000000u, "   61.25 / 4000000.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(timeFieldText(c.elapsed, c.control, c.budget), c.text) << c.control;
-  EXPECT_TRUE(timeOfOwnMove(cc::ThinkComputerMove));
-  for (const std::uint32_t state : {cc::ThinkPonder, cc::ThinkGameAnalysis, cc::ThinkPermanentAnalysis})
+  EXPECT_TRUE(timeOfOwnMove(cc::StateComputerMove));
+  for (const cc::ProgramState state : {cc::StatePonder, cc::StateGameAnalysis, cc::StatePermanentAnalysis})
     EXPECT_FALSE(timeOfOwnMove(state)) << state;
 }
 
 TEST_F(ThinkingText, LogsByProgramState) {
   using cc::ThinkingLog;
-  EXPECT_EQ(searchLogOf(cc::ThinkComputerMove), ThinkingLog::Upper);
-  EXPECT_EQ(searchLogOf(cc::ThinkGameAnalysis), ThinkingLog::Upper);
-  EXPECT_EQ(searchLogOf(cc::ThinkPermanentAnalysis), ThinkingLog::Upper);
-  EXPECT_EQ(searchLogOf(cc::ThinkPonder), ThinkingLog::Lower);
-  EXPECT_EQ(searchLogOf(cc::kIdle), ThinkingLog::Lower);
+  EXPECT_EQ(searchLogOf(cc::StateComputerMove), ThinkingLog::Upper);
+  EXPECT_EQ(searchLogOf(cc::StateGameAnalysis), ThinkingLog::Upper);
+  EXPECT_EQ(searchLogOf(cc::StatePermanentAnalysis), ThinkingLog::Upper);
+  EXPECT_EQ(searchLogOf(cc::StatePonder), ThinkingLog::Lower);
+  EXPECT_EQ(searchLogOf(cc::StateIdle), ThinkingLog::Lower);
 }
 
 TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   cc::iterationDepth = 5;
   cc::currentRootMove = mv("h2h9");
   cc::currentRootIndex = 2;
@@ -133,13 +133,13 @@ TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
   cc::notationType = cc::NotationWxf;
   EXPECT_EQ(currentMoveFieldText(), "(5)   C2.5 (3/44)");
 
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_EQ(currentMoveFieldText(), "");
 }
 
 TEST_F(ThinkingText, WhilePonderingTheRootMoveIsReadAfterThePonderMove) {
   cc::notationType = cc::NotationWxf;
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = mv("h2e2");
   cc::iterationDepth = 7;
   cc::currentRootIndex = 0;
@@ -152,7 +152,7 @@ TEST_F(ThinkingText, WhilePonderingTheRootMoveIsReadAfterThePonderMove) {
 
 TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
   cc::notationType = cc::NotationWxf;
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   cc::iterationCount = 0;
   cc::keepLineStart();  // as the search begins
   addRecord(35, 4, {mv("h2e2"), mv("h9g7")});
@@ -169,7 +169,7 @@ TEST_F(ThinkingText, SearchLogHasTheHeaderAndOneLinePerRecord) {
 
   // While pondering, the lines with a variation show the predicted move, and
   // the variation goes on from the position after it.
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = mv("h2e2");
   cc::iterationCount = 0;
   cc::keepLineStart();
@@ -189,7 +189,7 @@ TEST_F(ThinkingText, ALineReadsTheSameAfterTheGameHasMovedOn) {
   // ponders on the chariot's step to h0, where the horse stood.
   for (const char* m : {"h0g2", "h7e7"}) ASSERT_EQ(cc::makeMove(mv(m), 0), 1);
   cc::refreshGameBoard();
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = mv("i0h0");
   cc::iterationCount = 0;
   cc::keepLineStart();
@@ -205,7 +205,7 @@ TEST_F(ThinkingText, ALineReadsTheSameAfterTheGameHasMovedOn) {
   cc::unmakeMove();
   cc::refreshGameBoard();
   EXPECT_EQ(searchLogText(), shown);
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_EQ(searchLogText(), shown);
 
   cc::notationType = cc::NotationWxf;
@@ -214,7 +214,7 @@ TEST_F(ThinkingText, ALineReadsTheSameAfterTheGameHasMovedOn) {
 
 TEST_F(ThinkingText, SearchLogClampsCountsAndLineLengths) {
   cc::notationType = cc::NotationChinese;
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   cc::iterationCount = 0;
   addRecord(35, 9);
   cc::iterationLog[0].pvLength = 30000;  // a damaged length reads the whole line only

@@ -62,7 +62,7 @@ class ToolWindows : public test::OwnedWindowTest {
     closeLogsWindow(windows);
     closeMoveListWindow(windows);
     OwnedWindowTest::TearDown();
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::iterationCount = 0;
     cc::notationType = cc::NotationCoord0;
     cc::gameLength = cc::gamePly = 0;
@@ -75,7 +75,7 @@ class ToolWindows : public test::OwnedWindowTest {
 
 TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   cc::notationType = cc::NotationWxf;
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   cc::iterationDepth = 5;
   cc::currentRootMove = mv("h2e2");
   cc::currentRootIndex = 0;
@@ -113,7 +113,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Lower)), "");
 
   // Pondering writes the lower log and the other time field.
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = mv("b2e2");
   cc::keepLineStart();
   cc::iterationLog[0].pv[0] = mv("h9g7");
@@ -129,7 +129,7 @@ TEST_F(ToolWindows, ThinkWindowShowsTheSearchInItsFieldsAndLogs) {
   EXPECT_EQ(textOf(w->log(cc::ThinkingLog::Lower)), "");
 
   // Idle: the current move goes, the node count stays.
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   refreshTarget(RefreshTarget::Thinking);
   EXPECT_EQ(labelOf(w, kCurrentMoveId), "");
   EXPECT_EQ(labelOf(w, kNodesId), "95000");

@@ -132,7 +132,7 @@ class GameDatabase : public test::GameFolderTest {
     newDatabasePath.clear();
     database.index.clear();
     database.databasePath.clear();
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     GameFolderTest::TearDown();
   }
   fs::path defaultFile() const { return folder_ / kDefaultDatabaseName; }
@@ -590,7 +590,7 @@ TEST_F(GameDatabase, StoringDuringASearchLeavesTheSearchAlone) {
   takeBackMove();
   const DbGame want = DbGame::take();
   std::memcpy(gameRecordBackup, gameRecord, sizeof gameRecordBackup);
-  searchControl.programState = ThinkComputerMove;
+  searchControl.programState = StateComputerMove;
   // The search's own moves, on top of the game position.
   searchPly = 0;
   plyRecordBase = gameRecord + gamePly;
@@ -613,7 +613,7 @@ TEST_F(GameDatabase, StoringDuringASearchLeavesTheSearchAlone) {
             records);
 
   unmakeMove();
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   std::uint32_t moveCount = 0;
   ASSERT_EQ(database.loadDatabaseGame(0, gameHeader, moveCount, 1), 1);
   expectSameGame(want, DbGame::take());

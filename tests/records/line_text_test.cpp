@@ -31,7 +31,7 @@ class LineText : public ::testing::Test {
   void SetUp() override { test::setStartPosition(); }
   void TearDown() override {
     notationType = NotationCoord0;
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     ponderMove = 0;
   }
 };
@@ -71,12 +71,12 @@ TEST_F(LineText, ZeroMovesAppendingAndTheWorkingPositionUntouched) {
 TEST_F(LineText, WhilePonderingTheLineStartsAfterThePonderMove) {
   notationType = NotationChinese;
   const std::vector<Move> moves = {mv("h9g7"), mv("e2e6"), mv("i9h9")};
-  searchControl.programState = ThinkPonder;
+  searchControl.programState = StatePonder;
   ponderMove = mv("h2e2");
   EXPECT_EQ(line(moves), " \xC2\xED" "8+7  \xC5\xDA" "5+4  \xB3\xB5" "9.8 ");
 
   // Not pondering, e2 is empty: that move shows the game's last move text.
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   std::strcpy(gameRecord[0].text, "C2.5");
   gamePly = 1;
   notationType = NotationWxf;

@@ -67,7 +67,7 @@ class NewGame : public ::testing::Test {
     historyTried[kind::RedChariot][pairIndex(sq("e5"), sq("e6"))] = 40;
     hashAge = 321;
     ponderMove = test::mv("e5e6");
-    searchControl.programState = ThinkPonder;
+    searchControl.programState = StatePonder;
     currentOpening = 4;
     lastGamePath = "/games/old.zgf";
     copyHeaderText(gameHeader.event, "Old event");
@@ -117,7 +117,7 @@ TEST_F(NewGame, FullResetGivesTheStartPositionAndAnEmptyGame) {
   EXPECT_EQ(historyGood[kind::RedHorse][pairIndex(sq("b6"), sq("c8"))], 5u);  // seeded once
   EXPECT_EQ(hashAge, 0);
   EXPECT_EQ(ponderMove, 0u);
-  EXPECT_EQ(searchControl.programState, kIdle);
+  EXPECT_EQ(searchControl.programState, StateIdle);
 
   // The game's notes.
   EXPECT_EQ(currentOpening, 0u);

@@ -351,12 +351,12 @@ class LibraryAtTheRoot : public LibraryBridge {
     test::setPosition({{1, "d0"}, {8, "a0"}, {17, "e9"}, {22, "g7"}}, Red);
   }
   std::int32_t searchTo(std::int32_t level) {
-    searchControl.programState = ThinkComputerMove;
+    searchControl.programState = StateComputerMove;
     searchSettings.timeControlMode = FixedDepth;
     searchSettings.searchLevel = level;
     prepareSearch(0);
     iterativeDeepening(level);
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     return lastSearchScore;
   }
   static std::int32_t answer(const char* from, const char* to) {

@@ -90,13 +90,13 @@ TEST_F(Ponder, AHitShowsTheMoveAndMakesTheSearchTheEnginesOwn) {
   searchSettings.timeControlMode = TimePerMove;
 
   ponderMove = mv("h2e2");
-  searchControl.programState = kIdle;
+  searchControl.programState = StateIdle;
   ponderHit();  // no ponder search: nothing happens
   EXPECT_EQ(gameBoard[mv("h2e2") >> 16], board[mv("h2e2") >> 16]);
 
-  searchControl.programState = ThinkPonder;
+  searchControl.programState = StatePonder;
   ponderHit();
-  EXPECT_EQ(searchControl.programState, static_cast<std::uint32_t>(ThinkComputerMove));
+  EXPECT_EQ(searchControl.programState, StateComputerMove);
   EXPECT_EQ(gameBoard[moveFrom(ponderMove)], 0);
   EXPECT_EQ(gameBoard[moveTo(ponderMove)], board[moveFrom(ponderMove)]);
   EXPECT_EQ(gameSideToMove, static_cast<std::uint32_t>(Black));

@@ -103,13 +103,13 @@ class SearchSignature : public ::testing::Test {
     test::setPosition(p.pieces, p.toMove);
     initEvaluation();
     clearHashTables();
-    searchControl.programState = ThinkComputerMove;
+    searchControl.programState = StateComputerMove;
     searchSettings.timeControlMode = FixedDepth;
     searchSettings.searchLevel = kDepth;
     timeExtensionCount = 0;
     prepareSearch(0);
     iterativeDeepening(searchSettings.searchLevel);
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     return std::uint64_t{nodeWrapCount} * kNodeWrap + nodeCount;
   }
 

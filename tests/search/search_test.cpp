@@ -55,7 +55,7 @@ class Search : public ::testing::Test {
 
   // Deepens to `level` and returns the score; bestMove holds the move.
   std::int32_t searchTo(std::int32_t level) {
-    searchControl.programState = ThinkComputerMove;
+    searchControl.programState = StateComputerMove;
     searchSettings.timeControlMode = FixedDepth;
     searchSettings.searchLevel = level;
     timeExtensionCount = 0;
@@ -64,7 +64,7 @@ class Search : public ::testing::Test {
     prepareSearch(0);
     iterativeDeepening(level);
     evaluator = levelEvaluator;
-    searchControl.programState = kIdle;
+    searchControl.programState = StateIdle;
     return lastSearchScore;
   }
 
@@ -387,7 +387,7 @@ class StoppingHost : public test::RecordingHost {
 // A deep search from the start position that the host's pump stops at its
 // 40th call.
 void searchUntilThePumpStops(StoppingHost& stopper) {
-  searchControl.programState = ThinkComputerMove;
+  searchControl.programState = StateComputerMove;
   searchSettings.timeControlMode = TimePerMove;
   searchSettings.msPerMove = moveTimeLimit = 1000000;
   searchSettings.searchLevel = 127;

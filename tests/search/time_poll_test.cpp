@@ -26,7 +26,7 @@ class PumpingHost : public test::RecordingHost {
 class TimePoll : public ::testing::Test {
  protected:
   void SetUp() override {
-    searchControl.programState = ThinkComputerMove;
+    searchControl.programState = StateComputerMove;
     searchControl.stopReason = StopNone;
     searchControl.abortFlag = 0;
     nodeCount = nodeWrapCount = nodePollMark = 0;
@@ -54,7 +54,7 @@ TEST(EngineState, ScoreBandsAndStartingValues) {
 
 struct PollCase {
   const char* what;
-  std::uint32_t state;
+  ProgramState state;
   TimeControlMode mode;
   std::int32_t depth, level;
   std::uint32_t spent;  // ms since the search started
@@ -63,21 +63,21 @@ struct PollCase {
 
 TEST_F(TimePoll, AbortsByTimeControlStateAndDepth) {
   const PollCase cases[] = {
-      {"per move, over the limit", ThinkComputerMove, TimePerMove, 2, 127, 5001, true},
-      {"per move, at the limit", ThinkComputerMove, TimePerMove, 2, 127, 5000, false},
-      {"per move, first iteration never cut", ThinkComputerMove, TimePerMove, 1, 127, 999999, false},
-      {"per move applies in analysis too", ThinkGameAnalysis, TimePerMove, 3, 127, 5001, true},
-      {"per move applies while pondering", ThinkPonder, TimePerMove, 3, 127, 5001, true},
-      {"game time, over the budget", ThinkComputerMove, GameTime, 2, 127, 3001, true},
-      {"game time, within the budget", ThinkComputerMove, GameTime, 2, 127, 3000, false},
-      {"periods, over the budget", ThinkComputerMove, MovesPerPeriod, 4, 127, 3001, true},
-      {"game time ignores the budget while pondering", ThinkPonder, GameTime, 4, 127, 99999, false},
-      {"game time ignores it in permanent analysis", ThinkPermanentAnalysis, MovesPerPeriod, 4, 127, 99999, false},
-      {"fixed depth, level passed", ThinkComputerMove, FixedDepth, 5, 4, 0, true},
-      {"fixed depth, at the level", ThinkComputerMove, FixedDepth, 4, 4, 0, false},
-      {"fixed depth, weak level never cut", ThinkComputerMove, FixedDepth, 5, 0, 0, false},
-      {"fixed depth, only on the computer's move", ThinkPonder, FixedDepth, 9, 4, 0, false},
-      {"fixed depth has no time limit", ThinkComputerMove, FixedDepth, 3, 4, 999999, false},
+      {"per move, over the limit", StateComputerMove, TimePerMove, 2, 127, 5001, true},
+      {"per move, at the limit", StateComputerMove, TimePerMove, 2, 127, 5000, false},
+      {"per move, first iteration never cut", StateComputerMove, TimePerMove, 1, 127, 999999, false},
+      {"per move applies in analysis too", StateGameAnalysis, TimePerMove, 3, 127, 5001, true},
+      {"per move applies while pondering", StatePonder, TimePerMove, 3, 127, 5001, true},
+      {"game time, over the budget", StateComputerMove, GameTime, 2, 127, 3001, true},
+      {"game time, within the budget", StateComputerMove, GameTime, 2, 127, 3000, false},
+      {"periods, over the budget", StateComputerMove, MovesPerPeriod, 4, 127, 3001, true},
+      {"game time ignores the budget while pondering", StatePonder, GameTime, 4, 127, 99999, false},
+      {"game time ignores it in permanent analysis", StatePermanentAnalysis, MovesPerPeriod, 4, 127, 99999, false},
+      {"fixed depth, level passed", StateComputerMove, FixedDepth, 5, 4, 0, true},
+      {"fixed depth, at the level", StateComputerMove, FixedDepth, 4, 4, 0, false},
+      {"fixed depth, weak level never cut", StateComputerMove, FixedDepth, 5, 0, 0, false},
+      {"fixed depth, only on the computer's move", StatePonder, FixedDepth, 9, 4, 0, false},
+      {"fixed depth has no time limit", StateComputerMove, FixedDepth, 3, 4, 999999, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

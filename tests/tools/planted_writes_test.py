@@ -75,7 +75,7 @@ PAST_THE_COMPILER = [
      "sideToMove", ""),
     ("const_cast on a view's field", "player/planted_cast.cpp",
      '#include "cc_engine/game/search_view.h"\n'
-     "void planted() { const_cast<std::uint32_t&>(cc::searchView().state) = 0; }\n", "const", ""),
+     "void planted() { const_cast<cc::ProgramState&>(cc::searchView().state) = cc::StateIdle; }\n", "const", ""),
 ]
 # What check-floors reads of the tree.
 CHECKED_FOLDERS = ["platform", "cc_engine", "constant_table", "resources", "player", "book_builder", "tools"]

@@ -72,17 +72,17 @@ TEST_F(MoveListCopy, TheNumbersKeepTheirWidthPastNine) {
 // A search writes its own plies behind the game; the copy reads the game as
 // it stood when the search began, and no further than the game's length.
 TEST_F(MoveListCopy, DuringASearchTheSavedGameIsCopied) {
-  const std::uint32_t savedState = cc::searchControl.programState;
+  const cc::ProgramState savedState = cc::searchControl.programState;
   const int savedLength = cc::gameLength;
   cc::gameLength = 2;
   cc::gameRecordBackup[0] = wxfPly(" C2.5");
   cc::gameRecordBackup[1] = wxfPly(" H8+7");
   cc::gameRecordBackup[2] = wxfPly(" R1.2");
   cc::gameRecord[0] = wxfPly(" R9.8");
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   EXPECT_EQ(savedGamePlies().size(), 2u);
   EXPECT_EQ(moveListCopyText(savedGamePlies(), cc::Red), " 1.  C2.5  H8+7\r\n");
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_EQ(moveListCopyText(savedGamePlies(), cc::Red).substr(0, 9), " 1.  R9.8");
   cc::gameLength = savedLength;
   cc::searchControl.programState = savedState;

@@ -37,7 +37,7 @@ class ClipboardCommands : public ::testing::Test {
     cc::refreshGameBoard();
   }
   void TearDown() override {
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     if (frame != nullptr) frame->Destroy();
     test::flushGuiEvents();
   }
@@ -74,7 +74,7 @@ TEST_F(ClipboardCommands, CopiesAndPasteRoundTripThroughTheClipboard) {
 // from the saved game, the paste leaves the position to the search.
 TEST_F(ClipboardCommands, DuringASearchCopiesWorkAndPasteIsRefused) {
   for (int command : {40196, 40199, 40200, 40197}) EXPECT_TRUE(menuCommandEnabled(*frame, command));
-  cc::searchControl.programState = 1;
+  cc::searchControl.programState = cc::StateComputerMove;
   ASSERT_TRUE(copyTextToClipboard(std::string(kStartFen) + " moves h2e2"));
   sendCommand(40197);
   EXPECT_EQ(cc::gamePly, 0);

@@ -48,7 +48,7 @@ class AnswerAnalysis : public wxExpectModalBase<CAnalyseDialog, AnswerAnalysis> 
 class StopFromPumpHost : public cc::test::RecordingHost {
  public:
   void pumpMessages() override {
-    if (cc::searchControl.programState == cc::ThinkGameAnalysis && !ran) {
+    if (cc::searchControl.programState == cc::StateGameAnalysis && !ran) {
       ponderSeen = cc::gameFlowOptions.ponderEnabled;
       ran = runMenuCommand(*frame, kCommandAnalyzeGame);
     }
@@ -83,13 +83,13 @@ TEST_F(AnalysisCommand, NeedsAGameAndAnIdleEngineButStopsAGameAnalysis) {
   EXPECT_FALSE(enabled()) << "during an automatic replay";
   frame->autoReplay().running = false;
 
-  for (const std::uint32_t busy : {cc::ThinkComputerMove, cc::ThinkPonder, cc::ThinkPermanentAnalysis}) {
+  for (const cc::ProgramState busy : {cc::StateComputerMove, cc::StatePonder, cc::StatePermanentAnalysis}) {
     cc::searchControl.programState = busy;
     EXPECT_FALSE(enabled()) << "engine state " << busy;
   }
-  cc::searchControl.programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::StateGameAnalysis;
   EXPECT_TRUE(enabled());
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
 }
 
 TEST_F(AnalysisCommand, CancelRunsNothing) {
@@ -115,7 +115,7 @@ TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesB
   EXPECT_EQ(host.ponderSeen, 0u) << "pondering is off during the analysis";
   EXPECT_LE(host.pumpsAfter, 200) << "the analysis went on after the stop";
   EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 1u);
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_EQ(cc::gameLength, 6) << "the game is left whole";
   // The board shows the game again, not the last position the engine judged.
   const BoardScene& shown = frame->boardCanvas()->scene();

@@ -33,7 +33,7 @@ class BusyCommandsTest : public test::FrameCommandTest {
     playMoves({"h2e2", "h9g7"});
     cc::takeBackMove();
   }
-  static void busy(std::uint32_t state) {
+  static void busy(cc::ProgramState state) {
     cc::searchControl.programState = state;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
@@ -44,18 +44,18 @@ TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
   struct Case {
     const char* name;
     void (*run)(CMainWindow&);
-    std::uint32_t state;
+    cc::ProgramState state;
     std::uint32_t reason;
   };
   const Case cases[] = {
-      {"load", &onLoadGame, cc::ThinkComputerMove, cc::StopLoadGame},
-      {"save", &onSaveGame, cc::ThinkComputerMove, cc::StopSaveGame},
-      {"take back", &takeBackOne, cc::ThinkPonder, cc::StopTakeBack},
-      {"take back all", &takeBackAllMoves, cc::ThinkPermanentAnalysis, cc::StopTakeBackAll},
-      {"replay", &replayOne, cc::ThinkComputerMove, cc::StopReplay},
-      {"replay all", &replayAllMoves, cc::ThinkPonder, cc::StopReplayAll},
-      {"next best", &nextBestMove, cc::ThinkPonder, cc::StopNextBest},
-      {"play while pondering", &playNow, cc::ThinkPonder, cc::StopPlayNow},
+      {"load", &onLoadGame, cc::StateComputerMove, cc::StopLoadGame},
+      {"save", &onSaveGame, cc::StateComputerMove, cc::StopSaveGame},
+      {"take back", &takeBackOne, cc::StatePonder, cc::StopTakeBack},
+      {"take back all", &takeBackAllMoves, cc::StatePermanentAnalysis, cc::StopTakeBackAll},
+      {"replay", &replayOne, cc::StateComputerMove, cc::StopReplay},
+      {"replay all", &replayAllMoves, cc::StatePonder, cc::StopReplayAll},
+      {"next best", &nextBestMove, cc::StatePonder, cc::StopNextBest},
+      {"play while pondering", &playNow, cc::StatePonder, cc::StopPlayNow},
   };
   for (const Case& c : cases) {
     busy(c.state);
@@ -68,7 +68,7 @@ TEST_F(BusyCommandsTest, EachCommandGivesItsStopReasonAndLeavesTheGame) {
 }
 
 TEST_F(BusyCommandsTest, NewGameAsksFirstAndOnYesStopsTheSearch) {
-  busy(cc::ThinkComputerMove);
+  busy(cc::StateComputerMove);
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
@@ -88,7 +88,7 @@ TEST_F(BusyCommandsTest, ANewGameEmptiesTheThinkingWindowsLines) {
 }
 
 TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump) {
-  busy(cc::ThinkPonder);
+  busy(cc::StatePonder);
   cc::ponderMove = mv("h0g2");
   wxTEST_DIALOG(startNewGame(*frame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("b9c7")), MoveOutcome::Ignored);
@@ -98,7 +98,7 @@ TEST_F(BusyCommandsTest, ANewGameConfirmedIsNotLostToAPieceDroppedInTheSamePump)
 }
 
 TEST_F(BusyCommandsTest, StopThinkingKeepsAPendingRequest) {
-  busy(cc::ThinkPermanentAnalysis);
+  busy(cc::StatePermanentAnalysis);
   takeBackOne(*frame);
   stopThinking();
   togglePermanentAnalysis(*frame);  // switched on
@@ -108,7 +108,7 @@ TEST_F(BusyCommandsTest, StopThinkingKeepsAPendingRequest) {
 }
 
 TEST_F(BusyCommandsTest, CommandsThatNeedAnIdleEngineDoNothingWhileItSearches) {
-  busy(cc::ThinkPonder);
+  busy(cc::StatePonder);
   goToMove(*frame, 0);
   EXPECT_EQ(cc::gamePly, 1);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
@@ -119,9 +119,9 @@ TEST_F(BusyCommandsTest, AHintWhilePonderingShowsTheMovePonderedOnAndNoneWhileTh
   BoardCanvas& canvas = *frame->boardCanvas();
   cc::ponderMove = mv("h9g7");
   const struct {
-    std::uint32_t state;
+    cc::ProgramState state;
     bool shown;
-  } cases[] = {{cc::ThinkComputerMove, false}, {cc::ThinkPonder, true}};
+  } cases[] = {{cc::StateComputerMove, false}, {cc::StatePonder, true}};
   for (const auto& c : cases) {
     canvas.finishAnimation();
     busy(c.state);

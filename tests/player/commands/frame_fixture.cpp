@@ -65,7 +65,7 @@ void FrameCommandTest::SetUp() {
 }
 
 void FrameCommandTest::TearDown() {
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   FrameTest::TearDown();
   startFreshGame();
 }

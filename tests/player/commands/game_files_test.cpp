@@ -598,7 +598,7 @@ TEST_F(GameFilesTest, ASaveAskedForWhileTheComputerThinksKeepsTheUsersLastMove) 
   EXPECT_EQ(submitUserMove(liveMoveRoad(), mv("h0g2")), MoveOutcome::Played);
   setFileQuestion(nullptr);
   cc::disableGameFlow();
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_EQ(cc::gamePly, 3);
   EXPECT_EQ(cc::gameRecord[2].move, mv("h0g2"));
   EXPECT_NE(cc::gameBoard[cc::test::sq("g2")], 0);

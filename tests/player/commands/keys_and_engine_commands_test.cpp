@@ -41,9 +41,9 @@ TEST_F(KeysTest, SpaceWhilePonderingPlaysThePredictedMoveAndTheEngineAnswersAtOn
   // The engine pondered on black's reply, recorded unseen on top of the game.
   cc::ponderMove = mv("h9g7");
   ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   EXPECT_TRUE(handleBoardKey(*frame, WXK_SPACE));
-  EXPECT_EQ(cc::searchControl.programState, cc::ThinkComputerMove);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateComputerMove);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_NE(cc::gameBoard[sq("g7")], 0);
@@ -55,7 +55,7 @@ TEST_F(KeysTest, F5WhilePonderingPlaysNowThoughTheMenuItemIsGreyed) {
   playMoves({"h2e2"});
   cc::ponderMove = mv("h9g7");
   ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   EXPECT_FALSE(menuCommandEnabled(*frame, 40019));
   EXPECT_TRUE(handleBoardKey(*frame, WXK_F5));
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopPlayNow);
@@ -63,22 +63,22 @@ TEST_F(KeysTest, F5WhilePonderingPlaysNowThoughTheMenuItemIsGreyed) {
 }
 
 TEST_F(KeysTest, SpaceNeedsAPredictedMoveAndNoPendingStop) {
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = 0;
   handleBoardKey(*frame, WXK_SPACE);
-  EXPECT_EQ(cc::searchControl.programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::searchControl.programState, cc::StatePonder);
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
 
   cc::ponderMove = mv("h2e2");
   cc::searchControl.stopReason = cc::StopTakeBack;
   cc::searchControl.abortFlag = 1;
   handleBoardKey(*frame, WXK_SPACE);
-  EXPECT_EQ(cc::searchControl.programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::searchControl.programState, cc::StatePonder);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopTakeBack);
   EXPECT_EQ(cc::gameBoard[sq("e2")], 0);
 
   // During permanent analysis it plays the analysis's move.
-  cc::searchControl.programState = cc::ThinkPermanentAnalysis;
+  cc::searchControl.programState = cc::StatePermanentAnalysis;
   cc::searchControl.stopReason = cc::StopNone;
   cc::searchControl.abortFlag = 0;
   handleBoardKey(*frame, WXK_SPACE);
@@ -160,7 +160,7 @@ TEST_F(KeysTest, TheAutomaticReplayCommandSwitchesTheFramesReplayAndLoadingStops
   toggleAutoReplay(*frame, false);
   EXPECT_FALSE(frame->autoReplay().running);
   toggleAutoReplay(*frame, false);
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   onSaveGame(*frame);  // asks the search to stop, and the replay stops
   EXPECT_FALSE(frame->autoReplay().running);
 }
@@ -217,7 +217,7 @@ TEST_F(KeysTest, AHintWithNoMoveSaysSo) {
   cc::refreshGameBoard();
   cc::gamePly = cc::gameLength = 0;
   wxTEST_DIALOG(showHint(*frame), wxExpectModal<wxMessageDialog>(wxOK));
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
 }
 
 TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
@@ -233,11 +233,11 @@ TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
 
 TEST_F(KeysTest, PermanentAnalysisSwitchesPonderingOffForGood) {
   cc::gameFlowOptions.ponderEnabled = 1;
-  cc::searchControl.programState = cc::ThinkPonder;  // the switch asks the ponder search to stop
+  cc::searchControl.programState = cc::StatePonder;  // the switch asks the ponder search to stop
   togglePermanentAnalysis(*frame);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopPermanentAnalysisOn);
   EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::searchControl.stopReason = cc::StopNone;
   cc::searchControl.abortFlag = 0;
   togglePermanentAnalysis(*frame);
@@ -290,7 +290,7 @@ TEST_F(KeysTest, ClosingDuringTheHintSavesTheGameAndThenCloses) {
   EXPECT_GT(host.pumps, 0);
   EXPECT_TRUE(host.closeVetoed);  // not under the running search
   EXPECT_EQ(host.closeCalls, 1);
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_EQ(cc::gamePly, 2);
   ASSERT_TRUE(std::filesystem::exists(cc::autosavePath()));
 }

@@ -72,7 +72,7 @@ class OptionCommands : public test::FrameTest {
     buildFrame();
   }
   void TearDown() override {
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
     cc::gameFlowOptions.ponderEnabled = savedPonder;
@@ -96,13 +96,13 @@ TEST_F(OptionCommands, PonderingAndPermanentAnalysisExcludeEachOther) {
   EXPECT_EQ(frame->settings().engine.permanentAnalysis, 0u);
 
   // Off while the computer thinks on its own move: its search goes on.
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   send(kCommandPonder);
   EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
 
   // During a game analysis pondering stays off and cannot be switched.
-  cc::searchControl.programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::StateGameAnalysis;
   EXPECT_FALSE(enabled(kCommandPonder));
   EXPECT_FALSE(enabled(kCommandSaveOnEachMove));
   EXPECT_FALSE(runMenuCommand(*frame, kCommandPonder));
@@ -124,7 +124,7 @@ TEST_F(OptionCommands, PonderingSwitchedOffInsideThePonderSearchStopsIt) {
   EXPECT_EQ(cc::gameFlowOptions.ponderEnabled, 0u);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_LE(host.pumpsAfter, 1) << "the ponder search went on";
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   cc::ponderMove = 0;
 }
 
@@ -187,9 +187,9 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
 
   // Also while a search runs (its tables wait for it to unwind), never in
   // setup mode.
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   EXPECT_TRUE(enabled(kCommandEngineConfiguration));
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   runMenuCommand(*frame, 40051);
   ASSERT_TRUE(frame->setupMode());
   EXPECT_FALSE(enabled(kCommandEngineConfiguration));
@@ -198,7 +198,7 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
 
 TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
   cc::gameFlowOptions.ponderEnabled = 0;
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   send(kCommandExit);
   ASSERT_EQ(mainFrame(), frame);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopExit);
@@ -208,7 +208,7 @@ TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {
   EXPECT_EQ(store.getInt("Options", "Ponder", 7), 0);
   store.close();
 
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::gameFlowOptions.ponderEnabled = 1;
   send(kCommandExit);
   frame = nullptr;  // destroyed by its close

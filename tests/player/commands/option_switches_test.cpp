@@ -74,7 +74,7 @@ class OptionSwitchesTest : public test::FrameCommandTest {
 
 TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   // The computer thinks on its move: switching analysis on starts nothing.
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   cc::gameFlowOptions.ponderEnabled = 1;
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
@@ -82,7 +82,7 @@ TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   expectSwitches(1, 0);
   send(kPermanentAnalysis);
   expectSwitches(0, 1);
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
 }
 
 TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWasSwitchedOn) {
@@ -96,10 +96,10 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
     cc::gameFlowOptions.permanentAnalysis = 0;
     frame->settings().engine.permanentAnalysis = 0;
     cc::gameFlowOptions.ponderEnabled = 0;  // as the analysis runs
-    cc::searchControl.programState = cc::ThinkGameAnalysis;
+    cc::searchControl.programState = cc::StateGameAnalysis;
     EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
     if (c.analysisSwitchedOn) send(kPermanentAnalysis);
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     givePonderingBack(c.ponderBefore);
     expectSwitches(c.ponderAfter, c.analysisSwitchedOn ? 1 : 0);
     EXPECT_FALSE(cc::gameFlowOptions.ponderEnabled != 0 && cc::gameFlowOptions.permanentAnalysis != 0);
@@ -166,7 +166,7 @@ TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwou
   EXPECT_TRUE(tablesWaited);
   EXPECT_FALSE(storedInSearch);
 
-  ASSERT_EQ(cc::searchControl.programState, cc::kIdle);
+  ASSERT_EQ(cc::searchControl.programState, cc::StateIdle);
   runWaitingTableWork();
   EXPECT_FALSE(tableWorkWaiting());
   CProfileStore store;

@@ -315,11 +315,11 @@ TEST_F(DatabaseBrowser, AnOpenOrPreviewFromAListAnotherProgramChangedShowsTheNew
   EXPECT_EQ(rowRecord(games(), games().firstSelectedItem())->gameNumber, 8);
   EXPECT_EQ(browser->commentBox()->GetValue(), "Game 10");
 
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   press(browser, kBrowserOpen);
   ASSERT_TRUE(databaseOpenPending());
   otherProgramPurges(0, "298");
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   wxTEST_DIALOG(
       {
         for (int i = 0; i < 500 && games().itemCount() != kGames - 3; ++i) {
@@ -393,12 +393,12 @@ TEST_F(DatabaseBrowser, OpensAGameAtOnceOrAfterTheSearch) {
   EXPECT_EQ(cc::gameLength, 18);
   EXPECT_EQ(cc::database.currentGame, 20);
 
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   selectRow(games(), rowOfGame(games(), 3));
   press(browser, kBrowserOpen);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopLoadDatabaseGame);
   EXPECT_EQ(cc::gameLength, 18);  // not while the search runs
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_TRUE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 9);
 }

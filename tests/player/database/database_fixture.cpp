@@ -72,7 +72,7 @@ void writeTestDatabase(const std::filesystem::path& path, int games) {
 
 void forgetTestDatabase() {
   cancelPendingDatabaseOpen();
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::searchControl.stopReason = cc::StopNone;
   cc::searchControl.abortFlag = 0;
   cc::closeDatabase();

@@ -151,23 +151,23 @@ TEST_F(DatabaseSession, OpeningWaitsForTheSearchAndAChangeOfFileCancelsIt) {
   EXPECT_EQ(cc::gameLength, 3);
   EXPECT_EQ(openDatabaseGame(5), OpenResult::Failed);
 
-  cc::searchControl.programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::StateGameAnalysis;
   EXPECT_EQ(openDatabaseGame(2), OpenResult::AfterStop);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopLoadDatabaseGame);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
   EXPECT_EQ(cc::database.currentGame, 2);
   EXPECT_FALSE(loadPendingDatabaseGame());  // still searching
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_TRUE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 6);
   EXPECT_FALSE(loadPendingDatabaseGame());  // once only
 
-  cc::searchControl.programState = cc::ThinkPermanentAnalysis;
+  cc::searchControl.programState = cc::StatePermanentAnalysis;
   EXPECT_EQ(openDatabaseGame(4), OpenResult::AfterStop);
   ASSERT_EQ(purgeOpenDatabase(), ChangeResult::Done);
   EXPECT_FALSE(databaseOpenPending());
   EXPECT_EQ(cc::database.currentGame, -1);  // the engine's own load finds nothing
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_FALSE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 6);
 }

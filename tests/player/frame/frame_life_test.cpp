@@ -382,10 +382,10 @@ TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
   // A search on the board holds the replay back.
   cc::takeBackAll();
   frame->autoReplay().start();
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   for (int tick = 0; tick < 4; ++tick) frame->timerTick();
   EXPECT_EQ(cc::gamePly, 0);
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   frame->timerTick();
   frame->timerTick();
   EXPECT_EQ(cc::gamePly, 1);

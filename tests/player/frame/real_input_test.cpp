@@ -422,7 +422,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     const auto& arrows = canvas.scene().arrows;
     return move != 0 && std::find(arrows.begin(), arrows.end(), ShownArrow{move, kind}) != arrows.end();
   };
-  const auto pondering = [] { return cc::searchControl.programState == cc::ThinkPonder && cc::ponderMove != 0; };
+  const auto pondering = [] { return cc::searchControl.programState == cc::StatePonder && cc::ponderMove != 0; };
   const auto clickBoard = [&canvas] {
     // The river, where no piece stands.
     clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
@@ -455,7 +455,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
 
   script.add("the user's move; the engine's answer slides to its end, then it ponders",
              [&canvas] { dragPiece(canvas, "h2", "e2"); }, [st, &canvas] {
-               if (cc::searchControl.programState != cc::ThinkPonder || cc::gameLength != 2) return false;
+               if (cc::searchControl.programState != cc::StatePonder || cc::gameLength != 2) return false;
                EXPECT_FALSE(canvas.animating()) << "the engine ponders while its move still slides";
                EXPECT_GE(st->engineMoves, 1);
                EXPECT_EQ(st->stillSliding, 0) << "the engine's move sounded before its slide ended";
@@ -552,9 +552,9 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     st->length = cc::gameLength;
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 120000; });
     typeKeys({"F5"});
-  }, [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
+  }, [] { return cc::searchControl.programState == cc::StateComputerMove; });
   script.add("the arrows while the engine thinks on its move", {}, [hasArrow] {
-    if (cc::searchControl.programState != cc::ThinkComputerMove) return false;
+    if (cc::searchControl.programState != cc::StateComputerMove) return false;
     return hasArrow(cc::bestMove, ArrowKind::BestWhileThinking);
   });
   script.add("Space: the engine plays at once, then ponders", [] {
@@ -572,7 +572,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     });
     test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
   }, [st, logText] {
-    if (!st->loadAsked || !test::xdotoolIdle() || cc::searchControl.programState != cc::kIdle) return false;
+    if (!st->loadAsked || !test::xdotoolIdle() || cc::searchControl.programState != cc::StateIdle) return false;
     EXPECT_EQ(cc::gameLength, st->savedLength);
     EXPECT_TRUE(logText(cc::ThinkingLog::Upper).empty()) << logText(cc::ThinkingLog::Upper).utf8_string();
     EXPECT_TRUE(logText(cc::ThinkingLog::Lower).empty()) << logText(cc::ThinkingLog::Lower).utf8_string();
@@ -591,7 +591,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     *shownLog = logText(cc::ThinkingLog::Lower);
     typeKeys({"Left"});
   }, [st, shownLog, logText] {
-    if (!test::xdotoolIdle() || cc::searchControl.programState != cc::kIdle || cc::gamePly >= st->length) return false;
+    if (!test::xdotoolIdle() || cc::searchControl.programState != cc::StateIdle || cc::gamePly >= st->length) return false;
     const wxString now = logText(cc::ThinkingLog::Lower);
     EXPECT_TRUE(now.StartsWith(*shownLog)) << "shown:\n" << shownLog->utf8_string() << "now:\n" << now.utf8_string();
     EXPECT_FALSE(now.Contains("????")) << now.utf8_string();
@@ -600,7 +600,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
   script.add("the engine at rest again", [] {
     setPondering(false);
     engineMoveShown() = nullptr;
-  }, [] { return cc::searchControl.programState == cc::kIdle; });
+  }, [] { return cc::searchControl.programState == cc::StateIdle; });
 }
 
 // What the steps below share of the session.
@@ -852,7 +852,7 @@ void addHintWhileAnalysingSteps(SessionParts& s, const std::string& dialogState)
   }, [&s] { return test::xdotoolIdle() && s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
   s.script.add("No clue, and the analysis goes on", [&dialogState] {
     EXPECT_EQ(dialogState, "No clue");
-  }, [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
+  }, [] { return cc::searchControl.programState == cc::StatePermanentAnalysis; });
 }
 
 // ---- after a restart at the medium board ------------------------------------
@@ -1388,9 +1388,9 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // F5 hands the computer red; the user answers with black, and the
   // computer answers that.
   script.add("a click on the board", clickRiver, boardFocused);
-  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::searchControl.programState == cc::kIdle; }, 60);
+  script.add("F5", [] { typeKeys({"F5"}); }, [] { return cc::gameLength == 1 && cc::searchControl.programState == cc::StateIdle; }, 60);
   script.add("the user's reply", [&] { dragPiece(canvas, "a6", "a5"); },
-             [] { return cc::gameLength == 3 && cc::searchControl.programState == cc::kIdle; }, 60);
+             [] { return cc::gameLength == 3 && cc::searchControl.programState == cc::StateIdle; }, 60);
 
   // Pondering: the graph reads the game the user sees; Set time runs its
   // dialog inside the ponder search, which goes on afterwards.
@@ -1398,7 +1398,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("pondering on", [&] { runMenuCommand(*frame, kCommandPonder); },
              [] { return cc::gameFlowOptions.ponderEnabled != 0; });
   script.add("pondering after the engine's answer", playExpectedReply,
-             [] { return cc::gameLength == 5 && cc::searchControl.programState == cc::ThinkPonder; }, 60);
+             [] { return cc::gameLength == 5 && cc::searchControl.programState == cc::StatePonder; }, 60);
   script.add("the graph's texts while pondering", [&] {
     predicted = cc::ponderMove;
     const GraphGame game = currentGraphGame();
@@ -1415,7 +1415,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("pondering on after the dialog", [&] {
     EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
     EXPECT_EQ(dialogState, "2") << "the dialog did not run inside the ponder search";
-  }, [&] { return cc::searchControl.programState == cc::ThinkPonder && cc::ponderMove == predicted; });
+  }, [&] { return cc::searchControl.programState == cc::StatePonder && cc::ponderMove == predicted; });
 
   // The engine thinks on its own move (the user played while it pondered):
   // Set time runs inside that search too, which waits for it.
@@ -1424,34 +1424,34 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   script.add("a longer think", [] { cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 120000; }); },
              {});
   script.add("the user's move while pondering", developBlackHorse,
-             [] { return cc::searchControl.programState == cc::ThinkComputerMove; });
+             [] { return cc::searchControl.programState == cc::StateComputerMove; });
   script.add("Set time while the engine thinks", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
   script.add("thinking on after the dialog", [&] {
     EXPECT_TRUE(item(kClockSetTimeCommand).enabled);
     EXPECT_TRUE(item(kClockPauseCommand).enabled);
     EXPECT_EQ(dialogState, "1") << "the dialog did not run inside the engine's search";
-    EXPECT_EQ(cc::searchControl.programState, cc::ThinkComputerMove);
+    EXPECT_EQ(cc::searchControl.programState, cc::StateComputerMove);
     cc::changeEngineOptions([](cc::EngineOptions& o) { o.msPerMove = 700; });
     runMenuCommand(*frame, kCommandStopThinking);
   }, {});
-  script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::searchControl.programState != cc::ThinkComputerMove; }, 60);
+  script.add("the engine's move", {}, [] { return cc::gameLength >= 7 && cc::searchControl.programState != cc::StateComputerMove; }, 60);
 
   // Permanent analysis: Set time runs inside it, and it goes on.
   script.add("permanent analysis", [&] { runMenuCommand(*frame, kCommandPermanentAnalysis); },
-             [] { return cc::searchControl.programState == cc::ThinkPermanentAnalysis; });
+             [] { return cc::searchControl.programState == cc::StatePermanentAnalysis; });
   script.add("Set time while analysing", [&] { rightClick(frame->toolWindows().find<CMiniClockDialog>(), {"Down", "Down", "Return"}); },
              [&] { return popupSeen() && setTimeShown(); });
   script.add("analysing on after the dialog", [&] {
     EXPECT_EQ(dialogState, "5") << "the dialog did not run inside the analysis";
   }, [] {
-    return cc::searchControl.programState == cc::ThinkPermanentAnalysis && cc::gameFlowOptions.permanentAnalysis == 1;
+    return cc::searchControl.programState == cc::StatePermanentAnalysis && cc::gameFlowOptions.permanentAnalysis == 1;
   });
   addHintWhileAnalysingSteps(parts, dialogState);
   script.add("the engine at rest", [&] {
     runMenuCommand(*frame, kCommandPermanentAnalysis);
     setPondering(false);
-  }, [] { return cc::searchControl.programState == cc::kIdle; });
+  }, [] { return cc::searchControl.programState == cc::StateIdle; });
   addLogWindowSteps(parts);
 
   // The graph: a click takes the game to a move, and the board's keys work
@@ -1574,7 +1574,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   }
   setFileQuestion({});
   EXPECT_TRUE(waitFor(test::xdotoolIdle));
-  EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::kIdle; }));
+  EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::StateIdle; }));
   frame->Close(true);
   EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
   afterARestartAtMedium(home, dialogs);

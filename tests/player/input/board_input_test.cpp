@@ -92,12 +92,12 @@ TEST_F(BoardInputTest, ClickAndClickMarksThenPlaysAndASecondClickOnTheSameSquare
 }
 
 TEST_F(BoardInputTest, WhileTheComputerThinksPressesAreIgnoredAndAHeldPieceGoesBack) {
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   EXPECT_FALSE(input.press(kRedCannon, kAnywhere, true));
   EXPECT_TRUE(road.calls.empty());
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   input.press(kRedCannon, kAnywhere, true);
-  cc::searchControl.programState = cc::ThinkComputerMove;  // F5 pressed while the piece was held
+  cc::searchControl.programState = cc::StateComputerMove;  // F5 pressed while the piece was held
   input.release(kCannonTarget);
   EXPECT_FALSE(input.holding());
   EXPECT_EQ(cc::gamePly, 0);

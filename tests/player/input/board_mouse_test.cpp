@@ -122,9 +122,9 @@ TEST_F(BoardMouseTest, InSetupModePiecesAreDraggedOnOffAndAroundTheBoard) {
 
 TEST_F(BoardMouseTest, WhileTheEngineSearchesTheSetupBoardTakesNothing) {
   send(kSetupPosition);
-  cc::searchControl.programState = cc::ThinkPonder;  // as inside a search's pump
+  cc::searchControl.programState = cc::StatePonder;  // as inside a search's pump
   drag(centreOf("h2"), centreOf("h5"));
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_EQ(cc::gameBoard[sq("h2")], piece::RedCannon2);
   EXPECT_EQ(cc::gameBoard[sq("h5")], 0);
   EXPECT_FALSE(canvas().scene().held.has_value());

@@ -105,7 +105,7 @@ TEST_F(MoveRoadTest, PlayingTheStoredNextMoveKeepsTheRestOfTheGameAndAnotherCuts
 }
 
 TEST_F(MoveRoadTest, WhilePonderingThePredictedMoveIsAHitAndAnyOtherStopsTheSearch) {
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = mv("h2e2");
   EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::HandedToSearch);
   EXPECT_EQ(road.calls, (Calls{"check", "ponder hit", "repaint", "opening"}));
@@ -113,7 +113,7 @@ TEST_F(MoveRoadTest, WhilePonderingThePredictedMoveIsAHitAndAnyOtherStopsTheSear
   EXPECT_EQ(cc::gamePly, 0);  // the search plays it
 
   road.calls.clear();
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   EXPECT_EQ(submitUserMove(road, mv("b2e2")), MoveOutcome::HandedToSearch);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopUserMove);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
@@ -122,14 +122,14 @@ TEST_F(MoveRoadTest, WhilePonderingThePredictedMoveIsAHitAndAnyOtherStopsTheSear
 }
 
 TEST_F(MoveRoadTest, DuringPermanentAnalysisTheMoveStopsItWithItsOwnReason) {
-  cc::searchControl.programState = cc::ThinkPermanentAnalysis;
+  cc::searchControl.programState = cc::StatePermanentAnalysis;
   EXPECT_EQ(submitUserMove(road, mv("b2e2")), MoveOutcome::HandedToSearch);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopPlayNow);
   EXPECT_EQ(cc::userMove, mv("b2e2"));
 }
 
 TEST_F(MoveRoadTest, ASearchIsNeverHandedAMoveTheBoardRefuses) {
-  for (const std::uint32_t state : {std::uint32_t{cc::ThinkPonder}, std::uint32_t{cc::ThinkPermanentAnalysis}}) {
+  for (const cc::ProgramState state : {cc::StatePonder, cc::StatePermanentAnalysis}) {
     cc::searchControl.programState = state;
     cc::searchControl.stopReason = cc::StopNone;
     cc::searchControl.abortFlag = 0;
@@ -141,7 +141,7 @@ TEST_F(MoveRoadTest, ASearchIsNeverHandedAMoveTheBoardRefuses) {
 }
 
 TEST_F(MoveRoadTest, AStopAlreadyAskedForIsNeverOverwrittenByADroppedPiece) {
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   cc::ponderMove = mv("h2e2");
   cc::searchControl.stopReason = cc::StopNewGame;
   cc::searchControl.abortFlag = 1;
@@ -149,11 +149,11 @@ TEST_F(MoveRoadTest, AStopAlreadyAskedForIsNeverOverwrittenByADroppedPiece) {
   EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::Ignored);  // no hit either
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNewGame);
   EXPECT_EQ(cc::userMove, 0u);
-  EXPECT_EQ(cc::searchControl.programState, cc::ThinkPonder);
+  EXPECT_EQ(cc::searchControl.programState, cc::StatePonder);
 }
 
 TEST_F(MoveRoadTest, WhileTheComputerThinksOrTheHintRunsNoMoveIsTaken) {
-  for (const std::uint32_t state : {std::uint32_t{cc::ThinkComputerMove}, std::uint32_t{cc::ThinkGameAnalysis}, 6u}) {
+  for (const cc::ProgramState state : {cc::StateComputerMove, cc::StateGameAnalysis, cc::StateHint}) {
     cc::searchControl.programState = state;
     EXPECT_EQ(submitUserMove(road, mv("h2e2")), MoveOutcome::Ignored) << state;
     EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);

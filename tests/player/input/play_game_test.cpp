@@ -79,7 +79,7 @@ TEST_F(PlayGameTest, TheEngineAnswersEachMoveDraggedOnTheBoard) {
   for (const auto& [from, to] : redMoves) {
     const int ply = cc::gamePly;
     drag(from, to);
-    EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+    EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
     ASSERT_EQ(cc::gamePly, ply + 2) << from << to;
     EXPECT_EQ(cc::gameRecord[ply].move, mv((std::string(from) + to).c_str()));
     EXPECT_EQ(cc::gameRecord[ply].byEngine, 0);
@@ -128,7 +128,7 @@ TEST_F(PlayGameTest, AnIllegalDropLeavesTheGameAndNoSearchStarts) {
   drag("h2", "h8");  // the cannon cannot pass its own screen to an empty square
   drag("b9", "c7");  // black's horse, on red's turn
   EXPECT_EQ(cc::gamePly, 0);
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_FALSE(frame->boardCanvas()->scene().held.has_value());
 }
 

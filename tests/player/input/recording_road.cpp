@@ -49,7 +49,7 @@ void RecordingRoad::showHeld(std::optional<HeldPiece> h) {
 
 void RecordingRoad::ponderHit() {
   calls.push_back("ponder hit");
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
 }
 
 void startFreshGame() {
@@ -57,7 +57,7 @@ void startFreshGame() {
   cc::sizeHashTables(1);
   cc::handicap = 0;
   cc::newGame(1);
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   cc::searchControl.stopReason = cc::StopNone;
   cc::searchControl.abortFlag = 0;
   cc::ponderMove = 0;

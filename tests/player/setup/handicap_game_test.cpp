@@ -67,7 +67,7 @@ TEST_F(HandicapGameTest, ChosenDuringTheComputersSearchItsNewGameStartsAfterIt) 
   };
   cc::think(cc::ThinkComputerMove, 0);
   ASSERT_GT(host.pumped, 0);
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_EQ(cc::gameLength, 0) << "the engine's move was not played";
   EXPECT_FALSE(redChariotHome());
   EXPECT_EQ(cc::handicap, 6u);
@@ -95,7 +95,7 @@ TEST_F(HandicapGameTest, ChosenDuringTheHintsSearchItsNewGameStartsAfterIt) {
   showHint(*frame);
   test::flushGuiEvents();
   ASSERT_GT(host.pumped, 0);
-  EXPECT_EQ(cc::searchControl.programState, cc::kIdle);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopNone);
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
   EXPECT_FALSE(redChariotHome());

@@ -12,13 +12,13 @@ namespace zm::test {
 class EngineOptionsGuard {
  public:
   EngineOptionsGuard() {
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     cc::allocLearningTable(1);
   }
   // Table work a test left waiting runs on the test's own tables, before the
   // engine's are put back.
   ~EngineOptionsGuard() {
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     runWaitingTableWork();
   }
   EngineOptionsGuard(const EngineOptionsGuard&) = delete;

@@ -127,7 +127,7 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   cc::hashTableRed[0].entries[0].hashLo = 5;
   cc::learningTable[0].hashLo = 5;
   cc::openingBooks.bookMode[1] = cc::BookNormal;
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
 
   cc::EngineOptions chosen = cc::engineOptions();
   chosen.contemptRed = -20;
@@ -166,7 +166,7 @@ TEST_F(PageValues, WhileASearchRunsPlainValuesApplyAndTablesWait) {
   EXPECT_EQ(cc::openingBooks.bookMode[1], cc::BookNormal);
   EXPECT_FALSE(runWaitingTableWork());
 
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   EXPECT_TRUE(runWaitingTableWork());
   EXPECT_FALSE(tableWorkWaiting());
   EXPECT_EQ(cc::hashBucketTotal, cc::hashTableSizes(2).bucketTotal);
@@ -221,12 +221,12 @@ TEST_F(PageValues, ChangedPieceValuesClearTheEvaluationCachesAndAreStored) {
   PieceValues changed = defaultPieceValues();
   changed[1][cc::ValueCannon] = 650;
   changed[0][cc::ValuePawn] = 99999;  // beyond the range: brought into it
-  cc::searchControl.programState = cc::ThinkPonder;
+  cc::searchControl.programState = cc::StatePonder;
   applyPieceValues(changed, store);
   EXPECT_EQ(cc::evaluationOptions.pieceValues[1][cc::ValueCannon], 650);
   EXPECT_EQ(cc::evaluationOptions.pieceValues[0][cc::ValuePawn], kPieceValueLimit);
   EXPECT_EQ(cc::evalCacheRed[0].hashLo, 5u);  // not under a running search
-  cc::searchControl.programState = cc::kIdle;
+  cc::searchControl.programState = cc::StateIdle;
   runWaitingTableWork();
   EXPECT_EQ(cc::evalCacheRed[0].hashLo, 0u);
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 5u);

@@ -130,7 +130,7 @@ class LevelCommands : public ::testing::Test {
     frame = new CMainWindow(playerCommands());
   }
   void TearDown() override {
-    cc::searchControl.programState = cc::kIdle;
+    cc::searchControl.programState = cc::StateIdle;
     if (frame != nullptr) frame->Destroy();
     test::flushGuiEvents();
   }
@@ -186,12 +186,12 @@ TEST_F(LevelCommands, EveryItemIsDisabledWhileAGameIsAnalysed) {
                        40039, 40040, 110};
   for (int item : items) EXPECT_TRUE(menuCommandEnabled(*frame, item)) << item;
   run(40030);
-  cc::searchControl.programState = cc::ThinkGameAnalysis;
+  cc::searchControl.programState = cc::StateGameAnalysis;
   for (int item : items) EXPECT_FALSE(menuCommandEnabled(*frame, item)) << item;
   // An accelerator reaches the row anyway: it does nothing.
   findMenuCommand(40107)->run(*frame);
   EXPECT_EQ(cc::searchSettings.searchLevel, 12);
-  cc::searchControl.programState = cc::ThinkComputerMove;
+  cc::searchControl.programState = cc::StateComputerMove;
   EXPECT_TRUE(menuCommandEnabled(*frame, 40107));
 }
 
