@@ -116,7 +116,10 @@ constexpr int kCommandAutomaticReplay = 40187;
 TEST(RealInput, EveryCommandWorksWhereTheUserMeetsIt) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
   if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("RealInput.SessionOnTheManagersDisplay", 420);
+  // Only a guard against a session that hangs: each of its steps has its
+  // own bound. It takes some 75 s alone and several times that under the
+  // sanitizers on a loaded machine; ctest ends a test after 1500 s.
+  test::runInChildUnderWindowManager("RealInput.SessionOnTheManagersDisplay", 1200);
 }
 
 // A first start with the clocks, the graph, the move list and the comments
@@ -191,6 +194,14 @@ class Script {
   // What the failure of a step reports of the program.
   void describeWith(std::function<std::string()> describe) { describe_ = std::move(describe); }
   bool finished() const { return at_ >= steps_.size(); }
+  // The longest the steps can take together: each ends within its own
+  // bound, so that the script as a whole is never cut short on a slow
+  // machine while each step comes about in its time.
+  std::chrono::seconds bound() const {
+    std::chrono::seconds total{0};
+    for (const Step& step : steps_) total += std::chrono::seconds(step.seconds);
+    return total;
+  }
   bool failed() const { return failed_; }
 
   // Runs what is due; may be entered again from a search that a step began.
@@ -199,8 +210,10 @@ class Script {
       Step& step = steps_[at_];
       if (!step.started) {
         step.started = true;
-        // Where the session is, should it ever hang: the run shows it.
-        std::fprintf(stderr, "[   STEP   ] %s\n", step.name.c_str());
+        // Where the session is, should it ever hang, and how long each step
+        // took on this machine: the run shows it.
+        const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun_).count();
+        std::fprintf(stderr, "[   STEP   ] %7.1f s %s\n", since, step.name.c_str());
         deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
         if (step.act) step.act();
         continue;
@@ -229,6 +242,7 @@ class Script {
   std::size_t at_ = 0;
   bool failed_ = false;
   std::chrono::steady_clock::time_point deadline_;
+  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
 };
 
 // Run as each of the engine's moves has been shown (its slide and its sound),
@@ -272,14 +286,36 @@ class ScriptingHost : public cc::EngineHost {
 };
 
 // A top-level window as the X server has it: its client window (found by
-// title in the manager's client list), its size and the size hints the
-// program gave the manager.
+// title in the manager's client list), where it stands on the screen, its
+// size, the size hints the program gave the manager, and what the manager
+// says of it: the height of its frame above the client (the title bar; 0
+// until it has framed the window) and whether it is maximised.
 struct ServerWindow {
   bool found = false;
   bool viewable = false;
+  wxPoint origin;
   wxSize size;
   wxSize minHint, maxHint;
+  int frameTop = 0;
+  bool maximised = false;
 };
+
+// A property of `window` that is a list of 32-bit items (CARDINAL or ATOM).
+std::vector<unsigned long> listProperty(Display* display, Window window, const char* name) {
+  std::vector<unsigned long> out;
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 64, False, AnyPropertyType, &type, &format, &items, &after,
+                         &data) == Success && data != nullptr) {
+    if (format == 32) out.assign(reinterpret_cast<const unsigned long*>(data), reinterpret_cast<const unsigned long*>(data) + items);
+    XFree(data);
+  }
+  return out;
+}
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
   ServerWindow out;
@@ -306,6 +342,17 @@ ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
     out.found = true;
     out.viewable = attributes.map_state == IsViewable;
     out.size = wxSize(attributes.width, attributes.height);
+    Window child = 0;
+    XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
+    // left, right, top, bottom
+    const std::vector<unsigned long> extents = listProperty(display, client, "_NET_FRAME_EXTENTS");
+    if (extents.size() == 4) out.frameTop = static_cast<int>(extents[2]);
+    const std::vector<unsigned long> state = listProperty(display, client, "_NET_WM_STATE");
+    const auto has = [&state, display](const char* name) {
+      const Atom atom = XInternAtom(display, name, True);
+      return atom != None && std::find(state.begin(), state.end(), atom) != state.end();
+    };
+    out.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
     XSizeHints hints{};
     long supplied = 0;
     if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
@@ -618,16 +665,19 @@ struct SessionParts {
 };
 
 // A point on a window's title bar, where the window manager takes the mouse:
-// near the top of its outer rectangle, clear of its icon and buttons.
-wxPoint titleBarPoint(const wxTopLevelWindow* window) {
-  const wxRect r = window->GetRect();
-  return wxPoint(r.x + std::min(60, r.width / 3), r.y + 8);
+// halfway down the frame above the client, clear of its icon and buttons.
+// Taken from the X server once the manager has framed the shown window:
+// until then the toolkit may still give the client's place for the frame's,
+// or a place the manager is about to change, and a click there would miss.
+std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
+  const ServerWindow real = serverWindowOf(window);
+  if (!real.found || !real.viewable || real.frameTop <= 0) return std::nullopt;
+  return wxPoint(real.origin.x + std::min(60, real.size.x / 3), real.origin.y - real.frameTop / 2);
 }
 
-// The user drags a window by its title bar so that its top-left corner goes
-// by `by`.
-void dragWindowBy(const wxTopLevelWindow* window, wxPoint by) {
-  const wxPoint a = titleBarPoint(window);
+// The user drags a window by the point `a` of its title bar so that its
+// top-left corner goes by `by`.
+void dragWindowBy(wxPoint a, wxPoint by) {
   const wxPoint b = a + by;
   test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.3",
                  "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.3",
@@ -665,11 +715,17 @@ void addClockPopupsCentredSteps(SessionParts& s) {
 // and `put` keep where it stood before and where the user put it.
 void addWindowOverFrameSteps(SessionParts& s, wxRect& before, wxRect& put) {
   CMiniClockDialog* mini = s.frame.toolWindows().find<CMiniClockDialog>();
-  s.script.add("the mini clock dragged over the main window", [&s, &before, mini] {
-    before = mini->GetRect();
-    const wxRect f = s.frame.GetRect();
-    dragWindowBy(mini, wxPoint(f.GetRight() - 120, f.GetBottom() - 40) - before.GetTopLeft());
-  }, [&s, &before, &put, mini] {
+  auto dragged = std::make_shared<bool>(false);
+  s.script.add("the mini clock dragged over the main window", {}, [&s, &before, &put, mini, dragged] {
+    if (!*dragged) {
+      const std::optional<wxPoint> from = titleBarPoint(mini);
+      if (!from) return false;
+      before = mini->GetRect();
+      const wxRect f = s.frame.GetRect();
+      dragWindowBy(*from, wxPoint(f.GetRight() - 120, f.GetBottom() - 40) - before.GetTopLeft());
+      *dragged = true;
+      return false;
+    }
     if (!test::xdotoolIdle() || awaitingWindowManager(mini) || mini->GetRect() == before) return false;
     put = mini->GetRect();
     return put.Intersects(s.frame.GetRect());
@@ -707,16 +763,35 @@ void addLogWindowSteps(SessionParts& s) {
   s.script.add("the log from the Windows menu", [&s] {
     cc::appendLogLine("a line nobody reads");
     runMenuCommand(s.frame, kCommandLogs);
-  }, [log] { return log() != nullptr && log()->IsShown() && !awaitingWindowManager(log()); });
+  }, [log] {
+    return log() != nullptr && log()->IsShown() && !awaitingWindowManager(log()) && titleBarPoint(log()).has_value();
+  });
   s.script.add("an empty log", [log] {
     EXPECT_EQ(log()->edit()->GetValue(), "") << "the lines sent while it was closed show";
   }, {});
-  s.script.add("the log maximised from its title bar", [log, normal] {
+  // A double click the manager took for two single ones (its two clicks
+  // came too far apart on a loaded machine) is given again, once the
+  // manager shows that it did not maximise the window.
+  const auto clickedAt = std::make_shared<std::chrono::steady_clock::time_point>();
+  const auto doubleClickTitleBar = [log, clickedAt] {
+    *clickedAt = std::chrono::steady_clock::now();
+    const std::optional<wxPoint> p = titleBarPoint(log());
+    if (!p) return;
+    // From beside the point: a synchronous move to where the pointer stands
+    // already waits long.
+    test::xdotool({"mousemove", std::to_string(p->x + 1), std::to_string(p->y), "mousemove", "--sync",
+                   std::to_string(p->x), std::to_string(p->y), "click", "--repeat", "2", "--delay", "80", "1"});
+  };
+  s.script.add("the log maximised from its title bar", [log, normal, doubleClickTitleBar] {
     *normal = log()->GetRect();
-    const wxPoint p = titleBarPoint(log());
-    test::xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "click", "--repeat", "2",
-                   "--delay", "80", "1"});
-  }, [log] { return test::xdotoolIdle() && log()->IsMaximized() && log()->IsActive(); });
+    doubleClickTitleBar();
+  }, [log, clickedAt, doubleClickTitleBar] {
+    if (!test::xdotoolIdle()) return false;
+    if (log()->IsMaximized() && log()->IsActive()) return true;
+    if (!serverWindowOf(log()).maximised && std::chrono::steady_clock::now() - *clickedAt > std::chrono::seconds(3))
+      doubleClickTitleBar();
+    return false;
+  });
   // Stored as the window goes, after it has left the frame's windows.
   const auto stored = [] {
     CProfileStore store;
@@ -1027,7 +1102,7 @@ void afterARestartAtMedium(const test::TemporaryConfigHome& home, DialogAnswer& 
 
   {
     ScriptTimer timer(script, dialogs);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    const auto deadline = std::chrono::steady_clock::now() + script.bound();
     while (!script.finished() && std::chrono::steady_clock::now() < deadline) {
       test::flushGuiEvents();
       script.poll();
@@ -1564,7 +1639,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   });
   {
     ScriptingHost host(cc::host(), script);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    const auto deadline = std::chrono::steady_clock::now() + script.bound();
     while (!script.finished() && std::chrono::steady_clock::now() < deadline) {
       test::flushGuiEvents();
       script.poll();
