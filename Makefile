@@ -2,6 +2,9 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
+# Many tests wait on the X server, the window manager or a second program
+# more than they compute: the test runs start two per processor.
+TEST_JOBS  ?= $(shell echo $$(( 2 * $(JOBS) )))
 GENERATOR  ?= Ninja
 # The sanitizer build is also the fuzzers' build: one clang build with
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage in
@@ -37,14 +40,14 @@ run: build
 # -noreset.
 test: build
 	python3 tools/check-floors
-	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(TEST_JOBS)
 	$(MAKE) fuzz-smoke
 
 # Each test program once as one process, its tests shuffled by a seed that is
 # printed (ZM_TEST_SEED=N repeats it): a test that leans on what another left
 # behind fails here, whereas ctest runs every test in a process of its own.
 test-shuffled: build
-	bash tests/run-shuffled $(BUILD) $(JOBS)
+	bash tests/run-shuffled $(BUILD) $(TEST_JOBS)
 
 # The compiler's own warnings are left to the release build; -O1 runs the code
 # under test several times faster than -O0 and keeps every report's line (the
@@ -59,7 +62,7 @@ $(SAN_BUILD)/build.ninja: | deps
 # far more under the sanitizers than the test it would run.
 test-sanitize: $(SAN_BUILD)/build.ninja
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	bash tests/run-shuffled $(SAN_BUILD) $(JOBS)
+	bash tests/run-shuffled $(SAN_BUILD) $(TEST_JOBS)
 
 bench: build
 	$(BUILD)/bench/zm-bench perft 5
