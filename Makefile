@@ -8,9 +8,9 @@ TEST_JOBS  ?= $(shell echo $$(( 2 * $(JOBS) )))
 GENERATOR  ?= Ninja
 # The sanitizer build is also the fuzzers' build: one clang build with
 # AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage in
-# every library, so that CI compiles the project twice (this and the release
-# build), not three times. clang 14 (Debian's default clang) leaves some
-# consteval calls for the linker.
+# every library a fuzz target reaches, so that CI compiles the project twice
+# (this and the release build), not three times. clang 14 (Debian's default
+# clang) leaves some consteval calls for the linker.
 SAN_CC     ?= clang-16
 SAN_CXX    ?= clang++-16
 FUZZ_SECONDS       ?= 60
