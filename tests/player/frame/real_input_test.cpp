@@ -300,23 +300,6 @@ struct ServerWindow {
   bool maximised = false;
 };
 
-// A property of `window` that is a list of 32-bit items (CARDINAL or ATOM).
-std::vector<unsigned long> listProperty(Display* display, Window window, const char* name) {
-  std::vector<unsigned long> out;
-  const Atom property = XInternAtom(display, name, True);
-  if (property == None) return out;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, 64, False, AnyPropertyType, &type, &format, &items, &after,
-                         &data) == Success && data != nullptr) {
-    if (format == 32) out.assign(reinterpret_cast<const unsigned long*>(data), reinterpret_cast<const unsigned long*>(data) + items);
-    XFree(data);
-  }
-  return out;
-}
-
 ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
   ServerWindow out;
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
@@ -345,9 +328,9 @@ ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
     Window child = 0;
     XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
     // left, right, top, bottom
-    const std::vector<unsigned long> extents = listProperty(display, client, "_NET_FRAME_EXTENTS");
+    const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
     if (extents.size() == 4) out.frameTop = static_cast<int>(extents[2]);
-    const std::vector<unsigned long> state = listProperty(display, client, "_NET_WM_STATE");
+    const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
     const auto has = [&state, display](const char* name) {
       const Atom atom = XInternAtom(display, name, True);
       return atom != None && std::find(state.begin(), state.end(), atom) != state.end();

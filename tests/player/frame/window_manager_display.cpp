@@ -18,6 +18,9 @@
 
 #include "tests/player/gui_app.h"
 
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <X11/Xlib.h>
+
 extern char** environ;
 
 namespace zm::test {
@@ -121,6 +124,25 @@ void runInChildUnderWindowManager(const std::string& test, int seconds) {
   Child child({"/proc/self/exe", "--gtest_filter=" + test}, {display, std::string(kChildVariable) + "=1"});
   ASSERT_TRUE(child.started());
   EXPECT_EQ(child.wait(seconds), 0) << test << " under openbox failed (its output is above)";
+}
+
+std::vector<unsigned long> windowProperty(unsigned long window, const char* name, long count) {
+  std::vector<unsigned long> out;
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Atom property = XInternAtom(display, name, True);
+  if (property == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, count, False, AnyPropertyType, &type, &format, &items,
+                         &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    out.assign(values, values + items);
+  }
+  if (data != nullptr) XFree(data);
+  return out;
 }
 
 bool waitFor(const std::function<bool()>& condition, int seconds) {

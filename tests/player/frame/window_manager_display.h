@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zm {
 class CMainWindow;
@@ -25,6 +26,11 @@ void runInChildUnderWindowManager(const std::string& test, int seconds = 120);
 // `seconds`, generous because a loaded machine (CI runs every test at once)
 // slows the window manager down.
 bool waitFor(const std::function<bool()>& condition, int seconds = 30);
+
+// A property of the X window `window` on the program's display that holds
+// 32-bit items (CARDINAL, ATOM or WINDOW), at most `count` of them; empty
+// when the window has none.
+std::vector<unsigned long> windowProperty(unsigned long window, const char* name, long count = 64);
 
 // Opens the program in English as a player starts it, answering the "New
 // Game ?" of a first start with No; any other dialog is a failure.

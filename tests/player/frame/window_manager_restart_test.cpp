@@ -55,30 +55,12 @@ struct RealFrame {
   wxSize client;
 };
 
-std::vector<unsigned long> cardinals(Display* display, Window window, const char* name, long count) {
-  std::vector<unsigned long> out;
-  const Atom property = XInternAtom(display, name, True);
-  if (property == None) return out;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, count, False, AnyPropertyType, &type, &format, &items,
-                         &after, &data) == Success &&
-      data != nullptr && format == 32) {
-    const auto* values = reinterpret_cast<const unsigned long*>(data);
-    out.assign(values, values + items);
-  }
-  if (data != nullptr) XFree(data);
-  return out;
-}
-
 RealFrame realFrameOf(const wxTopLevelWindow* window) {
   RealFrame frame;
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
   const Window root = DefaultRootWindow(display);
   const std::string title = window->GetTitle().utf8_string();
-  for (const unsigned long client : cardinals(display, root, "_NET_CLIENT_LIST", 1024)) {
+  for (const unsigned long client : test::windowProperty(root, "_NET_CLIENT_LIST", 1024)) {
     char* name = nullptr;
     const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
     if (name != nullptr) XFree(name);
@@ -90,7 +72,7 @@ RealFrame realFrameOf(const wxTopLevelWindow* window) {
         !XTranslateCoordinates(display, client, root, 0, 0, &x, &y, &child)) {
       return frame;
     }
-    const auto extents = cardinals(display, client, "_NET_FRAME_EXTENTS", 4);
+    const auto extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
     if (extents.size() != 4) return frame;  // left, right, top, bottom
     frame.found = true;
     frame.outer = wxPoint(x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]));
