@@ -17,7 +17,8 @@ FUZZ_SECONDS       ?= 60
 FUZZ_SMOKE_SECONDS ?= 3
 FUZZ_TARGETS := $(patsubst fuzz/%.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
 
-.PHONY: all deps configure build run test test-shuffled test-sanitize bench clean fuzz-build fuzz fuzz-smoke
+.PHONY: all deps configure build run test test-release test-shuffled sanitize-configure sanitize-build test-sanitize \
+        bench clean fuzz-build fuzz fuzz-smoke
 
 all: build
 
@@ -39,9 +40,13 @@ run: build
 # a server that resets after its last client goes refuses the next one, hence
 # -noreset.
 test: build
+	$(MAKE) test-release
+	$(MAKE) fuzz-smoke
+
+# The floor check and the release build's tests alone.
+test-release: build
 	python3 tools/check-floors
 	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(TEST_JOBS)
-	$(MAKE) fuzz-smoke
 
 # Each test program once as one process, its tests shuffled by a seed that is
 # printed (ZM_TEST_SEED=N repeats it): a test that leans on what another left
@@ -57,11 +62,15 @@ $(SAN_BUILD)/build.ninja: | deps
 	  -DCMAKE_BUILD_TYPE= -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
 	  -DZM_SANITIZE=ON -DZM_FUZZ=ON -DZM_WERROR=OFF
 
+sanitize-configure: $(SAN_BUILD)/build.ninja
+
+sanitize-build: $(SAN_BUILD)/build.ninja
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+
 # Under the sanitizers every test runs once, in the shuffled run: each test
 # alone in a process is what `make test` checks, and a process start costs
 # far more under the sanitizers than the test it would run.
-test-sanitize: $(SAN_BUILD)/build.ninja
-	cmake --build $(SAN_BUILD) -j $(JOBS)
+test-sanitize: sanitize-build
 	bash tests/run-shuffled $(SAN_BUILD) $(TEST_JOBS)
 
 bench: build
