@@ -1145,10 +1145,23 @@ void addDatabaseBrowserSteps(Script& script, CMainWindow& frame, DialogAnswer& d
   script.add("a click before the Database menu", clickBeforeMenu, frameFocused);
   script.add("Database, Browse database", [] { test::xdotool({"key", "alt+d", "sleep", "0.8", "key", "b"}); },
              [=] { return test::xdotoolIdle() && browser() != nullptr && allShown({browser()}) && games().itemCount() == 8; });
-  script.add("a game chosen with a click and the arrow keys", [=] {
-    clickAt(screenPointOf(&games(), wxPoint(60, 40)));
-    typeKeys({"Down", "Down", "Down"});
-  }, [=] {
+  // The keys only once the click has come about: typed at once, they may
+  // reach the list before the click and be undone by it. A click before the
+  // X server shows the browser goes elsewhere, and is given again.
+  const auto clickedAt = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+  script.add("a game chosen with a click", {}, [=] {
+    if (!test::xdotoolIdle()) return false;
+    const wxWindow* focus = wxWindow::FindFocus();
+    const bool listFocused = focus != nullptr && (focus == &games() || focus->GetParent() == &games());
+    if (*clickedAt && listFocused && games().firstSelectedItem() >= 0) return true;
+    if (!serverWindowOf(browser()).viewable) return false;
+    if (!*clickedAt || std::chrono::steady_clock::now() - **clickedAt > std::chrono::seconds(2)) {
+      *clickedAt = std::chrono::steady_clock::now();
+      clickAt(screenPointOf(&games(), wxPoint(60, 40)));
+    }
+    return false;
+  });
+  script.add("and the arrow keys", [] { typeKeys({"Down", "Down", "Down"}); }, [=] {
     if (!test::xdotoolIdle() || selected().second < 2) return false;
     *chosen = selected();
     return true;
