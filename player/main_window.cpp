@@ -20,6 +20,7 @@
 #include "player/board/board_canvas.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/question_box.h"
+#include "player/frame/content_layout.h"
 #include "player/frame/endgame_folders.h"
 #include "player/frame/engine_settings.h"
 #include "player/frame/program_folders.h"
@@ -241,7 +242,7 @@ void CMainWindow::applyBoardStyle(const BoardStyle& style) {
   // Fitted as a client size: when the window manager's borders become known,
   // wx keeps this client size rather than the outer size, which it would
   // keep by squeezing the content below its minimum.
-  SetClientSize(GetSizer()->GetMinSize());
+  fitFixedClientArea(this, GetSizer()->GetMinSize());
   updateToolbars();
   Refresh();
 }

@@ -10,6 +10,7 @@
 #include <wx/toplevel.h>
 
 #include "cc_engine/game/game_view.h"
+#include "player/frame/content_layout.h"
 #include "player/services/window_refresh.h"
 #include "player/text/translated_text.h"
 
@@ -93,11 +94,13 @@ wxSize BoardCanvas::boardSize() const {
 }
 
 void BoardCanvas::fitFrame() {
-  wxWindow* top = wxGetTopLevelParent(this);
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
   if (top == nullptr || top->GetSizer() == nullptr) return;
-  // The frame keeps its top-left corner and takes the board's size.
+  // The frame keeps its top-left corner and takes the board's size, as a
+  // client size: fitted by its outer size, it would keep asking the toolkit
+  // for the client area it had before.
   top->Layout();
-  top->Fit();
+  fitFixedClientArea(top, top->GetSizer()->GetMinSize());
 }
 
 void BoardCanvas::showGame() {

@@ -16,6 +16,10 @@ wxSize contentMinimum(const wxTopLevelWindow* window) {
   return only != nullptr ? only->GetEffectiveMinSize() : wxSize(0, 0);
 }
 
+void fitFixedClientArea(wxTopLevelWindow* window, wxSize size) {
+  if (window->GetClientSize() != size) window->SetClientSize(size);
+}
+
 void layOutOnlyWhereContentFits(wxTopLevelWindow* window) {
   window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
     const wxSize client = window->GetClientSize();

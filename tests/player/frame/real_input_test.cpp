@@ -87,6 +87,7 @@
 #include "tests/player/config_home.h"
 #include "tests/player/frame/clipboard_reader.h"
 #include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
@@ -104,6 +105,9 @@ using test::clickAt;
 using test::DialogAnswer;
 using test::PopupAnswer;
 using test::screenPointOf;
+using test::serverWindowOf;
+using test::ServerWindow;
+using test::frameFitsBoard;
 using test::typeKeys;
 using test::waitFor;
 
@@ -284,68 +288,6 @@ class ScriptingHost : public cc::EngineHost {
   cc::EngineHost& program_;
   Script& script_;
 };
-
-// A top-level window as the X server has it: its client window (found by
-// title in the manager's client list), where it stands on the screen, its
-// size, the size hints the program gave the manager, and what the manager
-// says of it: the height of its frame above the client (the title bar; 0
-// until it has framed the window) and whether it is maximised.
-struct ServerWindow {
-  bool found = false;
-  bool viewable = false;
-  wxPoint origin;
-  wxSize size;
-  wxSize minHint, maxHint;
-  int frameTop = 0;
-  bool maximised = false;
-};
-
-ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
-  ServerWindow out;
-  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
-  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
-  if (clients == None) return out;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, AnyPropertyType, &type,
-                         &format, &items, &after, &data) != Success || data == nullptr) {
-    return out;
-  }
-  const std::string title = window->GetTitle().utf8_string();
-  const auto* list = reinterpret_cast<const unsigned long*>(data);
-  for (unsigned long i = 0; i < items && !out.found; ++i) {
-    const Window client = list[i];
-    char* name = nullptr;
-    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
-    if (name != nullptr) XFree(name);
-    XWindowAttributes attributes;
-    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
-    out.found = true;
-    out.viewable = attributes.map_state == IsViewable;
-    out.size = wxSize(attributes.width, attributes.height);
-    Window child = 0;
-    XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
-    // left, right, top, bottom
-    const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
-    if (extents.size() == 4) out.frameTop = static_cast<int>(extents[2]);
-    const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
-    const auto has = [&state, display](const char* name) {
-      const Atom atom = XInternAtom(display, name, True);
-      return atom != None && std::find(state.begin(), state.end(), atom) != state.end();
-    };
-    out.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
-    XSizeHints hints{};
-    long supplied = 0;
-    if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
-      if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
-      if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
-    }
-  }
-  XFree(data);
-  return out;
-}
 
 // Where a Windows menu item lies for the keys: alt+w opens the menu on its
 // first item, and each Down goes to the next that can be chosen.
@@ -917,22 +859,6 @@ void addHintWhileAnalysingSteps(SessionParts& s, const std::string& dialogState)
 // The board's sizes both ways, the move list of a long game, a save with the
 // extensions the user types and the move list in French, on the program as
 // it comes back after a close.
-
-// The frame has the size of the board and the toolbars of its size, for the
-// toolkit and on the X server, whose client window also holds the menu bar;
-// its fixed size is the one the manager was told.
-bool frameFitsBoard(const CMainWindow& frame, int boardSize) {
-  const BoardCanvas& canvas = *frame.boardCanvas();
-  if (frame.settings().boardSize != boardSize || canvas.GetSize() != canvas.boardSize()) return false;
-  for (const ToolbarShape& shape : kToolbarShapes) {
-    if (frame.toolbars().bar(shape.kind)->IsShown() != toolbarVisible(shape.kind, boardSize, true, true)) return false;
-  }
-  const wxSize client = frame.GetClientSize();
-  if (client != frame.GetSizer()->GetMinSize()) return false;
-  const ServerWindow real = serverWindowOf(&frame);
-  const wxSize expected = client + wxSize(0, frame.GetMenuBar()->GetSize().y);
-  return real.found && real.size == expected && real.minHint == expected && real.maxHint == expected;
-}
 
 // The highlighted move of the list lies whole in the list's view.
 bool highlightInView(const CListeWindow& list) {

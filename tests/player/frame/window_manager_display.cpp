@@ -95,7 +95,7 @@ class Child {
 
 bool isWindowManagerChild() { return std::getenv(kChildVariable) != nullptr; }
 
-void runInChildUnderWindowManager(const std::string& test, int seconds) {
+void runInChildUnderWindowManager(const std::string& test, int seconds, const ManagedDisplay& screen) {
   const auto xvfb = onPath("Xvfb");
   const auto openbox = onPath("openbox");
   if (xvfb.empty() || openbox.empty()) GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
@@ -106,7 +106,8 @@ void runInChildUnderWindowManager(const std::string& test, int seconds) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  Child server({xvfb.string(), "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0", "1600x1200x24",
+  Child server({xvfb.string(), "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
                 "-nolisten", "tcp", "-noreset"},
                {}, &actions);
   posix_spawn_file_actions_destroy(&actions);
@@ -121,7 +122,9 @@ void runInChildUnderWindowManager(const std::string& test, int seconds) {
 
   Child manager({openbox.string()}, {display});
   ASSERT_TRUE(manager.started());
-  Child child({"/proc/self/exe", "--gtest_filter=" + test}, {display, std::string(kChildVariable) + "=1"});
+  std::vector<std::string> environment = {display, std::string(kChildVariable) + "=1"};
+  environment.insert(environment.end(), screen.environment.begin(), screen.environment.end());
+  Child child({"/proc/self/exe", "--gtest_filter=" + test}, environment);
   ASSERT_TRUE(child.started());
   EXPECT_EQ(child.wait(seconds), 0) << test << " under openbox failed (its output is above)";
 }

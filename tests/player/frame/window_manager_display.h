@@ -17,10 +17,18 @@ namespace zm::test {
 // True in the child that runInChildUnderWindowManager started.
 bool isWindowManagerChild();
 
-// Starts Xvfb (1600×1200) and openbox, runs the test named `test`
-// ("Suite.Name") in a child of this program on that display, and fails
-// unless it passes within `seconds`. Skips when Xvfb or openbox is missing.
-void runInChildUnderWindowManager(const std::string& test, int seconds = 120);
+// The display a child runs on: the screen's size and what the child's
+// environment holds beyond this program's ("NAME=value").
+struct ManagedDisplay {
+  int width = 1600;
+  int height = 1200;
+  std::vector<std::string> environment;
+};
+
+// Starts Xvfb and openbox, runs the test named `test` ("Suite.Name") in a
+// child of this program on that display, and fails unless it passes within
+// `seconds`. Skips when Xvfb or openbox is missing.
+void runInChildUnderWindowManager(const std::string& test, int seconds = 120, const ManagedDisplay& display = {});
 
 // Flushes the toolkit's events until `condition` holds; false after
 // `seconds`, generous because a loaded machine (CI runs every test at once)

@@ -1,0 +1,83 @@
+#include "tests/player/frame/server_window.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "player/board/board_canvas.h"
+#include "player/frame/toolbars.h"
+#include "player/main_window.h"
+#include "tests/player/frame/window_manager_display.h"
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace zm::test {
+
+ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
+  ServerWindow out;
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
+  if (clients == None) return out;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, AnyPropertyType, &type,
+                         &format, &items, &after, &data) != Success || data == nullptr) {
+    return out;
+  }
+  const std::string title = window->GetTitle().utf8_string();
+  const auto* list = reinterpret_cast<const unsigned long*>(data);
+  for (unsigned long i = 0; i < items && !out.found; ++i) {
+    const Window client = list[i];
+    char* name = nullptr;
+    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
+    if (name != nullptr) XFree(name);
+    XWindowAttributes attributes;
+    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
+    out.found = true;
+    out.viewable = attributes.map_state == IsViewable;
+    out.size = wxSize(attributes.width, attributes.height);
+    Window child = 0;
+    XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
+    // left, right, top, bottom
+    const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
+    if (extents.size() == 4) out.frameTop = static_cast<int>(extents[2]);
+    const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
+    const auto has = [&state, display](const char* name) {
+      const Atom atom = XInternAtom(display, name, True);
+      return atom != None && std::find(state.begin(), state.end(), atom) != state.end();
+    };
+    out.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
+      if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
+      if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
+    }
+  }
+  XFree(data);
+  return out;
+}
+
+bool frameFitsBoard(const CMainWindow& frame, int boardSize) {
+  const BoardCanvas& canvas = *frame.boardCanvas();
+  if (frame.settings().boardSize != boardSize || canvas.GetSize() != canvas.boardSize()) return false;
+  for (const ToolbarShape& shape : kToolbarShapes) {
+    if (frame.toolbars().bar(shape.kind)->IsShown() != toolbarVisible(shape.kind, boardSize, true, true)) return false;
+  }
+  const wxSize client = frame.GetClientSize();
+  if (client != frame.GetSizer()->GetMinSize()) return false;
+  const ServerWindow real = serverWindowOf(&frame);
+  const wxSize expected = client + wxSize(0, frame.GetMenuBar()->GetSize().y);
+  return real.found && real.size == expected && real.minHint == expected && real.maxHint == expected;
+}
+
+}  // namespace zm::test
