@@ -14,10 +14,11 @@ void pauseClock() { gameClock.pause(); }
 
 void resumeClock() { gameClock.resume(); }
 
+void setClockTime(int side, std::uint32_t ms, std::uint32_t now) { gameClock.setShownTime(side, ms, now); }
+
 void setClockTimes(std::uint32_t redMs, std::uint32_t blackMs, std::uint32_t now) {
-  gameClock.timeMs[0] = redMs;
-  gameClock.timeMs[1] = blackMs;
-  gameClock.refreshElapsed(now);
+  setClockTime(0, redMs, now);
+  setClockTime(1, blackMs, now);
 }
 
 }  // namespace cc

@@ -19,8 +19,10 @@ void refreshClockElapsed(std::uint32_t now);
 void pauseClock();
 void resumeClock();
 
-// Each side's time, red first; the running turn is counted again from `now`
-// unless the clock is paused.
+// The side's clock shows `ms` at the tick count `now` and goes on from there,
+// paused or running.
+void setClockTime(int side, std::uint32_t ms, std::uint32_t now);
+// Both sides' times, red first, each as setClockTime sets it.
 void setClockTimes(std::uint32_t redMs, std::uint32_t blackMs, std::uint32_t now);
 
 }  // namespace cc

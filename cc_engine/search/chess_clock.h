@@ -47,6 +47,11 @@ class THorloge {
   void resume();
   // Brings elapsedMs up to `now` unless paused.
   void refreshElapsed(std::uint32_t now);
+  // The side's clock shows `ms` at `now` and goes on from there, paused or
+  // running: the running turn's time so far is counted into the side's time,
+  // which the display adds (or takes off) again. A counting-up clock set
+  // below the turn's own time counts the turn from the time set.
+  void setShownTime(int side, std::uint32_t ms, std::uint32_t now);
 
   // What the clock of `side` shows.
   std::uint32_t displayedTime(int side) const;

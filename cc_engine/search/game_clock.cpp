@@ -138,6 +138,22 @@ void THorloge::refreshElapsed(std::uint32_t now) {
   if (!paused) elapsedMs = now - startTick;
 }
 
+void THorloge::setShownTime(int side, std::uint32_t ms, std::uint32_t now) {
+  if (side != 0 && side != 1) return;
+  refreshElapsed(now);
+  if (runningSide != side) {
+    timeMs[side] = ms;
+  } else if (mode != CountUp) {
+    timeMs[side] = saturate(std::uint64_t{ms} + elapsedMs);
+  } else if (ms >= elapsedMs) {
+    timeMs[side] = ms - elapsedMs;
+  } else {
+    timeMs[side] = 0;
+    elapsedMs = ms;
+    startTick = paused ? ms : now - ms;
+  }
+}
+
 std::uint32_t THorloge::displayedTime(int side) const {
   if (side != 0 && side != 1) return 0;
   const std::uint32_t t = timeMs[side];

@@ -15,8 +15,10 @@ std::uint32_t clockTextMs(std::string_view text) {
   return static_cast<std::uint32_t>(std::min<std::int64_t>(total * 1000, kLongestClockMs));
 }
 
-void applyClockTexts(std::string_view redText, std::string_view blackText, std::uint32_t nowMs) {
-  cc::setClockTimes(clockTextMs(redText), clockTextMs(blackText), nowMs);
+void applyClockTexts(std::optional<std::string_view> redText, std::optional<std::string_view> blackText,
+                     std::uint32_t nowMs) {
+  if (redText) cc::setClockTime(0, clockTextMs(*redText), nowMs);
+  if (blackText) cc::setClockTime(1, clockTextMs(*blackText), nowMs);
 }
 
 }  // namespace zm

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace zm {
@@ -15,8 +16,10 @@ inline constexpr std::uint32_t kLongestClockMs = (99u * 3600 + 59 * 60 + 59) * 1
 // ones 0), at most kLongestClockMs.
 std::uint32_t clockTextMs(std::string_view text);
 
-// Sets both sides' times on the game clock from their texts (red first), then
-// restarts the running turn's count at `nowMs` unless the clock is paused.
-void applyClockTexts(std::string_view redText, std::string_view blackText, std::uint32_t nowMs);
+// Sets the sides' times on the game clock from their texts, red first: each
+// clock shows its text's time at `nowMs` and goes on from there. A side
+// without a text (the user left it as it was) keeps its clock untouched.
+void applyClockTexts(std::optional<std::string_view> redText, std::optional<std::string_view> blackText,
+                     std::uint32_t nowMs);
 
 }  // namespace zm

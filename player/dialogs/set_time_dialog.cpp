@@ -1,5 +1,8 @@
 #include "player/dialogs/set_time_dialog.h"
 
+#include <optional>
+#include <string>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -33,9 +36,22 @@ CSetTimeDialog::CSetTimeDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, di
   CentreOnParent();
 }
 
+namespace {
+
+// What the user typed in the edit; none when it is left as it was opened, so
+// that the clock it shows runs on untouched (while the dialog was open its
+// text fell behind a running clock).
+std::optional<std::string> typedText(const wxTextCtrl& edit) {
+  if (!edit.IsModified()) return std::nullopt;
+  return edit.GetValue().utf8_string();
+}
+
+}  // namespace
+
 void CSetTimeDialog::onOk(wxCommandEvent&) {
-  applyClockTexts(red_->GetValue().utf8_string(), black_->GetValue().utf8_string(),
-                  cc::host().tickCount());
+  const std::optional<std::string> red = typedText(*red_), black = typedText(*black_);
+  applyClockTexts(red ? std::optional<std::string_view>(*red) : std::nullopt,
+                  black ? std::optional<std::string_view>(*black) : std::nullopt, cc::host().tickCount());
   EndModal(wxID_OK);
 }
 

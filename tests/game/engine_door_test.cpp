@@ -139,7 +139,8 @@ TEST_F(EngineDoor, ClockCommandsReachTheGameClock) {
     cc::refreshClockElapsed(r.now);
     EXPECT_EQ(clock.elapsedMs, r.elapsed) << "paused " << r.paused;
     cc::setClockTimes(60000, 30000, r.now + 1000);
-    EXPECT_EQ(clock.timeMs[0], 60000u);
+    // Red's turn runs: its clock shows the time set, its turn still counted.
+    EXPECT_EQ(clock.displayedTime(0), 60000u);
     EXPECT_EQ(clock.timeMs[1], 30000u);
     EXPECT_EQ(clock.elapsedMs, r.paused ? 77u : r.elapsed + 1000) << "paused " << r.paused;
   }

@@ -183,6 +183,53 @@ TEST_F(GameClock, AddTimeRestartsTheTurn) {
   EXPECT_EQ(clock.formatSideTime(1), "00:01:29");
 }
 
+// A time set on a clock is what it shows at once, in every mode, for the
+// running side and the waiting one, paused or not; from there the running
+// clock goes on and the waiting one stands, and the turn is charged from the
+// time set when it ends.
+TEST_F(GameClock, ASetTimeIsShownAtOnceAndGoesOnFromThere) {
+  struct Case {
+    const char* name;
+    THorloge::Mode mode;
+    bool paused;
+    int side;                // whose time is set; red runs
+    std::uint32_t set;       // the time set, after red's turn ran 19 s
+    std::uint32_t after5s;   // what that side shows 5 s later
+    std::uint32_t charged;   // that side's time once red has moved
+  };
+  const Case cases[] = {
+      {"counting up, the running side", THorloge::CountUp, false, 0, 40 * kSecond, 45 * kSecond, 45 * kSecond},
+      {"counting up, a time below the turn's", THorloge::CountUp, false, 0, 7 * kSecond, 12 * kSecond, 12 * kSecond},
+      {"counting up, the waiting side", THorloge::CountUp, false, 1, 48 * kSecond, 48 * kSecond, 48 * kSecond},
+      {"counting up, paused", THorloge::CountUp, true, 0, 40 * kSecond, 40 * kSecond, 40 * kSecond},
+      {"sudden death, the running side", THorloge::SuddenDeath, false, 0, 19 * kSecond, 14 * kSecond, 14 * kSecond},
+      {"sudden death, the waiting side", THorloge::SuddenDeath, false, 1, 48 * kSecond, 48 * kSecond, 48 * kSecond},
+      {"sudden death, paused", THorloge::SuddenDeath, true, 0, 19 * kSecond, 19 * kSecond, 19 * kSecond},
+      {"sudden death, paused, the waiting side", THorloge::SuddenDeath, true, 1, 48 * kSecond, 48 * kSecond, 48 * kSecond},
+      {"periods, the running side", THorloge::Periods, false, 0, 90 * kSecond, 85 * kSecond, 85 * kSecond},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.mode == THorloge::SuddenDeath) suddenDeath(5, 0, 0);
+    if (c.mode == THorloge::Periods) periods(40, 20, 20);
+    if (c.mode == THorloge::CountUp) {
+      clock.mode = THorloge::CountUp;
+      clock.reset();
+    }
+    host.ticks = 1000;
+    clock.switchSide(0);
+    wait(19 * kSecond);
+    if (c.paused) clock.pause();
+    clock.setShownTime(c.side, c.set, host.ticks);
+    EXPECT_EQ(clock.displayedTime(c.side), c.set);
+    wait(5 * kSecond);
+    EXPECT_EQ(clock.displayedTime(c.side), c.after5s);
+    if (c.paused) clock.resume();
+    clock.switchSide(1);
+    EXPECT_EQ(clock.displayedTime(c.side), c.charged);
+  }
+}
+
 TEST_F(GameClock, ResetRestartsEachMode) {
   struct Case {
     std::uint16_t mode;
