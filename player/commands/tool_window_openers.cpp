@@ -30,10 +30,8 @@ constexpr KindOpener kOpeners[] = {
     {ToolWindow::Log, [](CMainWindow& frame) { openLogsWindow(frame.toolWindows(), &frame); }},
     {ToolWindow::Clock,
      [](CMainWindow& frame) {
-       // The face is painted in the board's colour, turned as the board is.
-       CDigitalClock* clock = openDigitalClock(frame.toolWindows(), &frame);
-       clock->setBoardType(frame.settings().boardType);
-       clock->refresh(frame.settings().rotation != 0);
+       // The face is turned as the board is.
+       openDigitalClock(frame.toolWindows(), &frame)->refresh(frame.settings().rotation != 0);
      }},
     {ToolWindow::MiniClock,
      [](CMainWindow& frame) { openMiniClock(frame.toolWindows(), &frame)->refresh(frame.settings().rotation != 0); }},

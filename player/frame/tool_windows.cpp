@@ -29,6 +29,15 @@ void ToolWindowSet::relabel() const {
   }
 }
 
+const ToolWindowSet::FrameView* frameViewOf(const ToolWindowSet::Handle& windows) {
+  return windows != nullptr && *windows != nullptr ? &(*windows)->frameView() : nullptr;
+}
+
+std::uint32_t frameBoardType(const ToolWindowSet::Handle& windows) {
+  const ToolWindowSet::FrameView* view = frameViewOf(windows);
+  return view != nullptr && view->boardType ? view->boardType() : 0;
+}
+
 void ToolWindowSet::leave(ToolWindow kind, const wxTopLevelWindow* window) {
   Slot& slot = slots_[slotOf(kind)];
   if (slot.window != window || window == nullptr) return;

@@ -188,4 +188,12 @@ class ToolWindowSet {
   FrameView frameView_;
 };
 
+// The frame's view of the set a window was opened into; none once the set is
+// gone.
+const ToolWindowSet::FrameView* frameViewOf(const ToolWindowSet::Handle& windows);
+// The board type the frame shows now, for a window painted on the board's
+// picture or colour: read at each paint, it follows the board style commands.
+// The first plain colour once the set is gone.
+std::uint32_t frameBoardType(const ToolWindowSet::Handle& windows);
+
 }  // namespace zm

@@ -26,16 +26,11 @@ void CDigitalClock::refresh(bool rotation) {
   Refresh(false);
 }
 
-void CDigitalClock::setBoardType(std::uint32_t boardType) {
-  boardType_ = boardType;
-  Refresh(false);
-}
-
 void CDigitalClock::setLabels() { setToolWindowTitle(this, displayText(txtClock)); }
 
 wxBitmap CDigitalClock::face() const {
   const wxSize size = GetClientSize();
-  return drawClockFace(cc::gameClockView(), rotation_, boardType_, size.x, size.y);
+  return drawClockFace(cc::gameClockView(), rotation_, frameBoardType(windows_), size.x, size.y);
 }
 
 void CDigitalClock::onCommand(wxCommandEvent& event) { runClockCommand(event.GetId(), this, rotation_, windows_); }

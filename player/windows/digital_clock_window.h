@@ -17,11 +17,11 @@ class CDigitalClock : public wxFrame {
 
   // Repaints the face, the side at the top of the board in the top row.
   void refresh(bool rotation);
-  void setBoardType(std::uint32_t boardType);
   void setLabels();
   void connect() {}
   void disconnect() {}
-  // The clock's commands refresh both clocks of the set it was opened into.
+  // The clock's commands refresh both clocks of the set it was opened into,
+  // and the face is painted on the picture of the board the frame shows.
   void joinToolWindows(const ToolWindowSet& windows) { windows_ = windows.handle(); }
 
   bool rotation() const { return rotation_; }
@@ -33,7 +33,6 @@ class CDigitalClock : public wxFrame {
 
   bool rotation_ = false;
   ToolWindowSet::Handle windows_;
-  std::uint32_t boardType_ = 0;
 };
 
 // Opens the window owned by `owner` (the main frame) into `windows`, or shows

@@ -12,11 +12,6 @@ namespace {
 
 const wxSize kMinimumSize{150, 110};
 
-// The frame's view of the set the graph is open in; none once the set is gone.
-const ToolWindowSet::FrameView* frameViewOf(const ToolWindowSet::Handle& windows) {
-  return windows != nullptr && *windows != nullptr ? &(*windows)->frameView() : nullptr;
-}
-
 }  // namespace
 
 CBarGraph::CBarGraph(wxWindow* owner)
@@ -89,10 +84,7 @@ bool CBarGraph::setupMode() const {
   return view != nullptr && view->setupMode && view->setupMode();
 }
 
-std::uint32_t CBarGraph::boardType() const {
-  const ToolWindowSet::FrameView* view = frameViewOf(windows_);
-  return view != nullptr && view->boardType ? view->boardType() : 0;
-}
+std::uint32_t CBarGraph::boardType() const { return frameBoardType(windows_); }
 
 CBarGraph* openEvaluationGraph(ToolWindowSet& windows, wxWindow* owner) {
   return showToolWindow<CBarGraph>(windows, owner);
