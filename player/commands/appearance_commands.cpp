@@ -66,11 +66,8 @@ void setBoardType(CMainWindow& frame, std::uint32_t type) {
 }
 
 void setBoardSize(CMainWindow& frame, std::int32_t size) {
-  const wxRect before = frame.GetRect();
   frame.settings().boardSize = size;
-  relayoutBoard(frame);
-  // Owned by the frame, the tool windows cannot go behind it.
-  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before);
+  relayoutGrowingBoard(frame);
 }
 
 void flipped(CMainWindow& frame, std::uint32_t& flag) {
@@ -204,6 +201,13 @@ void relayoutBoard(CMainWindow& frame) {
   style.setupMode = frame.setupMode();
   canvas->scene().piecesToAdd = piecesToAdd();
   frame.applyBoardStyle(style);
+}
+
+void relayoutGrowingBoard(CMainWindow& frame) {
+  const wxRect before = frame.GetRect();
+  relayoutBoard(frame);
+  // Owned by the frame, the tool windows cannot go behind it.
+  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before);
 }
 
 MenuCommandTable appearanceCommands() { return kRows; }

@@ -23,6 +23,10 @@ bool transparencyChecked(std::uint32_t alpha);
 // the toolbars of its size and the frame fitted to it; the board's other
 // fields (toolbars, coordinates, names) keep their values.
 void relayoutBoard(CMainWindow& frame);
+// The same where the frame may grow (a larger board, setup's palette): the
+// open tool windows it would newly cover go beside it, as they stand beside
+// the board wherever it is.
+void relayoutGrowingBoard(CMainWindow& frame);
 
 // Command numbers of the cycling toolbar buttons.
 inline constexpr int kCommandNextPieceSet = 40099;

@@ -64,7 +64,7 @@ void beginSetup(CMainWindow& frame) {
   if (!canBeginSetup(frame)) return;
   frame.setupSession().begin(frame.settings().moveSelection);
   dropHeldPiece(frame);
-  relayoutBoard(frame);  // the board grows the palette
+  relayoutGrowingBoard(frame);  // the board grows the palette
   showSetupBoard(frame);
   refreshMoveWindows();
   cc::host().updateToolbars();
