@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include "player/board/board_canvas.h"
 #include "player/frame/toolbars.h"
@@ -65,6 +66,27 @@ ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
   }
   XFree(data);
   return out;
+}
+
+wxImage screenImageOf(const wxWindow* window) {
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+  const wxSize size = window->GetClientSize();
+  if (display == nullptr || size.x <= 0 || size.y <= 0) return wxImage();
+  XImage* shot = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, static_cast<unsigned>(size.x),
+                           static_cast<unsigned>(size.y), AllPlanes, ZPixmap);
+  if (shot == nullptr) return wxImage();
+  wxImage image(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const unsigned long pixel = XGetPixel(shot, x, y);
+      image.SetRGB(x, y, static_cast<unsigned char>((pixel & shot->red_mask) >> 16),
+                   static_cast<unsigned char>((pixel & shot->green_mask) >> 8),
+                   static_cast<unsigned char>(pixel & shot->blue_mask));
+    }
+  }
+  XDestroyImage(shot);
+  return image;
 }
 
 bool frameFitsBoard(const CMainWindow& frame, int boardSize) {

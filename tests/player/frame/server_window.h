@@ -4,8 +4,10 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 
 class wxTopLevelWindow;
+class wxWindow;
 
 namespace zm {
 class CMainWindow;
@@ -29,6 +31,10 @@ struct ServerWindow {
 };
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window);
+
+// The pixels the X server shows in the window's client area, read from the
+// screen (nothing may stand over it); an empty image when they cannot be read.
+wxImage screenImageOf(const wxWindow* window);
 
 // The frame has the size of the board and the toolbars of its size, for the
 // toolkit and on the X server, whose client window also holds the menu bar;
