@@ -1,19 +1,35 @@
-// The clock window and setup mode as a user meets them, on the program's own
+// The clock windows and setup mode as a user meets them, on the program's own
 // display under a window manager, driven with the pointer and the keys: the
-// clock's face follows the board style chosen while it is open, and setup's
-// wider frame puts no tool window under it.
+// clock's face follows the board style chosen while it is open; "Set time"
+// leaves each clock showing what its field holds, running or paused; setup's
+// wider frame puts no tool window under it, and the game it starts shows no
+// move of the game before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <functional>
 #include <vector>
 
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_clock_commands.h"
+#include "cc_engine/game/game_clock_view.h"
+#include "cc_engine/game/game_view.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
+#include "player/board/setup_buttons.h"
+#include "player/dialogs/clock_setting.h"
+#include "player/dialogs/set_time_dialog.h"
 #include "player/main_window.h"
 #include "player/text/translated_text.h"
 #include "player/windows/digital_clock_window.h"
@@ -45,6 +61,59 @@ wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
   return screenPointOf(&canvas, wxPoint(p.x, p.y));
 }
 
+// What a side's clock shows less the tick count: constant while it runs.
+std::int64_t runningOffset(int side) {
+  return std::int64_t{cc::gameClockView().displayedTime(side)} - std::int64_t{cc::host().tickCount()};
+}
+
+// The user's steps, each begun once the one before has come about. A dialog
+// the program runs holds the test's own loop below its modal loop: the steps
+// are run from a timer, which the modal loop serves as well.
+class Steps : public wxTimer {
+ public:
+  void add(std::string name, std::function<void()> act, std::function<bool()> done) {
+    steps_.push_back({std::move(name), std::move(act), std::move(done), false, {}});
+  }
+  // Runs every step; false (with the step named) when one does not come
+  // about within 30 seconds.
+  bool run() {
+    Start(100);
+    const bool finished = waitFor([this] { return at_ >= steps_.size() || failed_; }, 30 * static_cast<int>(steps_.size()) + 30);
+    Stop();
+    return finished && !failed_;
+  }
+  void Notify() override {
+    if (at_ >= steps_.size() || failed_ || busy_) return;
+    busy_ = true;
+    Step& step = steps_[at_];
+    if (!step.begun) {
+      std::fprintf(stderr, "[   STEP   ] %s\n", step.name.c_str());
+      step.begun = true;
+      step.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      if (step.act) step.act();
+    } else if (!step.done || step.done()) {
+      ++at_;
+    } else if (std::chrono::steady_clock::now() > step.deadline) {
+      ADD_FAILURE() << "step \"" << step.name << "\" did not come about";
+      failed_ = true;
+    }
+    busy_ = false;
+  }
+
+ private:
+  struct Step {
+    std::string name;
+    std::function<void()> act;
+    std::function<bool()> done;
+    bool begun = false;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  std::vector<Step> steps_;
+  std::size_t at_ = 0;
+  bool failed_ = false;
+  bool busy_ = false;
+};
+
 TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ClockAndSetupRealInput";
   ASSERT_TRUE(test::ensureGuiApp());
@@ -58,6 +127,8 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     s.writeInt("Options", "Sound", 0);
     s.writeInt("Options", "HTSize", 1);
     s.writeInt("Options", "Ponder", 0);
+    // Setup's palette makes the frame wider than its toolbars from this size on.
+    s.writeInt("Options", "Board size", 2);
     ASSERT_TRUE(s.close());
   }
   CMainWindow* frame = test::startProgramRefusingNewGame();
@@ -89,18 +160,109 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
         << "the clock window still shows another board's picture";
   }
 
-  // ---- setup: the wider frame puts no tool window under it
+  // ---- Set time: each clock shows what its field holds and goes on from
+  // there; the user's move first, and black's clock runs
+  test::DialogAnswer dialogs;
+  dialogs.leaveOpen({"zm::CSetTimeDialog", "zm::CEndSetupDlg"});
   test::PopupAnswer popups;
-  ASSERT_FALSE(thinking->GetRect().Intersects(frame->GetRect()));
-  popups.answerWith({"Down", "Return"});
-  clickAt(boardPoint(canvas, "e4"), 3);
-  ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && frame->setupMode(); }));
-  EXPECT_TRUE(waitFor([&] {
+  Steps steps;
+  const auto popupChoice = [&](wxWindow* window, std::vector<std::string> keys, wxPoint client = wxDefaultPosition) {
+    popups.answerWith(std::move(keys));
+    clickAt(screenPointOf(window, client), 3);
+  };
+  const auto dialogActive = [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsActive(); };
+  steps.add("the user's move", [&] {
+    const wxPoint from = boardPoint(canvas, "h2"), to = boardPoint(canvas, "e2");
+    test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1", "sleep",
+                   "0.2", "mousemove", std::to_string(to.x), std::to_string(to.y), "sleep", "0.2", "mouseup", "1"});
+  }, [] { return test::xdotoolIdle() && cc::gameView().length == 1 && cc::gameClockView().runningSide == 1; });
+  struct Case {
+    const char* name;
+    bool paused;
+    const char* red;    // typed into red's field, or null: left as it was
+    const char* black;  // the same for black's
+  };
+  static constexpr Case kCases[] = {
+      {"running, nothing typed", false, nullptr, nullptr},
+      {"running, black's time typed", false, nullptr, "0:0:40"},
+      {"paused, red's time typed", true, "0:1:11", nullptr},
+  };
+  struct Seen {
+    std::int64_t red = 0, blackOffset = 0, black = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  for (const Case& c : kCases) {
+    const std::string name = c.name;
+    // The running turn has lasted a while: counted twice, it would show.
+    steps.add(name + ": the turn runs", {}, [] { return cc::gameClockView().paused != 0 || cc::gameClockView().elapsedMs > 4000; });
+    if (c.paused) {
+      steps.add(name + ": Pause from the clock's popup", [&] { popupChoice(clock, {"Down", "Return"}); },
+                [] { return test::xdotoolIdle() && cc::gameClockView().paused != 0; });
+    }
+    steps.add(name + ": Set time from the mini clock's popup", [&, seen] {
+      cc::refreshClockElapsed(cc::host().tickCount());
+      seen->red = cc::gameClockView().displayedTime(0);
+      seen->black = cc::gameClockView().displayedTime(1);
+      seen->blackOffset = runningOffset(1);
+      dialogs.clear();
+      popupChoice(mini, {"Down", "Down", "Return"});
+    }, dialogActive);
+    for (const auto& [control, text] : {std::pair{kSetTimeRedControl, c.red}, std::pair{kSetTimeBlackControl, c.black}}) {
+      if (text == nullptr) continue;
+      steps.add(name + ": a time typed", [&, control = control, text = text] {
+        const wxPoint field = screenPointOf(dialogs.current()->FindWindow(control));
+        test::xdotool({"mousemove", std::to_string(field.x), std::to_string(field.y), "click", "1", "key", "ctrl+a",
+                       "type", "--delay", "60", text});
+      }, [&, control = control, text = text] {
+        return test::xdotoolIdle() && static_cast<wxTextCtrl*>(dialogs.current()->FindWindow(control))->GetValue() == text;
+      });
+    }
+    steps.add(name + ": OK", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); }, [&, c, seen] {
+      if (!test::xdotoolIdle() || dialogs.showing()) return false;
+      cc::refreshClockElapsed(cc::host().tickCount());
+      const cc::THorloge& now = cc::gameClockView();
+      // Red waits: what it shows stands, or is what was typed.
+      EXPECT_EQ(now.displayedTime(0), c.red ? clockTextMs(c.red) : seen->red) << c.name;
+      // Black runs: what was typed, give or take the time since OK, else as
+      // if no dialog had been open; paused, it stands.
+      if (c.paused) {
+        EXPECT_EQ(now.displayedTime(1), c.black ? clockTextMs(c.black) : seen->black) << c.name;
+      } else if (c.black) {
+        EXPECT_NEAR(now.displayedTime(1), clockTextMs(c.black), 1500) << c.name;
+      } else {
+        EXPECT_NEAR(runningOffset(1), seen->blackOffset, 1500) << c.name << ": black's clock jumped";
+      }
+      return true;
+    });
+  }
+  steps.add("Pause again resumes", [&] { popupChoice(clock, {"Down", "Return"}); },
+            [] { return test::xdotoolIdle() && cc::gameClockView().paused == 0; });
+
+  // ---- setup: the wider frame puts no tool window under it; its end at ply
+  // 0 shows no move of the game before
+  steps.add("Setup position from the board's popup", [&] {
+    EXPECT_FALSE(thinking->GetRect().Intersects(frame->GetRect()));
+    popupChoice(&canvas, {"Down", "Return"}, wxPoint(canvas.geometry().cell * 5, canvas.geometry().cell * 6));
+  }, [&] { return test::xdotoolIdle() && frame->setupMode(); });
+  steps.add("the tool windows beside setup's frame", {}, [&] {
     for (const wxTopLevelWindow* w : std::vector<const wxTopLevelWindow*>{clock, mini, thinking}) {
       if (awaitingWindowManager(w) || w->GetRect().Intersects(frame->GetRect())) return false;
     }
     return true;
-  })) << "a tool window stands under setup's palette";
+  });
+  steps.add("the palette's End setup button", [&] {
+    dialogs.clear();
+    const PixelRect end = setupButtonBox(canvas.geometry(), SetupButton::EndSetup);
+    clickAt(screenPointOf(&canvas, wxPoint(end.x + end.width / 2, end.y + end.height / 2)));
+  }, dialogActive);
+  steps.add("OK, red to move", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); }, [&] {
+    if (!test::xdotoolIdle() || frame->setupMode()) return false;
+    EXPECT_EQ(cc::gameView().ply, 0);
+    EXPECT_EQ(canvas.scene().lastMove, 0u) << "the board marks a move of the game before";
+    return true;
+  });
+  EXPECT_TRUE(steps.run());
+
   frame->Close(true);
   ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
 }
