@@ -27,6 +27,8 @@ CSetTimeDialog::CSetTimeDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, di
   black_ = new wxTextCtrl(this, kSetTimeBlackControl, clock.formatSideTime(1), wxDefaultPosition,
                           wxSize(110, -1), wxTE_RIGHT);
   grid->Add(black_);
+  redShown_ = red_->GetValue();
+  blackShown_ = black_->GetValue();
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(grid, 0, wxALL, 10);
   column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
@@ -38,18 +40,18 @@ CSetTimeDialog::CSetTimeDialog(wxWindow* parent) : wxDialog(parent, wxID_ANY, di
 
 namespace {
 
-// What the user typed in the edit; none when it is left as it was opened, so
-// that the clock it shows runs on untouched (while the dialog was open its
-// text fell behind a running clock).
-std::optional<std::string> typedText(const wxTextCtrl& edit) {
-  if (!edit.IsModified()) return std::nullopt;
+// What the edit holds; none when it still holds the text it was opened with,
+// so that the clock it shows runs on untouched (while the dialog was open
+// that text fell behind a running clock).
+std::optional<std::string> typedText(const wxTextCtrl& edit, const wxString& shown) {
+  if (edit.GetValue() == shown) return std::nullopt;
   return edit.GetValue().utf8_string();
 }
 
 }  // namespace
 
 void CSetTimeDialog::onOk(wxCommandEvent&) {
-  const std::optional<std::string> red = typedText(*red_), black = typedText(*black_);
+  const std::optional<std::string> red = typedText(*red_, redShown_), black = typedText(*black_, blackShown_);
   applyClockTexts(red ? std::optional<std::string_view>(*red) : std::nullopt,
                   black ? std::optional<std::string_view>(*black) : std::nullopt, cc::host().tickCount());
   EndModal(wxID_OK);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/dialog.h>
+#include <wx/string.h>
 
 class wxTextCtrl;
 
@@ -20,6 +21,8 @@ class CSetTimeDialog : public wxDialog {
 
   wxTextCtrl* red_ = nullptr;
   wxTextCtrl* black_ = nullptr;
+  // The texts the fields were opened with.
+  wxString redShown_, blackShown_;
 };
 
 }  // namespace zm
