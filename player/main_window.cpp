@@ -27,6 +27,7 @@
 #include "player/frame/tool_windows.h"
 #include "player/services/computer_move.h"
 #include "player/services/window_refresh.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/windows/clock_commands.h"
 #include "player/windows/game_status_window.h"
@@ -187,7 +188,7 @@ void CMainWindow::offerNewGame() {
 }
 
 void CMainWindow::replayOneMove() {
-  if (commands_.run(*this, kCommandReplayMove)) return;
+  if (commands_.run(*this, kCommandReplay1Move)) return;
   // Until the replay command exists, the same step without its animation.
   if (cc::searchView().state != cc::StateIdle || !cc::replayOneMove()) return;
   refreshBoard();

@@ -24,13 +24,6 @@ struct BoardStyle;
 
 inline constexpr const char* kMainWindowPlacementName = "MainWindow";
 
-// Command numbers the frame handles itself.
-inline constexpr int kCommandExit = 111;
-inline constexpr int kCommandAbout = 112;
-inline constexpr int kCommandSmallBoard = 40183;
-inline constexpr int kCommandNewGame = 40009;
-inline constexpr int kCommandReplayMove = 40014;
-
 // Switches the interface language for a language command; false for any other
 // command or when the language is already current.
 bool applyLanguageCommand(int command);

@@ -17,13 +17,12 @@
 #include "player/services/stop_request.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
+#include "player/text/command_ids.h"
 #include "player/text/translation_rows.h"
 
 namespace zm {
 
 namespace {
-
-constexpr int kCommandAnalyzeGame = 40115;
 
 // Set from the pump to end a running analysis between two positions.
 std::uint32_t stopAnalysis = 0;
@@ -61,7 +60,7 @@ bool analysisAllowed(const CMainWindow& frame) {
 }
 
 constexpr std::array kRows = {
-    MenuCommand{kCommandAnalyzeGame, &analyzeGame, &analysisAllowed},
+    MenuCommand{kCommandAnalyzeAGame, &analyzeGame, &analysisAllowed},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"
+#include "player/text/command_ids.h"
 #include "player/windows/tool_window.h"
 
 namespace zm {
@@ -27,28 +28,30 @@ struct ValueCommand {
 };
 
 constexpr std::array<ValueCommand, 10> kPieceSetCommands = {{
-    {40142, 1}, {40143, 2}, {40144, 3}, {40145, 4}, {40146, 5},
-    {40147, 6}, {40148, 7}, {40149, 8}, {40150, 9}, {40192, 10},
+    {kCommandPieceSet1, 1}, {kCommandPieceSet2, 2}, {kCommandPieceSet3, 3}, {kCommandPieceSet4, 4},
+    {kCommandPieceSet5, 5}, {kCommandPieceSet6, 6}, {kCommandPieceSet7, 7}, {kCommandPieceSetWestern, 8},
+    {kCommandPieceSet9, 9}, {kCommandPieceSet10, 10},
 }};
 
 constexpr std::array<ValueCommand, 22> kBoardTypeCommands = {{
-    {40158, 0},  {40159, 1},  {40165, 2},  {40182, 3},  {40242, 4},  {40244, 5},
-    {40152, 6},  {40153, 7},  {40154, 8},  {40155, 9},  {40156, 10}, {40157, 11},
-    {40160, 12}, {40161, 13}, {40162, 14}, {40163, 15}, {40164, 16}, {40227, 17},
-    {40229, 18}, {40231, 19}, {40234, 20}, {40235, 21},
+    {kCommandBoardStyleGreen, 0}, {kCommandBoardStyleKaki, 1}, {kCommandBoardStyleBlue, 2},
+    {kCommandBoardStyleGrey, 3}, {kCommandBoardStylePink, 4}, {kCommandBoardStyleBeige, 5},
+    {kCommandBoardStyleWood1, 6}, {kCommandBoardStyleWoodBrown, 7}, {kCommandBoardStyleGreyWall, 8},
+    {kCommandBoardStyleRosePaper, 9}, {kCommandBoardStyleSoftGreen, 10}, {kCommandBoardStyleMarbleYellow, 11},
+    {kCommandBoardStyleWoodGrey, 12}, {kCommandBoardStyleMarbleGrey, 13}, {kCommandBoardStyleWoodOrange, 14},
+    {kCommandBoardStyleWoodBrownLight, 15}, {kCommandBoardStyleLeatherGreen, 16},
+    {kCommandBoardStyleMiscBeige, 17}, {kCommandBoardStyleStoneGreen, 18}, {kCommandBoardStyleWoodBeige, 19},
+    {kCommandBoardStyleWoodMixed, 20}, {kCommandBoardStyleStoneRed, 21},
 }};
 
 constexpr std::array<ValueCommand, 5> kBoardSizeCommands = {{
-    {40021, 1}, {40022, 2}, {40203, 3}, {40236, 4}, {40240, 5},
+    {kCommandBoardSize1, 1}, {kCommandBoardSize2, 2}, {kCommandBoardSize3, 3}, {kCommandBoardSize4, 4},
+    {kCommandBoardSize5, 5},
 }};
 
 constexpr std::array<ValueCommand, 3> kAnimationCommands = {{
-    {40080, 0}, {40082, 1}, {40081, 2},
+    {kCommandAnimationNone, 0}, {kCommandSlowAnimation, 1}, {kCommandFastAnimation, 2},
 }};
-
-constexpr int kCommandRotation = 40004;
-constexpr int kCommandSymmetry = 40141;
-constexpr int kCommandTransparency = 40118;
 
 // ---- what each command changes
 
@@ -138,18 +141,19 @@ constexpr auto valueRows() {
 }
 
 constexpr std::array kOtherRows = {
-    MenuCommand{kCommandRotation, [](CMainWindow& f) { flipped(f, f.settings().rotation); }, nullptr,
+    MenuCommand{kCommandVerticalSymmetry, [](CMainWindow& f) { flipped(f, f.settings().rotation); }, nullptr,
                 [](const CMainWindow& f) { return f.settings().rotation != 0; }},
-    MenuCommand{kCommandSymmetry, [](CMainWindow& f) { flipped(f, f.settings().symmetry); }, nullptr,
-                [](const CMainWindow& f) { return f.settings().symmetry != 0; }},
-    MenuCommand{kCommandTransparency,
+    MenuCommand{kCommandHorizontalSymmetry, [](CMainWindow& f) { flipped(f, f.settings().symmetry); },
+                nullptr, [](const CMainWindow& f) { return f.settings().symmetry != 0; }},
+    MenuCommand{kCommandAnimationUseTransparency,
                 [](CMainWindow& f) {
                   f.settings().alphaFactor = toggledAlphaFactor(f.settings().alphaFactor);
                   relayoutBoard(f);
                 },
                 nullptr, [](const CMainWindow& f) { return transparencyChecked(f.settings().alphaFactor); }},
-    MenuCommand{kCommandNextPieceSet, [](CMainWindow& f) { loadPieceSet(f, nextPieceSet(f.settings().pieceSet)); }},
-    MenuCommand{kCommandNextBoardType,
+    MenuCommand{kCommandPiecesStyle,
+                [](CMainWindow& f) { loadPieceSet(f, nextPieceSet(f.settings().pieceSet)); }},
+    MenuCommand{kCommandBoardStyle,
                 [](CMainWindow& f) { setBoardType(f, nextBoardType(f.settings().boardType)); }},
     MenuCommand{kCommandNextBoardSize,
                 [](CMainWindow& f) { setBoardSize(f, nextFittingBoardSize(f, f.settings().boardSize)); }},

@@ -28,9 +28,4 @@ void relayoutBoard(CMainWindow& frame);
 // the board wherever it is.
 void relayoutGrowingBoard(CMainWindow& frame);
 
-// Command numbers of the cycling toolbar buttons.
-inline constexpr int kCommandNextPieceSet = 40099;
-inline constexpr int kCommandNextBoardType = 40100;
-inline constexpr int kCommandNextBoardSize = 40185;
-
 }  // namespace zm

@@ -21,6 +21,7 @@
 #include "player/input/move_road.h"
 #include "player/main_window.h"
 #include "player/services/stop_request.h"
+#include "player/text/command_ids.h"
 #include "player/text/display_text.h"
 #include "player/text/language_menus.h"
 #include "player/text/translation_rows.h"
@@ -29,29 +30,23 @@ namespace zm {
 
 namespace {
 
-constexpr int kCommandPlay = 40019;
-constexpr int kCommandHint = 40069;
-constexpr int kCommandTakeBack = 40012;
-constexpr int kCommandTakeBackAll = 40013;
-constexpr int kCommandReplay = 40014;
-constexpr int kCommandReplayAll = 40016;
-constexpr int kCommandEngineConfiguration = 40116;
-constexpr int kCommandSetupPosition = 40051;
-
 struct PopupEntry {
   int command;  // 0 for a separator
   const TranslatedText* text;
 };
 
 constexpr PopupEntry kSetupPopup[] = {
-    {40052, &txtEndSetupPosition}, {0, nullptr},
-    {40085, &txtEmptyChessboard},  {40104, &txtRevertColors},    {40126, &txtLeftRightSymmetry},
+    {kCommandEndSetupPosition, &txtEndSetupPosition}, {0, nullptr},
+    {kCommandSetupEmptyBoard, &txtEmptyChessboard}, {kCommandSetupRevertColors, &txtRevertColors},
+    {kCommandSetupLeftRightSymmetry, &txtLeftRightSymmetry},
     {0, nullptr},
-    {40086, &txtAddRedPawn},       {40087, &txtAddRedAdviser},   {40088, &txtAddRedElephant},
-    {40089, &txtAddRedHorse},      {40090, &txtAddRedCannon},    {40091, &txtAddRedChariot},
+    {kCommandSetupAddRedPawn, &txtAddRedPawn}, {kCommandSetupAddRedAdviser, &txtAddRedAdviser},
+    {kCommandSetupAddRedElephant, &txtAddRedElephant}, {kCommandSetupAddRedHorse, &txtAddRedHorse},
+    {kCommandSetupAddRedCannon, &txtAddRedCannon}, {kCommandSetupAddRedChariot, &txtAddRedChariot},
     {0, nullptr},
-    {40092, &txtAddBlackPawn},     {40093, &txtAddBlackAdviser}, {40095, &txtAddBlackElephant},
-    {40096, &txtAddBlackHorse},    {40094, &txtAddBlackCannon},  {40097, &txtAddBlackChariot},
+    {kCommandSetupAddBlackPawn, &txtAddBlackPawn}, {kCommandSetupAddBlackAdviser, &txtAddBlackAdviser},
+    {kCommandSetupAddBlackElephant, &txtAddBlackElephant}, {kCommandSetupAddBlackHorse, &txtAddBlackHorse},
+    {kCommandSetupAddBlackCannon, &txtAddBlackCannon}, {kCommandSetupAddBlackChariot, &txtAddBlackChariot},
 };
 
 std::optional<BoardSquare> squareUnder(const BoardCanvas& canvas, const wxPoint& p) {
@@ -97,7 +92,7 @@ void onDoubleClick(CMainWindow& frame, bool shift) {
     wxMessageBox(report.text, report.caption, wxOK, &frame);
     return;
   }
-  if (!inSetupMode(frame)) runMenuCommand(frame, kCommandEngineConfiguration);
+  if (!inSetupMode(frame)) runMenuCommand(frame, kCommandChessEngineConfiguration);
 }
 
 }  // namespace
@@ -148,8 +143,8 @@ bool handleBoardKey(CMainWindow& frame, int keyCode) {
       return true;
     case WXK_PAGEUP: runKeyCommand(frame, kCommandReplayAll); return true;
     case WXK_PAGEDOWN: runKeyCommand(frame, kCommandTakeBackAll); return true;
-    case WXK_LEFT: runKeyCommand(frame, kCommandTakeBack); return true;
-    case WXK_RIGHT: runKeyCommand(frame, kCommandReplay); return true;
+    case WXK_LEFT: runKeyCommand(frame, kCommandTakeBack1Move); return true;
+    case WXK_RIGHT: runKeyCommand(frame, kCommandReplay1Move); return true;
     case 'H':
     case 'h': runKeyCommand(frame, kCommandHint); return true;
     case WXK_NUMPAD_ADD:
@@ -158,7 +153,7 @@ bool handleBoardKey(CMainWindow& frame, int keyCode) {
     case WXK_NUMPAD_SUBTRACT:
       frame.settings().replayDelay = slowerReplayDelay(frame.settings().replayDelay);
       return true;
-    case WXK_F5: runKeyCommand(frame, kCommandPlay); return true;
+    case WXK_F5: runKeyCommand(frame, kCommandPlayOnTheCurrentPosition); return true;
     default: return false;
   }
 }

@@ -11,18 +11,12 @@
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
+#include "player/text/command_ids.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {
 
 namespace {
-
-constexpr int kCommandCopyFen = 40196;
-constexpr int kCommandCopyCcFen = 40199;
-constexpr int kCommandCopyFenWithMoves = 40200;
-constexpr int kCommandPasteFen = 40197;
-constexpr int kCommandCopyBoard = 40113;
-constexpr int kCommandCopyMoveList = 40114;
 
 // Shift turns a position copy into its mirror image; read as the command runs.
 bool shiftHeld() { return wxGetKeyState(WXK_SHIFT); }
@@ -44,12 +38,12 @@ void copyBoard(CMainWindow& frame) {
 void copyMoveList(CMainWindow&) { copyMoveListToClipboard(); }
 
 constexpr std::array kRows = {
-    MenuCommand{kCommandCopyBoard, &copyBoard},
-    MenuCommand{kCommandCopyMoveList, &copyMoveList},
-    MenuCommand{kCommandCopyFen, &copyFen},
-    MenuCommand{kCommandCopyCcFen, &copyCcFen},
-    MenuCommand{kCommandCopyFenWithMoves, &copyFenWithMoves},
-    MenuCommand{kCommandPasteFen, &pasteFen},
+    MenuCommand{kCommandCopyToClipboardChessboard, &copyBoard},
+    MenuCommand{kCommandCopyToClipboardMoveList, &copyMoveList},
+    MenuCommand{kCommandCopyToClipboardFenPosition, &copyFen},
+    MenuCommand{kCommandCopyToClipboardCcFenPosition, &copyCcFen},
+    MenuCommand{kCommandCopyToClipboardUcciFenFromBeginning, &copyFenWithMoves},
+    MenuCommand{kCommandPasteFenPosition, &pasteFen},
 };
 
 }  // namespace

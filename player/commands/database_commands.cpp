@@ -4,12 +4,11 @@
 #include "player/commands/command_table.h"
 #include "player/database/database_browser.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
 namespace {
-
-constexpr int kCommandBrowseDatabase = 40131;
 
 // The browser only reads the file and the list; opening a game from it
 // waits for a running search to stop, so it is always available.

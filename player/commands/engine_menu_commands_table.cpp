@@ -10,6 +10,7 @@
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_commands.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
@@ -53,17 +54,21 @@ bool lowPriorityShown(const CMainWindow&) { return lowPriority == -1; }
 bool normalPriorityShown(const CMainWindow&) { return lowPriority == 0; }
 
 constexpr std::array kRows = {
-    MenuCommand{40019, &playNow, &canPlayNow},
-    MenuCommand{40017, [](CMainWindow&) { stopThinking(); }},
-    MenuCommand{40020, &nextBestMove, &canPlayNextBest},
-    MenuCommand{40069, &showHint, &canHint},
-    MenuCommand{40072, [](CMainWindow&) { toggleNoComputer(); }, &canSwitchComputer, &noComputer},
-    MenuCommand{40176, &togglePermanentAnalysis, &canAnalysePermanently, &analysingPermanently},
-    MenuCommand{40177, &toggleComputedMoves, nullptr, &showingComputedMoves},
-    MenuCommand{40189, &switchIronPawn<1>, nullptr, &ironPawnShown<1>},
-    MenuCommand{40190, &switchIronPawn<0>, nullptr, &ironPawnShown<0>},
-    MenuCommand{40195, [](CMainWindow&) { setLowPriority(true); }, nullptr, &lowPriorityShown},
-    MenuCommand{40194, [](CMainWindow&) { setLowPriority(false); }, nullptr, &normalPriorityShown},
+    MenuCommand{kCommandPlayOnTheCurrentPosition, &playNow, &canPlayNow},
+    MenuCommand{kCommandStopThinking, [](CMainWindow&) { stopThinking(); }},
+    MenuCommand{kCommandNextBestMove, &nextBestMove, &canPlayNextBest},
+    MenuCommand{kCommandHint, &showHint, &canHint},
+    MenuCommand{kCommandNoComputerMode, [](CMainWindow&) { toggleNoComputer(); }, &canSwitchComputer,
+                &noComputer},
+    MenuCommand{kCommandPermanentAnalysis, &togglePermanentAnalysis, &canAnalysePermanently,
+                &analysingPermanently},
+    MenuCommand{kCommandShowComputedMovesArrows, &toggleComputedMoves, nullptr, &showingComputedMoves},
+    MenuCommand{kCommandHandicapBlackIronPawn, &switchIronPawn<1>, nullptr, &ironPawnShown<1>},
+    MenuCommand{kCommandHandicapRedIronPawn, &switchIronPawn<0>, nullptr, &ironPawnShown<0>},
+    MenuCommand{kCommandProcessPriorityLevelLow, [](CMainWindow&) { setLowPriority(true); }, nullptr,
+                &lowPriorityShown},
+    MenuCommand{kCommandProcessPriorityLevelNormal, [](CMainWindow&) { setLowPriority(false); }, nullptr,
+                &normalPriorityShown},
 };
 
 }  // namespace

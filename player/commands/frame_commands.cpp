@@ -4,6 +4,7 @@
 #include "player/commands/command_table.h"
 #include "player/dialogs/about_dialog.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
@@ -18,7 +19,7 @@ void showAbout(CMainWindow& frame) {
 
 constexpr std::array kRows = {
     MenuCommand{kCommandExit, &exitProgram},
-    MenuCommand{kCommandAbout, &showAbout},
+    MenuCommand{kCommandAboutZorvan, &showAbout},
 };
 
 }  // namespace

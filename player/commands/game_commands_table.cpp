@@ -13,6 +13,7 @@
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
@@ -58,16 +59,16 @@ void saveGameToDatabase(CMainWindow& frame) {
 }
 
 constexpr std::array kRows = {
-    MenuCommand{40009, &newGame},
-    MenuCommand{40001, &onLoadGame, &outsideSetup},
-    MenuCommand{40003, &onSaveGame, &outsideSetup},
-    MenuCommand{40012, &takeBackOne, &canTakeBack},
-    MenuCommand{40013, &takeBackAllMoves, &canTakeBack},
-    MenuCommand{40014, &replayOne, &canReplay},
-    MenuCommand{40016, &replayAllMoves, &canReplay},
-    MenuCommand{40073, &onGotoMove, &canGoToMove},
-    MenuCommand{40187, &automaticReplay, &canReplayAutomatically, &replayingAutomatically},
-    MenuCommand{40133, &saveGameToDatabase},
+    MenuCommand{kCommandNewGame, &newGame},
+    MenuCommand{kCommandLoadGame, &onLoadGame, &outsideSetup},
+    MenuCommand{kCommandSaveGame, &onSaveGame, &outsideSetup},
+    MenuCommand{kCommandTakeBack1Move, &takeBackOne, &canTakeBack},
+    MenuCommand{kCommandTakeBackAll, &takeBackAllMoves, &canTakeBack},
+    MenuCommand{kCommandReplay1Move, &replayOne, &canReplay},
+    MenuCommand{kCommandReplayAll, &replayAllMoves, &canReplay},
+    MenuCommand{kCommandGotoMove, &onGotoMove, &canGoToMove},
+    MenuCommand{kCommandAutomaticReplay, &automaticReplay, &canReplayAutomatically, &replayingAutomatically},
+    MenuCommand{kCommandSaveGameToDatabase, &saveGameToDatabase},
 };
 
 }  // namespace

@@ -12,13 +12,12 @@
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
 #include "player/sheets/level_sheet.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
 namespace {
 
-constexpr int kCommandCustomLevel = 110;
-constexpr int kCommandInfinite = 40057;
 constexpr std::int32_t kInfiniteLevel = 127;
 
 struct LevelItem {
@@ -26,8 +25,11 @@ struct LevelItem {
   std::int32_t level;
 };
 constexpr LevelItem kLevels[] = {
-    {40107, -2}, {40109, -1}, {40117, 0}, {40205, 1}, {40223, 2}, {40224, 3}, {40222, 4},
-    {40208, 5},  {40220, 6},  {40028, 8}, {40029, 10}, {40030, 12}, {kCommandInfinite, kInfiniteLevel},
+    {kCommandLevelFirstSteps1, -2}, {kCommandLevelFirstSteps2, -1}, {kCommandLevelFirstSteps3, 0},
+    {kCommandLevelBeginnerElo1350, 1}, {kCommandLevelBeginnerElo1400, 2}, {kCommandLevelBeginnerElo1450, 3},
+    {kCommandLevelBeginnerElo1500, 4}, {kCommandLevelBeginnerElo1550, 5}, {kCommandLevelBeginnerElo1600, 6},
+    {kCommandLevelMiddlePlayer, 8}, {kCommandLevelConfirmedPlayer, 10}, {kCommandLevelAdvancedPlayer, 12},
+    {kCommandLevelInfinite, kInfiniteLevel},
 };
 
 struct MoveTimeItem {
@@ -35,7 +37,8 @@ struct MoveTimeItem {
   std::uint32_t milliseconds;
 };
 constexpr MoveTimeItem kMoveTimes[] = {
-    {40031, 1000}, {40032, 2000}, {40033, 5000}, {40102, 10000}, {40034, 20000},
+    {kCommandLevel1SecondMove, 1000}, {kCommandLevel2SecondsMove, 2000}, {kCommandLevel5SecondsMove, 5000},
+    {kCommandLevel10SecondsMove, 10000}, {kCommandLevel20SecondsMove, 20000},
 };
 
 struct GameTimeItem {
@@ -43,7 +46,8 @@ struct GameTimeItem {
   std::uint32_t minutes;
 };
 constexpr GameTimeItem kGameTimes[] = {
-    {40035, 2}, {40036, 5}, {40037, 10}, {40038, 20}, {40039, 30}, {40040, 60},
+    {kCommandLevel2MinGame, 2}, {kCommandLevel5MinGame, 5}, {kCommandLevel10MinGame, 10},
+    {kCommandLevel20MinGame, 20}, {kCommandLevel30MinGame, 30}, {kCommandLevel1HourGame, 60},
 };
 
 bool enabled(const CMainWindow&) { return levelCommandsEnabled(); }
@@ -52,7 +56,7 @@ template <std::size_t I>
 void chooseLevel(CMainWindow& frame) {
   if (!levelCommandsEnabled()) return;
   cc::setFixedDepth(kLevels[I].level);
-  if constexpr (kLevels[I].command == kCommandInfinite) {
+  if constexpr (kLevels[I].command == kCommandLevelInfinite) {
     // No depth limit: both clocks start again from their base.
     cc::resetClock();
     refreshTarget(RefreshTarget::Clocks);
@@ -119,7 +123,7 @@ constexpr auto joined(const std::array<T, N>&... parts) {
 constexpr auto kRows = joined(levelRows(std::make_index_sequence<std::size(kLevels)>()),
                               moveTimeRows(std::make_index_sequence<std::size(kMoveTimes)>()),
                               gameTimeRows(std::make_index_sequence<std::size(kGameTimes)>()),
-                              std::array{MenuCommand{kCommandCustomLevel, &customLevel, &enabled}});
+                              std::array{MenuCommand{kCommandLevelCustom, &customLevel, &enabled}});
 
 }  // namespace
 

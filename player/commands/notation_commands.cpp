@@ -15,6 +15,7 @@
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/windows/think_window.h"
 
@@ -124,30 +125,27 @@ void togglePinyin(CMainWindow& frame) {
 
 bool pinyinChecked(const CMainWindow&) { return namesInPinyin != 0; }
 
-constexpr int kLanguagesButton = 40151;
-constexpr int kPinyinCommand = 40181;
-
 constexpr std::array kRows = {
-    notationRow<40063, cc::NotationCoord0>(),
-    notationRow<40064, cc::NotationCoord1>(),
-    notationRow<40065, cc::NotationWxf>(),
-    notationRow<40066, cc::NotationAxf>(),
-    notationRow<40128, cc::NotationCxq>(),
-    notationRow<40180, cc::NotationChineseEq>(),
-    notationRow<40179, cc::NotationChinese>(),
-    coordinateRow<40074, 0>(),
-    coordinateRow<40075, 1>(),
-    coordinateRow<40076, 2>(),
-    coordinateRow<40077, 3>(),
-    coordinateRow<40129, 4>(),
+    notationRow<kCommandNotationCoordinate0, cc::NotationCoord0>(),
+    notationRow<kCommandNotationCoordinate1, cc::NotationCoord1>(),
+    notationRow<kCommandNotationWxf, cc::NotationWxf>(),
+    notationRow<kCommandNotationAxf, cc::NotationAxf>(),
+    notationRow<kCommandNotationCoordinateCxq, cc::NotationCxq>(),
+    notationRow<kCommandNotationChineseEq, cc::NotationChineseEq>(),
+    notationRow<kCommandNotationChinese, cc::NotationChinese>(),
+    coordinateRow<kCommandBoardCoordinatesCoordinates0, 0>(),
+    coordinateRow<kCommandBoardCoordinatesCoordinates1, 1>(),
+    coordinateRow<kCommandBoardCoordinatesChinese, 2>(),
+    coordinateRow<kCommandBoardCoordinatesNone, 3>(),
+    coordinateRow<kCommandBoardCoordinatesCoordinatesCxq, 4>(),
     languageRow<kLanguages[0].languageCommand>(),
     languageRow<kLanguages[1].languageCommand>(),
     languageRow<kLanguages[2].languageCommand>(),
     languageRow<kLanguages[3].languageCommand>(),
     languageRow<kLanguages[4].languageCommand>(),
     languageRow<kLanguages[5].languageCommand>(),
-    MenuCommand{kLanguagesButton, &cycleLanguage},
-    MenuCommand{kPinyinCommand, &togglePinyin, nullptr, &pinyinChecked},
+    MenuCommand{kCommandNextLanguage, &cycleLanguage},
+    MenuCommand{kCommandLanguageTranslateNamesFromChineseToPinyin, &togglePinyin, nullptr, &pinyinChecked},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/engine_table_work.h"
 #include "player/frame/sound_playback.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
@@ -59,11 +60,13 @@ bool soundChecked(const CMainWindow&) {
 constexpr std::array kRows = {
     MenuCommand{kCommandPonder, &togglePonder, &notAnalysingAGame, &ponderChecked},
     MenuCommand{kCommandSaveOnEachMove, &toggleSaveOnEachMove, &notAnalysingAGame, &saveOnEachMoveChecked},
-    MenuCommand{kCommandDragAndDrop, &chooseMoveSelection<true>, nullptr, &moveSelectionChecked<true>},
-    MenuCommand{kCommandClickAndClick, &chooseMoveSelection<false>, nullptr, &moveSelectionChecked<false>},
-    MenuCommand{kCommandSoundNone, &chooseSound<0>, nullptr, &soundChecked<0>},
-    MenuCommand{kCommandSoundCard, &chooseSound<1>, nullptr, &soundChecked<1>},
-    MenuCommand{kCommandEngineConfiguration, &runEngineConfiguration, &engineConfigurationEnabled},
+    MenuCommand{kCommandMoveSelectionDragAndDrop, &chooseMoveSelection<true>, nullptr,
+                &moveSelectionChecked<true>},
+    MenuCommand{kCommandMoveSelectionClickAndClick, &chooseMoveSelection<false>, nullptr,
+                &moveSelectionChecked<false>},
+    MenuCommand{kCommandSoundsNone, &chooseSound<0>, nullptr, &soundChecked<0>},
+    MenuCommand{kCommandSoundsSoundCard, &chooseSound<1>, nullptr, &soundChecked<1>},
+    MenuCommand{kCommandChessEngineConfiguration, &runEngineConfiguration, &engineConfigurationEnabled},
 };
 
 }  // namespace

@@ -9,15 +9,6 @@ namespace zm {
 
 class CMainWindow;
 
-inline constexpr int kCommandPonder = 40005;
-inline constexpr int kCommandSaveOnEachMove = 40056;
-inline constexpr int kCommandDragAndDrop = 40060;
-inline constexpr int kCommandClickAndClick = 40061;
-inline constexpr int kCommandSoundNone = 40110;
-inline constexpr int kCommandSoundCard = 40111;
-inline constexpr int kCommandAnalyzeGame = 40115;
-inline constexpr int kCommandEngineConfiguration = 40116;
-
 // Pondering on or off. On clears permanent analysis (the two exclude each
 // other); off while the engine ponders stops that search at its next poll.
 void setPondering(bool on);

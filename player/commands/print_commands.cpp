@@ -4,13 +4,11 @@
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/printing/move_list_printout.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
 namespace {
-
-constexpr int kCommandPrintMoveList = 40083;
-constexpr int kCommandPrintGraphicalMoveList = 40198;
 
 void printMoveList(CMainWindow& frame) {
   printGame(&frame, PrintForm::MoveList, static_cast<int>(frame.settings().pieceSet));
@@ -22,7 +20,7 @@ void printGraphicalMoveList(CMainWindow& frame) {
 
 constexpr std::array kRows = {
     MenuCommand{kCommandPrintMoveList, &printMoveList},
-    MenuCommand{kCommandPrintGraphicalMoveList, &printGraphicalMoveList},
+    MenuCommand{kCommandPrintGraphicalMovelist, &printGraphicalMoveList},
 };
 
 }  // namespace

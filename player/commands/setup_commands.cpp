@@ -7,6 +7,7 @@
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/commands/setup_actions.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
@@ -45,33 +46,33 @@ constexpr MenuCommand handicapRow() {
 }
 
 constexpr std::array kRows = {
-    MenuCommand{40051, &beginSetup, &canBeginSetup},
-    MenuCommand{40052, &endSetupWithDialog, &canEditSetup},
-    MenuCommand{40085, &emptySetupBoardCommand, &canEditSetup},
-    MenuCommand{40104, &revertSetupColors, &canEditSetup},
-    MenuCommand{40126, &mirrorSetupBoard, &canEditSetup},
-    addRow<40086, kKind<cc::ptype::Pawn, cc::Red>>(),
-    addRow<40087, kKind<cc::ptype::Advisor, cc::Red>>(),
-    addRow<40088, kKind<cc::ptype::Elephant, cc::Red>>(),
-    addRow<40089, kKind<cc::ptype::Horse, cc::Red>>(),
-    addRow<40090, kKind<cc::ptype::Cannon, cc::Red>>(),
-    addRow<40091, kKind<cc::ptype::Chariot, cc::Red>>(),
-    addRow<40092, kKind<cc::ptype::Pawn, cc::Black>>(),
-    addRow<40093, kKind<cc::ptype::Advisor, cc::Black>>(),
-    addRow<40095, kKind<cc::ptype::Elephant, cc::Black>>(),
-    addRow<40096, kKind<cc::ptype::Horse, cc::Black>>(),
-    addRow<40094, kKind<cc::ptype::Cannon, cc::Black>>(),
-    addRow<40097, kKind<cc::ptype::Chariot, cc::Black>>(),
-    handicapRow<40041, 0>(),
-    handicapRow<40042, 1>(),
-    handicapRow<40043, 2>(),
-    handicapRow<40044, 3>(),
-    handicapRow<40045, 4>(),
-    handicapRow<40046, 5>(),
-    handicapRow<40047, 6>(),
-    handicapRow<40048, 7>(),
-    handicapRow<40049, 8>(),
-    handicapRow<40050, 9>(),
+    MenuCommand{kCommandSetupPosition, &beginSetup, &canBeginSetup},
+    MenuCommand{kCommandEndSetupPosition, &endSetupWithDialog, &canEditSetup},
+    MenuCommand{kCommandSetupEmptyBoard, &emptySetupBoardCommand, &canEditSetup},
+    MenuCommand{kCommandSetupRevertColors, &revertSetupColors, &canEditSetup},
+    MenuCommand{kCommandSetupLeftRightSymmetry, &mirrorSetupBoard, &canEditSetup},
+    addRow<kCommandSetupAddRedPawn, kKind<cc::ptype::Pawn, cc::Red>>(),
+    addRow<kCommandSetupAddRedAdviser, kKind<cc::ptype::Advisor, cc::Red>>(),
+    addRow<kCommandSetupAddRedElephant, kKind<cc::ptype::Elephant, cc::Red>>(),
+    addRow<kCommandSetupAddRedHorse, kKind<cc::ptype::Horse, cc::Red>>(),
+    addRow<kCommandSetupAddRedCannon, kKind<cc::ptype::Cannon, cc::Red>>(),
+    addRow<kCommandSetupAddRedChariot, kKind<cc::ptype::Chariot, cc::Red>>(),
+    addRow<kCommandSetupAddBlackPawn, kKind<cc::ptype::Pawn, cc::Black>>(),
+    addRow<kCommandSetupAddBlackAdviser, kKind<cc::ptype::Advisor, cc::Black>>(),
+    addRow<kCommandSetupAddBlackElephant, kKind<cc::ptype::Elephant, cc::Black>>(),
+    addRow<kCommandSetupAddBlackHorse, kKind<cc::ptype::Horse, cc::Black>>(),
+    addRow<kCommandSetupAddBlackCannon, kKind<cc::ptype::Cannon, cc::Black>>(),
+    addRow<kCommandSetupAddBlackChariot, kKind<cc::ptype::Chariot, cc::Black>>(),
+    handicapRow<kCommandHandicapNone, 0>(),
+    handicapRow<kCommandHandicap2Pawns, 1>(),
+    handicapRow<kCommandHandicap1Knight, 2>(),
+    handicapRow<kCommandHandicap1Cannon, 3>(),
+    handicapRow<kCommandHandicap2Knights, 4>(),
+    handicapRow<kCommandHandicap1CannonAnd1Knight, 5>(),
+    handicapRow<kCommandHandicap1Chariot, 6>(),
+    handicapRow<kCommandHandicap1ChariotAnd1Knight, 7>(),
+    handicapRow<kCommandHandicap1ChariotAnd1Cannon, 8>(),
+    handicapRow<kCommandHandicap1Chariot1CannonAnd1Knight, 9>(),
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "player/commands/tool_window_openers.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 
 namespace zm {
 
@@ -39,9 +40,9 @@ template <std::size_t... Kind>
 constexpr auto windowRows(std::index_sequence<Kind...>) {
   return std::array{
       windowRow<static_cast<ToolWindow>(Kind)>()...,
-      MenuCommand{40170, [](CMainWindow& frame) { frame.toggleGameToolbar(); }, nullptr,
+      MenuCommand{kCommandGameToolbar, [](CMainWindow& frame) { frame.toggleGameToolbar(); }, nullptr,
                   [](const CMainWindow& frame) { return frame.gameToolbarShown(); }},
-      MenuCommand{40171, [](CMainWindow& frame) { frame.toggleDesignToolbar(); }, nullptr,
+      MenuCommand{kCommandDesignToolbar, [](CMainWindow& frame) { frame.toggleDesignToolbar(); }, nullptr,
                   [](const CMainWindow& frame) { return frame.designToolbarShown(); }},
   };
 }

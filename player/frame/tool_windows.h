@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "player/text/command_ids.h"
+
 class wxTopLevelWindow;
 
 namespace zm {
@@ -58,14 +60,14 @@ constexpr bool inToolWindowOrder(const Line (&lines)[N], ToolWindow Line::*kind)
 // One row per kind, in the enum's order; the checks below refuse a missing,
 // extra or misplaced row, and turns that skip or repeat a place.
 inline constexpr ToolWindowRow kToolWindowRows[] = {
-    {ToolWindow::Comment, "Comment", "CommentsWindow", 0, 40122, 3, 7},
-    {ToolWindow::Thinking, "Reflexion", "ThinkingWindow", 1, 40011, 0, 1},
-    {ToolWindow::Log, "Logs", "LogsWindow", 0, 40119, 1, 0},
-    {ToolWindow::Clock, "Clock", "ClockWindow", 1, 40008, 5, 2},
-    {ToolWindow::MiniClock, "MiniClockWindow", "MiniClockWindow", 0, 40136, 4, 3},
-    {ToolWindow::EvaluationGraph, "BarGraph", "BarGraphWindow", 1, 40108, 7, 4},
-    {ToolWindow::MoveList, "Liste", "GameListWindow", 1, 40018, 6, 5},
-    {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0, 40106, 2, 6},
+    {ToolWindow::Comment, "Comment", "CommentsWindow", 0, kCommandComments, 3, 7},
+    {ToolWindow::Thinking, "Reflexion", "ThinkingWindow", 1, kCommandThinking, 0, 1},
+    {ToolWindow::Log, "Logs", "LogsWindow", 0, kCommandLogs, 1, 0},
+    {ToolWindow::Clock, "Clock", "ClockWindow", 1, kCommandClock, 5, 2},
+    {ToolWindow::MiniClock, "MiniClockWindow", "MiniClockWindow", 0, kCommandMiniClock, 4, 3},
+    {ToolWindow::EvaluationGraph, "BarGraph", "BarGraphWindow", 1, kCommandEvaluationBarGraph, 7, 4},
+    {ToolWindow::MoveList, "Liste", "GameListWindow", 1, kCommandGameList, 6, 5},
+    {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0, kCommandGameStatus, 2, 6},
 };
 
 namespace tool_window_rows {

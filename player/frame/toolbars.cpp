@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 
 #include "player/imaging/pictures.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 
@@ -19,57 +20,60 @@ namespace {
 using E = DropDownEntry;
 
 constexpr DropDownEntry kPieceSetMenu[] = {
-    {E::Item, 40142, "Set 1"}, {E::Item, 40143, "Set 2"}, {E::Item, 40144, "Set 3"},
-    {E::Item, 40145, "Set 4"}, {E::Item, 40146, "Set 5"}, {E::Item, 40147, "Set 6"},
-    {E::Item, 40148, "Set 7"}, {E::Item, 40149, "Western"},
+    {E::Item, kCommandPieceSet1, "Set 1"}, {E::Item, kCommandPieceSet2, "Set 2"},
+    {E::Item, kCommandPieceSet3, "Set 3"}, {E::Item, kCommandPieceSet4, "Set 4"},
+    {E::Item, kCommandPieceSet5, "Set 5"}, {E::Item, kCommandPieceSet6, "Set 6"},
+    {E::Item, kCommandPieceSet7, "Set 7"}, {E::Item, kCommandPieceSetWestern, "Western"},
 };
 
 constexpr DropDownEntry kBoardStyleMenu[] = {
     {E::Popup, 0, "Textures"},
-    {E::Item, 40152, "Wood 1"},
-    {E::Item, 40153, "Wood - Brown"},
-    {E::Item, 40154, "Grey Wall"},
-    {E::Item, 40155, "Rose Paper"},
-    {E::Item, 40156, "Soft Green"},
-    {E::Item, 40157, "Marble - Yellow"},
-    {E::Item, 40160, "Wood - Grey"},
-    {E::Item, 40161, "Marble - Grey"},
-    {E::Item, 40162, "Wood - Orange"},
-    {E::Item, 40163, "Wood - Brown Light"},
-    {E::Item, 40164, "Leather - Green"},
-    {E::Item, 40227, "Misc - Beige"},
-    {E::Item, 40229, "Stone - Green"},
-    {E::Item, 40231, "Wood - Beige"},
-    {E::Item, 40234, "Wood - Mixed"},
-    {E::Item, 40235, "Stone - Red"},
+    {E::Item, kCommandBoardStyleWood1, "Wood 1"},
+    {E::Item, kCommandBoardStyleWoodBrown, "Wood - Brown"},
+    {E::Item, kCommandBoardStyleGreyWall, "Grey Wall"},
+    {E::Item, kCommandBoardStyleRosePaper, "Rose Paper"},
+    {E::Item, kCommandBoardStyleSoftGreen, "Soft Green"},
+    {E::Item, kCommandBoardStyleMarbleYellow, "Marble - Yellow"},
+    {E::Item, kCommandBoardStyleWoodGrey, "Wood - Grey"},
+    {E::Item, kCommandBoardStyleMarbleGrey, "Marble - Grey"},
+    {E::Item, kCommandBoardStyleWoodOrange, "Wood - Orange"},
+    {E::Item, kCommandBoardStyleWoodBrownLight, "Wood - Brown Light"},
+    {E::Item, kCommandBoardStyleLeatherGreen, "Leather - Green"},
+    {E::Item, kCommandBoardStyleMiscBeige, "Misc - Beige"},
+    {E::Item, kCommandBoardStyleStoneGreen, "Stone - Green"},
+    {E::Item, kCommandBoardStyleWoodBeige, "Wood - Beige"},
+    {E::Item, kCommandBoardStyleWoodMixed, "Wood - Mixed"},
+    {E::Item, kCommandBoardStyleStoneRed, "Stone - Red"},
     {E::End, 0, nullptr},
     {E::Popup, 0, "Colors"},
-    {E::Item, 40158, "Green"},
-    {E::Item, 40159, "Kaki"},
-    {E::Item, 40165, "Blue"},
-    {E::Item, 40182, "Grey"},
-    {E::Item, 40242, "Pink"},
-    {E::Item, 40244, "Beige"},
+    {E::Item, kCommandBoardStyleGreen, "Green"},
+    {E::Item, kCommandBoardStyleKaki, "Kaki"},
+    {E::Item, kCommandBoardStyleBlue, "Blue"},
+    {E::Item, kCommandBoardStyleGrey, "Grey"},
+    {E::Item, kCommandBoardStylePink, "Pink"},
+    {E::Item, kCommandBoardStyleBeige, "Beige"},
     {E::Separator, 0, nullptr},
-    {E::Item, 40166, "custom..."},
+    {E::Item, kCommandBoardStyleCustom, "custom..."},
     {E::End, 0, nullptr},
 };
 
 constexpr DropDownEntry kLanguageMenu[] = {
-    {E::Item, 40067, "Francais"}, {E::Item, 40068, "English"},  {E::Item, 40120, "Espanol"},
-    {E::Item, 40121, "Deutsch"},  {E::Item, 40168, "中文"}, {E::Item, 40191, "繁體中文"},
+    {E::Item, kCommandLanguageFrancais, "Francais"}, {E::Item, kCommandLanguageEnglish, "English"},
+    {E::Item, kCommandLanguageEspanol, "Espanol"}, {E::Item, kCommandLanguageDeutsch, "Deutsch"},
+    {E::Item, kCommandLanguageSimplifiedChinese, "中文"}, {E::Item, kCommandLanguageTraditionalChinese, "繁體中文"},
 };
 
 constexpr DropDownEntry kBoardSizeMenu[] = {
-    {E::Item, 40021, "Extra Small"}, {E::Item, 40022, "Small"},       {E::Item, 40203, "Medium"},
-    {E::Item, 40236, "Large"},       {E::Item, 40240, "Extra Large"},
+    {E::Item, kCommandBoardSize1, "Extra Small"}, {E::Item, kCommandBoardSize2, "Small"},
+    {E::Item, kCommandBoardSize3, "Medium"}, {E::Item, kCommandBoardSize4, "Large"},
+    {E::Item, kCommandBoardSize5, "Extra Large"},
 };
 
 // In simplified Chinese; its "M" item names a command nothing answers.
 constexpr DropDownEntry kBoardSizeMenuChinese[] = {
-    {E::Item, 40021, "XS 小棋盘"}, {E::Item, 40022, "S 棋盘"},
-    {E::Item, 40239, "M 大棋盘"},  {E::Item, 40236, "L 大棋盘"},
-    {E::Item, 40240, "XL 大棋盘"},
+    {E::Item, kCommandBoardSize1, "XS 小棋盘"}, {E::Item, kCommandBoardSize2, "S 棋盘"},
+    {E::Item, kCommandBoardSize3InChinese, "M 大棋盘"}, {E::Item, kCommandBoardSize4, "L 大棋盘"},
+    {E::Item, kCommandBoardSize5, "XL 大棋盘"},
 };
 
 struct Tooltip {
@@ -78,17 +82,21 @@ struct Tooltip {
 };
 
 constexpr Tooltip kTooltips[] = {
-    {40009, "New game"},          {40001, "Load game"},         {40003, "Save game"},
-    {40013, "Take back all moves"}, {40012, "Take back one move"}, {40014, "Replay one move"},
-    {40016, "Replay all moves"},  {40187, "Automatic replay"},  {40019, "Play"},
-    {40020, "Next best move"},    {40057, "Infinite level"},    {40004, "Vertical symmetry"},
-    {40141, "Horizontal symmetry"}, {40099, "Change pieces style"}, {40100, "Change board style"},
-    {40185, "Change board size"}, {40151, "Languages"},         {40017, "Stop thinking"},
-    {40072, "No computer mode"},  {40069, "Hint"},
+    {kCommandNewGame, "New game"}, {kCommandLoadGame, "Load game"}, {kCommandSaveGame, "Save game"},
+    {kCommandTakeBackAll, "Take back all moves"}, {kCommandTakeBack1Move, "Take back one move"},
+    {kCommandReplay1Move, "Replay one move"}, {kCommandReplayAll, "Replay all moves"},
+    {kCommandAutomaticReplay, "Automatic replay"}, {kCommandPlayOnTheCurrentPosition, "Play"},
+    {kCommandNextBestMove, "Next best move"}, {kCommandLevelInfinite, "Infinite level"},
+    {kCommandVerticalSymmetry, "Vertical symmetry"}, {kCommandHorizontalSymmetry, "Horizontal symmetry"},
+    {kCommandPiecesStyle, "Change pieces style"}, {kCommandBoardStyle, "Change board style"},
+    {kCommandNextBoardSize, "Change board size"}, {kCommandNextLanguage, "Languages"},
+    {kCommandStopThinking, "Stop thinking"}, {kCommandNoComputerMode, "No computer mode"},
+    {kCommandHint, "Hint"},
 };
 
 // Buttons that stay pressed while their option is on.
-constexpr int kCheckButtons[] = {40187, 40057, 40004, 40141, 40072};
+constexpr int kCheckButtons[] = {kCommandAutomaticReplay, kCommandLevelInfinite, kCommandVerticalSymmetry,
+                                 kCommandHorizontalSymmetry, kCommandNoComputerMode};
 
 bool isCheckButton(int command) {
   return std::find(std::begin(kCheckButtons), std::end(kCheckButtons), command) != std::end(kCheckButtons);
@@ -130,7 +138,8 @@ bool toolbarVisible(ToolbarKind kind, int boardSize, bool gameShown, bool design
 }
 
 bool hasDropDownMenu(int command) {
-  return command == 40099 || command == 40100 || command == 40185 || command == 40151;
+  return command == kCommandPiecesStyle || command == kCommandBoardStyle ||
+         command == kCommandNextBoardSize || command == kCommandNextLanguage;
 }
 
 wxString toolbarTooltip(int command) {
@@ -142,10 +151,10 @@ wxString toolbarTooltip(int command) {
 
 std::span<const DropDownEntry> dropDownEntries(int button, std::uint32_t language) {
   switch (button) {
-    case 40099: return kPieceSetMenu;
-    case 40100: return kBoardStyleMenu;
-    case 40151: return kLanguageMenu;
-    case 40185:
+    case kCommandPiecesStyle: return kPieceSetMenu;
+    case kCommandBoardStyle: return kBoardStyleMenu;
+    case kCommandNextLanguage: return kLanguageMenu;
+    case kCommandNextBoardSize:
       if (language == kSimplifiedChinese) return kBoardSizeMenuChinese;
       return kBoardSizeMenu;
     default: return {};

@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+#include "player/text/command_ids.h"
+
 class wxMenu;
 class wxSizer;
 class wxToolBar;
@@ -33,12 +35,14 @@ struct ToolbarShape {
 };
 
 inline constexpr int kGameToolbarButtons[] = {
-    40009, 40001, 40003, kToolbarSeparator, 40013, 40012, 40014, 40016, 40187,
-    kToolbarSeparator, 40019, 40020, kToolbarSeparator, 40057,
+    kCommandNewGame, kCommandLoadGame, kCommandSaveGame, kToolbarSeparator, kCommandTakeBackAll,
+    kCommandTakeBack1Move, kCommandReplay1Move, kCommandReplayAll, kCommandAutomaticReplay, kToolbarSeparator,
+    kCommandPlayOnTheCurrentPosition, kCommandNextBestMove, kToolbarSeparator, kCommandLevelInfinite,
 };
 inline constexpr int kDesignToolbarButtons[] = {
-    40004, 40141, kToolbarSeparator, 40099, 40100, 40185, 40151,
-    kToolbarSeparator, 40017, kToolbarSeparator, 40072, kToolbarSeparator, 40069,
+    kCommandVerticalSymmetry, kCommandHorizontalSymmetry, kToolbarSeparator, kCommandPiecesStyle,
+    kCommandBoardStyle, kCommandNextBoardSize, kCommandNextLanguage, kToolbarSeparator, kCommandStopThinking,
+    kToolbarSeparator, kCommandNoComputerMode, kToolbarSeparator, kCommandHint,
 };
 
 inline constexpr std::array<ToolbarShape, kToolbarCount> kToolbarShapes = {{

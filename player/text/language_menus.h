@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "player/text/command_ids.h"
 #include "player/text/translated_text.h"
 
 class wxMenuBar;
@@ -46,7 +47,9 @@ struct LanguageInfo {
   int languageCommand;  // the command that switches to the language
 };
 inline constexpr LanguageInfo kLanguages[kLanguageCount] = {
-    {101, 40067}, {100, 40068}, {103, 40120}, {102, 40121}, {170, 40168}, {179, 40191},
+    {101, kCommandLanguageFrancais}, {100, kCommandLanguageEnglish}, {103, kCommandLanguageEspanol},
+    {102, kCommandLanguageDeutsch}, {170, kCommandLanguageSimplifiedChinese},
+    {179, kCommandLanguageTraditionalChinese},
 };
 
 // The language a language command switches to.

@@ -11,6 +11,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/imaging/pictures.h"
+#include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
 
@@ -75,14 +76,36 @@ TEST_F(AppearanceCommands, EachChoiceTicksOnlyItself) {
   FrameSettings& s = frame->settings();
   std::uint32_t boardSize = 0;
   const Family families[] = {
-      {&s.pieceSet, {{40142, 1}, {40143, 2}, {40144, 3}, {40145, 4}, {40146, 5}, {40147, 6},
-                     {40148, 7}, {40149, 8}, {40150, 9}, {40192, 10}}},
-      {&s.boardType, {{40158, 0},  {40159, 1},  {40165, 2},  {40182, 3},  {40242, 4},  {40244, 5},
-                      {40152, 6},  {40153, 7},  {40154, 8},  {40155, 9},  {40156, 10}, {40157, 11},
-                      {40160, 12}, {40161, 13}, {40162, 14}, {40163, 15}, {40164, 16}, {40227, 17},
-                      {40229, 18}, {40231, 19}, {40234, 20}, {40235, 21}}},
-      {&boardSize, {{40021, 1}, {40022, 2}, {40203, 3}, {40236, 4}, {40240, 5}}},
-      {&s.animationSpeed, {{40080, 0}, {40082, 1}, {40081, 2}}},
+      {&s.pieceSet,
+       {{kCommandPieceSet1, 1},
+        {kCommandPieceSet2, 2},
+        {kCommandPieceSet3, 3},
+        {kCommandPieceSet4, 4},
+        {kCommandPieceSet5, 5},
+        {kCommandPieceSet6, 6},
+        {kCommandPieceSet7, 7},
+        {kCommandPieceSetWestern, 8},
+        {kCommandPieceSet9, 9},
+        {kCommandPieceSet10, 10}}},
+      {&s.boardType, {{kCommandBoardStyleGreen, 0},         {kCommandBoardStyleKaki, 1},
+                      {kCommandBoardStyleBlue, 2},          {kCommandBoardStyleGrey, 3},
+                      {kCommandBoardStylePink, 4},          {kCommandBoardStyleBeige, 5},
+                      {kCommandBoardStyleWood1, 6},         {kCommandBoardStyleWoodBrown, 7},
+                      {kCommandBoardStyleGreyWall, 8},      {kCommandBoardStyleRosePaper, 9},
+                      {kCommandBoardStyleSoftGreen, 10},    {kCommandBoardStyleMarbleYellow, 11},
+                      {kCommandBoardStyleWoodGrey, 12},     {kCommandBoardStyleMarbleGrey, 13},
+                      {kCommandBoardStyleWoodOrange, 14},   {kCommandBoardStyleWoodBrownLight, 15},
+                      {kCommandBoardStyleLeatherGreen, 16}, {kCommandBoardStyleMiscBeige, 17},
+                      {kCommandBoardStyleStoneGreen, 18},   {kCommandBoardStyleWoodBeige, 19},
+                      {kCommandBoardStyleWoodMixed, 20},    {kCommandBoardStyleStoneRed, 21}}},
+      {&boardSize,
+       {{kCommandBoardSize1, 1},
+        {kCommandBoardSize2, 2},
+        {kCommandBoardSize3, 3},
+        {kCommandBoardSize4, 4},
+        {kCommandBoardSize5, 5}}},
+      {&s.animationSpeed,
+       {{kCommandAnimationNone, 0}, {kCommandSlowAnimation, 1}, {kCommandFastAnimation, 2}}},
   };
   for (const Family& family : families) {
     for (const auto& [command, value] : family.commands) {
@@ -103,7 +126,9 @@ TEST_F(AppearanceCommands, EachChoiceTicksOnlyItself) {
 
 // A few commands of each family, through the menu: the board changes.
 TEST_F(AppearanceCommands, EachFamilyRedrawsTheBoard) {
-  const int commands[] = {40142, 40149, 40158, 40244, 40235, 40153, 40022, 40021};
+  const int commands[] = {kCommandPieceSet1,       kCommandPieceSetWestern,    kCommandBoardStyleGreen,
+                          kCommandBoardStyleBeige, kCommandBoardStyleStoneRed, kCommandBoardStyleWoodBrown,
+                          kCommandBoardSize2,      kCommandBoardSize1};
   for (const int command : commands) {
     const wxImage before = board();
     send(command);
@@ -118,15 +143,15 @@ TEST_F(AppearanceCommands, EachFamilyRedrawsTheBoard) {
 }
 
 TEST_F(AppearanceCommands, SetsNineAndTenDrawTheFourthSetsPicturesAndShowTheirTick) {
-  send(40145);
+  send(kCommandPieceSet4);
   const wxImage fourth = board();
-  for (const int command : {40150, 40192}) {
+  for (const int command : {kCommandPieceSet9, kCommandPieceSet10}) {
     send(command);
     EXPECT_TRUE(samePixels(fourth, board())) << command;
     EXPECT_TRUE(menuCommandChecked(*frame, command));
-    EXPECT_FALSE(menuCommandChecked(*frame, 40145));
+    EXPECT_FALSE(menuCommandChecked(*frame, kCommandPieceSet4));
   }
-  send(kCommandNextPieceSet);  // from 10 back to the first set
+  send(kCommandPiecesStyle);  // from 10 back to the first set
   EXPECT_EQ(frame->settings().pieceSet, 1u);
 }
 
@@ -136,12 +161,14 @@ TEST_F(AppearanceCommands, PiecesAreDrawnAtTheSizeOfTheirSetAndBoard) {
   };
   // One command at a time, each changing the set or the size.
   const Case cases[] = {
-      {40236, 4, 68}, {40147, 6, 65}, {40149, 8, 65}, {40240, 8, 95}, {40142, 1, 100},
+      {kCommandBoardSize4, 4, 68}, {kCommandPieceSet6, 6, 65}, {kCommandPieceSetWestern, 8, 65},
+      {kCommandBoardSize5, 8, 95}, {kCommandPieceSet1, 1, 100},
   };
   for (const Case& c : cases) {
-    if ((c.command == 40236 || c.command == 40240) && !menuCommandEnabled(*frame, c.command)) {
+    if ((c.command == kCommandBoardSize4 || c.command == kCommandBoardSize5) &&
+        !menuCommandEnabled(*frame, c.command)) {
       // A size the test display cannot hold is not offered: the board gets it directly.
-      frame->settings().boardSize = c.command == 40236 ? 4 : 5;
+      frame->settings().boardSize = c.command == kCommandBoardSize4 ? 4 : 5;
       relayoutBoard(*frame);
     } else {
       send(c.command);
@@ -154,15 +181,15 @@ TEST_F(AppearanceCommands, PiecesAreDrawnAtTheSizeOfTheirSetAndBoard) {
 
 TEST_F(AppearanceCommands, CyclingButtonsWalkTheirValues) {
   frame->settings().pieceSet = 7;
-  send(kCommandNextPieceSet);
+  send(kCommandPiecesStyle);
   EXPECT_EQ(frame->settings().pieceSet, 8u);
-  send(kCommandNextPieceSet);
+  send(kCommandPiecesStyle);
   EXPECT_EQ(frame->settings().pieceSet, 1u);
   EXPECT_EQ(frame->boardCanvas()->style().pieceSet, 1);
 
   frame->settings().boardType = 21;
   const wxImage before = board();
-  send(kCommandNextBoardType);
+  send(kCommandBoardStyle);
   EXPECT_EQ(frame->settings().boardType, 0u);
   EXPECT_FALSE(samePixels(before, board()));
 
@@ -177,7 +204,7 @@ TEST_F(AppearanceCommands, CyclingButtonsWalkTheirValues) {
 
 TEST_F(AppearanceCommands, SymmetriesTurnTheBoardAndComeBack) {
   const wxImage start = board();
-  for (const int command : {40004, 40141}) {
+  for (const int command : {kCommandVerticalSymmetry, kCommandHorizontalSymmetry}) {
     EXPECT_FALSE(menuCommandChecked(*frame, command));
     send(command);
     EXPECT_TRUE(menuCommandChecked(*frame, command));
@@ -186,28 +213,28 @@ TEST_F(AppearanceCommands, SymmetriesTurnTheBoardAndComeBack) {
     EXPECT_FALSE(menuCommandChecked(*frame, command));
     EXPECT_TRUE(samePixels(start, board())) << command;
   }
-  send(40004);
+  send(kCommandVerticalSymmetry);
   EXPECT_EQ(frame->settings().rotation, 1u);
   EXPECT_TRUE(frame->boardCanvas()->geometry().rotation);
 }
 
 TEST_F(AppearanceCommands, TransparencyShowsOnThePieceInTheHand) {
   frame->settings().alphaFactor = 200;  // as a settings file may hold
-  EXPECT_FALSE(menuCommandChecked(*frame, 40118));
-  send(40118);
+  EXPECT_FALSE(menuCommandChecked(*frame, kCommandAnimationUseTransparency));
+  send(kCommandAnimationUseTransparency);
   EXPECT_EQ(frame->settings().alphaFactor, 255u);
   BoardCanvas& canvas = *frame->boardCanvas();
   canvas.setHeldPiece(HeldPiece{cc::piece::RedChariot1, BoardSquare{0, 0}, std::nullopt});
   const wxImage opaque = board();
-  send(40118);
+  send(kCommandAnimationUseTransparency);
   EXPECT_EQ(frame->settings().alphaFactor, 128u);
-  EXPECT_TRUE(menuCommandChecked(*frame, 40118));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandAnimationUseTransparency));
   EXPECT_FALSE(samePixels(opaque, board()));
   canvas.setHeldPiece(std::nullopt);
 }
 
 TEST_F(AppearanceCommands, AnimationSpeedsAreExclusive) {
-  const int commands[] = {40080, 40082, 40081};
+  const int commands[] = {kCommandAnimationNone, kCommandSlowAnimation, kCommandFastAnimation};
   for (std::uint32_t speed = 0; speed < 3; ++speed) {
     send(commands[speed]);
     EXPECT_EQ(frame->settings().animationSpeed, speed);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 
 namespace zm {

@@ -10,6 +10,7 @@
 
 #include "player/controls/menu_item_look.h"
 #include "player/text/code_page.h"
+#include "player/text/command_ids.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {
@@ -18,20 +19,47 @@ namespace {
 // The English bar's commands, popup by popup.
 const std::set<int> kEnglishCommands = {
     // File
-    40009, 40001, 40003, 40056, 40113, 40114, 40196, 40199, 40200, 40197, 40083, 40198, 111,
+    kCommandNewGame, kCommandLoadGame, kCommandSaveGame, kCommandSaveOnEachMove,
+    kCommandCopyToClipboardChessboard, kCommandCopyToClipboardMoveList, kCommandCopyToClipboardFenPosition,
+    kCommandCopyToClipboardCcFenPosition, kCommandCopyToClipboardUcciFenFromBeginning,
+    kCommandPasteFenPosition, kCommandPrintMoveList, kCommandPrintGraphicalMovelist, kCommandExit,
     // Game
-    40073, 40012, 40013, 40014, 40016, 40107, 40109, 40117, 40205, 40223, 40224, 40222, 40208,
-    40220, 40028, 40029, 40030, 40031, 40032, 40033, 40102, 40034, 40035, 40036, 40037, 40038,
-    40039, 40040, 40057, 110, 40041, 40042, 40043, 40044, 40045, 40046, 40047, 40048, 40049,
-    40050, 40189, 40190, 40051, 40052, 40085, 40104, 40086, 40087, 40088, 40089, 40090, 40091,
-    40092, 40093, 40095, 40096, 40094, 40097, 40072, 40017,
+    kCommandGotoMove, kCommandTakeBack1Move, kCommandTakeBackAll, kCommandReplay1Move, kCommandReplayAll,
+    kCommandLevelFirstSteps1, kCommandLevelFirstSteps2, kCommandLevelFirstSteps3,
+    kCommandLevelBeginnerElo1350, kCommandLevelBeginnerElo1400, kCommandLevelBeginnerElo1450,
+    kCommandLevelBeginnerElo1500, kCommandLevelBeginnerElo1550, kCommandLevelBeginnerElo1600,
+    kCommandLevelMiddlePlayer, kCommandLevelConfirmedPlayer, kCommandLevelAdvancedPlayer,
+    kCommandLevel1SecondMove, kCommandLevel2SecondsMove, kCommandLevel5SecondsMove,
+    kCommandLevel10SecondsMove, kCommandLevel20SecondsMove, kCommandLevel2MinGame, kCommandLevel5MinGame,
+    kCommandLevel10MinGame, kCommandLevel20MinGame, kCommandLevel30MinGame, kCommandLevel1HourGame,
+    kCommandLevelInfinite, kCommandLevelCustom, kCommandHandicapNone, kCommandHandicap2Pawns,
+    kCommandHandicap1Knight, kCommandHandicap1Cannon, kCommandHandicap2Knights,
+    kCommandHandicap1CannonAnd1Knight, kCommandHandicap1Chariot, kCommandHandicap1ChariotAnd1Knight,
+    kCommandHandicap1ChariotAnd1Cannon, kCommandHandicap1Chariot1CannonAnd1Knight,
+    kCommandHandicapBlackIronPawn, kCommandHandicapRedIronPawn, kCommandSetupPosition,
+    kCommandEndSetupPosition, kCommandSetupEmptyBoard, kCommandSetupRevertColors, kCommandSetupAddRedPawn,
+    kCommandSetupAddRedAdviser, kCommandSetupAddRedElephant, kCommandSetupAddRedHorse,
+    kCommandSetupAddRedCannon, kCommandSetupAddRedChariot, kCommandSetupAddBlackPawn,
+    kCommandSetupAddBlackAdviser, kCommandSetupAddBlackElephant, kCommandSetupAddBlackHorse,
+    kCommandSetupAddBlackCannon, kCommandSetupAddBlackChariot, kCommandNoComputerMode, kCommandStopThinking,
     // Preferences
-    40004, 40141, 40170, 40171, 40100, 40099, 40183, 40021, 40022, 40060, 40061, 40080, 40081,
-    40082, 40118, 40063, 40064, 40128, 40065, 40066, 40179, 40077, 40074, 40075, 40129, 40076,
-    40181, 40067, 40068, 40120, 40121, 40168, 40110, 40111, 40194, 40195,
+    kCommandVerticalSymmetry, kCommandHorizontalSymmetry, kCommandGameToolbar, kCommandDesignToolbar,
+    kCommandBoardStyle, kCommandPiecesStyle, kCommandBoardSizeSmall, kCommandBoardSize1, kCommandBoardSize2,
+    kCommandMoveSelectionDragAndDrop, kCommandMoveSelectionClickAndClick, kCommandAnimationNone,
+    kCommandFastAnimation, kCommandSlowAnimation, kCommandAnimationUseTransparency,
+    kCommandNotationCoordinate0, kCommandNotationCoordinate1, kCommandNotationCoordinateCxq,
+    kCommandNotationWxf, kCommandNotationAxf, kCommandNotationChinese, kCommandBoardCoordinatesNone,
+    kCommandBoardCoordinatesCoordinates0, kCommandBoardCoordinatesCoordinates1,
+    kCommandBoardCoordinatesCoordinatesCxq, kCommandBoardCoordinatesChinese,
+    kCommandLanguageTranslateNamesFromChineseToPinyin, kCommandLanguageFrancais, kCommandLanguageEnglish,
+    kCommandLanguageEspanol, kCommandLanguageDeutsch, kCommandLanguageSimplifiedChinese, kCommandSoundsNone,
+    kCommandSoundsSoundCard, kCommandProcessPriorityLevelNormal, kCommandProcessPriorityLevelLow,
     // Thinking, Database, Windows, ?
-    40005, 40176, 40177, 40116, 40019, 40115, 40020, 40069, 40133, 40131, 40008, 40136, 40011,
-    40119, 40018, 40108, 40106, 40122, 112};
+    kCommandPonder, kCommandPermanentAnalysis, kCommandShowComputedMovesArrows,
+    kCommandChessEngineConfiguration, kCommandPlayOnTheCurrentPosition, kCommandAnalyzeAGame,
+    kCommandNextBestMove, kCommandHint, kCommandSaveGameToDatabase, kCommandBrowseDatabase, kCommandClock,
+    kCommandMiniClock, kCommandThinking, kCommandLogs, kCommandGameList, kCommandEvaluationBarGraph,
+    kCommandGameStatus, kCommandComments, kCommandAboutZorvan};
 
 struct LanguageBar {
   std::uint32_t language;
@@ -40,12 +68,27 @@ struct LanguageBar {
 };
 
 const LanguageBar kBars[] = {
-    {kFrench, {40194, 40195}, {}},
+    {kFrench, {kCommandProcessPriorityLevelNormal, kCommandProcessPriorityLevelLow}, {}},
     {kEnglish, {}, {}},
-    {kSpanish, {40122, 40181, 40194, 40195, 40197, 40198, 40200}, {40123}},
-    {kGerman, {40181, 40197, 40198, 40200}, {}},
-    {kSimplifiedChinese, {40141, 40181, 40183, 40189, 40190, 40194, 40195, 40200}, {}},
-    {kTraditionalChinese, {40194, 40195, 40197, 40198, 40199, 40200}, {40202}},
+    {kSpanish,
+     {kCommandComments, kCommandLanguageTranslateNamesFromChineseToPinyin, kCommandProcessPriorityLevelNormal,
+      kCommandProcessPriorityLevelLow, kCommandPasteFenPosition, kCommandPrintGraphicalMovelist,
+      kCommandCopyToClipboardUcciFenFromBeginning},
+     {kCommandSpanishComments}},
+    {kGerman,
+     {kCommandLanguageTranslateNamesFromChineseToPinyin, kCommandPasteFenPosition,
+      kCommandPrintGraphicalMovelist, kCommandCopyToClipboardUcciFenFromBeginning},
+     {}},
+    {kSimplifiedChinese,
+     {kCommandHorizontalSymmetry, kCommandLanguageTranslateNamesFromChineseToPinyin, kCommandBoardSizeSmall,
+      kCommandHandicapBlackIronPawn, kCommandHandicapRedIronPawn, kCommandProcessPriorityLevelNormal,
+      kCommandProcessPriorityLevelLow, kCommandCopyToClipboardUcciFenFromBeginning},
+     {}},
+    {kTraditionalChinese,
+     {kCommandProcessPriorityLevelNormal, kCommandProcessPriorityLevelLow, kCommandPasteFenPosition,
+      kCommandPrintGraphicalMovelist, kCommandCopyToClipboardCcFenPosition,
+      kCommandCopyToClipboardUcciFenFromBeginning},
+     {kCommandCopyToClipboardUcciGame}},
 };
 
 TEST(LanguageMenus, EachBarHoldsExactlyItsLanguagesCommands) {
@@ -92,7 +135,7 @@ TEST(LanguageMenus, LanguageCommandsAndTheirLabels) {
   for (std::uint32_t l = 0; l < kLanguageCount; ++l) {
     EXPECT_EQ(languageOfCommand(kLanguages[l].languageCommand), l);
   }
-  EXPECT_FALSE(languageOfCommand(40151));
+  EXPECT_FALSE(languageOfCommand(kCommandNextLanguage));
   EXPECT_FALSE(languageOfCommand(0));
   // The European bars write the accents; the Chinese bars do without them.
   const auto label = [](int command, std::uint32_t language) {
@@ -104,14 +147,16 @@ TEST(LanguageMenus, LanguageCommandsAndTheirLabels) {
     }
     return std::string("?");
   };
-  EXPECT_EQ(label(40067, kGerman), "Français");
-  EXPECT_EQ(label(40120, kFrench), "Español");
-  EXPECT_EQ(label(40067, kSimplifiedChinese), "Francais");
-  EXPECT_EQ(label(40120, kTraditionalChinese), "Espanol");
-  EXPECT_EQ(label(40168, kEnglish), "简体中文");
-  EXPECT_EQ(label(40168, kTraditionalChinese), "中文");
-  EXPECT_EQ(label(40181, kEnglish), "Translate names from chinese to  pinyin");
-  EXPECT_EQ(label(40181, kFrench), "Trancrire les noms chinois en Pinyin");
+  EXPECT_EQ(label(kCommandLanguageFrancais, kGerman), "Français");
+  EXPECT_EQ(label(kCommandLanguageEspanol, kFrench), "Español");
+  EXPECT_EQ(label(kCommandLanguageFrancais, kSimplifiedChinese), "Francais");
+  EXPECT_EQ(label(kCommandLanguageEspanol, kTraditionalChinese), "Espanol");
+  EXPECT_EQ(label(kCommandLanguageSimplifiedChinese, kEnglish), "简体中文");
+  EXPECT_EQ(label(kCommandLanguageSimplifiedChinese, kTraditionalChinese), "中文");
+  EXPECT_EQ(label(kCommandLanguageTranslateNamesFromChineseToPinyin, kEnglish),
+            "Translate names from chinese to  pinyin");
+  EXPECT_EQ(label(kCommandLanguageTranslateNamesFromChineseToPinyin, kFrench),
+            "Trancrire les noms chinois en Pinyin");
 }
 
 TEST(LanguageMenus, ExclusiveChoicesShowARoundMarkAndCanShowNone) {
@@ -121,18 +166,23 @@ TEST(LanguageMenus, ExclusiveChoicesShowARoundMarkAndCanShowNone) {
     ASSERT_NE(bar, nullptr);
     const auto item = [&](int command) { return bar->FindItem(toWxId(command)); };
     // Board size, handicap, level, language (its Chinese item too), sounds.
-    for (const int command : {40021, 40022, 40041, 40050, 40107, 40057, 110, 40067, 40168, 40110}) {
+    for (const int command : {kCommandBoardSize1, kCommandBoardSize2, kCommandHandicapNone,
+                              kCommandHandicap1Chariot1CannonAnd1Knight, kCommandLevelFirstSteps1,
+                              kCommandLevelInfinite, kCommandLevelCustom, kCommandLanguageFrancais,
+                              kCommandLanguageSimplifiedChinese, kCommandSoundsNone}) {
       ASSERT_NE(item(command), nullptr) << command;
       EXPECT_TRUE(drawnAsRadio(*item(command))) << command;
       EXPECT_EQ(item(command)->GetKind(), wxITEM_CHECK) << command;
     }
     // Switches keep their square mark.
-    for (const int command : {40056, 40004, 40118, 40005, 40008})
+    for (const int command : {kCommandSaveOnEachMove, kCommandVerticalSymmetry,
+                              kCommandAnimationUseTransparency, kCommandPonder, kCommandClock})
       EXPECT_FALSE(drawnAsRadio(*item(command))) << command;
     // A board size the menu does not list: none of its sizes is marked.
-    item(40021)->Check(true);
-    for (const int command : {40021, 40022}) item(command)->Check(false);
-    for (const int command : {40021, 40022}) EXPECT_FALSE(item(command)->IsChecked()) << command;
+    item(kCommandBoardSize1)->Check(true);
+    for (const int command : {kCommandBoardSize1, kCommandBoardSize2}) item(command)->Check(false);
+    for (const int command : {kCommandBoardSize1, kCommandBoardSize2})
+      EXPECT_FALSE(item(command)->IsChecked()) << command;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "cc_engine/game/engine_commands.h"
 #include "platform/settings/profile_store.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
@@ -51,12 +52,12 @@ struct LanguageLabels {
 
 TEST_F(MainWindowTest, LanguageCommandsSwitchTheMenuBarAndKeepTheTitle) {
   const LanguageLabels cases[] = {
-      {40067, kFrench, "&Fichier", "&Nouvelle partie", "F&enêtres"},
-      {40120, kSpanish, "&Archivo", "&Nueva partida", "&Ventanas"},
-      {40121, kGerman, "&Datei", "&Neue Partie", "&Fenster"},
-      {40168, kSimplifiedChinese, "文件(&F)", "新局(&N)", "窗口(&W)"},
-      {40191, kTraditionalChinese, "檔案(&F)", "新局(&N)", "視窗(&W)"},
-      {40068, kEnglish, "&File", "&New game", "&Windows"},
+      {kCommandLanguageFrancais, kFrench, "&Fichier", "&Nouvelle partie", "F&enêtres"},
+      {kCommandLanguageEspanol, kSpanish, "&Archivo", "&Nueva partida", "&Ventanas"},
+      {kCommandLanguageDeutsch, kGerman, "&Datei", "&Neue Partie", "&Fenster"},
+      {kCommandLanguageSimplifiedChinese, kSimplifiedChinese, "文件(&F)", "新局(&N)", "窗口(&W)"},
+      {kCommandLanguageTraditionalChinese, kTraditionalChinese, "檔案(&F)", "新局(&N)", "視窗(&W)"},
+      {kCommandLanguageEnglish, kEnglish, "&File", "&New game", "&Windows"},
   };
   for (const LanguageLabels& c : cases) {
     frame->SetTitle("game.zgf - somebody");
@@ -67,7 +68,7 @@ TEST_F(MainWindowTest, LanguageCommandsSwitchTheMenuBarAndKeepTheTitle) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->GetMenuLabel(0), wxString::FromUTF8(c.filePopup)) << c.command;
     EXPECT_EQ(bar->GetMenuLabel(5), wxString::FromUTF8(c.windowsPopup)) << c.command;
-    const wxMenuItem* item = bar->FindItem(toWxId(40009));
+    const wxMenuItem* item = bar->FindItem(toWxId(kCommandNewGame));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(c.newGame)) << c.command;
     const std::vector<int> expected = menuCommands(c.language);
@@ -80,9 +81,9 @@ TEST_F(MainWindowTest, CommandsWithoutAHandlerAreDisabled) {
   frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   const wxMenuBar* bar = frame->GetMenuBar();
   ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->IsEnabled(111));
-  EXPECT_TRUE(bar->IsEnabled(toWxId(40067)));
-  EXPECT_FALSE(bar->IsEnabled(toWxId(40183)));  // the small board has no handler
+  EXPECT_TRUE(bar->IsEnabled(kCommandExit));
+  EXPECT_TRUE(bar->IsEnabled(toWxId(kCommandLanguageFrancais)));
+  EXPECT_FALSE(bar->IsEnabled(toWxId(kCommandBoardSizeSmall)));  // the small board has no handler
 }
 
 TEST_F(MainWindowTest, ALanguageIndexThatIsNoLanguageLeavesNoMenuBar) {
@@ -97,7 +98,7 @@ TEST_F(MainWindowTest, ALanguageIndexThatIsNoLanguageLeavesNoMenuBar) {
 }
 
 TEST_F(MainWindowTest, ClosingStoresTheLanguageAndThePlacement) {
-  send(40121);
+  send(kCommandLanguageDeutsch);
   frame->SetSize(40, 50, 500, 400);
   test::flushGuiEvents();
   frame->Close(true);
@@ -112,10 +113,10 @@ TEST_F(MainWindowTest, ClosingStoresTheLanguageAndThePlacement) {
 TEST(LanguageCommand, OnlyLanguageCommandsChangeTheLanguage) {
   const std::uint32_t saved = languageIndex();
   cc::setLanguage(kEnglish);
-  EXPECT_FALSE(applyLanguageCommand(40068));
-  EXPECT_FALSE(applyLanguageCommand(40151));
+  EXPECT_FALSE(applyLanguageCommand(kCommandLanguageEnglish));
+  EXPECT_FALSE(applyLanguageCommand(kCommandNextLanguage));
   EXPECT_EQ(languageIndex(), kEnglish);
-  EXPECT_TRUE(applyLanguageCommand(40191));
+  EXPECT_TRUE(applyLanguageCommand(kCommandLanguageTraditionalChinese));
   EXPECT_EQ(languageIndex(), kTraditionalChinese);
   cc::setLanguage(saved);
 }

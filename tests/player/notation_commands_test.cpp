@@ -15,6 +15,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/windows/comment_window.h"
 #include "player/windows/evaluation_graph_window.h"
@@ -77,9 +78,11 @@ TEST_F(NotationCommands, NotationCommandsRewriteTheCommentLineAndTheThinkingLog)
     int command;
     std::uint32_t notation;
     const char* line;
-  } cases[] = {{40065, cc::NotationWxf, "  1.  C2.5"},       {40066, cc::NotationAxf, "  1.  C2=5"},
-               {40064, cc::NotationCoord1, "  1.  h3-e3"},    {40128, cc::NotationCxq, "  1.  h2-e2"},
-               {40063, cc::NotationCoord0, "  1.  h2-e2"}};
+  } cases[] = {{kCommandNotationWxf, cc::NotationWxf, "  1.  C2.5"},
+               {kCommandNotationAxf, cc::NotationAxf, "  1.  C2=5"},
+               {kCommandNotationCoordinate1, cc::NotationCoord1, "  1.  h3-e3"},
+               {kCommandNotationCoordinateCxq, cc::NotationCxq, "  1.  h2-e2"},
+               {kCommandNotationCoordinate0, cc::NotationCoord0, "  1.  h2-e2"}};
   for (const Case& c : cases) {
     send(c.command);
     EXPECT_EQ(cc::notationType, c.notation) << c.command;
@@ -88,11 +91,11 @@ TEST_F(NotationCommands, NotationCommandsRewriteTheCommentLineAndTheThinkingLog)
       EXPECT_EQ(comments->moveLine()->GetLabel(), c.line) << c.command;
     }
   }
-  send(40180);
+  send(kCommandNotationChineseEq);
   EXPECT_EQ(cc::notationType, cc::NotationChineseEq);
-  EXPECT_TRUE(checked(40180));
-  EXPECT_FALSE(checked(40179));
-  send(40065);
+  EXPECT_TRUE(checked(kCommandNotationChineseEq));
+  EXPECT_FALSE(checked(kCommandNotationChinese));
+  send(kCommandNotationWxf);
   // The log already shown is written again in the new notation.
   EXPECT_NE(shownLog().Find(" h8+7"), wxNOT_FOUND) << shownLog();
 }
@@ -102,8 +105,11 @@ TEST_F(NotationCommands, OnlyTheNumberedBoardCoordinatesSetTheNotation) {
     int command;
     std::uint32_t coordinate;
     std::uint32_t notationAfter;  // starting from WXF
-  } cases[] = {{40074, 0, cc::NotationCoord0}, {40075, 1, cc::NotationCoord1}, {40076, 2, cc::NotationWxf},
-               {40077, 3, cc::NotationWxf},    {40129, 4, cc::NotationWxf}};
+  } cases[] = {{kCommandBoardCoordinatesCoordinates0, 0, cc::NotationCoord0},
+               {kCommandBoardCoordinatesCoordinates1, 1, cc::NotationCoord1},
+               {kCommandBoardCoordinatesChinese, 2, cc::NotationWxf},
+               {kCommandBoardCoordinatesNone, 3, cc::NotationWxf},
+               {kCommandBoardCoordinatesCoordinatesCxq, 4, cc::NotationWxf}};
   for (const Case& c : cases) {
     cc::notationType = cc::NotationWxf;
     send(c.command);
@@ -119,35 +125,53 @@ TEST_F(NotationCommands, TheLanguagesButtonGoesRoundEverySixLanguages) {
                                  kTraditionalChinese, kFrench, kEnglish};
   CBarGraph* graph = openEvaluationGraph(frame->toolWindows(), frame);
   for (const std::uint32_t language : order) {
-    send(40151);
+    send(kCommandNextLanguage);
     EXPECT_EQ(languageIndex(), language);
     ASSERT_NE(frame->GetMenuBar(), nullptr);
-    EXPECT_TRUE(menuCommandEnabled(*frame, 40151));
+    EXPECT_TRUE(menuCommandEnabled(*frame, kCommandNextLanguage));
   }
   EXPECT_EQ(nextLanguage(7), kFrench);
   // The open windows follow the language.
-  send(40121);
+  send(kCommandLanguageDeutsch);
   EXPECT_EQ(graph->GetTitle(), "Histogramm");
   EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), "&Datei");
-  EXPECT_TRUE(checked(40121));
-  EXPECT_FALSE(checked(40068));
+  EXPECT_TRUE(checked(kCommandLanguageDeutsch));
+  EXPECT_FALSE(checked(kCommandLanguageEnglish));
   // Traditional Chinese comes from the drop-down's command as well.
-  send(40191);
+  send(kCommandLanguageTraditionalChinese);
   EXPECT_EQ(languageIndex(), kTraditionalChinese);
   EXPECT_EQ(graph->GetTitle(), wxString::FromUTF8("局面曲線圖"));
 }
 
 TEST_F(NotationCommands, PinyinSwitchesAndEveryCommandWorksDuringASearch) {
-  EXPECT_TRUE(checked(40181));
+  EXPECT_TRUE(checked(kCommandLanguageTranslateNamesFromChineseToPinyin));
   cc::searchControl.programState = cc::StateComputerMove;
-  send(40181);
+  send(kCommandLanguageTranslateNamesFromChineseToPinyin);
   EXPECT_EQ(namesInPinyin, 0u);
   EXPECT_FALSE(frame->boardCanvas()->style().namesInPinyin);
-  EXPECT_FALSE(checked(40181));
-  send(40181);
+  EXPECT_FALSE(checked(kCommandLanguageTranslateNamesFromChineseToPinyin));
+  send(kCommandLanguageTranslateNamesFromChineseToPinyin);
   EXPECT_TRUE(frame->boardCanvas()->style().namesInPinyin);
-  for (const int command : {40063, 40064, 40065, 40066, 40128, 40180, 40179, 40074, 40075, 40076, 40077,
-                            40129, 40067, 40068, 40120, 40121, 40168, 40191, 40151, 40181})
+  for (const int command : {kCommandNotationCoordinate0,
+                            kCommandNotationCoordinate1,
+                            kCommandNotationWxf,
+                            kCommandNotationAxf,
+                            kCommandNotationCoordinateCxq,
+                            kCommandNotationChineseEq,
+                            kCommandNotationChinese,
+                            kCommandBoardCoordinatesCoordinates0,
+                            kCommandBoardCoordinatesCoordinates1,
+                            kCommandBoardCoordinatesChinese,
+                            kCommandBoardCoordinatesNone,
+                            kCommandBoardCoordinatesCoordinatesCxq,
+                            kCommandLanguageFrancais,
+                            kCommandLanguageEnglish,
+                            kCommandLanguageEspanol,
+                            kCommandLanguageDeutsch,
+                            kCommandLanguageSimplifiedChinese,
+                            kCommandLanguageTraditionalChinese,
+                            kCommandNextLanguage,
+                            kCommandLanguageTranslateNamesFromChineseToPinyin})
     EXPECT_TRUE(menuCommandEnabled(*frame, command)) << command;
 }
 

@@ -19,6 +19,7 @@
 #include "player/clipboard/saved_game.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/game_guard.h"
@@ -112,7 +113,7 @@ class BoardAndMoveCopies : public ::testing::Test {
 
 TEST_F(BoardAndMoveCopies, TheBoardPictureHasTheBoardsSizeWhateverTheWindow) {
   frame->SetSize(900, 900);
-  ASSERT_TRUE(runMenuCommand(*frame, 40113));
+  ASSERT_TRUE(runMenuCommand(*frame, kCommandCopyToClipboardChessboard));
   wxBitmapDataObject data;
   {
     wxClipboardLocker lock;
@@ -143,7 +144,7 @@ TEST_F(BoardAndMoveCopies, ChineseMovesReachTheClipboardAsText) {
   cc::gameLength = 1;
   // "炮二平五" in GBK.
   std::strcpy(cc::gameRecord[0].chineseText, " \xC5\xDA\xB6\xFE\xC6\xBD\xCE\xE5");
-  ASSERT_TRUE(runMenuCommand(*frame, 40114));
+  ASSERT_TRUE(runMenuCommand(*frame, kCommandCopyToClipboardMoveList));
   EXPECT_EQ(pasteTextFromClipboard().value_or(""), " 1.  \xE7\x82\xAE\xE4\xBA\x8C\xE5\xB9\xB3\xE4\xBA\x94");
 }
 

@@ -14,6 +14,7 @@
 #include "player/clipboard/clipboard_text.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
@@ -52,41 +53,43 @@ class ClipboardCommands : public ::testing::Test {
 };
 
 TEST_F(ClipboardCommands, CopiesAndPasteRoundTripThroughTheClipboard) {
-  sendCommand(40196);
+  sendCommand(kCommandCopyToClipboardFenPosition);
   EXPECT_EQ(clipboard(), kStartFen);
-  sendCommand(40199);
+  sendCommand(kCommandCopyToClipboardCcFenPosition);
   EXPECT_EQ(clipboard(), "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR r");
 
   ASSERT_TRUE(copyTextToClipboard(std::string(kStartFen) + " moves h2e2 h9g7\r\n"));
-  sendCommand(40197);
+  sendCommand(kCommandPasteFenPosition);
   EXPECT_EQ(cc::gamePly, 2);
   EXPECT_EQ(cc::gameLength, 2);
   EXPECT_EQ(frame->boardCanvas()->scene().board[cc::squareAt(4, 2)], cc::gameBoard[cc::squareAt(4, 2)]);
   EXPECT_NE(cc::gameBoard[cc::squareAt(4, 2)], 0);  // the cannon stands on e2
 
-  sendCommand(40200);
+  sendCommand(kCommandCopyToClipboardUcciFenFromBeginning);
   EXPECT_EQ(clipboard(), std::string(kStartFen) + " moves h2e2 h9g7");
-  sendCommand(40196);
+  sendCommand(kCommandCopyToClipboardFenPosition);
   EXPECT_EQ(clipboard(), "rheakae1r/9/1c4hc1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR w");
 }
 
 // The commands stay enabled inside a search's message pump: the copies work
 // from the saved game, the paste leaves the position to the search.
 TEST_F(ClipboardCommands, DuringASearchCopiesWorkAndPasteIsRefused) {
-  for (int command : {40196, 40199, 40200, 40197}) EXPECT_TRUE(menuCommandEnabled(*frame, command));
+  for (int command : {kCommandCopyToClipboardFenPosition, kCommandCopyToClipboardCcFenPosition,
+                      kCommandCopyToClipboardUcciFenFromBeginning, kCommandPasteFenPosition})
+    EXPECT_TRUE(menuCommandEnabled(*frame, command));
   cc::searchControl.programState = cc::StateComputerMove;
   ASSERT_TRUE(copyTextToClipboard(std::string(kStartFen) + " moves h2e2"));
-  sendCommand(40197);
+  sendCommand(kCommandPasteFenPosition);
   EXPECT_EQ(cc::gamePly, 0);
   EXPECT_EQ(pasteGameFromClipboard(true, false), FenPasteResult::EngineBusy);
   EXPECT_EQ(pasteGameFromClipboard(false, true), FenPasteResult::SetupMode);
-  sendCommand(40196);
+  sendCommand(kCommandCopyToClipboardFenPosition);
   EXPECT_EQ(clipboard(), kStartFen);
 }
 
 TEST_F(ClipboardCommands, APasteOfForeignTextLeavesTheGame) {
   ASSERT_TRUE(copyTextToClipboard(std::string(kStartFen) + " moves h2e2"));
-  sendCommand(40197);
+  sendCommand(kCommandPasteFenPosition);
   ASSERT_EQ(cc::gamePly, 1);
   ASSERT_TRUE(copyTextToClipboard("Dear friend, moves a0a1"));
   EXPECT_EQ(pasteGameFromClipboard(false, false), FenPasteResult::BadPosition);

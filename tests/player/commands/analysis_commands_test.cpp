@@ -18,14 +18,13 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/dialogs/game_analysis_dialog.h"
+#include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/recording_host.h"
 
 namespace zm {
 namespace {
-
-constexpr int kCommandAnalyzeGame = 40115;
 
 // Answers the dialog: OK over the whole game with the time given, or Cancel.
 class AnswerAnalysis : public wxExpectModalBase<CAnalyseDialog, AnswerAnalysis> {
@@ -50,7 +49,7 @@ class StopFromPumpHost : public cc::test::RecordingHost {
   void pumpMessages() override {
     if (cc::searchControl.programState == cc::StateGameAnalysis && !ran) {
       ponderSeen = cc::gameFlowOptions.ponderEnabled;
-      ran = runMenuCommand(*frame, kCommandAnalyzeGame);
+      ran = runMenuCommand(*frame, kCommandAnalyzeAGame);
     }
     if (ran && ++pumpsAfter > 200) cc::searchControl.abortFlag = 1;  // never hang the run
   }
@@ -69,7 +68,7 @@ class AnalysisCommand : public test::FrameCommandTest {
     frame->autoReplay().running = false;
     test::FrameCommandTest::TearDown();
   }
-  bool enabled() const { return menuCommandEnabled(*frame, kCommandAnalyzeGame); }
+  bool enabled() const { return menuCommandEnabled(*frame, kCommandAnalyzeAGame); }
 
   std::uint32_t savedPonder = cc::gameFlowOptions.ponderEnabled;
 };
@@ -96,7 +95,7 @@ TEST_F(AnalysisCommand, CancelRunsNothing) {
   playMoves({"h2e2", "h9g7"});
   StopFromPumpHost host;
   host.frame = frame;
-  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeGame)), AnswerAnalysis(nullptr));
+  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeAGame)), AnswerAnalysis(nullptr));
   EXPECT_FALSE(host.ran) << "an analysis ran";
   EXPECT_EQ(cc::gamePly, 2);
 }
@@ -108,7 +107,7 @@ TEST_F(AnalysisCommand, TheCommandEnteredAgainStopsTheAnalysisAndPonderingComesB
   StopFromPumpHost host;
   host.frame = frame;
   // A minute a move: only the stop ends the analysis in time.
-  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeGame)), AnswerAnalysis("60"));
+  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandAnalyzeAGame)), AnswerAnalysis("60"));
   cc::searchControl.nodePollStep = cc::kDefaultNodePollStep;
 
   EXPECT_TRUE(host.ran);

@@ -43,6 +43,7 @@
 #include "player/input/move_road.h"
 #include "player/program/program_host.h"
 #include "player/services/log_lines.h"
+#include "player/text/command_ids.h"
 #include "player/text/translated_text.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -73,9 +74,6 @@ namespace {
 namespace fs = std::filesystem;
 using cc::test::mv;
 using test::ExpectMessage;
-
-constexpr int kCommandLoadGame = 40001;
-constexpr int kCommandSaveGame = 40003;
 
 std::string contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

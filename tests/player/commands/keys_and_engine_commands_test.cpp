@@ -24,6 +24,7 @@
 #include "player/commands/game_commands.h"
 #include "player/commands/board_events.h"
 #include "player/dialogs/input_dialog.h"
+#include "player/text/command_ids.h"
 #include "player/windows/evaluation_graph_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/support/positions.h"
@@ -56,7 +57,7 @@ TEST_F(KeysTest, F5WhilePonderingPlaysNowThoughTheMenuItemIsGreyed) {
   cc::ponderMove = mv("h9g7");
   ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);
   cc::searchControl.programState = cc::StatePonder;
-  EXPECT_FALSE(menuCommandEnabled(*frame, 40019));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPlayOnTheCurrentPosition));
   EXPECT_TRUE(handleBoardKey(*frame, WXK_F5));
   EXPECT_EQ(cc::searchControl.stopReason, cc::StopPlayNow);
   EXPECT_EQ(cc::searchControl.abortFlag, 1u);
@@ -152,11 +153,11 @@ TEST_F(KeysTest, TheAutomaticReplayCommandSwitchesTheFramesReplayAndLoadingStops
   cc::gameFlowOptions.computerPlaysBlack = 0;
   playMoves({"h2e2", "h9g7"});
   cc::takeBackAll();
-  EXPECT_TRUE(menuCommandEnabled(*frame, 40187));
-  EXPECT_TRUE(runMenuCommand(*frame, 40187));
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandAutomaticReplay));
+  EXPECT_TRUE(runMenuCommand(*frame, kCommandAutomaticReplay));
   EXPECT_TRUE(frame->autoReplay().running);
-  EXPECT_TRUE(menuCommandChecked(*frame, 40187));
-  EXPECT_FALSE(menuCommandEnabled(*frame, 40019));  // no play while replaying
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandAutomaticReplay));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPlayOnTheCurrentPosition));  // no play while replaying
   toggleAutoReplay(*frame, false);
   EXPECT_FALSE(frame->autoReplay().running);
   toggleAutoReplay(*frame, false);
@@ -223,9 +224,9 @@ TEST_F(KeysTest, AHintWithNoMoveSaysSo) {
 TEST_F(KeysTest, NoComputerModeSwitchesBothSidesTogether) {
   cc::gameFlowOptions.computerPlaysRed = 0;
   cc::gameFlowOptions.computerPlaysBlack = 1;
-  EXPECT_FALSE(menuCommandChecked(*frame, 40072));
+  EXPECT_FALSE(menuCommandChecked(*frame, kCommandNoComputerMode));
   toggleNoComputer();
-  EXPECT_TRUE(menuCommandChecked(*frame, 40072));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandNoComputerMode));
   toggleNoComputer();
   EXPECT_EQ(cc::gameFlowOptions.computerPlaysRed, 1u);
   EXPECT_EQ(cc::gameFlowOptions.computerPlaysBlack, 1u);
@@ -248,10 +249,11 @@ TEST_F(KeysTest, PermanentAnalysisSwitchesPonderingOffForGood) {
 TEST_F(KeysTest, TheLowPriorityShowsWhatTheSystemGranted) {
   setLowPriority(true);
   EXPECT_EQ(lowPriority, -1);
-  EXPECT_TRUE(menuCommandChecked(*frame, 40195));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandProcessPriorityLevelLow));
   setLowPriority(false);
   // Raising it again may be refused to an ordinary user; the mark follows.
-  EXPECT_TRUE(menuCommandChecked(*frame, lowPriority == -1 ? 40195 : 40194));
+  EXPECT_TRUE(menuCommandChecked(
+      *frame, lowPriority == -1 ? kCommandProcessPriorityLevelLow : kCommandProcessPriorityLevelNormal));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/settings/profile_store.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/frame/sound_playback.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -31,8 +32,6 @@
 
 namespace zm {
 namespace {
-
-constexpr int kCommandBrowseDatabase = 40131;
 
 // Runs one command from inside the search's pump once the search deepens;
 // stops a search that did not stop itself, so that no test hangs.
@@ -137,23 +136,24 @@ TEST_F(OptionCommands, SwitchesMoveSelectionAndSounds) {
   EXPECT_EQ(frame->settings().engine.saveOnEachMove, save);
 
   // A selected piece is dropped by either mode command.
-  for (const int command : {kCommandClickAndClick, kCommandDragAndDrop, kCommandDragAndDrop}) {
+  for (const int command : {kCommandMoveSelectionClickAndClick, kCommandMoveSelectionDragAndDrop,
+                            kCommandMoveSelectionDragAndDrop}) {
     frame->boardCanvas()->setHeldPiece(HeldPiece{9, BoardSquare{0, 0}, std::nullopt});
     send(command);
     EXPECT_FALSE(frame->boardCanvas()->scene().held.has_value()) << command;
-    EXPECT_EQ(frame->settings().moveSelection, command == kCommandDragAndDrop ? 1u : 0u);
-    EXPECT_EQ(checked(kCommandDragAndDrop), command == kCommandDragAndDrop);
-    EXPECT_EQ(checked(kCommandClickAndClick), command == kCommandClickAndClick);
+    EXPECT_EQ(frame->settings().moveSelection, command == kCommandMoveSelectionDragAndDrop ? 1u : 0u);
+    EXPECT_EQ(checked(kCommandMoveSelectionDragAndDrop), command == kCommandMoveSelectionDragAndDrop);
+    EXPECT_EQ(checked(kCommandMoveSelectionClickAndClick), command == kCommandMoveSelectionClickAndClick);
     EXPECT_TRUE(enabled(command));
   }
 
-  send(kCommandSoundCard);
+  send(kCommandSoundsSoundCard);
   EXPECT_EQ(soundOn, 1u);
-  EXPECT_TRUE(checked(kCommandSoundCard));
-  EXPECT_FALSE(checked(kCommandSoundNone));
-  send(kCommandSoundNone);
+  EXPECT_TRUE(checked(kCommandSoundsSoundCard));
+  EXPECT_FALSE(checked(kCommandSoundsNone));
+  send(kCommandSoundsNone);
   EXPECT_EQ(soundOn, 0u);
-  EXPECT_TRUE(checked(kCommandSoundNone));
+  EXPECT_TRUE(checked(kCommandSoundsNone));
 }
 
 // Confirming the sheet stores every option, as closing the program does,
@@ -164,7 +164,7 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
   ASSERT_NE(frame->databaseBrowser().open(), nullptr);
   const wxWindowID browser = frame->databaseBrowser().open()->GetId();
   CProfileStore store;
-  wxTEST_DIALOG(send(kCommandEngineConfiguration), ConfirmSheet(false));
+  wxTEST_DIALOG(send(kCommandChessEngineConfiguration), ConfirmSheet(false));
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_FALSE(store.hasValue("Options", "Ponder"));
   store.close();
@@ -174,7 +174,7 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
   cc::hashSizeSetting = 1;
   cc::sizeHashTables(1);
   cc::hashTableRed[0].entries[0].hashLo = 3;
-  wxTEST_DIALOG(send(kCommandEngineConfiguration), ConfirmSheet(true));
+  wxTEST_DIALOG(send(kCommandChessEngineConfiguration), ConfirmSheet(true));
   EXPECT_EQ(cc::hashTableRed[0].entries[0].hashLo, 0u);  // the shown page applied
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   EXPECT_EQ(store.getInt("Options", "Ponder", 7), 0);
@@ -188,12 +188,12 @@ TEST_F(OptionCommands, TheEngineSheetStoresEveryOptionOnlyWhenConfirmed) {
   // Also while a search runs (its tables wait for it to unwind), never in
   // setup mode.
   cc::searchControl.programState = cc::StatePonder;
-  EXPECT_TRUE(enabled(kCommandEngineConfiguration));
+  EXPECT_TRUE(enabled(kCommandChessEngineConfiguration));
   cc::searchControl.programState = cc::StateIdle;
-  runMenuCommand(*frame, 40051);
+  runMenuCommand(*frame, kCommandSetupPosition);
   ASSERT_TRUE(frame->setupMode());
-  EXPECT_FALSE(enabled(kCommandEngineConfiguration));
-  EXPECT_FALSE(runMenuCommand(*frame, kCommandEngineConfiguration));
+  EXPECT_FALSE(enabled(kCommandChessEngineConfiguration));
+  EXPECT_FALSE(runMenuCommand(*frame, kCommandChessEngineConfiguration));
 }
 
 TEST_F(OptionCommands, ExitDuringASearchStopsItFirstAndStoresTheSettings) {

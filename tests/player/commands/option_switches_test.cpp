@@ -24,6 +24,7 @@
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/engine_table_work.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
@@ -32,8 +33,6 @@
 
 namespace zm {
 namespace {
-
-constexpr int kPermanentAnalysis = 40176;
 
 // Four gigabytes, whatever this machine has: the table sizes the sheet asks
 // for are judged against a known memory.
@@ -76,11 +75,11 @@ TEST_F(OptionSwitchesTest, PonderingAndPermanentAnalysisNeverRunTogether) {
   // The computer thinks on its move: switching analysis on starts nothing.
   cc::searchControl.programState = cc::StateComputerMove;
   cc::gameFlowOptions.ponderEnabled = 1;
-  send(kPermanentAnalysis);
+  send(kCommandPermanentAnalysis);
   expectSwitches(0, 1);
   send(kCommandPonder);
   expectSwitches(1, 0);
-  send(kPermanentAnalysis);
+  send(kCommandPermanentAnalysis);
   expectSwitches(0, 1);
   cc::searchControl.programState = cc::StateIdle;
 }
@@ -98,7 +97,7 @@ TEST_F(OptionSwitchesTest, AfterAGameAnalysisPonderingComesBackUnlessAnalysisWas
     cc::gameFlowOptions.ponderEnabled = 0;  // as the analysis runs
     cc::searchControl.programState = cc::StateGameAnalysis;
     EXPECT_FALSE(menuCommandEnabled(*frame, kCommandPonder));
-    if (c.analysisSwitchedOn) send(kPermanentAnalysis);
+    if (c.analysisSwitchedOn) send(kCommandPermanentAnalysis);
     cc::searchControl.programState = cc::StateIdle;
     givePonderingBack(c.ponderBefore);
     expectSwitches(c.ponderAfter, c.analysisSwitchedOn ? 1 : 0);
@@ -149,8 +148,8 @@ TEST_F(OptionSwitchesTest, TheSheetOpenedInASearchLeavesItsTablesUntilItHasUnwou
   bool enabledInSearch = false, ran = false, tablesWaited = false, storedInSearch = true;
   std::int32_t contemptInSearch = 0;
   host.duringSearch = [&] {
-    enabledInSearch = menuCommandEnabled(*frame, kCommandEngineConfiguration);
-    wxTEST_DIALOG(ran = runMenuCommand(*frame, kCommandEngineConfiguration), ConfirmSheetWithContempt());
+    enabledInSearch = menuCommandEnabled(*frame, kCommandChessEngineConfiguration);
+    wxTEST_DIALOG(ran = runMenuCommand(*frame, kCommandChessEngineConfiguration), ConfirmSheetWithContempt());
     contemptInSearch = cc::contemptRed;
     tablesWaited = tableWorkWaiting();
     CProfileStore store;

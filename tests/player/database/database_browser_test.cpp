@@ -33,6 +33,7 @@
 #include "player/database/search_page.h"
 #include "player/program/program_host.h"
 #include "platform/settings/profile_store.h"
+#include "player/text/command_ids.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
@@ -486,7 +487,7 @@ TEST_F(DatabaseBrowser, ADamagedFileSaysSoAndIsNeverWrittenBehindTheDamage) {
 }
 
 TEST_F(DatabaseBrowser, TheBrowseCommandHasARowAndClosingForgetsTheBrowser) {
-  const MenuCommand* row = findMenuCommand(40131);
+  const MenuCommand* row = findMenuCommand(kCommandBrowseDatabase);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->enabled, nullptr);
   openDatabaseBrowser(slot, nullptr);  // the same browser comes to the front

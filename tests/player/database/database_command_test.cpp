@@ -15,6 +15,7 @@
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
+#include "player/text/command_ids.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/database/database_fixture.h"
@@ -26,9 +27,6 @@ namespace zm {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kCommandSaveToDatabase = 40133;
-constexpr int kCommandSetupPosition = 40051;
 
 class SaveToDatabaseCommand : public test::FrameCommandTest {
  protected:
@@ -80,7 +78,7 @@ TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   std::string bytes = test::fileBytes(file);
   storeDatabasePath(file);
 
-  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase)),
+  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGameToDatabase)),
                 test::ExpectDatabaseMessage("The game cannot be stored. " + damage));
   EXPECT_EQ(test::fileBytes(file), bytes);
 
@@ -89,7 +87,7 @@ TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   bytes[4] = 2;
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   test::forgetTestDatabase();
-  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase)),
+  wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGameToDatabase)),
                 test::ExpectDatabaseMessage("The game cannot be stored. " + file.string() +
                                             " is a game database of version 2, which this program cannot read"));
   EXPECT_EQ(test::fileBytes(file), bytes);
@@ -97,7 +95,7 @@ TEST_F(SaveToDatabaseCommand, AStoreTheFileRefusesIsShown) {
   // A sound file takes the game without a word.
   storeDatabasePath(folder.path() / "fresh.zvd");
   test::forgetTestDatabase();
-  EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase));
+  EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGameToDatabase));
   EXPECT_EQ(cc::database.count(), 1);
 }
 
@@ -108,8 +106,8 @@ TEST_F(SaveToDatabaseCommand, IsOfferedInSetupModeToo) {
   test::forgetTestDatabase();
   send(kCommandSetupPosition);
   ASSERT_TRUE(frame->setupMode());
-  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandSaveToDatabase));
-  EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveToDatabase));
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandSaveGameToDatabase));
+  EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGameToDatabase));
   EXPECT_EQ(cc::database.count(), 1);
   cancelSetup(*frame);
 }

@@ -23,6 +23,7 @@
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/program/program_start.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
@@ -38,8 +39,6 @@ using test::frameFitsBoard;
 using test::waitFor;
 
 constexpr const char* kBoardSizeVariable = "ZM_TEST_BOARD_SIZE";
-constexpr int kCommandRotation = 40004;
-constexpr int kCommandSymmetry = 40141;
 
 // The largest board's frame (1700 pixels of board, 11 cells high) stands
 // whole on this screen.
@@ -163,9 +162,11 @@ TEST(BoardAppearanceSession, OnAFreshDisplay) {
     // The first command after the start is a toolbar's; the drop-down
     // buttons' arrows would open their menus, so the board style comes from
     // the Preferences menu.
-    s.clickTool("the toolbar's Vertical symmetry", kCommandRotation, flagBecomes(frame.settings().rotation, frame.settings().rotation ^ 1));
+    s.clickTool("the toolbar's Vertical symmetry", kCommandVerticalSymmetry,
+                flagBecomes(frame.settings().rotation, frame.settings().rotation ^ 1));
     s.preferencesItem("Preferences, Board style", kBoardStylePlace, typeBecomes(nextBoardType(frame.settings().boardType)));
-    s.clickTool("the toolbar's Horizontal symmetry", kCommandSymmetry, flagBecomes(frame.settings().symmetry, frame.settings().symmetry ^ 1));
+    s.clickTool("the toolbar's Horizontal symmetry", kCommandHorizontalSymmetry,
+                flagBecomes(frame.settings().symmetry, frame.settings().symmetry ^ 1));
     s.preferencesItem("Preferences, Horizontal symmetry", kHorizontalSymmetryPlace,
                       flagBecomes(frame.settings().symmetry, frame.settings().symmetry ^ 1));
 

@@ -7,12 +7,14 @@
 #include "player/commands/appearance_commands.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
 
 namespace zm {
 namespace {
 
-constexpr int kSizeCommands[] = {40021, 40022, 40203, 40236, 40240};
+constexpr int kSizeCommands[] = {kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3,
+                                 kCommandBoardSize4, kCommandBoardSize5};
 
 TEST(BoardSizeFit, OnA1600By1200ScreenTheTwoLargestSizesAreNotOffered) {
   const BoardStyle style;  // both toolbars shown
@@ -38,8 +40,8 @@ TEST_F(BoardSizeMenu, OnlyTheSizesThatFitTheDisplayAreEnabledAndTheButtonSkipsTh
   buildFrame();
   const wxRect area = wxDisplay(0u).GetClientArea();
   ASSERT_LT(area.width, 1700) << "the test display holds even the largest board";
-  EXPECT_TRUE(menuCommandEnabled(*frame, 40021));
-  EXPECT_FALSE(menuCommandEnabled(*frame, 40240));  // 1700 pixels wide
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandBoardSize1));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandBoardSize5));  // 1700 pixels wide
   for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
     EXPECT_EQ(menuCommandEnabled(*frame, kSizeCommands[size - 1]), boardSizeFitsDisplay(*frame, size)) << size;
   }

@@ -27,6 +27,7 @@
 #include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/digital_clock_window.h"
@@ -75,10 +76,14 @@ std::vector<int> buttonsOf(const wxToolBar& toolbar) {
 
 TEST_F(FrameLifeTest, EachToolbarHoldsItsButtonsInOrderWithArrowsOnTheFourMenuButtons) {
   build();
-  const std::vector<int> game = {40009, 40001, 40003, 0,     40013, 40012, 40014,
-                                 40016, 40187, 0,     40019, 40020, 0,     40057};
-  const std::vector<int> design = {40004, 40141, 0, 40099, 40100, 40185, 40151,
-                                   0,     40017, 0, 40072, 0,     40069};
+  const std::vector<int> game = {kCommandNewGame, kCommandLoadGame, kCommandSaveGame, 0, kCommandTakeBackAll,
+                                 kCommandTakeBack1Move, kCommandReplay1Move, kCommandReplayAll,
+                                 kCommandAutomaticReplay, 0, kCommandPlayOnTheCurrentPosition,
+                                 kCommandNextBestMove, 0, kCommandLevelInfinite};
+  const std::vector<int> design = {kCommandVerticalSymmetry, kCommandHorizontalSymmetry, 0,
+                                   kCommandPiecesStyle, kCommandBoardStyle, kCommandNextBoardSize,
+                                   kCommandNextLanguage, 0, kCommandStopThinking, 0, kCommandNoComputerMode,
+                                   0, kCommandHint};
   for (const ToolbarKind kind : {ToolbarKind::LargeGame, ToolbarKind::SmallGame}) {
     ASSERT_NE(bar(kind), nullptr);
     EXPECT_EQ(buttonsOf(*bar(kind)), game);
@@ -86,13 +91,14 @@ TEST_F(FrameLifeTest, EachToolbarHoldsItsButtonsInOrderWithArrowsOnTheFourMenuBu
   for (const ToolbarKind kind : {ToolbarKind::LargeDesign, ToolbarKind::SmallDesign}) {
     ASSERT_NE(bar(kind), nullptr);
     EXPECT_EQ(buttonsOf(*bar(kind)), design);
-    for (const int command : {40099, 40100, 40185, 40151}) {
+    for (const int command :
+         {kCommandPiecesStyle, kCommandBoardStyle, kCommandNextBoardSize, kCommandNextLanguage}) {
       const wxToolBarToolBase* tool = bar(kind)->FindById(toWxId(command));
       ASSERT_NE(tool, nullptr);
       EXPECT_EQ(tool->GetKind(), wxITEM_DROPDOWN) << command;
       EXPECT_NE(tool->GetDropdownMenu(), nullptr) << command;
     }
-    EXPECT_EQ(bar(kind)->FindById(toWxId(40004))->GetKind(), wxITEM_CHECK);
+    EXPECT_EQ(bar(kind)->FindById(toWxId(kCommandVerticalSymmetry))->GetKind(), wxITEM_CHECK);
   }
   EXPECT_EQ(bar(ToolbarKind::LargeGame)->GetToolBitmapSize(), wxSize(32, 32));
   EXPECT_EQ(bar(ToolbarKind::SmallGame)->GetToolBitmapSize(), wxSize(16, 15));
@@ -112,19 +118,19 @@ TEST_F(FrameLifeTest, TheBoardSizeChoosesTheToolbarPairAndTheSwitchesHideOnlyThe
     EXPECT_TRUE(bar(c.design)->IsShown());
     EXPECT_FALSE(bar(c.otherGame)->IsShown());
     EXPECT_FALSE(bar(c.otherDesign)->IsShown());
-    EXPECT_TRUE(menuItemChecked(40170));
-    EXPECT_TRUE(menuItemChecked(40171));
+    EXPECT_TRUE(menuItemChecked(kCommandGameToolbar));
+    EXPECT_TRUE(menuItemChecked(kCommandDesignToolbar));
     const int boardTop = frame->boardCanvas()->GetPosition().y;
     EXPECT_GT(boardTop, 0);
 
-    send(40171);  // the design toolbar goes, the game toolbar stays
+    send(kCommandDesignToolbar);  // the design toolbar goes, the game toolbar stays
     EXPECT_TRUE(bar(c.game)->IsShown());
     EXPECT_FALSE(bar(c.design)->IsShown());
     EXPECT_FALSE(bar(c.otherDesign)->IsShown());
-    EXPECT_FALSE(menuItemChecked(40171));
-    EXPECT_TRUE(menuItemChecked(40170));
+    EXPECT_FALSE(menuItemChecked(kCommandDesignToolbar));
+    EXPECT_TRUE(menuItemChecked(kCommandGameToolbar));
 
-    send(40170);  // both gone: the board moves up under the menu
+    send(kCommandGameToolbar);  // both gone: the board moves up under the menu
     EXPECT_FALSE(bar(c.game)->IsShown());
     EXPECT_FALSE(bar(c.otherGame)->IsShown());
     EXPECT_EQ(frame->boardCanvas()->GetPosition().y, 0);
@@ -132,7 +138,7 @@ TEST_F(FrameLifeTest, TheBoardSizeChoosesTheToolbarPairAndTheSwitchesHideOnlyThe
     // apply the new size later).
     EXPECT_EQ(frame->GetSizer()->CalcMin().y, frame->boardCanvas()->GetSize().y);
 
-    send(40171);
+    send(kCommandDesignToolbar);
     EXPECT_TRUE(bar(c.design)->IsShown());
     EXPECT_FALSE(bar(c.game)->IsShown());
     frame->Destroy();
@@ -162,21 +168,31 @@ TEST(DropDownMenus, EachButtonOpensItsMenuAndChineseHasItsOwnSizes) {
     }
     return out;
   };
-  EXPECT_EQ(commandsOf(40099, kEnglish),
-            (std::vector<int>{40142, 40143, 40144, 40145, 40146, 40147, 40148, 40149}));
-  EXPECT_EQ(commandsOf(40151, kGerman), (std::vector<int>{40067, 40068, 40120, 40121, 40168, 40191}));
-  EXPECT_EQ(commandsOf(40185, kEnglish), (std::vector<int>{40021, 40022, 40203, 40236, 40240}));
-  EXPECT_EQ(commandsOf(40185, kSimplifiedChinese), (std::vector<int>{40021, 40022, 40239, 40236, 40240}));
-  EXPECT_EQ(commandsOf(40185, kTraditionalChinese), commandsOf(40185, kEnglish));
-  const std::vector<int> styles = commandsOf(40100, kEnglish);
+  EXPECT_EQ(
+      commandsOf(kCommandPiecesStyle, kEnglish),
+      (std::vector<int>{kCommandPieceSet1, kCommandPieceSet2, kCommandPieceSet3, kCommandPieceSet4,
+                        kCommandPieceSet5, kCommandPieceSet6, kCommandPieceSet7, kCommandPieceSetWestern}));
+  EXPECT_EQ(commandsOf(kCommandNextLanguage, kGerman),
+            (std::vector<int>{kCommandLanguageFrancais, kCommandLanguageEnglish, kCommandLanguageEspanol,
+                              kCommandLanguageDeutsch, kCommandLanguageSimplifiedChinese,
+                              kCommandLanguageTraditionalChinese}));
+  EXPECT_EQ(commandsOf(kCommandNextBoardSize, kEnglish),
+            (std::vector<int>{kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3, kCommandBoardSize4,
+                              kCommandBoardSize5}));
+  EXPECT_EQ(commandsOf(kCommandNextBoardSize, kSimplifiedChinese),
+            (std::vector<int>{kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3InChinese,
+                              kCommandBoardSize4, kCommandBoardSize5}));
+  EXPECT_EQ(commandsOf(kCommandNextBoardSize, kTraditionalChinese),
+            commandsOf(kCommandNextBoardSize, kEnglish));
+  const std::vector<int> styles = commandsOf(kCommandBoardStyle, kEnglish);
   EXPECT_EQ(styles.size(), 16u + 7u);
-  EXPECT_EQ(styles.front(), 40152);
-  EXPECT_EQ(styles.back(), 40166);
-  EXPECT_TRUE(dropDownEntries(40009, kEnglish).empty());
-  EXPECT_EQ(buildDropDownMenu(40009, kEnglish), nullptr);
+  EXPECT_EQ(styles.front(), kCommandBoardStyleWood1);
+  EXPECT_EQ(styles.back(), kCommandBoardStyleCustom);
+  EXPECT_TRUE(dropDownEntries(kCommandNewGame, kEnglish).empty());
+  EXPECT_EQ(buildDropDownMenu(kCommandNewGame, kEnglish), nullptr);
 
   ASSERT_TRUE(test::ensureGuiApp());
-  std::unique_ptr<wxMenu> menu(buildDropDownMenu(40100, kEnglish));
+  std::unique_ptr<wxMenu> menu(buildDropDownMenu(kCommandBoardStyle, kEnglish));
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->GetMenuItemCount(), 2u);
   EXPECT_EQ(menu->FindItemByPosition(0)->GetItemLabelText(), "Textures");
@@ -184,21 +200,21 @@ TEST(DropDownMenus, EachButtonOpensItsMenuAndChineseHasItsOwnSizes) {
   const wxMenu* colours = menu->FindItemByPosition(1)->GetSubMenu();
   EXPECT_EQ(colours->GetMenuItemCount(), 8u);  // six colours, a separator, custom
   EXPECT_TRUE(colours->FindItemByPosition(6)->IsSeparator());
-  std::unique_ptr<wxMenu> sizes(buildDropDownMenu(40185, kSimplifiedChinese));
+  std::unique_ptr<wxMenu> sizes(buildDropDownMenu(kCommandNextBoardSize, kSimplifiedChinese));
   EXPECT_EQ(sizes->FindItemByPosition(2)->GetItemLabelText(), wxString::FromUTF8("M 大棋盘"));
 }
 
 TEST_F(FrameLifeTest, TheLanguageSwitchRebuildsTheBoardSizeMenuInChinese) {
   build();
-  send(40168);
+  send(kCommandLanguageSimplifiedChinese);
   test::flushGuiEvents();
-  const wxToolBarToolBase* tool = bar(ToolbarKind::SmallDesign)->FindById(toWxId(40185));
+  const wxToolBarToolBase* tool = bar(ToolbarKind::SmallDesign)->FindById(toWxId(kCommandNextBoardSize));
   ASSERT_NE(tool->GetDropdownMenu(), nullptr);
-  EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(40239)), nullptr);
-  send(40068);
+  EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(kCommandBoardSize3InChinese)), nullptr);
+  send(kCommandLanguageEnglish);
   test::flushGuiEvents();
-  EXPECT_EQ(tool->GetDropdownMenu()->FindItem(toWxId(40239)), nullptr);
-  EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(40203)), nullptr);
+  EXPECT_EQ(tool->GetDropdownMenu()->FindItem(toWxId(kCommandBoardSize3InChinese)), nullptr);
+  EXPECT_NE(tool->GetDropdownMenu()->FindItem(toWxId(kCommandBoardSize3)), nullptr);
 }
 
 // ---- Windows menu
@@ -208,9 +224,10 @@ struct WindowItem {
   ToolWindow kind;
 };
 constexpr WindowItem kWindowItems[] = {
-    {40008, ToolWindow::Clock},    {40136, ToolWindow::MiniClock},       {40011, ToolWindow::Thinking},
-    {40119, ToolWindow::Log},      {40018, ToolWindow::MoveList},        {40108, ToolWindow::EvaluationGraph},
-    {40106, ToolWindow::GameStatus}, {40122, ToolWindow::Comment},
+    {kCommandClock, ToolWindow::Clock}, {kCommandMiniClock, ToolWindow::MiniClock},
+    {kCommandThinking, ToolWindow::Thinking}, {kCommandLogs, ToolWindow::Log},
+    {kCommandGameList, ToolWindow::MoveList}, {kCommandEvaluationBarGraph, ToolWindow::EvaluationGraph},
+    {kCommandGameStatus, ToolWindow::GameStatus}, {kCommandComments, ToolWindow::Comment},
 };
 
 TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
@@ -237,7 +254,7 @@ TEST_F(FrameLifeTest, TheWindowsMenuOpensEachWindowOnceAndChecksItWhileOpen) {
 
 TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWas) {
   build();
-  send(40011);
+  send(kCommandThinking);
   CThinkWindow* first = frame->toolWindows().find<CThinkWindow>();
   ASSERT_NE(first, nullptr);
   first->SetPosition(wxPoint(222, 111));
@@ -246,10 +263,10 @@ TEST_F(FrameLifeTest, AWindowClosedByItsCloseBoxLosesItsCheckAndReopensWhereItWa
   first->Close();
   test::flushGuiEvents();
   EXPECT_EQ(frame->toolWindows().find<CThinkWindow>(), nullptr);
-  EXPECT_FALSE(menuItemChecked(40011));
-  send(40011);
+  EXPECT_FALSE(menuItemChecked(kCommandThinking));
+  send(kCommandThinking);
   ASSERT_NE(frame->toolWindows().find<CThinkWindow>(), nullptr);
-  EXPECT_TRUE(menuItemChecked(40011));
+  EXPECT_TRUE(menuItemChecked(kCommandThinking));
   EXPECT_EQ(frame->toolWindows().find<CThinkWindow>()->GetPosition(), placed);
 }
 
@@ -393,7 +410,7 @@ TEST_F(FrameLifeTest, TheTimerReplaysAStoredGameAndSwitchesReplayOffAtItsEnd) {
 
 TEST_F(FrameLifeTest, GameTimeGivesEachSideItsTimeAndTheTimerKeepsAPausedClockStill) {
   build();
-  send(40008);  // the clock window
+  send(kCommandClock);  // the clock window
   ASSERT_NE(frame->toolWindows().find<CDigitalClock>(), nullptr);
   frame->settings().rotation = 1;
   frame->setGameTimeControl(5, 30, 2);

@@ -66,6 +66,7 @@
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
 #include "player/database/preview_board.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/clock_commands.h"
@@ -112,10 +113,6 @@ using test::typeKeys;
 using test::waitFor;
 
 constexpr const char* kSetTimeDialog = "zm::CSetTimeDialog";
-constexpr int kCommandPermanentAnalysis = 40176;
-constexpr int kCommandStopThinking = 40017;
-constexpr int kCommandLogs = 40119;
-constexpr int kCommandAutomaticReplay = 40187;
 
 TEST(RealInput, EveryCommandWorksWhereTheUserMeetsIt) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
@@ -411,9 +408,9 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     cc::startNewGame();
     refreshBoard();
     refreshMoveWindows();
-    if (f->settings().spyComputing == 0) runMenuCommand(*f, 40177);
+    if (f->settings().spyComputing == 0) runMenuCommand(*f, kCommandShowComputedMovesArrows);
     setPondering(true);
-    if (f->toolWindows().find<CThinkWindow>() == nullptr) runMenuCommand(*f, 40011);
+    if (f->toolWindows().find<CThinkWindow>() == nullptr) runMenuCommand(*f, kCommandThinking);
     // Opened again while the engine ponders.
     closeCommentWindow(f->toolWindows());
     engineMoveShown() = [st, &canvas] {
@@ -438,15 +435,18 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
   });
 
   addWindowsMenuSteps(script, f, pondering, clickBoard, boardFocused);
-  script.add("the comment window opened while the engine ponders shows the engine's move",
-             [f] { chooseFromWindowsMenu(windowsMenuPlace(*f, 40122)); }, [commentWindow, pondering] {
-               // Shown; its placement settles only once the search has ended.
-               if (commentWindow() == nullptr || !commentWindow()->IsShown()) return false;
-               const std::string line = commentMoveLine(cc::gameView().record.first(2), 2, cc::gameView().startSide, 0);
-               EXPECT_EQ(commentWindow()->moveLine()->GetLabelText().utf8_string(), line);
-               EXPECT_TRUE(pondering());
-               return true;
-             });
+  script.add(
+      "the comment window opened while the engine ponders shows the engine's move",
+      [f] { chooseFromWindowsMenu(windowsMenuPlace(*f, kCommandComments)); },
+      [commentWindow, pondering] {
+        // Shown; its placement settles only once the search has ended.
+        if (commentWindow() == nullptr || !commentWindow()->IsShown()) return false;
+        const std::string line =
+            commentMoveLine(cc::gameView().record.first(2), 2, cc::gameView().startSide, 0);
+        EXPECT_EQ(commentWindow()->moveLine()->GetLabelText().utf8_string(), line);
+        EXPECT_TRUE(pondering());
+        return true;
+      });
   // The window is made while the engine ponders: a click before the window
   // manager has mapped it goes to the window below, and is given again.
   const auto clickedAt = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -1264,7 +1264,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
       const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
       if (w != nullptr && w->GetRect().Intersects(smallBoard)) overFrame.push_back(w);
     }
-    runMenuCommand(*frame, 40022);  // the second board size
+    runMenuCommand(*frame, kCommandBoardSize2);  // the second board size
   }, [&] {
     // The tool windows it would newly cover have gone beside it.
     if (frame->GetRect().GetWidth() <= smallBoard.GetWidth()) return false;

@@ -7,6 +7,7 @@
 #include "player/commands/tool_window_openers.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
 
 namespace zm {
@@ -32,7 +33,9 @@ TEST_F(ToolWindowLabels, TitlesFitAndLabelsKeepTheTextColourInEachLanguage) {
   buildFrame();
   const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
   const wxFont titleFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
-  for (const int language : {40067, 40068, 40120, 40121, 40168, 40191}) {
+  for (const int language :
+       {kCommandLanguageFrancais, kCommandLanguageEnglish, kCommandLanguageEspanol, kCommandLanguageDeutsch,
+        kCommandLanguageSimplifiedChinese, kCommandLanguageTraditionalChinese}) {
     send(language);
     for (const ToolWindowRow& names : kToolWindowRows) {
       if (names.window == ToolWindow::GameStatus) continue;  // titled by the game's file
@@ -46,7 +49,7 @@ TEST_F(ToolWindowLabels, TitlesFitAndLabelsKeepTheTextColourInEachLanguage) {
       expectDarkText(window, text, names.placement);
     }
   }
-  send(40068);
+  send(kCommandLanguageEnglish);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "player/board/board_geometry.h"
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
 
 namespace zm {
@@ -17,7 +18,9 @@ class ToolbarFit : public test::FrameTest {};
 // at every board size and in every language.
 TEST_F(ToolbarFit, EveryButtonIsInSightAtEachBoardSizeInEachLanguage) {
   buildFrame();
-  for (const int language : {40067, 40068, 40120, 40121, 40168, 40191}) {
+  for (const int language :
+       {kCommandLanguageFrancais, kCommandLanguageEnglish, kCommandLanguageEspanol, kCommandLanguageDeutsch,
+        kCommandLanguageSimplifiedChinese, kCommandLanguageTraditionalChinese}) {
     send(language);
     for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
       frame->settings().boardSize = size;
@@ -36,7 +39,7 @@ TEST_F(ToolbarFit, EveryButtonIsInSightAtEachBoardSizeInEachLanguage) {
     }
   }
   frame->settings().boardSize = kSmallestBoardSize;
-  send(40068);
+  send(kCommandLanguageEnglish);
 }
 
 }  // namespace

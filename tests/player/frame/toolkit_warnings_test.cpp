@@ -30,6 +30,7 @@
 #include "player/sheets/engine_property_sheet.h"
 #include "player/sheets/level_sheet.h"
 #include "player/sheets/level_timing.h"
+#include "player/text/command_ids.h"
 #include "player/text/translated_text.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -46,7 +47,9 @@ namespace zm {
 namespace {
 
 // The Windows menu's commands: every tool window.
-constexpr int kToolWindowCommands[] = {40008, 40136, 40011, 40119, 40018, 40108, 40106, 40122, 40123};
+constexpr int kToolWindowCommands[] = {kCommandClock,      kCommandMiniClock, kCommandThinking,
+                                       kCommandLogs,       kCommandGameList,  kCommandEvaluationBarGraph,
+                                       kCommandGameStatus, kCommandComments,  kCommandSpanishComments};
 
 // Shows a dialog modally, brings each page of a sheet to the front, and
 // closes it.

@@ -19,6 +19,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
 #include "player/commands/board_events.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "tests/player/board/board_points.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -32,9 +33,6 @@ namespace {
 
 using cc::test::sq;
 namespace piece = cc::piece;
-
-constexpr int kSetupPosition = 40051;
-constexpr int kEmptyBoard = 40085;
 
 class BoardMouseTest : public test::FrameCommandTest {
  protected:
@@ -74,9 +72,9 @@ class BoardMouseTest : public test::FrameCommandTest {
 };
 
 TEST_F(BoardMouseTest, InSetupModePiecesAreDraggedOnOffAndAroundTheBoard) {
-  send(kSetupPosition);
+  send(kCommandSetupPosition);
   ASSERT_TRUE(frame->setupMode());
-  send(kEmptyBoard);
+  send(kCommandSetupEmptyBoard);
   ASSERT_EQ(cc::gameBoard[sq("h2")], 0);
 
   // From the palette (red chariot, row 0) to e4; the sprite follows the mouse.
@@ -121,7 +119,7 @@ TEST_F(BoardMouseTest, InSetupModePiecesAreDraggedOnOffAndAroundTheBoard) {
 }
 
 TEST_F(BoardMouseTest, WhileTheEngineSearchesTheSetupBoardTakesNothing) {
-  send(kSetupPosition);
+  send(kCommandSetupPosition);
   cc::searchControl.programState = cc::StatePonder;  // as inside a search's pump
   drag(centreOf("h2"), centreOf("h5"));
   cc::searchControl.programState = cc::StateIdle;
@@ -141,9 +139,9 @@ std::vector<std::string> labelsOf(const wxMenu& menu) {
 TEST_F(BoardMouseTest, TheRightClickMenuListsTheSetupCommandsInSetupMode) {
   const std::unique_ptr<wxMenu> outside = boardPopupMenu(*frame);
   EXPECT_EQ(labelsOf(*outside), std::vector<std::string>{"Setup position"});
-  EXPECT_EQ(toCommand(outside->FindItemByPosition(0)->GetId()), kSetupPosition);
+  EXPECT_EQ(toCommand(outside->FindItemByPosition(0)->GetId()), kCommandSetupPosition);
 
-  send(kSetupPosition);
+  send(kCommandSetupPosition);
   const std::unique_ptr<wxMenu> inside = boardPopupMenu(*frame);
   const std::vector<std::string> expected = {
       "End setup position", "-", "Empty chessboard", "Revert colors", "Left-right symmetry", "-",
@@ -151,8 +149,14 @@ TEST_F(BoardMouseTest, TheRightClickMenuListsTheSetupCommandsInSetupMode) {
       "Add red chariot", "-", "Add black pawn", "Add black adviser", "Add black elephant",
       "Add black horse", "Add black cannon", "Add black chariot"};
   EXPECT_EQ(labelsOf(*inside), expected);
-  const std::vector<int> commands = {40052, 0,     40085, 40104, 40126, 0,     40086, 40087, 40088, 40089,
-                                     40090, 40091, 0,     40092, 40093, 40095, 40096, 40094, 40097};
+  const std::vector<int> commands = {kCommandEndSetupPosition, 0, kCommandSetupEmptyBoard,
+                                     kCommandSetupRevertColors, kCommandSetupLeftRightSymmetry, 0,
+                                     kCommandSetupAddRedPawn, kCommandSetupAddRedAdviser,
+                                     kCommandSetupAddRedElephant, kCommandSetupAddRedHorse,
+                                     kCommandSetupAddRedCannon, kCommandSetupAddRedChariot, 0,
+                                     kCommandSetupAddBlackPawn, kCommandSetupAddBlackAdviser,
+                                     kCommandSetupAddBlackElephant, kCommandSetupAddBlackHorse,
+                                     kCommandSetupAddBlackCannon, kCommandSetupAddBlackChariot};
   ASSERT_EQ(inside->GetMenuItemCount(), commands.size());
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const wxMenuItem* item = inside->FindItemByPosition(i);
@@ -167,7 +171,7 @@ TEST_F(BoardMouseTest, TheRightClickMenuListsTheSetupCommandsInSetupMode) {
 
 TEST_F(BoardMouseTest, SwitchingTheMoveInputModeDropsAMoveInProgress) {
   cc::gameFlowOptions.computerPlaysBlack = 0;
-  for (const int command : {kCommandDragAndDrop, kCommandClickAndClick}) {
+  for (const int command : {kCommandMoveSelectionDragAndDrop, kCommandMoveSelectionClickAndClick}) {
     SCOPED_TRACE(command);
     test::startFreshGame();
     cc::gameFlowOptions.computerPlaysBlack = 0;
@@ -182,7 +186,7 @@ TEST_F(BoardMouseTest, SwitchingTheMoveInputModeDropsAMoveInProgress) {
     EXPECT_EQ(cc::gamePly, 0);
     EXPECT_EQ(cc::gameBoard[sq("h2")], piece::RedCannon2);
     // And the board takes a new move in the new mode.
-    if (command == kCommandDragAndDrop) {
+    if (command == kCommandMoveSelectionDragAndDrop) {
       drag(centreOf("h2"), centreOf("e2"));
     } else {
       click(centreOf("h2"));
@@ -198,7 +202,7 @@ TEST_F(BoardMouseTest, EnteringSetupModeDropsAMoveInProgress) {
   frame->settings().moveSelection = 0;
   click(centreOf("h2"));
   ASSERT_TRUE(canvas().scene().held.has_value());
-  send(kSetupPosition);
+  send(kCommandSetupPosition);
   EXPECT_FALSE(canvas().scene().held.has_value());
   const PixelRect cancel = setupButtonBox(canvas().geometry(), SetupButton::CancelSetup);
   click({cancel.x + cancel.width / 2, cancel.y + cancel.height / 2});

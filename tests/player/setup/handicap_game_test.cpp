@@ -20,6 +20,7 @@
 #include "cc_engine/game/think.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
@@ -30,8 +31,6 @@ namespace {
 
 using cc::test::PumpingHost;
 namespace piece = cc::piece;
-
-constexpr int kHandicapNone = 40041, kHandicapChariot = 40047;
 
 class HandicapGameTest : public test::FrameCommandTest {
  protected:
@@ -63,7 +62,7 @@ class HandicapGameTest : public test::FrameCommandTest {
 
 TEST_F(HandicapGameTest, ChosenDuringTheComputersSearchItsNewGameStartsAfterIt) {
   host.duringSearch = [&] {
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+    wxTEST_DIALOG(send(kCommandHandicap1Chariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
   ASSERT_GT(host.pumped, 0);
@@ -71,7 +70,7 @@ TEST_F(HandicapGameTest, ChosenDuringTheComputersSearchItsNewGameStartsAfterIt) 
   EXPECT_EQ(cc::gameLength, 0) << "the engine's move was not played";
   EXPECT_FALSE(redChariotHome());
   EXPECT_EQ(cc::handicap, 6u);
-  EXPECT_TRUE(menuCommandChecked(*frame, kHandicapChariot));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandHandicap1Chariot));
 }
 
 TEST_F(HandicapGameTest, WithAnotherStopAlreadyAskedForNothingChanges) {
@@ -79,17 +78,17 @@ TEST_F(HandicapGameTest, WithAnotherStopAlreadyAskedForNothingChanges) {
     // Asked first, it is the one carried out.
     cc::searchControl.stopReason = cc::StopTakeBack;
     cc::searchControl.abortFlag = 1;
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+    wxTEST_DIALOG(send(kCommandHandicap1Chariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
   EXPECT_EQ(cc::handicap, 0u);
-  EXPECT_TRUE(menuCommandChecked(*frame, kHandicapNone));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandHandicapNone));
   EXPECT_TRUE(redChariotHome());
 }
 
 TEST_F(HandicapGameTest, ChosenDuringTheHintsSearchItsNewGameStartsAfterIt) {
   host.duringSearch = [&] {
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+    wxTEST_DIALOG(send(kCommandHandicap1Chariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   // No "No clue" box and no hint shown: the hint gave way to the new game.
   showHint(*frame);

@@ -23,6 +23,7 @@
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/main_window.h"
 #include "player/commands/setup_actions.h"
+#include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/board/board_points.h"
@@ -53,10 +54,6 @@ class AnswerEndSetup : public wxExpectModalBase<CEndSetupDlg, AnswerEndSetup> {
   int redToMove_, answer_;
 };
 
-constexpr int kSetupPosition = 40051, kEndSetup = 40052, kEmptyBoard = 40085, kRevertColors = 40104;
-constexpr int kMirror = 40126, kAddRedPawn = 40086, kAddRedChariot = 40091, kAddBlackChariot = 40097;
-constexpr int kHandicapNone = 40041, kHandicapChariot = 40047;
-
 class SetupCommands : public test::FrameTest {
  protected:
   PumpingHost host;
@@ -81,60 +78,60 @@ class SetupCommands : public test::FrameTest {
 
 TEST_F(SetupCommands, SetupModeGrowsThePaletteAndAddsPiecesOnTheirHomeSquares) {
   const int narrow = canvas().boardSize().x;
-  EXPECT_TRUE(menuCommandEnabled(*frame, kSetupPosition));
-  EXPECT_FALSE(menuCommandEnabled(*frame, kEndSetup));
-  EXPECT_FALSE(menuCommandEnabled(*frame, kAddRedPawn));
-  send(kSetupPosition);
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandSetupPosition));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandEndSetupPosition));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandSetupAddRedPawn));
+  send(kCommandSetupPosition);
   ASSERT_TRUE(frame->setupMode());
   EXPECT_TRUE(canvas().geometry().setupMode);
   EXPECT_EQ(canvas().boardSize().x * 10, narrow * 13);
   EXPECT_EQ(frame->settings().moveSelection, 1u);
-  EXPECT_FALSE(menuCommandEnabled(*frame, kSetupPosition));
-  EXPECT_FALSE(menuCommandEnabled(*frame, kHandicapChariot));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandSetupPosition));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandHandicap1Chariot));
 
   // The start position has no piece to add: every add is disabled.
-  EXPECT_FALSE(menuCommandEnabled(*frame, kAddRedPawn));
-  send(kEmptyBoard);
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandSetupAddRedPawn));
+  send(kCommandSetupEmptyBoard);
   EXPECT_EQ(cc::gameBoard[sq("e0")], piece::RedKing);
   EXPECT_EQ(cc::gameBoard[sq("e9")], piece::BlackKing);
   EXPECT_EQ(cc::gameBoard[sq("a0")], 0);
   for (const char* square : {"i3", "g3", "e3", "c3", "a3"}) {
-    ASSERT_TRUE(menuCommandEnabled(*frame, kAddRedPawn)) << square;
-    send(kAddRedPawn);
+    ASSERT_TRUE(menuCommandEnabled(*frame, kCommandSetupAddRedPawn)) << square;
+    send(kCommandSetupAddRedPawn);
     EXPECT_EQ(cc::pieceType[cc::gameBoard[sq(square)]], cc::ptype::Pawn) << square;
     EXPECT_EQ(canvas().scene().board[sq(square)], cc::gameBoard[sq(square)]) << "shown at once";
   }
-  EXPECT_FALSE(menuCommandEnabled(*frame, kAddRedPawn));
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandSetupAddRedPawn));
   EXPECT_EQ(canvas().scene().piecesToAdd[cc::kind::RedPawn], 0);
   EXPECT_NE(canvas().scene().piecesToAdd[cc::kind::RedChariot], 0);
 
   // A black chariot with i9 and a9 taken lands on a0.
-  send(kAddBlackChariot);
-  send(kAddBlackChariot);
+  send(kCommandSetupAddBlackChariot);
+  send(kCommandSetupAddBlackChariot);
   EXPECT_EQ(cc::gameBoard[sq("i9")], piece::BlackChariot1);
   EXPECT_EQ(cc::gameBoard[sq("a9")], piece::BlackChariot2);
-  EXPECT_FALSE(menuCommandEnabled(*frame, kAddBlackChariot));
-  send(kRevertColors);  // black's chariots become red's on i0 and a0
+  EXPECT_FALSE(menuCommandEnabled(*frame, kCommandSetupAddBlackChariot));
+  send(kCommandSetupRevertColors);  // black's chariots become red's on i0 and a0
   EXPECT_EQ(cc::gameBoard[sq("a0")], piece::RedChariot2);
-  send(kMirror);
+  send(kCommandSetupLeftRightSymmetry);
   EXPECT_EQ(cc::gameBoard[sq("i0")], piece::RedChariot2);
 }
 
 TEST_F(SetupCommands, EndingWithBlackToMoveStartsANewGameThatTheEnginePlays) {
-  send(kSetupPosition);
-  send(kEmptyBoard);
-  send(kAddRedChariot);  // i0
-  send(kAddRedPawn);
-  send(kAddRedPawn);
-  send(kAddRedPawn);  // e3 keeps the kings apart
-  wxTEST_DIALOG(send(kEndSetup), AnswerEndSetup(0, wxID_OK));
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);
+  send(kCommandSetupAddRedChariot);  // i0
+  send(kCommandSetupAddRedPawn);
+  send(kCommandSetupAddRedPawn);
+  send(kCommandSetupAddRedPawn);  // e3 keeps the kings apart
+  wxTEST_DIALOG(send(kCommandEndSetupPosition), AnswerEndSetup(0, wxID_OK));
   ASSERT_FALSE(frame->setupMode());
   EXPECT_FALSE(canvas().geometry().setupMode);
   EXPECT_EQ(frame->settings().moveSelection, 0u);
   EXPECT_EQ(cc::gameStartSide, 1u);
   EXPECT_EQ(cc::gameSideToMove, 1u);
   EXPECT_EQ(cc::gameLength, 0);
-  EXPECT_TRUE(menuCommandEnabled(*frame, kSetupPosition));
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandSetupPosition));
   EXPECT_EQ(canvas().scene().sideToMove, 1u);
 
   // The engine answers for black on the composed position.
@@ -150,20 +147,21 @@ TEST_F(SetupCommands, EndingWithBlackToMoveStartsANewGameThatTheEnginePlays) {
 }
 
 TEST_F(SetupCommands, AnUnplayablePositionOrACancelledDialogKeepsComposing) {
-  send(kSetupPosition);
-  send(kEmptyBoard);  // the kings face each other on file e
-  wxTEST_DIALOG(send(kEndSetup), AnswerEndSetup(1, wxID_OK), wxExpectModal<wxMessageDialog>(wxID_OK));
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);  // the kings face each other on file e
+  wxTEST_DIALOG(send(kCommandEndSetupPosition), AnswerEndSetup(1, wxID_OK),
+                wxExpectModal<wxMessageDialog>(wxID_OK));
   EXPECT_TRUE(frame->setupMode());
   EXPECT_TRUE(canvas().geometry().setupMode);
   EXPECT_EQ(cc::gameBoard[sq("e9")], piece::BlackKing);
 
-  wxTEST_DIALOG(send(kEndSetup), AnswerEndSetup(1, wxID_CANCEL));
+  wxTEST_DIALOG(send(kCommandEndSetupPosition), AnswerEndSetup(1, wxID_CANCEL));
   EXPECT_TRUE(frame->setupMode());
   EXPECT_EQ(frame->settings().moveSelection, 0u);  // the input mode comes back
 }
 
 TEST_F(SetupCommands, ThePanelsPiecesAndButtonsWorkWithTheMouse) {
-  send(kSetupPosition);
+  send(kCommandSetupPosition);
   const BoardGeometry& g = canvas().geometry();
   // Empty board button.
   EXPECT_TRUE(setupPress(*frame, centreOf(setupButtonBox(g, SetupButton::EmptyBoard))));
@@ -199,11 +197,11 @@ TEST_F(SetupCommands, ThePanelsPiecesAndButtonsWorkWithTheMouse) {
 }
 
 TEST_F(SetupCommands, TheEndButtonAsksForTheSideToMove) {
-  send(kSetupPosition);
-  send(kEmptyBoard);
-  send(kAddRedPawn);
-  send(kAddRedPawn);
-  send(kAddRedPawn);
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);
+  send(kCommandSetupAddRedPawn);
+  send(kCommandSetupAddRedPawn);
+  send(kCommandSetupAddRedPawn);
   wxTEST_DIALOG(setupPress(*frame, centreOf(setupButtonBox(canvas().geometry(), SetupButton::EndSetup))),
                 AnswerEndSetup(1, wxID_OK));
   EXPECT_FALSE(frame->setupMode());
@@ -211,17 +209,17 @@ TEST_F(SetupCommands, TheEndButtonAsksForTheSideToMove) {
 }
 
 TEST_F(SetupCommands, AHandicapCountsOnlyWhenItsNewGameStarts) {
-  wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
+  wxTEST_DIALOG(send(kCommandHandicap1Chariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_NO));
   EXPECT_EQ(cc::handicap, 0u);
-  EXPECT_TRUE(menuCommandChecked(*frame, kHandicapNone));
-  EXPECT_FALSE(menuCommandChecked(*frame, kHandicapChariot));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandHandicapNone));
+  EXPECT_FALSE(menuCommandChecked(*frame, kCommandHandicap1Chariot));
   EXPECT_NE(cc::gameBoard[cc::startSquare[piece::RedChariot1]], 0);
 
   host.sounds.clear();
-  wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+  wxTEST_DIALOG(send(kCommandHandicap1Chariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   EXPECT_EQ(cc::handicap, 6u);
-  EXPECT_TRUE(menuCommandChecked(*frame, kHandicapChariot));
-  EXPECT_FALSE(menuCommandChecked(*frame, kHandicapNone));
+  EXPECT_TRUE(menuCommandChecked(*frame, kCommandHandicap1Chariot));
+  EXPECT_FALSE(menuCommandChecked(*frame, kCommandHandicapNone));
   EXPECT_EQ(cc::gameBoard[cc::startSquare[piece::RedChariot1]], 0);
   EXPECT_EQ(canvas().scene().board[cc::startSquare[piece::RedChariot1]], 0);
   EXPECT_EQ(host.sounds, std::vector<cc::Sound>{cc::Sound::NewGame});
@@ -231,8 +229,8 @@ TEST_F(SetupCommands, ClosingDuringASetupKeepsTheGameThatWasSetAside) {
   cc::gameRecord[0].move = cc::test::mv("h2e2");
   cc::gameLength = 1;
   ASSERT_EQ(cc::replayMove(), 1);
-  send(kSetupPosition);
-  send(kEmptyBoard);
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);
   frame->Close(true);
   test::flushGuiEvents();
   frame = nullptr;
@@ -262,10 +260,10 @@ TEST_F(SetupCommands, DuringASearchSetupIsRefusedAndAHandicapWaitsForTheSearch) 
   const std::vector<int> before = position();
   bool enabledInSearch = true;
   host.duringSearch = [&] {
-    enabledInSearch = menuCommandEnabled(*frame, kSetupPosition);
-    send(kSetupPosition);
+    enabledInSearch = menuCommandEnabled(*frame, kCommandSetupPosition);
+    send(kCommandSetupPosition);
     beginSetup(*frame);
-    wxTEST_DIALOG(send(kHandicapChariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+    wxTEST_DIALOG(send(kCommandHandicap1Chariot), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
   };
   cc::think(cc::ThinkComputerMove, 0);
   ASSERT_GT(host.pumped, 0);

@@ -15,6 +15,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/level_commands.h"
 #include "player/main_window.h"
+#include "player/text/command_ids.h"
 #include "tests/player/config_home.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/game_guard.h"
@@ -139,60 +140,68 @@ class LevelCommands : public ::testing::Test {
 };
 
 TEST_F(LevelCommands, ItemsSetTheirControlAndCarryTheCheckMark) {
-  run(40033);  // 5 seconds / move
-  EXPECT_TRUE(checked(40033));
-  EXPECT_FALSE(checked(40031));
+  run(kCommandLevel5SecondsMove);  // 5 seconds / move
+  EXPECT_TRUE(checked(kCommandLevel5SecondsMove));
+  EXPECT_FALSE(checked(kCommandLevel1SecondMove));
   EXPECT_EQ(currentTimingPageData().secondsPerMove, 5);
   EXPECT_EQ(currentTimingPageData().mode, 1);
 
-  run(40030);  // Advanced player
-  EXPECT_TRUE(checked(40030));
-  EXPECT_FALSE(checked(40033));
+  run(kCommandLevelAdvancedPlayer);  // Advanced player
+  EXPECT_TRUE(checked(kCommandLevelAdvancedPlayer));
+  EXPECT_FALSE(checked(kCommandLevel5SecondsMove));
   EXPECT_EQ(currentTimingPageData().fixedDepth, 12);
 
-  run(40036);  // 5 min / game
-  EXPECT_TRUE(checked(40036));
+  run(kCommandLevel5MinGame);  // 5 min / game
+  EXPECT_TRUE(checked(kCommandLevel5MinGame));
   EXPECT_EQ(cc::gameClock.timeMs[0], 300000u);
   // Five minutes and a half is no item's time.
   TimingPageData custom = currentTimingPageData();
   custom.gameSeconds = 30;
   applyLevelDialog(&custom);
-  for (int item : {40035, 40036, 40037, 40038, 40039, 40040}) EXPECT_FALSE(checked(item)) << item;
+  for (int item : {kCommandLevel2MinGame, kCommandLevel5MinGame, kCommandLevel10MinGame,
+                   kCommandLevel20MinGame, kCommandLevel30MinGame, kCommandLevel1HourGame})
+    EXPECT_FALSE(checked(item)) << item;
 }
 
 TEST_F(LevelCommands, ALevelKeepsTheRunningGameClock) {
-  run(40037);  // 10 min / game
+  run(kCommandLevel10MinGame);  // 10 min / game
   host_.ticks = 100;
   cc::gameClock.switchSide(cc::Red);
   host_.ticks = 5100;
   cc::gameClock.switchSide(cc::Black);
   const std::uint32_t redLeft = cc::gameClock.timeMs[0];
   ASSERT_EQ(redLeft, 595000u);
-  run(40028);  // Middle player
+  run(kCommandLevelMiddlePlayer);  // Middle player
   EXPECT_EQ(cc::searchSettings.timeControlMode, cc::FixedDepth);
   EXPECT_EQ(cc::searchSettings.searchLevel, 8);
   EXPECT_EQ(cc::gameClock.mode, cc::THorloge::SuddenDeath);
   EXPECT_EQ(cc::gameClock.timeMs[0], redLeft);
 
-  run(40057);  // Infinite starts both clocks again
+  run(kCommandLevelInfinite);  // Infinite starts both clocks again
   EXPECT_EQ(cc::searchSettings.searchLevel, 127);
   EXPECT_EQ(cc::gameClock.timeMs[0], 600000u);
   EXPECT_EQ(cc::gameClock.runningSide, -1);
 }
 
 TEST_F(LevelCommands, EveryItemIsDisabledWhileAGameIsAnalysed) {
-  const int items[] = {40107, 40109, 40117, 40205, 40223, 40224, 40222, 40208, 40220, 40028, 40029,
-                       40030, 40057, 40031, 40032, 40033, 40102, 40034, 40035, 40036, 40037, 40038,
-                       40039, 40040, 110};
+  const int items[] = {kCommandLevelFirstSteps1, kCommandLevelFirstSteps2, kCommandLevelFirstSteps3,
+                       kCommandLevelBeginnerElo1350, kCommandLevelBeginnerElo1400,
+                       kCommandLevelBeginnerElo1450, kCommandLevelBeginnerElo1500,
+                       kCommandLevelBeginnerElo1550, kCommandLevelBeginnerElo1600, kCommandLevelMiddlePlayer,
+                       kCommandLevelConfirmedPlayer, kCommandLevelAdvancedPlayer, kCommandLevelInfinite,
+                       kCommandLevel1SecondMove, kCommandLevel2SecondsMove, kCommandLevel5SecondsMove,
+                       kCommandLevel10SecondsMove, kCommandLevel20SecondsMove, kCommandLevel2MinGame,
+                       kCommandLevel5MinGame, kCommandLevel10MinGame, kCommandLevel20MinGame,
+                       kCommandLevel30MinGame, kCommandLevel1HourGame, kCommandLevelCustom};
   for (int item : items) EXPECT_TRUE(menuCommandEnabled(*frame, item)) << item;
-  run(40030);
+  run(kCommandLevelAdvancedPlayer);
   cc::searchControl.programState = cc::StateGameAnalysis;
   for (int item : items) EXPECT_FALSE(menuCommandEnabled(*frame, item)) << item;
   // An accelerator reaches the row anyway: it does nothing.
-  findMenuCommand(40107)->run(*frame);
+  findMenuCommand(kCommandLevelFirstSteps1)->run(*frame);
   EXPECT_EQ(cc::searchSettings.searchLevel, 12);
   cc::searchControl.programState = cc::StateComputerMove;
-  EXPECT_TRUE(menuCommandEnabled(*frame, 40107));
+  EXPECT_TRUE(menuCommandEnabled(*frame, kCommandLevelFirstSteps1));
 }
 
 }  // namespace
