@@ -64,8 +64,13 @@ $(SAN_BUILD)/build.ninja: | deps
 
 sanitize-configure: $(SAN_BUILD)/build.ninja
 
+# Two builds of one folder wait for each other: CI compiles the sanitizer
+# build in the background while `make test` runs, whose fuzz smoke run then
+# waits for it.
+SAN_LOCK = flock $(SAN_BUILD)/.build-lock
+
 sanitize-build: $(SAN_BUILD)/build.ninja
-	cmake --build $(SAN_BUILD) -j $(JOBS)
+	$(SAN_LOCK) cmake --build $(SAN_BUILD) -j $(JOBS)
 
 # Under the sanitizers every test runs once, in the shuffled run: each test
 # alone in a process is what `make test` checks, and a process start costs
@@ -81,7 +86,7 @@ bench: build
 
 # The fuzz targets alone, in the sanitizer build.
 fuzz-build: $(SAN_BUILD)/build.ninja
-	cmake --build $(SAN_BUILD) -j $(JOBS) --target fuzzers
+	$(SAN_LOCK) cmake --build $(SAN_BUILD) -j $(JOBS) --target fuzzers
 
 # FUZZ_SECONDS per target; one target: make fuzz FUZZ_TARGETS=fen_fuzzer
 fuzz: fuzz-build
