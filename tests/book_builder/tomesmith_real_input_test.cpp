@@ -3,8 +3,6 @@
 // through the X server (xdotool) while a build runs.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +30,7 @@
 #include "tests/player/gui_app.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
+#include "tests/support/steps.h"
 #include "tests/support/zobrist_tables_guard.h"
 
 namespace bb {
@@ -48,53 +47,8 @@ TEST(TomesmithRealInput, TheDialogStaysUsableWhileABookIsBuilt) {
 }
 
 // What the user does, one step after the other, each once the last one
-// showed its effect.
-class Steps {
- public:
-  void add(std::string name, std::function<void()> act, std::function<bool()> done) {
-    steps_.push_back({std::move(name), std::move(act), std::move(done)});
-  }
-  bool finished() const { return at_ >= steps_.size(); }
-  bool failed() const { return failed_; }
-
-  void poll() {
-    const auto now = std::chrono::steady_clock::now();
-    while (!finished()) {
-      Step& step = steps_[at_];
-      if (!step.started) {
-        step.started = true;
-        std::fprintf(stderr, "[   STEP   ] %s\n", step.name.c_str());
-        deadline_ = now + std::chrono::seconds(30);
-        if (step.act) step.act();
-        continue;
-      }
-      if (!zm::test::xdotoolIdle()) return;
-      if (!step.done || step.done()) {
-        ++at_;
-        continue;
-      }
-      if (now > deadline_) {
-        ADD_FAILURE() << "step \"" << step.name << "\" did not come about";
-        at_ = steps_.size();
-        failed_ = true;
-        requestStop();
-      }
-      return;
-    }
-  }
-
- private:
-  struct Step {
-    std::string name;
-    std::function<void()> act;
-    std::function<bool()> done;
-    bool started = false;
-  };
-  std::vector<Step> steps_;
-  std::size_t at_ = 0;
-  bool failed_ = false;
-  std::chrono::steady_clock::time_point deadline_;
-};
+// showed its effect and the keys typed for it are all in.
+using cc::test::Steps;
 
 // The program's host. A build of a few games would be over before the first
 // click: it waits in its message pump while the user works the dialog, as a
@@ -172,6 +126,9 @@ TEST(TomesmithRealInput, SessionOnTheManagersDisplay) {
   ASSERT_TRUE(writeSettings({work.string(), "MYBOOK", 40}));
 
   Steps steps;
+  steps.waitWhile([] { return !zm::test::xdotoolIdle(); });
+  // After a failed step the build stops.
+  steps.onFailure([] { requestStop(); });
   WaitingHost host(steps);
   FolderDialogSeen folderDialog;
   CTomesmithDlg dialog;

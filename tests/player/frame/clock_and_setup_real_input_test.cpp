@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <functional>
@@ -42,6 +40,7 @@
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/steps.h"
 
 namespace zm {
 namespace {
@@ -68,51 +67,31 @@ std::int64_t runningOffset(int side) {
 
 // The user's steps, each begun once the one before has come about. A dialog
 // the program runs holds the test's own loop below its modal loop: the steps
-// are run from a timer, which the modal loop serves as well.
-class Steps : public wxTimer {
+// are run from a timer, which the modal loop serves as well, one move a tick.
+class StepTimer : public wxTimer {
  public:
-  void add(std::string name, std::function<void()> act, std::function<bool()> done) {
-    steps_.push_back({std::move(name), std::move(act), std::move(done), false, {}});
-  }
-  // Runs every step; false (with the step named) when one does not come
-  // about within 30 seconds.
-  bool run() {
-    Start(100);
-    const bool finished = waitFor([this] { return at_ >= steps_.size() || failed_; }, 30 * static_cast<int>(steps_.size()) + 30);
-    Stop();
-    return finished && !failed_;
-  }
+  explicit StepTimer(cc::test::Steps& steps) : steps_(steps) {}
   void Notify() override {
-    if (at_ >= steps_.size() || failed_ || busy_) return;
+    if (busy_) return;
     busy_ = true;
-    Step& step = steps_[at_];
-    if (!step.begun) {
-      std::fprintf(stderr, "[   STEP   ] %s\n", step.name.c_str());
-      step.begun = true;
-      step.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      if (step.act) step.act();
-    } else if (!step.done || step.done()) {
-      ++at_;
-    } else if (std::chrono::steady_clock::now() > step.deadline) {
-      ADD_FAILURE() << "step \"" << step.name << "\" did not come about";
-      failed_ = true;
-    }
+    steps_.advance();
     busy_ = false;
   }
 
  private:
-  struct Step {
-    std::string name;
-    std::function<void()> act;
-    std::function<bool()> done;
-    bool begun = false;
-    std::chrono::steady_clock::time_point deadline;
-  };
-  std::vector<Step> steps_;
-  std::size_t at_ = 0;
-  bool failed_ = false;
+  cc::test::Steps& steps_;
   bool busy_ = false;
 };
+
+// Runs every step; false (with the step named) when one does not come about
+// within its bound.
+bool runSteps(cc::test::Steps& steps) {
+  StepTimer timer(steps);
+  timer.Start(100);
+  const bool finished = waitFor([&] { return steps.finished(); }, static_cast<int>(steps.bound().count()) + 30);
+  timer.Stop();
+  return finished && !steps.failed();
+}
 
 TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ClockAndSetupRealInput";
@@ -165,7 +144,7 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   test::DialogAnswer dialogs;
   dialogs.leaveOpen({"zm::CSetTimeDialog", "zm::CEndSetupDlg"});
   test::PopupAnswer popups;
-  Steps steps;
+  cc::test::Steps steps;
   const auto popupChoice = [&](wxWindow* window, std::vector<std::string> keys, wxPoint client = wxDefaultPosition) {
     popups.answerWith(std::move(keys));
     clickAt(screenPointOf(window, client), 3);
@@ -261,7 +240,7 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     EXPECT_EQ(canvas.scene().lastMove, 0u) << "the board marks a move of the game before";
     return true;
   });
-  EXPECT_TRUE(steps.run());
+  EXPECT_TRUE(runSteps(steps));
 
   frame->Close(true);
   ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));

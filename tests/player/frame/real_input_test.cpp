@@ -94,6 +94,7 @@
 #include "tests/support/child_program.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/positions.h"
+#include "tests/support/steps.h"
 
 // Last: Xlib's macros (None, Status) would clash with names above.
 #include <X11/Xlib.h>
@@ -175,82 +176,29 @@ void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
                  "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.2", "mouseup", "1"});
 }
 
-// The session's steps. The engine searches on the interface's thread: a step
-// that starts a search returns only when it ends, and pondering goes on
-// until the user moves. So the steps are run from the test's own loop and
-// from inside the search's message pump alike, each once it is due.
-struct Step {
-  std::string name;
-  std::function<void()> act;   // what the user does (may start a search)
-  std::function<bool()> done;  // what shows that it worked
-  int seconds = 30;
-  bool started = false;
-};
-
-class Script {
- public:
-  void add(std::string name, std::function<void()> act, std::function<bool()> done, int seconds = 30) {
-    steps_.push_back({std::move(name), std::move(act), std::move(done), seconds});
-  }
-  // What the failure of a step reports of the program.
-  void describeWith(std::function<std::string()> describe) { describe_ = std::move(describe); }
-  bool finished() const { return at_ >= steps_.size(); }
-  // The longest the steps can take together: each ends within its own
-  // bound, so that the script as a whole is never cut short on a slow
-  // machine while each step comes about in its time.
-  std::chrono::seconds bound() const {
-    std::chrono::seconds total{0};
-    for (const Step& step : steps_) total += std::chrono::seconds(step.seconds);
-    return total;
-  }
-  bool failed() const { return failed_; }
-
-  // Runs what is due; may be entered again from a search that a step began.
-  void poll() {
-    while (!finished()) {
-      Step& step = steps_[at_];
-      if (!step.started) {
-        step.started = true;
-        // Where the session is, should it ever hang, and how long each step
-        // took on this machine: the run shows it.
-        const double since = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun_).count();
-        std::fprintf(stderr, "[   STEP   ] %7.1f s %s\n", since, step.name.c_str());
-        deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
-        if (step.act) step.act();
-        continue;
-      }
-      if (!step.done || step.done()) {
-        ++at_;
-        continue;
-      }
-      if (std::chrono::steady_clock::now() > deadline_) {
-        ADD_FAILURE() << "step \"" << step.name << "\" did not come about"
-                      << (describe_ ? "; " + describe_() : std::string());
-        failed_ = true;
-        at_ = steps_.size();
-        // Nothing must search on: pondering and the analysis end.
-        setPondering(false);
-        cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
-        cc::stopSearch(cc::StopNone);
-      }
-      return;
-    }
-  }
-
- private:
-  std::vector<Step> steps_;
-  std::function<std::string()> describe_;
-  std::size_t at_ = 0;
-  bool failed_ = false;
-  std::chrono::steady_clock::time_point deadline_;
-  std::chrono::steady_clock::time_point begun_ = std::chrono::steady_clock::now();
-};
-
 // Run as each of the engine's moves has been shown (its slide and its sound),
 // while a case watches them.
 std::function<void()>& engineMoveShown() {
   static std::function<void()> watch;
   return watch;
+}
+
+// The session's steps. The engine searches on the interface's thread: a step
+// that starts a search returns only when it ends, and pondering goes on
+// until the user moves. So the steps are run from the test's own loop and
+// from inside the search's message pump alike, each once it is due.
+using Script = cc::test::Steps;
+
+// Each step's line tells when it began. After a failed step nothing must
+// search on: pondering and the analysis end.
+Script sessionScript() {
+  Script script(Script::Lines::Timed);
+  script.onFailure([] {
+    setPondering(false);
+    cc::changeEngineOptions([](cc::EngineOptions& o) { o.permanentAnalysis = 0; });
+    cc::stopSearch(cc::StopNone);
+  });
+  return script;
 }
 
 // The program's host, which also runs the script whenever a search pumps.
@@ -939,7 +887,7 @@ void afterARestartAtMedium(const test::TemporaryConfigHome& home, DialogAnswer& 
   };
   constexpr int kBoardSizeMenu = 5, kLanguageMenu = 10;
 
-  Script script;
+  Script script = sessionScript();
   script.add("a click on the board", clickRiver, boardFocused);
   script.add("Left in a game of 40 plies: the move taken back stays in the list's view", [] { typeKeys({"Left"}); },
              [&] { return cc::gamePly == 39 && highlightInView(*list); });
@@ -1219,7 +1167,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
     return allShown({frame, frame->toolWindows().find<CDigitalClock>(), frame->toolWindows().find<CMiniClockDialog>(), frame->toolWindows().find<CBarGraph>(), frame->toolWindows().find<CListeWindow>(), frame->toolWindows().find<CCommentWindow>()});
   })) << "the windows did not all open";
 
-  Script script;
+  Script script = sessionScript();
   PopupAnswer popups;
   std::string dialogState;  // a message box's text, else the engine's state
   DialogAnswer dialogs([&dialogState](wxDialog& dialog) {
