@@ -123,15 +123,23 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     }
     return true;
   })) << "the windows did not all open";
-  const auto clickRiver = [&] { clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2)); };
   const auto frameActive = [&] { return test::xdotoolIdle() && frame->IsActive(); };
+  // A click on the river makes the frame the active window. Right after the
+  // start a loaded machine can lose it while the manager still settles the
+  // windows: it is given again, at the point the board stands at then.
+  const auto activateFrameByClick = [&] {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+      if (waitFor(frameActive, 6)) return true;
+    }
+    return false;
+  };
 
   // ---- the clock's face follows the board style, as the graph does
   for (int step = 0; step < 2; ++step) {
     const std::uint32_t next = frame->settings().boardType + 1;
     SCOPED_TRACE("board type " + std::to_string(next));
-    clickRiver();
-    ASSERT_TRUE(waitFor(frameActive));
+    ASSERT_TRUE(activateFrameByClick());
     // Preferences: Vertical symmetry, Horizontal symmetry, Toolbar, Board style.
     test::xdotool({"key", "alt+p", "sleep", "0.8", "key", "--delay", "150", "Down", "Down", "Down", "Return"});
     ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && frame->settings().boardType == next; }));
