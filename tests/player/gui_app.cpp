@@ -1,7 +1,10 @@
 #include "tests/player/gui_app.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,6 +41,30 @@ namespace {
   std::_Exit(1);
 }
 
+// GLib notes the user's data folder the first time it is asked, and GTK
+// keeps its list of recently used files there for the rest of the process.
+// Tests that share a process give the program temporary folders that go at
+// their end, so GLib is asked while the toolkit starts, for a folder of the
+// process's own that goes when the process ends.
+void giveGlibADataFolderOfTheProcess() {
+  static std::string folder = (std::filesystem::temp_directory_path() / "zm-glib-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
+  const char* was = std::getenv("XDG_DATA_HOME");
+  const std::string previous = was != nullptr ? was : "";
+  ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+  using UserDataDir = const char* (*)();
+  if (auto ask = reinterpret_cast<UserDataDir>(::dlsym(RTLD_DEFAULT, "g_get_user_data_dir"))) ask();
+  if (was != nullptr) {
+    ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
+}
+
 }  // namespace
 
 bool ensureGuiApp() {
@@ -56,6 +83,7 @@ bool ensureGuiApp() {
                                              << cond.utf8_str() << " " << msg.utf8_str();
     });
     wxApp::SetInstance(new wxApp());
+    giveGlibADataFolderOfTheProcess();
     if (!wxEntryStart(argc, argv)) return false;
     if (!wxTheApp->CallOnInit()) return false;
     wxInitAllImageHandlers();
