@@ -21,6 +21,7 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/engine_commands.h"

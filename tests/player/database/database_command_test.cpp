@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/stattext.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include "cc_engine/records/game_database.h"
 #include "player/commands/command_table.h"
