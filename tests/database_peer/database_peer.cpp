@@ -8,6 +8,7 @@
 //     list              read the list (the index and every row)
 //     store EVENT       store a game whose event is EVENT
 //     delete N          set the deleted flag of game N of the last list
+//     undelete N        clear the deleted flag of game N of the last list
 //     purge             purge the file
 //     hold              lock the file and keep it until standard input closes
 //     hold-ms MS        lock the file and keep it MS milliseconds
@@ -183,6 +184,9 @@ int main(int argc, char** argv) {
       ++i;
     } else if (step == "delete") {
       std::printf("delete %s\n", changeWord(cc::markDatabaseGame(std::atoi(arg), true)));
+      ++i;
+    } else if (step == "undelete") {
+      std::printf("undelete %s\n", changeWord(cc::markDatabaseGame(std::atoi(arg), false)));
       ++i;
     } else if (step == "purge") {
       std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));

@@ -443,6 +443,246 @@ TEST_F(TwoPrograms, AChangeAfterTheFileWasCopiedOverInPlaceAndAStoreIsNotMade) {
   }
 }
 
+// Waits until the file system's clock, as it stamps a change, has passed the
+// last change of `path`: a change made from here on gives the file another
+// stamp, however coarse that clock is.
+void waitForTheFileClockPast(const fs::path& path) {
+  struct stat last{};
+  ASSERT_EQ(::stat(path.c_str(), &last), 0);
+  const auto later = [&last](const struct stat& s) {
+    return s.st_ctim.tv_sec != last.st_ctim.tv_sec ? s.st_ctim.tv_sec > last.st_ctim.tv_sec
+                                                   : s.st_ctim.tv_nsec > last.st_ctim.tv_nsec;
+  };
+  const fs::path probe = path.parent_path() / "clock probe";
+  for (struct stat now{}; !later(now);) {
+    std::ofstream(probe, std::ios::trunc) << 'x';
+    ASSERT_EQ(::stat(probe.c_str(), &now), 0);
+  }
+  fs::remove(probe);
+}
+
+// The moves a preview shows, as a text to compare.
+std::string previewMoves(const DatabasePreview& preview) {
+  std::string moves;
+  for (const PlyRecord& ply : preview.plies) moves += std::to_string(ply.move) + " ";
+  return moves;
+}
+
+// Program 1 reads the list; another program copies a backup over the file in
+// place (cp: the same inode, the same size) in which no flag changed and
+// game 1 is another game of the same length, the same game damaged in its
+// middle, or (the games in another order) the record of another game. Open
+// and preview of game 1 read neither that game nor the damage: the list is
+// read again (the damage then shown) and the game in memory stays, while
+// game 0, still where the list shows it, opens and shows. A delete of game 1
+// after two stores here flags the game the user saw there, or nothing with
+// the list read again.
+TEST_F(TwoPrograms, AGameWrittenOverInPlaceIsNeitherReadNorChangedByItsRow) {
+  std::vector<std::string> events;
+  for (int n = 0; n < 10; ++n) {
+    events.push_back("game " + std::to_string(n));
+    ASSERT_EQ(storeGame(events.back()), kStored);
+  }
+  const std::string listedBytes = test::fileBytes(path());
+  const std::vector<std::string> records = recordsOf(listedBytes);
+  ASSERT_EQ(records.size(), 10u);
+  std::string otherEvent;
+  const std::string other = otherRecordOfLength(records[1].size(), otherEvent);
+  ASSERT_FALSE(other.empty());
+  std::string damaged = records[1];
+  damaged[damaged.size() / 2] ^= 0x5A;
+
+  struct Layout {
+    const char* name;
+    std::vector<std::string> records;  // of the backup
+    std::vector<std::string> events;   // the list read from it
+    DatabaseCondition condition;
+  };
+  std::vector<std::string> swapped = records, swappedEvents = events;
+  swapped[1] = other;
+  swappedEvents[1] = otherEvent;
+  std::vector<std::string> broken = records, brokenEvents = events;
+  broken[1] = damaged;
+  brokenEvents.erase(brokenEvents.begin() + 1);
+  std::vector<std::string> rotated(records.begin() + 1, records.end()), rotatedEvents(events.begin() + 1, events.end());
+  rotated.push_back(records[0]);
+  rotatedEvents.push_back(events[0]);
+  const Layout swappedLayout = {"another game of the same length", swapped, swappedEvents, DatabaseCondition::Whole};
+  const Layout brokenLayout = {"the same game damaged in its middle", broken, brokenEvents, DatabaseCondition::Damaged};
+  const Layout rotatedLayout = {"the same games in another order", rotated, rotatedEvents, DatabaseCondition::Whole};
+
+  // What a read or change of row `n` reached: the game opened, the moves
+  // shown, the games flagged.
+  struct Action {
+    const char* name;
+    int stores;  // made here between the copy and the action
+    std::function<int(std::int32_t n, std::string& reached)> make;
+  };
+  const Action open = {"open", 0, [](std::int32_t n, std::string& reached) {
+                         const int code = loadGameFromDatabase(n);
+                         reached = gameHeader.event;
+                         return code;
+                       }};
+  const Action preview = {"preview", 0, [](std::int32_t n, std::string& reached) {
+                            DatabasePreview shown;
+                            const int code = previewListedGame(n, shown);
+                            reached = previewMoves(shown);
+                            return code;
+                          }};
+  const Action storesThenDelete = {"two stores, then a delete", 2, [](std::int32_t n, std::string& reached) {
+                                     const int code = markDatabaseGame(n, true);
+                                     for (const Row& row : rows())
+                                       if (row.deleted) reached += row.event;
+                                     return code;
+                                   }};
+  // What the user saw in row `n` of the list, as each action reaches it.
+  const auto seen = [&events](const Action& action, std::int32_t n) {
+    DatabasePreview shown;
+    if (std::string(action.name) == "preview")
+      return previewGameFromDatabase(n, shown) ? previewMoves(shown) : std::string("unread");
+    return events[static_cast<std::size_t>(n)];
+  };
+  const struct {
+    const Layout& layout;
+    const Action& action;
+  } cases[] = {
+      {swappedLayout, open},         {swappedLayout, preview}, {brokenLayout, open},
+      {brokenLayout, preview},       {swappedLayout, storesThenDelete}, {rotatedLayout, storesThenDelete},
+  };
+  const fs::path backup = folder_ / "backup.zvd";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.layout.name) + ", " + c.action.name);
+    std::string backupBytes = listedBytes.substr(0, kDatabaseHeaderSize);
+    for (const std::string& r : c.layout.records) backupBytes += r;
+    ASSERT_EQ(backupBytes.size(), listedBytes.size());
+    std::ofstream(backup, std::ios::binary | std::ios::trunc) << backupBytes;
+    closeDatabase();
+    std::ofstream(path(), std::ios::binary | std::ios::trunc) << listedBytes;
+    ASSERT_TRUE(openDatabase(path()));
+    ASSERT_EQ(rows(), rowsOf(events));
+    const std::string seen0 = seen(c.action, 0), seen1 = seen(c.action, 1);
+    newGame(1);
+    copyHeaderText(gameHeader.event, "in memory");
+
+    waitForTheFileClockPast(path());
+    struct stat before{}, after{};
+    ASSERT_EQ(::stat(path().c_str(), &before), 0);
+    ChildProgram copy("/bin/cp", {backup.string(), path().string()});
+    ASSERT_EQ(copy.wait(), 0);
+    ASSERT_EQ(::stat(path().c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(test::fileBytes(path()), backupBytes);
+    std::vector<std::string> want = c.layout.events;
+    for (int n = 0; n < c.action.stores; ++n) {
+      want.push_back("mine " + std::to_string(n));
+      ASSERT_EQ(storeGame(want.back()), kStored);
+    }
+    const std::string bytes = test::fileBytes(path());
+
+    std::string reached;
+    if (c.action.stores == 0) {
+      // Game 0 stands where it was listed.
+      EXPECT_EQ(c.action.make(0, reached), kChangeDone);
+      EXPECT_EQ(reached, seen0);
+    }
+    const std::string inMemory = gameHeader.event;
+    reached.clear();
+    const int code = c.action.make(1, reached);
+    if (code == kChangeDone) {
+      EXPECT_EQ(reached, seen1) << "another game than the one the user saw";
+      continue;
+    }
+    EXPECT_EQ(code, kChangeListReread);
+    EXPECT_TRUE(test::fileBytes(path()) == bytes) << "the " << c.action.name << " changed the file";
+    EXPECT_EQ(gameHeader.event, inMemory);
+    EXPECT_EQ(databaseInUse().condition, c.layout.condition);
+    EXPECT_EQ(rows(), rowsOf(want));
+  }
+}
+
+// Program 1 reads the list, game 2 deleted in it. Program 2 deletes or
+// undeletes a game, nothing else, and program 1 then stores a game: the store
+// reads the flags afresh, and leaves the list behind, so that a delete, an
+// undelete or a purge chosen from it is refused with the list read again,
+// the file as the store left it. After program 2 stored a game, the row one
+// past the last of the list is refused, though the file has a game there:
+// nothing is read, changed or read again.
+TEST_F(TwoPrograms, AChangeByRowAfterTheOthersChangeIsMadeOnlyWhereTheListStands) {
+  std::vector<std::string> events;
+  for (int n = 0; n < 8; ++n) {
+    events.push_back("game " + std::to_string(n));
+    ASSERT_EQ(storeGame(events.back()), kStored);
+  }
+  ASSERT_EQ(markDatabaseGame(2, true), kChangeDone);
+  const std::string listedBytes = test::fileBytes(path());
+  std::vector<Row> listed = rowsOf(events);
+  listed[2].deleted = true;
+
+  struct Change {
+    const char* name;
+    std::function<int()> make;
+  };
+  const Change deleteSix = {"delete 6", [] { return markDatabaseGame(6, true); }};
+  const Change undeleteTwo = {"undelete 2", [] { return markDatabaseGame(2, false); }};
+  const Change purge = {"purge", [] { return purgeDatabaseInUse(); }};
+  const Change deletePast = {"delete 8", [] { return markDatabaseGame(8, true); }};
+  const Change undeletePast = {"undelete 8", [] { return markDatabaseGame(8, false); }};
+  const Change openPast = {"open 8", [] { return loadGameFromDatabase(8); }};
+  const Change previewPast = {"preview 8", [] {
+                                DatabasePreview preview;
+                                const int code = previewListedGame(8, preview);
+                                return preview.plies.empty() ? code : -1;
+                              }};
+  std::vector<Row> theirDelete = listed, theirUndelete = listed, theirStore = listed;
+  theirDelete[4].deleted = true;
+  theirUndelete[2].deleted = false;
+  theirStore.push_back({"theirs", false});
+  for (std::vector<Row>* want : {&theirDelete, &theirUndelete}) want->push_back({"mine", false});
+  struct Case {
+    std::vector<std::string> theirSteps;
+    Lines theySaid;
+    bool storeHere;
+    const Change& change;
+    int code;
+    const std::vector<Row>& want;  // the list after the change
+  };
+  const Case cases[] = {
+      {{"list", "delete", "4"}, {"listed 8", "delete done"}, true, deleteSix, kChangeListReread, theirDelete},
+      {{"list", "delete", "4"}, {"listed 8", "delete done"}, true, undeleteTwo, kChangeListReread, theirDelete},
+      {{"list", "delete", "4"}, {"listed 8", "delete done"}, true, purge, kChangeListReread, theirDelete},
+      {{"list", "undelete", "2"}, {"listed 8", "undelete done"}, true, deleteSix, kChangeListReread, theirUndelete},
+      {{"list", "undelete", "2"}, {"listed 8", "undelete done"}, true, purge, kChangeListReread, theirUndelete},
+      {{"store", "theirs"}, {"store 0"}, false, deletePast, kChangeFailed, theirStore},
+      {{"store", "theirs"}, {"store 0"}, false, undeletePast, kChangeFailed, theirStore},
+      {{"store", "theirs"}, {"store 0"}, false, openPast, kChangeFailed, theirStore},
+      {{"store", "theirs"}, {"store 0"}, false, previewPast, kChangeFailed, theirStore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theirSteps[c.theirSteps.size() - 2] + " " + c.theirSteps.back() + ", then " + c.change.name);
+    closeDatabase();
+    std::ofstream(path(), std::ios::binary | std::ios::trunc) << listedBytes;
+    ASSERT_TRUE(openDatabase(path()));
+    ASSERT_EQ(rows(), listed);
+    newGame(1);
+    copyHeaderText(gameHeader.event, "in memory");
+    waitForTheFileClockPast(path());
+    ASSERT_EQ(peer(c.theirSteps), c.theySaid);
+    if (c.storeHere) {
+      ASSERT_EQ(storeGame("mine"), kStored);
+    }
+    const std::string bytes = test::fileBytes(path());
+    const std::int32_t count = databaseInUse().count;
+
+    EXPECT_EQ(c.change.make(), c.code);
+    EXPECT_TRUE(test::fileBytes(path()) == bytes) << "the " << c.change.name << " changed the file";
+    if (c.code == kChangeFailed) {
+      EXPECT_EQ(databaseInUse().count, count) << "the list was read again";
+    }
+    EXPECT_STREQ(gameHeader.event, c.storeHere ? "mine" : "in memory");
+    EXPECT_EQ(rows(), c.want);
+  }
+}
+
 // Program 1 reads the list; program 2 deletes a game and purges. A game of
 // the list behind the purged one is neither opened nor previewed, whether
 // the purged game or the one at its number now: the list is read again, and
@@ -520,11 +760,24 @@ TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
   EXPECT_EQ(rows(), rowsOf({"first", "served"}));
 }
 
+// A host that runs `whileWaiting` whenever the engine says it still waits
+// for the file.
+class WatchingHost : public test::RecordingHost {
+ public:
+  void waitingForDatabase(bool waiting) override {
+    RecordingHost::waitingForDatabase(waiting);
+    if (waiting && whileWaiting) whileWaiting();
+  }
+  std::function<void()> whileWaiting;
+};
+
 // Program 2 holds the file; program 3 waits for it in turn and is stopped
 // there (SIGSTOP, as Ctrl-Z or a debugger stops it). While program 2 holds
 // it, a store of program 1 is refused with that reason; once program 2 has
-// let go, program 1 is served though program 3 still keeps its turn, and
-// program 3 stores its game too once it goes on.
+// let go, program 1 is served though program 3 still keeps its turn: its
+// store, which would wait as long as it takes, is done while program 3 is
+// still stopped, a moment after the file was left free. Program 3 stores its
+// game too once it goes on.
 TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
   ASSERT_EQ(storeGame("first"), kStored);
   struct stat named{};
@@ -541,15 +794,26 @@ TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
   } goesOn{stopped.pid()};
   ASSERT_TRUE(test::eventually([&] { return test::processStopped(stopped.pid()); }));
 
-  test::RecordingHost host;
+  WatchingHost host;
   databaseLockWait = std::chrono::milliseconds(300);
   const int refused = storeGame("refused");
   EXPECT_EQ(databaseStoreFailureText(refused, databaseInUse()),
             "The game cannot be stored in " + path().string() + ": another program kept the file locked for 1 second");
   holder.closeInput();
   EXPECT_EQ(holder.wait(), 0);
-  databaseLockWait = std::chrono::seconds(5);
+  // No bound: a store that waited for program 3 would wait for ever. Should
+  // it wait a whole minute, program 3 goes on, so that the test ends.
+  databaseLockWait = std::chrono::milliseconds(-1);
+  const auto storeBegan = std::chrono::steady_clock::now();
+  bool woken = false;
+  host.whileWaiting = [&] {
+    if (woken || std::chrono::steady_clock::now() - storeBegan < std::chrono::minutes(1)) return;
+    woken = true;
+    ::kill(stopped.pid(), SIGCONT);
+  };
   EXPECT_EQ(storeGame("mine"), kStored);
+  EXPECT_FALSE(woken) << "the store waited for the stopped program";
+  EXPECT_TRUE(test::processStopped(stopped.pid())) << "the store was done after program 3 went on";
   ASSERT_EQ(::kill(stopped.pid(), SIGCONT), 0);
   EXPECT_EQ(stopped.readAll(), Lines{"store 0"});
   EXPECT_EQ(stopped.wait(), 0);
