@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -22,6 +23,7 @@
 #include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
 #include "player/controls/list_ctrl_ex.h"
@@ -41,6 +43,7 @@
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
 #include "tests/support/game_guard.h"
+#include "tests/support/recording_host.h"
 
 namespace zm {
 namespace {
@@ -402,6 +405,69 @@ TEST_F(DatabaseBrowser, OpensAGameAtOnceOrAfterTheSearch) {
   cc::searchControl.programState = cc::StateIdle;
   EXPECT_TRUE(loadPendingDatabaseGame());
   EXPECT_EQ(cc::gameLength, 9);
+}
+
+// Every modal dialog shown while it lives, answered at once: what it said.
+class DialogsShown : public wxModalDialogHook {
+ public:
+  DialogsShown() { Register(); }
+  ~DialogsShown() override { Unregister(); }
+  std::vector<std::string> said;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    said.push_back((box != nullptr ? box->GetMessage() : dialog->GetTitle()).utf8_string());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// A game opened while the engine searches that cannot be read once its turn
+// comes (a record of a newer version, in a file nobody changed) is a failed
+// open: the log says why and the game in memory stays, and the browser
+// neither says that another program changed the file nor reads the list
+// again.
+TEST_F(DatabaseBrowser, AnOpenAfterTheSearchThatCannotReadTheGameIsAFailedOpen) {
+  const fs::path newer = folder.path() / "newer.zvd";
+  test::writeTestDatabase(newer, 5);
+  test::makeTestGame(7);
+  std::vector<std::uint8_t> encoded = cc::encodeDatabaseGame(cc::captureDatabaseGame(cc::gameHeader));
+  encoded[0] = 9;  // the record's version
+  const cc::CGzipWriter member(encoded.data(), static_cast<long long>(encoded.size()));
+  const std::size_t length = member.size() + cc::kRecordHeadSize;
+  std::ofstream(newer, std::ios::binary | std::ios::app)
+      << static_cast<char>(length) << static_cast<char>(length >> 8) << '\0'
+      << std::string(reinterpret_cast<const char*>(member.data()), member.size());
+  ASSERT_TRUE(browser->gamesPage()->chooseDatabaseFile(newer));
+  ASSERT_EQ(games().itemCount(), 6);
+  test::startDatabaseTestGame();
+  test::makeTestGame(20);
+  const int movesBefore = cc::gameLength;
+  const std::string roundBefore = cc::gameHeader.round;
+  const GameRowRecord* listedRow = rowRecord(games(), rowOfGame(games(), 5));
+
+  cc::test::RecordingHost host;
+  DialogsShown dialogs;
+  selectRow(games(), rowOfGame(games(), 5));
+  cc::searchControl.programState = cc::StateComputerMove;
+  press(browser, kBrowserOpen);
+  ASSERT_TRUE(databaseOpenPending());
+  EXPECT_EQ(cc::searchControl.stopReason, cc::StopLoadDatabaseGame);
+  host.log.clear();  // the preview of the row chosen read it too
+  cc::searchControl.programState = cc::StateIdle;
+  // The browser looks for the search's end now and then.
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+       databaseOpenPending() && std::chrono::steady_clock::now() < end;) {
+    test::flushGuiEvents();
+    wxMilliSleep(10);
+  }
+  ASSERT_FALSE(databaseOpenPending());
+  EXPECT_TRUE(dialogs.said.empty()) << dialogs.said.front();
+  EXPECT_EQ(host.log, std::vector<std::string>{"Error while loading zvd game : unknown version\r\n"});
+  EXPECT_EQ(cc::gameLength, movesBefore);
+  EXPECT_EQ(cc::gameHeader.round, roundBefore);
+  EXPECT_EQ(rowRecord(games(), rowOfGame(games(), 5)), listedRow) << "the list was read again";
 }
 
 TEST_F(DatabaseBrowser, ImportsAFolderAndResetsOnlyWhenAsked) {
