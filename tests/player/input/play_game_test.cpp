@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include <wx/textctrl.h>
 
@@ -12,9 +14,13 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
+#include "cc_engine/records/line_text.h"
+#include "cc_engine/records/move_notation.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
+#include "cc_engine/search/root_search.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/think.h"
 #include "player/board/board_canvas.h"
@@ -22,6 +28,7 @@
 #include "player/windows/move_list_text.h"
 #include "player/windows/move_list_window.h"
 #include "player/windows/think_window.h"
+#include "player/windows/thinking_text.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -130,6 +137,82 @@ TEST_F(PlayGameTest, AnIllegalDropLeavesTheGameAndNoSearchStarts) {
   EXPECT_EQ(cc::gamePly, 0);
   EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
   EXPECT_FALSE(frame->boardCanvas()->scene().held.has_value());
+}
+
+// The program's host, which also runs `onPump` whenever the search pumps the
+// messages: what the user does while the engine thinks or ponders.
+class PumpingProgramHost : public ProgramHost {
+ public:
+  void pumpMessages() override {
+    ProgramHost::pumpMessages();
+    if (onPump) onPump();
+  }
+  std::function<void()> onPump;
+};
+
+// While the engine ponders, its lines in the thinking log carry the move it
+// predicted as a mark. The user plays that move: the search goes on as the
+// engine's own, and its lines lose the mark, in the log and in the thinking
+// window, each line otherwise as it was shown, its moves named as before.
+TEST_F(PlayGameTest, AfterAPonderHitTheLinesOfTheMovePlayedLoseThePonderMark) {
+  PumpingProgramHost pumping;
+  // However the test ends, the fixture's host and no pondering come back.
+  struct Restored {
+    ProgramHost& host;
+    ~Restored() {
+      cc::installHost(&host);
+      cc::gameFlowOptions.ponderEnabled = 0;
+    }
+  } restored{host};
+  cc::installHost(&pumping);
+  cc::gameFlowOptions.ponderEnabled = 1;
+  const auto hasLine = [] {
+    for (int i = 0; i < cc::iterationCount; ++i)
+      if (cc::iterationLog[i].kind < cc::kLogFailLow && cc::iterationLog[i].pvLength > 0) return true;
+    return false;
+  };
+  cc::Move predicted = 0;
+  std::string mark, pondered, afterHit;
+  int ponders = 0;
+  pumping.onPump = [&] {
+    if (cc::searchControl.abortFlag || cc::searchControl.programState != cc::StatePonder || cc::ponderMove == 0)
+      return;
+    if (++ponders > 1 && predicted != 0) {
+      // Pondering on the next move: enough.
+      cc::gameFlowOptions.ponderEnabled = 0;
+      cc::searchControl.stopReason = cc::StopNone;
+      cc::searchControl.abortFlag = 1;
+      return;
+    }
+    if (predicted != 0 || !hasLine()) return;
+    predicted = cc::ponderMove;
+    char text[2 * cc::kMoveTextSize];
+    cc::gameMoveText(predicted, 0, text);
+    mark = std::string(" (") + text + ") ";
+    pondered = searchLogText();
+    const std::string move = cc::test::moveText(predicted);
+    drag(move.substr(0, 2).c_str(), move.substr(2).c_str());
+    EXPECT_EQ(cc::searchControl.programState, cc::StateComputerMove);
+    afterHit = searchLogText();
+  };
+  drag("h2", "e2");
+
+  ASSERT_NE(predicted, 0u);
+  ASSERT_NE(pondered.find(mark), std::string::npos) << mark << " not in\n" << pondered;
+  std::string unmarked = pondered;
+  for (std::size_t at; (at = unmarked.find(mark)) != std::string::npos;) unmarked.replace(at, mark.size(), "");
+  EXPECT_EQ(afterHit, unmarked);
+  ASSERT_EQ(cc::gamePly, 4);
+  EXPECT_EQ(cc::gameRecord[2].move, predicted);
+  EXPECT_EQ(cc::gameRecord[3].byEngine, 1);
+  // The window shows the lines of the search that played the engine's move,
+  // those pondered first.
+  const CThinkWindow* think = frame->toolWindows().find<CThinkWindow>();
+  ASSERT_NE(think, nullptr);
+  std::string shown = unmarked;
+  for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;) shown.replace(at, 2, "\n");
+  const std::string upper = think->log(cc::ThinkingLog::Upper)->GetValue().utf8_string();
+  EXPECT_EQ(upper.rfind(shown, 0), 0u) << "shown:\n" << upper << "lines pondered, unmarked:\n" << shown;
 }
 
 }  // namespace
