@@ -511,37 +511,42 @@ TEST_F(TwoPrograms, AGameWrittenOverInPlaceIsNeitherReadNorChangedByItsRow) {
   const Layout brokenLayout = {"the same game damaged in its middle", broken, brokenEvents, DatabaseCondition::Damaged};
   const Layout rotatedLayout = {"the same games in another order", rotated, rotatedEvents, DatabaseCondition::Whole};
 
-  // What a read or change of row `n` reached: the game opened, the moves
-  // shown, the games flagged.
+  // What a read or change of row `n` reached (the game opened, the moves
+  // shown, the games flagged), and what the user saw in that row of the list
+  // as the action reaches it.
   struct Action {
     const char* name;
     int stores;  // made here between the copy and the action
     std::function<int(std::int32_t n, std::string& reached)> make;
+    std::function<std::string(std::int32_t n)> seen;
   };
-  const Action open = {"open", 0, [](std::int32_t n, std::string& reached) {
+  const auto eventSeen = [&events](std::int32_t n) { return events[static_cast<std::size_t>(n)]; };
+  const Action open = {"open", 0,
+                       [](std::int32_t n, std::string& reached) {
                          const int code = loadGameFromDatabase(n);
                          reached = gameHeader.event;
                          return code;
-                       }};
-  const Action preview = {"preview", 0, [](std::int32_t n, std::string& reached) {
+                       },
+                       eventSeen};
+  const Action preview = {"preview", 0,
+                          [](std::int32_t n, std::string& reached) {
                             DatabasePreview shown;
                             const int code = previewListedGame(n, shown);
                             reached = previewMoves(shown);
                             return code;
+                          },
+                          [](std::int32_t n) {
+                            DatabasePreview shown;
+                            return previewGameFromDatabase(n, shown) ? previewMoves(shown) : std::string("unread");
                           }};
-  const Action storesThenDelete = {"two stores, then a delete", 2, [](std::int32_t n, std::string& reached) {
+  const Action storesThenDelete = {"two stores, then a delete", 2,
+                                   [](std::int32_t n, std::string& reached) {
                                      const int code = markDatabaseGame(n, true);
                                      for (const Row& row : rows())
                                        if (row.deleted) reached += row.event;
                                      return code;
-                                   }};
-  // What the user saw in row `n` of the list, as each action reaches it.
-  const auto seen = [&events](const Action& action, std::int32_t n) {
-    DatabasePreview shown;
-    if (std::string(action.name) == "preview")
-      return previewGameFromDatabase(n, shown) ? previewMoves(shown) : std::string("unread");
-    return events[static_cast<std::size_t>(n)];
-  };
+                                   },
+                                   eventSeen};
   const struct {
     const Layout& layout;
     const Action& action;
@@ -560,7 +565,7 @@ TEST_F(TwoPrograms, AGameWrittenOverInPlaceIsNeitherReadNorChangedByItsRow) {
     std::ofstream(path(), std::ios::binary | std::ios::trunc) << listedBytes;
     ASSERT_TRUE(openDatabase(path()));
     ASSERT_EQ(rows(), rowsOf(events));
-    const std::string seen0 = seen(c.action, 0), seen1 = seen(c.action, 1);
+    const std::string seen0 = c.action.seen(0), seen1 = c.action.seen(1);
     newGame(1);
     copyHeaderText(gameHeader.event, "in memory");
 
