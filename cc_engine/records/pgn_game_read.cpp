@@ -13,6 +13,7 @@
 #include "cc_engine/records/pgn_game.h"
 #include "cc_engine/records/read_move.h"
 #include "cc_engine/records/tag_line.h"
+#include "cc_engine/records/text_remarks.h"
 #include "cc_engine/records/wxf_game.h"
 
 namespace cc {
@@ -50,8 +51,16 @@ class MoveTextReader {
     if (at_ >= text_.size()) return false;
     if (text_[at_] == '{') {
       const std::size_t close = text_.find('}', at_);
-      if (close == std::string_view::npos) return false;
-      at_ = close + 1;
+      const std::size_t lineEnd = text_.find('\n', at_);
+      if (close != std::string_view::npos &&
+          (close < lineEnd || laterRemarkEnd(text_.substr(at_ + 1)) != std::string_view::npos)) {
+        at_ = close + 1;
+        return true;
+      }
+      // Taking the text's end, or a later remark's, for the remark's would
+      // lose the moves up to it: the remark ends with its line.
+      logRemarkNeverClosed("PGN", fileMoveNumber_);
+      at_ = lineEnd == std::string_view::npos ? text_.size() : lineEnd + 1;
       return true;
     }
     std::size_t end = at_;
@@ -69,6 +78,7 @@ class MoveTextReader {
     if (digitValue(word.front()) >= 0) {
       // A move number ("12." or "12...") or a result; a move may follow the
       // number's dots without a blank.
+      if (const int number = moveNumberOfToken(word); number > 0) fileMoveNumber_ = number;
       std::size_t digits = 0;
       while (digits < word.size() && digitValue(word[digits]) >= 0) ++digits;
       std::size_t dots = digits;
@@ -124,6 +134,7 @@ class MoveTextReader {
 
   std::string_view text_;
   std::size_t at_ = 0;
+  int fileMoveNumber_ = 0;  // the last move number the text wrote
   TextReadResult result_ = TextReadOk;
 };
 

@@ -13,6 +13,7 @@
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
+#include "cc_engine/records/text_remarks.h"
 #include "cc_engine/records/wxf_game.h"
 
 namespace cc {
@@ -175,13 +176,13 @@ class TextGameParser {
           line.remove_prefix(close + 1);
           continue;
         }
-        if (remarkClosesLater()) {
+        if (line.find('{', 1) == std::string_view::npos && remarkClosesLater()) {
           inBraces_ = true;
         } else {
-          // Taking the file's end, or its end mark, for the remark's would
-          // lose every move after it: the remark ends with its line.
-          appendLogLine("Text game: the remark \"{\" at move " + std::to_string(gamePly + 1) +
-                        " is never closed; it ends with its line");
+          // Taking the file's end, its end mark or a later remark's end for
+          // the remark's would lose the moves up to it: the remark ends
+          // with its line.
+          logRemarkNeverClosed("Text", fileMoveNumber_);
         }
         return {};
       }
@@ -196,6 +197,7 @@ class TextGameParser {
       // Chinese texts may number their moves in full-width digits too.
       const std::string ascii(isPlainAscii(token) ? std::string(token) : chineseMoveToAscii(token));
       const std::string_view move = withoutMoveNumber(ascii);
+      if (const int number = moveNumberOfToken(ascii); number > 0) fileMoveNumber_ = number;
       if (move.empty()) continue;
       if (!playMove(move.size() == ascii.size() ? token : move, move)) return {};
       // A slash right behind a move starts a line of its own: a comment, or
@@ -206,14 +208,16 @@ class TextGameParser {
   }
 
   // Whether a "{" that its line does not close is closed by a "}" of a later
-  // line: one that is not the move section's end mark, with no end mark
-  // before it.
+  // line: the first one, with no remark or "/*" comment opened before it
+  // (the remark would hide it), not the move section's end mark, and with
+  // no end mark before it.
   bool remarkClosesLater() const {
-    const std::size_t close = later_.find('}');
+    const std::size_t close = laterRemarkEnd(later_);
     if (close == std::string_view::npos) return false;
     const std::string_view after = later_.substr(close + 1);
     if (after.starts_with("END") || after.starts_with(" END")) return false;
     std::string_view span = later_.substr(0, close);
+    if (span.find("/*") != std::string_view::npos) return false;
     while (!span.empty()) {
       const std::size_t end = span.find('\n');
       if (skipBlanks(span.substr(0, end)).starts_with("====")) return false;
@@ -269,6 +273,7 @@ class TextGameParser {
   bool refused_ = false;
   std::string comment_;
   std::string_view later_;  // the text after the line being read
+  int fileMoveNumber_ = 0;  // the last move number the file wrote
   TextReadResult result_ = TextReadOk;
 };
 

@@ -154,6 +154,41 @@ TEST_F(PgnGame, RefusedMoves) {
   }
 }
 
+// A remark of algebraic movetext that no "}" closes, or none before a later
+// remark opens, ends with its line: the moves after it are read, and the log
+// names the move as the file numbers it (counted from the plies when the
+// file numbers none). One that a later line closes hides its words still.
+TEST_F(PgnGame, AnAlgebraicRemarkNeverClosedEndsWithItsLine) {
+  struct Case {
+    const char* movetext;
+    std::vector<std::string> moves;
+    const char* logged;  // the move number the log names; null: no log line
+  };
+  const std::vector<std::string> four = {"b2e2", "h9g7", "h0g2", "i9h9"};
+  const std::vector<std::string> five = {"b2e2", "h9g7", "h0g2", "i9h9", "i0i1"};
+  const Case cases[] = {
+      {"1. Ce2 Hg7 {a remark\n2. Hg2 Rh9\n", four, "1"},
+      {"1. Ce2 Hg7 {a remark\n2. Hg2 Rh9 {good}\n3. Ri1\n", five, "1"},
+      {"1. Ce2 Hg7 {a remark\n2. Hg2 Rh9\n{a note}\n3. Ri1\n", five, "1"},
+      {"1. Ce2 Hg7 2. Hg2 {one {two\nRh9 3. Ri1\n}\n", five, "2"},
+      {"Ce2 Hg7 Hg2 {a remark\nRh9 Ri1\n", five, "2"},
+      {"1. Ce2 Hg7 {a remark\nover two lines Ri1} 2. Hg2 Rh9\n", four, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.movetext);
+    test::RecordingHost host;
+    EXPECT_EQ(readPgnGame(writeTemp("remark.pgn", "[Variant \"xiangqi\"]\n" + std::string(c.movetext)), 0),
+              TextReadOk);
+    EXPECT_EQ(gameMoves(), c.moves);
+    EXPECT_EQ(gamePly, static_cast<int>(c.moves.size()));
+    const std::vector<std::string> logged =
+        c.logged ? std::vector<std::string>{std::string("PGN game: the remark \"{\" at move ") + c.logged +
+                                            " is never closed; it ends with its line"}
+                 : std::vector<std::string>{};
+    EXPECT_EQ(host.log, logged);
+  }
+}
+
 TEST_F(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
   ASSERT_EQ(readPgnGame(fixture("wxf_moves.pgn"), 0), TextReadOk);
   EXPECT_EQ(readPgnGame(fixture("no_such_file.pgn"), 0), TextReadCannotOpen);

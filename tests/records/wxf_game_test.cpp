@@ -16,6 +16,7 @@
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
+#include "cc_engine/records/pgn_game.h"
 #include "cc_engine/records/wxf_game.h"
 #include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
@@ -261,9 +262,9 @@ TEST_F(TextGameRead, ARemarkNeverClosedEndsWithItsLine) {
   const std::vector<std::string> all = {"h2e2", "h9g7", "h0g2", "i9h9"};
   const Case cases[] = {
       {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n}END\n", TextReadOk, all,
-       "Text game: the remark \"{\" at move 3 is never closed; it ends with its line"},
-      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n} END\n", TextReadOk, all, "at move 3 is never closed"},
-      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n====\n}\n", TextReadOk, all, "at move 3 is never closed"},
+       "Text game: the remark \"{\" at move 1 is never closed; it ends with its line"},
+      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n} END\n", TextReadOk, all, "at move 1 is never closed"},
+      {"START{\n1. C2.5 h8+7 {a remark\n2. H2+3 r9.8\n====\n}\n", TextReadOk, all, "at move 1 is never closed"},
       {"START{\n{a remark\n1. C2.5 h8+7\n2. H2+3 r9.8\n", TextReadCutShort, all, "at move 1 is never closed"},
       {"START{\n1. C2.5 h8+7 {a remark\nH2+1 R9.8\nover three lines} 2. H2+3 r9.8\n}END\n", TextReadOk, all,
        nullptr},
@@ -274,6 +275,52 @@ TEST_F(TextGameRead, ARemarkNeverClosedEndsWithItsLine) {
     ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
     if (c.logged) {
       EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
+    }
+  }
+}
+
+// A remark never closed before a later remark or comment, in a WXF file and
+// in the WXF movetext of a PGN file: the later "}" is that remark's end, or
+// the comment's text, so the first remark ends with its line, and every
+// move and the comment are read. The log names the move as the file numbers
+// it, counted from the plies when the file numbers none.
+TEST_F(TextGameRead, ARemarkNeverClosedBeforeALaterRemarkOrCommentEndsWithItsLine) {
+  struct Case {
+    const char* moves;  // the lines of the move section
+    std::vector<std::string> read;
+    const char* logged;  // the move number the log names; null: no log line
+    const char* comment;  // of ply 4
+  };
+  const std::vector<std::string> all = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"};
+  const Case cases[] = {
+      {"1. C2.5 h8+7 {one\n2. H2+3 r9.8\n3. R1.2 {good} h2+3\n", all, "1", ""},
+      {"1. C2.5 h8+7 {one\n2. H2+3 r9.8\n{a note}\n3. R1.2 h2+3\n", all, "1", ""},
+      {"1. C2.5 h8+7 {one\n2. H2+3 r9.8\n/* see } here */\n3. R1.2 h2+3\n", all, "1", " see } here "},
+      {"1. C2.5 h8+7\n2. H2+3 r9.8 {one {two\n3. R1.2 h2+3\n}\n", all, "2", ""},
+      {"1. C2.5 h8+7\n2. H2+3 r9.8 {one\n3. R1.2 h2+3\n", all, "2", ""},
+      {"C2.5 h8+7 H2+3 {one\nr9.8 R1.2 h2+3\n", all, "2", ""},
+      // A remark the next lines close hides their words still.
+      {"1. C2.5 h8+7 {one\nR1.2 two}\n2. H2+3 r9.8\n3. R1.2 h2+3\n", all, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moves);
+    const std::string wxf = "FORMAT  \tWXF\nSTART{\n" + std::string(c.moves) + "}END\n";
+    const std::string pgn = "[Event \"Remarks\"]\n" + std::string(c.moves);
+    for (const bool isPgn : {false, true}) {
+      SCOPED_TRACE(isPgn ? "PGN" : "WXF");
+      test::setStartPosition();
+      test::RecordingHost host;
+      const fs::path path = tempPath(isPgn ? "remarks.pgn" : "remarks.wxf");
+      std::ofstream(path, std::ios::binary) << (isPgn ? pgn : wxf);
+      EXPECT_EQ(isPgn ? readPgnGame(path, 0) : readTextGame(path, 0), TextReadOk);
+      EXPECT_EQ(moveTexts(gameMoves()), c.read);
+      EXPECT_EQ(comment(4), c.comment);
+      const std::vector<std::string> logged =
+          c.logged ? std::vector<std::string>{std::string("Text game: the remark \"{\" at move ") + c.logged +
+                                              " is never closed; it ends with its line"}
+                   : std::vector<std::string>{};
+      EXPECT_EQ(host.log, logged);
+      fs::remove(path);
     }
   }
 }
