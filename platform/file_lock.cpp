@@ -16,6 +16,8 @@
 
 namespace zm::platform {
 
+std::function<void()> lockGivenInLine;
+
 namespace {
 
 // Short enough that the user's windows keep their paint while a wait lasts,
@@ -94,27 +96,65 @@ bool takeUnanswered(int fd, int operation, FreeSighting& free) {
   return false;
 }
 
+// A wait in a thread of its own, on a descriptor of its own for the same
+// file: the system serves it in turn while the caller keeps telling its
+// notice. A wait the caller gave up on goes on until it is served, and then
+// lets go at once: until then it stands in the line like any other. What
+// the thread may hold is known under the mutex, so that a caller at its
+// bound never takes its own thread for another program.
+struct HelperWait {
+  std::mutex mutex;
+  std::condition_variable served;
+  bool done = false;
+  bool abandoned = false;
+  // The descriptor holds the lock, and the thread is about to say so.
+  bool had = false;
+  // The thread waits in the system's line for the lock of the descriptor,
+  // and is given it as soon as the file is free.
+  bool inLine = false;
+  int error = 0;
+  int fd = -1;
+};
+
 // The lock of `fd`, waited for in turn; 0, or the system's error. While
 // another holds the turn, the file's lock is tried now and then, and taken
-// once the file has stayed free (takeUnanswered). Once `wanted` says no
-// (the caller gave up), a wait that is not in the system's line ends with
-// EWOULDBLOCK.
-int lockInTurn(int fd, int operation, const std::function<bool()>& wanted) {
+// once the file has stayed free (takeUnanswered). A wait in a helper's
+// thread (`helper` not null) that its caller gave up on before it stood in
+// the system's line ends with EWOULDBLOCK.
+int lockInTurn(int fd, int operation, HelperWait* helper) {
   FreeSighting freeSince;
   for (;;) {
     const Turn turn = takeTurn(fd, false);
     if (turn != Turn::Busy) {
+      if (helper != nullptr) {
+        const std::lock_guard<std::mutex> hold(helper->mutex);
+        if (helper->abandoned) {
+          if (turn == Turn::Taken) giveTurn(fd);
+          return EWOULDBLOCK;
+        }
+        helper->inLine = true;
+      }
       int error = 0;
       while (::flock(fd, operation) != 0) {
         if (errno == EINTR) continue;
         error = errno;
         break;
       }
+      if (error == 0 && helper != nullptr && lockGivenInLine) lockGivenInLine();
       if (turn == Turn::Taken) giveTurn(fd);
       return error;
     }
-    if (takeUnanswered(fd, operation, freeSince)) return 0;
-    if (wanted && !wanted()) return EWOULDBLOCK;
+    {
+      std::unique_lock<std::mutex> hold;
+      if (helper != nullptr) {
+        hold = std::unique_lock<std::mutex>(helper->mutex);
+        if (helper->abandoned) return EWOULDBLOCK;
+      }
+      if (takeUnanswered(fd, operation, freeSince)) {
+        if (helper != nullptr) helper->had = true;
+        return 0;
+      }
+    }
     std::this_thread::sleep_for(kNoticeStep);
   }
 }
@@ -124,29 +164,21 @@ std::string heldTooLong(std::chrono::milliseconds bound) {
   return std::string(kLockHeldStart) + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
 }
 
-// A wait in a thread of its own, on a descriptor of its own for the same
-// file: the system serves it in turn while the caller keeps telling its
-// notice. A wait the caller gave up on goes on until it is served, and then
-// lets go at once: until then it stands in the line like any other.
-struct HelperWait {
-  std::mutex mutex;
-  std::condition_variable served;
-  bool done = false;
-  bool abandoned = false;
-  int error = 0;
-  int fd = -1;
-};
-
 void waitInTurn(const std::shared_ptr<HelperWait>& wait, int operation) {
-  const int error = lockInTurn(wait->fd, operation, [&wait] {
-    const std::lock_guard<std::mutex> hold(wait->mutex);
-    return !wait->abandoned;
-  });
+  const int error = lockInTurn(wait->fd, operation, wait.get());
   const std::lock_guard<std::mutex> hold(wait->mutex);
   wait->done = true;
   wait->error = error;
   if (wait->abandoned) ::close(wait->fd);
   wait->served.notify_one();
+}
+
+// Under the wait's mutex, at the caller's bound: whether the helper's
+// descriptor has the lock, or has it now, the file being free. A thread in
+// the system's line may have been given it just now without having said so
+// yet; one that is not in the line holds nothing unless it said so.
+bool helperHasLock(const HelperWait& wait, int operation) {
+  return wait.had || (wait.inLine && lockNow(wait.fd, operation));
 }
 
 }  // namespace
@@ -201,7 +233,7 @@ bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
   }
   // Nobody to tell and no end to the wait: the system waits for us here.
   if (wait_.bound.count() < 0 && !wait_.notice) {
-    const int error = lockInTurn(fd, operation, {});
+    const int error = lockInTurn(fd, operation, nullptr);
     if (error != 0) why = std::strerror(error);
     return error == 0;
   }
@@ -232,6 +264,13 @@ bool LockWaiter::takeInHelper(int fd, int operation, std::string& why) {
   while (!wait->done) {
     if (pastBound()) {
       wait->abandoned = true;
+      // The thread's lock is the caller's: the thread lets go of its own
+      // number of the descriptor only, once it is done.
+      if (helperHasLock(*wait, operation)) {
+        if (::dup3(other, fd, O_CLOEXEC) >= 0) return true;
+        why = std::strerror(errno);
+        return false;
+      }
       hold.unlock();
       // A file that nobody holds at the end is had all the same, whoever
       // waits in turn for it.

@@ -46,8 +46,10 @@ class LockWaiter {
   LockWaiter& operator=(const LockWaiter&) = delete;
 
   // Takes `kind` on the open descriptor `fd`, which holds no lock of the
-  // same kind yet. False when the system refuses or the bound has passed;
-  // `why` then says so, for the user. A wait that the caller hears about or
+  // same kind yet. False when the system refuses or the bound has passed
+  // with the file held by another program; `why` then says so, for the
+  // user. A lock the waiter's own thread was given is had, however late
+  // the waiter comes back to hear it (stopped, or on a loaded machine). A wait that the caller hears about or
   // that has a bound is made on another descriptor of the same file, in a
   // thread of its own; `fd` then becomes that descriptor (the same number,
   // the same file).
@@ -63,6 +65,13 @@ class LockWaiter {
   std::chrono::steady_clock::time_point start_;
   bool told_ = false;
 };
+
+// Heard in the thread of a wait made in a thread of its own when the system
+// has given it the lock it stood in line for, before the waiter hears so.
+// Empty in the programs: tests hold that thread here, as a loaded machine
+// or a stop (Ctrl-Z, a debugger) may, to show that a waiter whose bound
+// passes meanwhile has the lock its thread was given.
+extern std::function<void()> lockGivenInLine;
 
 // The seconds of a wait that ended because another program kept its lock
 // (the reason take() gave); nothing for any other reason. The programs say

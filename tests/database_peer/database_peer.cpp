@@ -17,6 +17,13 @@
 //                       the other had it in between and "taken back" when not;
 //                       until standard input closes
 //     stress TAG ROUNDS store TAG-0, TAG-1, ..., deleting and purging on the way
+//     store-late MS EVENT
+//                       store a game, waiting at most MS milliseconds for the
+//                       file, the wait held up as a stopped program's is:
+//                       from its second word to the host ("waiting" said
+//                       then) until its own thread was given the file and MS
+//                       have passed; that thread then says nothing until the
+//                       wait has ended. Says "store CODE", and why when refused
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -24,19 +31,24 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "cc_engine/engine_host.h"
 #include "cc_engine/game/database_session.h"
 #include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/records/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/new_game.h"
+#include "platform/file_lock.h"
 #include "platform/shared_file.h"
 #include "tests/support/process_watch.h"
 
@@ -134,6 +146,58 @@ int holdInCycles(const std::filesystem::path& path) {
   return 0;
 }
 
+// The host of a program whose wait for the file is held up, as a stopped
+// program's is, while the other program lets go: see store-late.
+class LateWaiter : public cc::EngineHost {
+ public:
+  explicit LateWaiter(std::chrono::milliseconds bound) : bound_(bound) {
+    zm::platform::lockGivenInLine = [this] { given(); };
+  }
+
+  void waitingForDatabase(bool waiting) override {
+    std::unique_lock<std::mutex> hold(mutex_);
+    if (!waiting) {
+      ended_ = true;
+      changed_.notify_all();
+      return;
+    }
+    // The first word comes before the wait's own thread stands in line.
+    if (++words_ == 1) first_ = std::chrono::steady_clock::now();
+    if (words_ != 2) return;
+    std::printf("waiting\n");
+    std::fflush(stdout);
+    changed_.wait(hold, [this] { return given_; });
+    hold.unlock();
+    std::this_thread::sleep_until(first_ + bound_);
+  }
+
+ private:
+  void given() {
+    std::unique_lock<std::mutex> hold(mutex_);
+    given_ = true;
+    changed_.notify_all();
+    changed_.wait(hold, [this] { return ended_; });
+  }
+
+  const std::chrono::milliseconds bound_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int words_ = 0;
+  std::chrono::steady_clock::time_point first_;
+  bool given_ = false;
+  bool ended_ = false;
+};
+
+int storeLate(int milliseconds, const std::string& event) {
+  static LateWaiter host{std::chrono::milliseconds(milliseconds)};
+  cc::installHost(&host);
+  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  const int code = storeGame(event);
+  if (code == cc::kStored) std::printf("store 0\n");
+  else std::printf("store %d: %s\n", code, cc::databaseStoreFailureText(code, cc::databaseInUse()).c_str());
+  return 0;
+}
+
 bool becomeUser(const char* name) {
   const passwd* user = ::getpwnam(name);
   return user != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
@@ -196,6 +260,8 @@ int main(int argc, char** argv) {
       return hold(path, std::atoi(arg));
     } else if (step == "hold-cycle") {
       return holdInCycles(path);
+    } else if (step == "store-late" && i + 2 < argc) {
+      return storeLate(std::atoi(arg), argv[i + 2]);
     } else if (step == "stress" && i + 2 < argc) {
       return stress(arg, std::atoi(argv[i + 2]));
     } else {
