@@ -33,7 +33,7 @@ void commentAnalysedMove(const AnalysedMove& m, const AnalysisLabels& labels) {
     return;
   }
   const std::int64_t loss = std::int64_t{m.engineScore} - m.playedScore;
-  std::uint8_t& mark = moveComments[entry].mark;
+  MoveMark& mark = moveComments[entry].mark;
   if (loss > kBlunderLoss)
     mark = MarkBlunder;
   else if (loss > kMistakeLoss)

@@ -118,7 +118,7 @@ int installBinaryGame(const BinaryGame& game, std::uint32_t full, RefusedStoredM
 
   for (std::size_t i = 0; i < game.comments.size(); ++i) {
     const int ply = static_cast<int>(i) + 1;
-    moveComments[ply].mark = game.comments[i].mark;
+    moveComments[ply].mark = static_cast<MoveMark>(game.comments[i].mark);
     if (game.comments[i].text.empty()) continue;
     setMoveComment(ply, game.comments[i].text.c_str());
     gameHeader.hasInfo = 1;

@@ -323,7 +323,7 @@ int CDatabase::loadDatabaseGame(std::int32_t n, GameHeader& header, std::uint32_
     previous.restore();
     return 0;
   }
-  moveComments[0].mark = stored.gameMark;
+  moveComments[0].mark = static_cast<MoveMark>(stored.gameMark);
   header = gameHeader;
   moveCount = static_cast<std::uint32_t>(gameLength);
   return 1;

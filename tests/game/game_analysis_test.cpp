@@ -52,7 +52,7 @@ TEST(AnalysisComment, TextsAndMarksFollowTheLoss) {
     const char* name;
     int ply;
     std::int32_t played, engine;
-    std::uint8_t markBefore, markAfter;
+    MoveMark markBefore, markAfter;
     const char* playedLine;
     const char* engineLine;
     const char* text;  // null: no comment

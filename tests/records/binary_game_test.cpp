@@ -122,7 +122,7 @@ class BinaryGameFiles : public test::GameFolderTest {
     if (version != 7) return;
     for (int i = 1; i <= gameLength; i += 4) {
       setMoveComment(i, ("ply " + std::to_string(i)).c_str());
-      moveComments[i + 1].mark = static_cast<std::uint8_t>(1 + i % 5);
+      moveComments[i + 1].mark = static_cast<MoveMark>(1 + i % 5);
     }
   }
 };

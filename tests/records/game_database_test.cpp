@@ -184,10 +184,10 @@ class GameDatabase : public test::GameFolderTest {
     }
     gameHeader.result = static_cast<std::uint8_t>(rng() % 4);
     if (rng() % 2) setMoveComment(0, ("game " + std::to_string(seed)).c_str());
-    moveComments[0].mark = static_cast<std::uint8_t>(rng() % 6);
+    moveComments[0].mark = static_cast<MoveMark>(rng() % 6);
     for (int i = 1; i <= gameLength; ++i) {
       if (rng() % 4 == 0) setMoveComment(i, std::string(1 + rng() % 300, 'c').c_str());
-      if (rng() % 5 == 0) moveComments[i].mark = static_cast<std::uint8_t>(1 + rng() % 5);
+      if (rng() % 5 == 0) moveComments[i].mark = static_cast<MoveMark>(1 + rng() % 5);
     }
     const int ply = gameLength ? static_cast<int>(rng() % (gameLength + 1)) : 0;
     while (gamePly > ply) takeBackMove();

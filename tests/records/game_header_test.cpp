@@ -23,7 +23,7 @@ TEST_F(MoveCommentsTest, BufferGrowsInSteps) {
   for (const Step& s : steps) {
     const std::string text(s.length, 'x');
     setMoveComment(5, text.c_str());
-    EXPECT_EQ(moveComments[5].capacity, s.capacity) << s.length;
+    EXPECT_EQ(moveCommentCapacity(5), s.capacity) << s.length;
     EXPECT_STREQ(moveComments[5].text, text.c_str());
   }
   EXPECT_EQ(moveCommentsAllocated, 1u);
@@ -31,7 +31,7 @@ TEST_F(MoveCommentsTest, BufferGrowsInSteps) {
 
 TEST_F(MoveCommentsTest, EmptyTextStillTakesABuffer) {
   setMoveComment(0, "");
-  EXPECT_EQ(moveComments[0].capacity, 1025u);
+  EXPECT_EQ(moveCommentCapacity(0), 1025u);
   ASSERT_NE(moveComments[0].text, nullptr);
   EXPECT_STREQ(moveComments[0].text, "");
   setMoveComment(1, nullptr);
@@ -59,7 +59,7 @@ TEST_F(MoveCommentsTest, FreeingOnePlyClearsTextAndMark) {
   setMoveComment(8, "kept");
   freeMoveComments(7);
   EXPECT_EQ(moveComments[7].text, nullptr);
-  EXPECT_EQ(moveComments[7].capacity, 0u);
+  EXPECT_EQ(moveCommentCapacity(7), 0u);
   EXPECT_EQ(moveComments[7].mark, MarkNone);
   EXPECT_STREQ(moveComments[8].text, "kept");
 }
@@ -69,10 +69,10 @@ TEST_F(MoveCommentsTest, FreeingAllClearsTextsAndMarks) {
   setMoveComment(1229, "last");
   moveComments[12].mark = MarkBrilliant;
   freeMoveComments(-1);
-  for (const MoveComment& c : moveComments) {
-    EXPECT_EQ(c.text, nullptr);
-    EXPECT_EQ(c.capacity, 0u);
-    EXPECT_EQ(c.mark, MarkNone);
+  for (int ply = 0; ply < kCommentPlies; ++ply) {
+    EXPECT_EQ(moveComments[ply].text, nullptr);
+    EXPECT_EQ(moveCommentCapacity(ply), 0u);
+    EXPECT_EQ(moveComments[ply].mark, MarkNone);
   }
 }
 

@@ -123,10 +123,10 @@ TEST_F(NewGame, FullResetGivesTheStartPositionAndAnEmptyGame) {
   EXPECT_EQ(currentOpening, 0u);
   EXPECT_TRUE(lastGamePath.empty());
   EXPECT_EQ(0, std::memcmp(&gameHeader, &defaultGameHeader, sizeof gameHeader));
-  for (const MoveComment& c : moveComments) {
-    EXPECT_EQ(c.text, nullptr);
-    EXPECT_EQ(c.capacity, 0u);
-    EXPECT_EQ(c.mark, MarkNone);
+  for (int ply = 0; ply < kCommentPlies; ++ply) {
+    EXPECT_EQ(moveComments[ply].text, nullptr);
+    EXPECT_EQ(moveCommentCapacity(ply), 0u);
+    EXPECT_EQ(moveComments[ply].mark, MarkNone);
   }
 
   // The clock restarts in its mode; the interface is told.

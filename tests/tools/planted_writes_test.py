@@ -58,6 +58,16 @@ PLANTED = [
 ]
 
 
+# (what the write is, the write through what a view gives, a read of the same
+# that a program may make): the write fails to build in a program unit on its
+# own lines, and the reads build there.
+THROUGH_VIEWS = [
+    ("a write into the comment text a view gives",
+     "void planted() {\n  const cc::MoveComment& entry = cc::gameView().comments[1];\n  entry.text[0] = 'X';\n}\n",
+     "void planted() {\n  const cc::MoveComment& entry = cc::gameView().comments[1];\n  (void)entry.text[0];\n}\n"),
+]
+
+
 # (what the way past the door is, the file it is planted in, the text planted,
 # the name the check's fault gives, the write a program then makes). In a
 # door header the text goes in namespace cc, at its end; a program unit is a
@@ -155,6 +165,19 @@ class PlantedWrites(unittest.TestCase):
                 self.assertTrue(any(line in lines and name in message for line, message in found),
                                 f"{what} on cc::{name} builds in a program unit:\n{errors}")
 
+
+    def test_each_write_through_a_view_fails_to_build_and_its_read_builds(self):
+        door = program_headers()
+        control, _ = planted_unit(door, [read for _, _, read in THROUGH_VIEWS])
+        planted, spans = planted_unit(door, [write for _, write, _ in THROUGH_VIEWS])
+        with ThreadPoolExecutor(2) as pool:
+            (control_code, control_errors), (code, errors) = pool.map(compile_unit, [control, planted])
+        self.assertEqual(control_code, 0, "the reads do not build in a program unit:\n" + control_errors)
+        self.assertNotEqual(code, 0, "the writes build in a program unit")
+        found = [int(line) for line, _ in ERROR_LINE.findall(errors)]
+        for (what, _, _), lines in zip(THROUGH_VIEWS, spans):
+            with self.subTest(write=what):
+                self.assertTrue(any(line in lines for line in found), f"{what} builds in a program unit:\n{errors}")
 
     def test_each_way_past_the_compiler_builds_and_fails_the_floor_check(self):
         with tempfile.TemporaryDirectory() as folder:

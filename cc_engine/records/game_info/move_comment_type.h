@@ -10,10 +10,11 @@ namespace cc {
 
 enum MoveMark : std::uint8_t { MarkNone = 0, MarkBlunder, MarkMistake, MarkEven, MarkGood, MarkBrilliant };
 
+// The text is read only: its buffer is the engine's, changed through the
+// game record's commands.
 struct MoveComment {
-  std::uint32_t capacity;  // bytes of the text buffer, 0 when there is none
-  std::uint8_t mark;       // a MoveMark
-  char* text;              // zero-terminated comment, or null
+  MoveMark mark;
+  const char* text;  // zero-terminated comment, or null
 };
 
 constexpr int kCommentPlies = 1230;  // one per ply of the game record

@@ -13,16 +13,24 @@ std::uint32_t moveCommentsAllocated;
 
 namespace {
 
-void clearEntry(MoveComment& c) {
-  delete[] c.text;
-  c = MoveComment{};
+// The writable buffer behind each entry's text, which the entry only reads.
+struct CommentBuffer {
+  char* bytes;
+  std::uint32_t capacity;  // 0 when there is none
+};
+CommentBuffer commentBuffers[kCommentPlies];
+
+void clearEntry(int ply) {
+  delete[] commentBuffers[ply].bytes;
+  commentBuffers[ply] = CommentBuffer{};
+  moveComments[ply] = MoveComment{};
 }
 
 // Marks are written without any buffer being allocated, so every clearing
 // walks the whole table rather than only after an allocation: a new game must
 // never inherit the marks of the last one.
 void clearAll() {
-  for (MoveComment& c : moveComments) clearEntry(c);
+  for (int ply = 0; ply < kCommentPlies; ++ply) clearEntry(ply);
 }
 
 }  // namespace
@@ -38,29 +46,35 @@ void freeMoveComments(int ply) {
   if (ply == -1)
     clearAll();
   else if (ply >= 0 && ply < kCommentPlies)
-    clearEntry(moveComments[ply]);
+    clearEntry(ply);
 }
 
 void setMoveComment(int ply, const char* text) {
   if (ply < 0 || ply >= kCommentPlies) return;
   if (!text) text = "";
-  MoveComment& c = moveComments[ply];
+  CommentBuffer& c = commentBuffers[ply];
   const std::size_t len = std::strlen(text);
   if (len + 1 >= c.capacity) {
-    delete[] c.text;
-    c.text = nullptr;
+    delete[] c.bytes;
+    c.bytes = nullptr;
     c.capacity = 0;
+    moveComments[ply].text = nullptr;
     const std::size_t size = 1024 * (len / 1024) + 1025;
     char* buffer = size <= UINT32_MAX ? new (std::nothrow) char[size] : nullptr;
     if (!buffer) {
       appendLogLine("Out of memory: the move comment was not stored");
       return;
     }
-    c.text = buffer;
+    c.bytes = buffer;
     c.capacity = static_cast<std::uint32_t>(size);
+    moveComments[ply].text = buffer;
   }
-  std::memcpy(c.text, text, len + 1);
+  std::memcpy(c.bytes, text, len + 1);
   moveCommentsAllocated = 1;
+}
+
+std::uint32_t moveCommentCapacity(int ply) {
+  return ply >= 0 && ply < kCommentPlies ? commentBuffers[ply].capacity : 0;
 }
 
 void appendMoveMark(std::span<char> text, int mark) {

@@ -1,6 +1,6 @@
 // One comment and one move mark per ply of the game; entry 0 holds the comment
 // on the whole game. The table owns the text buffers: only the functions below
-// allocate or free them, while readers and the user interface write `mark`.
+// allocate, write or free them, while readers and the user interface write `mark`.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,7 @@ void freeMoveComments(int ply);
 // Copies `text` (null reads as empty) into the entry of `ply`, keeping its
 // mark; plies outside 0..1229 are ignored.
 void setMoveComment(int ply, const char* text);
+// Bytes of the text buffer of `ply`, 0 when it has none or the ply is outside the table.
+std::uint32_t moveCommentCapacity(int ply);
 
 }  // namespace cc
