@@ -15,7 +15,11 @@ returning a mutable reference), a program that declares an engine global
 itself, a const_cast on a view's field. Each is planted in a copy of the tree,
 builds there, and fails tools/check-floors on its own line.
 
-usage: planted_writes_test.py COMPILER SOURCE_ROOT
+A cast that drops const from what a view gives (C-style or functional, or
+into memcpy's void*) is refused by the programs' warnings, which come last on
+the command line; they are errors in a program unit whatever the build.
+
+usage: planted_writes_test.py COMPILER SOURCE_ROOT [PROGRAM_WARNING...]
 """
 
 import re
@@ -29,6 +33,7 @@ from pathlib import Path
 
 COMPILER = sys.argv[1] if len(sys.argv) > 1 else "c++"
 ROOT = Path(sys.argv[2] if len(sys.argv) > 2 else Path(__file__).resolve().parents[2])
+PROGRAM_WARNINGS = [flag for flag in sys.argv[3:] if flag.startswith("-W")] + ["-Werror"]
 
 # (what the write is, the engine header that declares the global, the
 # global, the write); each kind of write on two globals the programs once
@@ -65,6 +70,18 @@ THROUGH_VIEWS = [
     ("a write into the comment text a view gives",
      "void planted() {\n  const cc::MoveComment& entry = cc::gameView().comments[1];\n  entry.text[0] = 'X';\n}\n",
      "void planted() {\n  const cc::MoveComment& entry = cc::gameView().comments[1];\n  (void)entry.text[0];\n}\n"),
+    ("a C-style cast dropping const from a view's field",
+     "void planted() { (cc::ProgramState&)cc::searchView().state = cc::StateIdle; }\n",
+     "void planted() { (void)(const cc::ProgramState&)cc::searchView().state; }\n"),
+    ("a C-style cast to a writable pointer",
+     "void planted() { *(std::int32_t*)&cc::gameView().ply = 0; }\n",
+     "void planted() { (void)*(const std::int32_t*)&cc::gameView().ply; }\n"),
+    ("a functional cast dropping const",
+     "using PlyRef = std::int32_t&;\nvoid planted() { PlyRef(cc::gameView().ply) = 0; }\n",
+     "using PlyRef = const std::int32_t&;\nvoid planted() { (void)PlyRef(cc::gameView().ply); }\n"),
+    ("memcpy into a view's field through void*",
+     "void planted() {\n  const std::int32_t zero = 0;\n  std::memcpy((void*)&cc::gameView().ply, &zero, sizeof zero);\n}\n",
+     "void planted() {\n  std::int32_t ply = 0;\n  std::memcpy(&ply, (const void*)&cc::gameView().ply, sizeof ply);\n}\n"),
 ]
 
 
@@ -102,18 +119,18 @@ def program_headers():
     return headers
 
 
-def compile_unit(text, root=ROOT):
+def compile_unit(text, root=ROOT, flags=()):
     with tempfile.TemporaryDirectory() as folder:
         unit = Path(folder) / "planted.cpp"
         unit.write_text(text, encoding="utf-8")
-        run = subprocess.run([COMPILER, "-std=c++20", "-fsyntax-only", "-I", str(root), str(unit)],
+        run = subprocess.run([COMPILER, "-std=c++20", "-fsyntax-only", *flags, "-I", str(root), str(unit)],
                              capture_output=True, text=True)
         return run.returncode, run.stderr
 
 
 def planted_unit(headers, writes):
     """The unit's text, and for each write the lines it stands on."""
-    text = "#include <filesystem>\n#include <utility>\n" + "".join(f'#include "{h}"\n' for h in headers)
+    text = "#include <cstring>\n#include <filesystem>\n#include <utility>\n" + "".join(f'#include "{h}"\n' for h in headers)
     spans = []
     for n, write in enumerate(writes):
         first = text.count("\n") + 1
@@ -171,7 +188,8 @@ class PlantedWrites(unittest.TestCase):
         control, _ = planted_unit(door, [read for _, _, read in THROUGH_VIEWS])
         planted, spans = planted_unit(door, [write for _, write, _ in THROUGH_VIEWS])
         with ThreadPoolExecutor(2) as pool:
-            (control_code, control_errors), (code, errors) = pool.map(compile_unit, [control, planted])
+            (control_code, control_errors), (code, errors) = pool.map(
+                lambda unit: compile_unit(unit, ROOT, PROGRAM_WARNINGS), [control, planted])
         self.assertEqual(control_code, 0, "the reads do not build in a program unit:\n" + control_errors)
         self.assertNotEqual(code, 0, "the writes build in a program unit")
         found = [int(line) for line, _ in ERROR_LINE.findall(errors)]
