@@ -5,6 +5,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 CHECK = Path(__file__).resolve().parents[2] / "tools" / "check-floors"
@@ -47,7 +48,7 @@ SOUND = {
                                     'extern "C" int clockRows();\n'
                                     "extern const char* const kClockNames[2];\ninline constexpr int kTicks = 10;\n"
                                     "struct ClockRead {\n  const int& shown;\n  static constexpr int kSides = 2;\n"
-                                    "  static const ClockRead& read();\n  int& own();\n};\n"
+                                    "  static const ClockRead& read();\n  const int& own() const;\n};\n"
                                     "class Host {\n public:\n  virtual ~Host() = default;\n  virtual void log();\n};\n"
                                     "Host& host();\n"),
     # A program names an engine type ahead in the engine's namespace.
@@ -56,6 +57,7 @@ SOUND = {
                          "int shown() { return cc::gameClockView().shown(); }\n"),
 }
 
+# name -> (file, planted text[, the line of its fault when not the first])
 FAULTS = {
     "an upward include": ("cc_engine/position/pick.cpp", '#include "cc_engine/search/engine_state.h"\n'),
     # One floor up, for each pair of neighbouring floors.
@@ -96,12 +98,33 @@ FAULTS = {
         "cc_engine/search/clock.h", "struct Clock { static Clock& current(); int t[2]; };\n"),
     "a view's member referring to a mutable object": ("cc_engine/game/clock_view.h",
                                                       "struct ClockRead { int& shown; };\n"),
+    # What a member holds, as the compiler reads it: a pointer, a view of
+    # the standard library or an alias each reaches a writable object.
+    "a view's member pointing to a mutable object": ("cc_engine/game/clock_view.h",
+                                                     "struct ClockRead { int* shown; };\n"),
+    "a view's member that is a span of mutable objects": ("cc_engine/game/clock_view.h",
+                                                          "#include <span>\nstruct ClockRead { std::span<int> shown; };\n",
+                                                          2),
+    "a view's member that is a reference_wrapper of a mutable object": (
+        "cc_engine/game/clock_view.h", "#include <functional>\nstruct ClockRead { std::reference_wrapper<int> shown; };\n",
+        2),
+    "a view's member whose alias is a mutable reference": ("cc_engine/game/clock_view.h",
+                                                           "using ShownRef = int&;\nstruct ClockRead { ShownRef shown; };\n",
+                                                           2),
+    "a member function returning a mutable reference": ("cc_engine/game/clock_view.h",
+                                                        "struct ClockRead { int t; int& own(); };\n"),
     # A program's own way past the door.
     "a program declaring an engine global itself": ("player/own.cpp",
                                                     "namespace cc { extern unsigned abortFlag; }\n"
                                                     "void stopAll() { cc::abortFlag = 1; }\n"),
     "a program declaring an engine function itself": ("book_builder/own.cpp",
                                                       "namespace cc { unsigned& abortFlagRef(); }\n"),
+    "a program defining a class in the engine's namespace": ("player/own.cpp",
+                                                             "namespace cc { struct Probe { int n; }; }\n"),
+    "a program defining, outside the engine's namespace, a class named ahead in it": (
+        "player/own.cpp", "namespace cc { struct Probe; }\nstruct cc::Probe { int n; };\n", 2),
+    "a program defining a class in a namespace inside the engine's": (
+        "book_builder/own.cpp", "namespace cc::probe { unsigned& abortFlagRef(); }\n"),
     "a program casting const away from a view": ("player/cast.cpp",
                                                  "void f() { const_cast<Clock&>(cc::gameClockView()).t[0] = 0; }\n"),
     "a door header bringing in an engine internal": ("cc_engine/game/engine_commands.h",
@@ -145,12 +168,14 @@ class CheckFloors(unittest.TestCase):
         self.assertEqual(out, "")
 
     def test_each_planted_fault_is_named(self):
-        for what, (name, text) in FAULTS.items():
+        # Each run parses its tree with the compiler: the runs go side by side.
+        with ThreadPoolExecutor(3) as pool:
+            results = list(pool.map(lambda fault: run({**SOUND, fault[0]: fault[1]}), FAULTS.values()))
+        for (what, (name, text, *line)), (code, out) in zip(FAULTS.items(), results):
             with self.subTest(what):
-                code, out = run({**SOUND, name: text})
                 self.assertEqual(code, 1, out)
                 self.assertEqual(out.count("\n"), 1, out)
-                self.assertTrue(out.startswith(name + ":1:"), out)
+                self.assertTrue(out.startswith(f"{name}:{line[0] if line else 1}:"), out)
 
     def test_a_missing_door_list_is_a_fault(self):
         files = {k: v for k, v in SOUND.items() if k != "tools/engine-door-headers"}

@@ -11,9 +11,11 @@ C++.
 
 Some ways past the door the compiler lets through: a door header that hands
 out something to write (an inline variable, a static data member, a function
-returning a mutable reference), a program that declares an engine global
-itself, a const_cast on a view's field. Each is planted in a copy of the tree,
-builds there, and fails tools/check-floors on its own line.
+returning a mutable reference, a member that points or refers to a mutable
+object however its type is spelt, a constexpr reference), a program that
+declares an engine global or defines a class of the engine's namespace
+itself, a const_cast on a view's field. Each is planted beside the others in
+a copy of the tree, builds there, and fails tools/check-floors on its own line.
 
 A cast that drops const from what a view gives (C-style or functional, or
 into memcpy's void*) is refused by the programs' warnings, which come last on
@@ -100,6 +102,26 @@ PAST_THE_COMPILER = [
     ("a program's own extern of an engine global", "player/planted_extern.cpp",
      "namespace cc {\nextern std::uint32_t sideToMove;\n}  // namespace cc\nvoid planted() { cc::sideToMove = 1; }\n",
      "sideToMove", ""),
+    # What a door header's declarations reach, as the compiler reads them.
+    ("a member pointing to a mutable object", "cc_engine/game/search_view.h",
+     "struct SparePointer {\n  std::uint32_t* pointed;\n};\n", "pointed",
+     "void planted() { std::uint32_t n = 0; *cc::SparePointer{&n}.pointed = 1; }\n"),
+    ("a member that is a span of mutable objects", "cc_engine/game/search_view.h",
+     "struct SpareSpan {\n  std::span<std::uint32_t> spanned;\n};\n", "spanned", ""),
+    ("a member that is a reference_wrapper of a mutable object", "cc_engine/game/game_view.h",
+     "struct SpareWrapper {\n  std::reference_wrapper<std::uint32_t> wrapped;\n};\n", "wrapped", ""),
+    ("a member whose alias is a mutable reference", "cc_engine/game/game_view.h",
+     "using SpareRef = std::uint32_t&;\nstruct SpareAlias {\n  SpareRef aliased;\n};\n", "aliased", ""),
+    ("a member function returning a mutable reference", "cc_engine/game/search_view.h",
+     "struct SpareBox {\n  std::uint32_t boxed;\n  std::uint32_t& boxedRef();\n};\n", "boxedRef", ""),
+    ("a constexpr reference on its own line", "cc_engine/game/game_view.h",
+     "extern std::uint32_t spareTicks;\ninline constexpr\n    std::uint32_t& spareTicksRef = spareTicks;\n",
+     "spareTicksRef", "void planted() { cc::spareTicksRef = 1; }\n"),
+    ("a program's own class in the engine's namespace", "player/planted_class.cpp",
+     "namespace cc {\nstruct PlantedProbe {\n  std::uint32_t probed;\n};\n}  // namespace cc\n", "PlantedProbe", ""),
+    ("a program's own class named ahead in the engine's namespace, defined outside it", "player/planted_ahead.cpp",
+     "namespace cc {\nstruct PlantedAhead;\n}  // namespace cc\nstruct cc::PlantedAhead {\n  int n;\n};\n",
+     "cc::PlantedAhead", ""),
     ("const_cast on a view's field", "player/planted_cast.cpp",
      '#include "cc_engine/game/search_view.h"\n'
      "void planted() { const_cast<cc::ProgramState&>(cc::searchView().state) = cc::StateIdle; }\n", "const", ""),
