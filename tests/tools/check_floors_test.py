@@ -111,6 +111,11 @@ FAULTS = {
     "a view's member whose alias is a mutable reference": ("cc_engine/game/clock_view.h",
                                                            "using ShownRef = int&;\nstruct ClockRead { ShownRef shown; };\n",
                                                            2),
+    # A const object with a mutable member is writable all the same.
+    "a const global with a mutable member": ("cc_engine/game/clock_view.h",
+                                             "struct Spare { mutable int n; }; extern const Spare spare;\n"),
+    "a function returning a const reference to an object with a mutable member": (
+        "cc_engine/game/clock_view.h", "struct Spare { int t; struct { mutable int n; } inner; }; const Spare& spare();\n"),
     "a member function returning a mutable reference": ("cc_engine/game/clock_view.h",
                                                         "struct ClockRead { int t; int& own(); };\n"),
     # A program's own way past the door.
