@@ -99,7 +99,7 @@ int benchDatabase(int argc, char** argv) {
     setText(gameHeader.date, "2026-" + std::to_string(1 + g % 12) + "-" + std::to_string(1 + g % 28));
     setText(gameHeader.redPlayer, "Red player " + std::to_string(g));
     setText(gameHeader.blackPlayer, "Black player " + std::to_string(g));
-    gameHeader.result = static_cast<std::uint8_t>(1 + g % 3);
+    gameHeader.result = static_cast<GameResult>(1 + g % 3);
     if (database.appendGameToDatabase(gameHeader) != 0) {
       std::fprintf(stderr, "db: storing game %d failed\n", g);
       fs::remove_all(folder, ec);

@@ -40,9 +40,8 @@ namespace {
 
 CMainWindow* theMainFrame = nullptr;
 
-// The range of command numbers the menus use (111 Exit up to the last 40xxx).
-constexpr int kFirstCommand = 100;
-constexpr int kLastCommand = toWxId(40299);
+constexpr int kFirstCommand = toWxId(kLowestCommand);
+constexpr int kLastCommand = toWxId(kHighestCommand);
 
 constexpr int kTimerPeriodMs = 1000;
 

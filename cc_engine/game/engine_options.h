@@ -7,7 +7,9 @@
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
+#include "cc_engine/records/move_notation.h"
 #include "cc_engine/search/book_format.h"
+#include "cc_engine/search/search_values.h"
 
 namespace cc {
 
@@ -25,11 +27,11 @@ struct EngineOptions {
   std::int32_t contemptRed = 0;
   std::int32_t contemptBlack = 0;
   bool selectiveSearch = false;
-  std::array<int, kBookSlots> bookModes{};
+  std::array<BookMode, kBookSlots> bookModes{};
   std::string book1;
   std::string book2;
-  std::uint32_t notationType = 0;
-  std::uint32_t timeControlMode = 0;
+  NotationType notationType = NotationCoord0;
+  TimeControlMode timeControlMode{};  // none until the engine's is taken
   std::uint32_t msPerMove = 0;
   std::int32_t searchLevel = 0;  // the fixed-depth mode's depth
   bool useLearning = false;

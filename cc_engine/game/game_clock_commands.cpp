@@ -14,11 +14,11 @@ void pauseClock() { gameClock.pause(); }
 
 void resumeClock() { gameClock.resume(); }
 
-void setClockTime(int side, std::uint32_t ms, std::uint32_t now) { gameClock.setShownTime(side, ms, now); }
+void setClockTime(Side side, std::uint32_t ms, std::uint32_t now) { gameClock.setShownTime(side, ms, now); }
 
 void setClockTimes(std::uint32_t redMs, std::uint32_t blackMs, std::uint32_t now) {
-  setClockTime(0, redMs, now);
-  setClockTime(1, blackMs, now);
+  setClockTime(Red, redMs, now);
+  setClockTime(Black, blackMs, now);
 }
 
 }  // namespace cc

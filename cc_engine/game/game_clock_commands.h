@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "cc_engine/position/types.h"
+
 namespace cc {
 
 // Restarts the clock under its current mode and fields; no side runs.
@@ -21,7 +23,7 @@ void resumeClock();
 
 // The side's clock shows `ms` at the tick count `now` and goes on from there,
 // paused or running.
-void setClockTime(int side, std::uint32_t ms, std::uint32_t now);
+void setClockTime(Side side, std::uint32_t ms, std::uint32_t now);
 // Both sides' times, red first, each as setClockTime sets it.
 void setClockTimes(std::uint32_t redMs, std::uint32_t blackMs, std::uint32_t now);
 

@@ -32,6 +32,13 @@ bool readText(ByteCursor& in, bool longLength, std::size_t keep, std::string& te
 
 }  // namespace
 
+bool readGameResult(ByteCursor& in, GameResult& result) {
+  std::uint8_t byte = 0;
+  if (!in.u8(byte)) return false;
+  result = static_cast<GameResult>(byte);
+  return true;
+}
+
 bool readHeaderText(ByteCursor& in, bool longLength, char (&field)[kHeaderTextSize], GameHeader& header,
                     bool counts) {
   std::string text;
@@ -117,7 +124,7 @@ bool readHeader(ByteCursor& in, BinaryGame& game) {
       case TagBlackPlayer: ok = readHeaderText(in, false, h.blackPlayer, h, true); break;
       case TagBlackElo: ok = readNumberOrText(in, game.version, h.blackElo, h); break;
       case TagReserved: ok = in.skip(4); break;
-      case TagResult: ok = in.u8(h.result); break;
+      case TagResult: ok = readGameResult(in, h.result); break;
       case TagGameComment:
         ok = readText(in, true, kLongTextMax, game.gameComment);
         if (!game.gameComment.empty()) h.hasInfo = 1;

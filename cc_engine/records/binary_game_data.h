@@ -68,6 +68,9 @@ class ByteCursor;
 bool readHeaderText(ByteCursor& in, bool longLength, char (&field)[kHeaderTextSize], GameHeader& header,
                     bool counts);
 
+// The result's byte; a value no result has is kept as it was stored.
+bool readGameResult(ByteCursor& in, GameResult& result);
+
 // The board, one byte a square, and from version 3 the 33 piece squares,
 // refused unless every piece stands once on a playing square and both agree.
 bool readGamePosition(ByteCursor& in, BinaryGame& game);

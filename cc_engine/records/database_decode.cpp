@@ -33,7 +33,7 @@ bool readHeaderFields(ByteCursor& in, GameHeader& h) {
   };
   for (const Field& f : kFirst)
     if (!readHeaderText(in, false, h.*f.text, h, f.counts)) return false;
-  return u16BigEndian(in, h.opening) && in.u8(h.result) && readHeaderText(in, false, h.author, h, true) &&
+  return u16BigEndian(in, h.opening) && readGameResult(in, h.result) && readHeaderText(in, false, h.author, h, true) &&
          readHeaderText(in, false, h.gameSpeed, h, true);
 }
 

@@ -60,14 +60,14 @@ class MxqHeaderReader {
     if (!field(word, [](char c) { return c == '-' || isControl(c); })) return false;
     ++at_;
     if (word == "Win") {
-      gameHeader.result = 1;
+      gameHeader.result = RedWon;
     } else if (word == "Lose") {
-      gameHeader.result = 2;
+      gameHeader.result = BlackWon;
       if (at_ < end_ && data_[at_] == '-') ++at_;
     } else if (word == "Resign") {
-      gameHeader.result = 2;
+      gameHeader.result = BlackWon;
     } else if (word == "Draw") {
-      gameHeader.result = 3;
+      gameHeader.result = GameDrawn;
     }
 
     char (*const fields[])[kHeaderTextSize] = {&gameHeader.blackPlayer, &gameHeader.redElo,

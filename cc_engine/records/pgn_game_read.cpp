@@ -167,7 +167,7 @@ class TagReader {
     } else if (tagValue(line, "ECCO", value)) {
       copyToField(gameHeader.ecco, value);
     } else if (tagValue(line, "Result", value)) {
-      if (const std::uint8_t result = resultOfTag(value)) gameHeader.result = result;
+      if (const GameResult result = resultOfTag(value)) gameHeader.result = result;
     }
     return true;
   }

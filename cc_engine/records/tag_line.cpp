@@ -45,14 +45,14 @@ bool tagValue(std::string_view line, std::string_view tag, std::string_view& val
   return true;
 }
 
-std::uint8_t resultOfTag(std::string_view value) {
-  if (value.starts_with("1-0")) return 1;
-  if (value.starts_with("0-1")) return 2;
+GameResult resultOfTag(std::string_view value) {
+  if (value.starts_with("1-0")) return RedWon;
+  if (value.starts_with("0-1")) return BlackWon;
   if (value.starts_with("0-0") || value.starts_with("1/2-1/2") ||
       value.starts_with("\xBD-\xBD")) {
-    return 3;
+    return GameDrawn;
   }
-  return 0;
+  return ResultUnknown;
 }
 
 void copyPlayerName(char (&field)[kHeaderTextSize], std::string_view value) {

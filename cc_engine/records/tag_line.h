@@ -17,10 +17,9 @@ namespace cc {
 // False when the line is no such tag line.
 bool tagValue(std::string_view line, std::string_view tag, std::string_view& value);
 
-// The game result a Result tag's value stands for: 1 red won, 2 black won,
-// 3 a draw ("1/2-1/2", "0-0" or the half marks of the Windows code page);
-// 0 for anything else.
-std::uint8_t resultOfTag(std::string_view value);
+// The game result a Result tag's value stands for: a draw is "1/2-1/2", "0-0"
+// or the half marks of the Windows code page; anything else is unknown.
+GameResult resultOfTag(std::string_view value);
 
 // Reads at most `limit` bytes of a tagged game file into `text` in GBK, as
 // readTextFile does, except that the half marks of a UTF-8 file's draw

@@ -138,9 +138,9 @@ class TextGameParser {
   void readResult(std::string_view line) {
     if (line.size() < 15) return;
     const std::string_view r = line.substr(12, 3);
-    if (r == "1-0") gameHeader.result = 1;
-    else if (r == "0-1") gameHeader.result = 2;
-    else if (r == "0-0" || r == "0.5") gameHeader.result = 3;
+    if (r == "1-0") gameHeader.result = RedWon;
+    else if (r == "0-1") gameHeader.result = BlackWon;
+    else if (r == "0-0" || r == "0.5") gameHeader.result = GameDrawn;
   }
 
   // The first position. A position line among the moves cannot be honoured

@@ -179,7 +179,7 @@ class XqnReader {
       // always were read.
       copyPlayerName(gameHeader.date, value);
     } else if (tagValue(line, "Result", value)) {
-      if (const std::uint8_t result = resultOfTag(value)) gameHeader.result = result;
+      if (const GameResult result = resultOfTag(value)) gameHeader.result = result;
     }
   }
 

@@ -21,7 +21,7 @@
 
 namespace zm {
 
-void applyNotation(const ToolWindowSet& windows, std::uint32_t notation) {
+void applyNotation(const ToolWindowSet& windows, cc::NotationType notation) {
   cc::changeEngineOptions([notation](cc::EngineOptions& o) { o.notationType = notation; });
   refreshTarget(RefreshTarget::MoveList);
   refreshTarget(RefreshTarget::Comments);
@@ -37,18 +37,18 @@ std::uint32_t nextLanguage(std::uint32_t language) {
 
 namespace {
 
-template <std::uint32_t Notation>
+template <cc::NotationType Notation>
 void chooseNotation(CMainWindow& frame) {
   applyNotation(frame.toolWindows(), Notation);
   frame.Refresh();
 }
 
-template <std::uint32_t Notation>
+template <cc::NotationType Notation>
 bool notationChecked(const CMainWindow&) {
   return cc::gameView().notation == Notation;
 }
 
-template <int Command, std::uint32_t Notation>
+template <int Command, cc::NotationType Notation>
 constexpr MenuCommand notationRow() {
   return {Command, &chooseNotation<Notation>, nullptr, &notationChecked<Notation>};
 }
@@ -70,7 +70,7 @@ void chooseCoordinates(CMainWindow& frame) {
   frame.Refresh();
   // The two numbered styles write moves with the labels the board now shows.
   if constexpr (Coordinate == cc::NotationCoord0 || Coordinate == cc::NotationCoord1)
-    chooseNotation<Coordinate>(frame);
+    chooseNotation<static_cast<cc::NotationType>(Coordinate)>(frame);
 }
 
 template <std::uint32_t Coordinate>

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "cc_engine/records/move_notation.h"
 #include "player/frame/frame_settings.h"
 
 namespace zm {
@@ -15,7 +16,7 @@ class ToolWindowSet;
 // Writes moves in `notation` from now on and rewrites what already shows
 // moves: the move list, the comment window's move line and the thinking
 // window's log.
-void applyNotation(const ToolWindowSet& windows, std::uint32_t notation);
+void applyNotation(const ToolWindowSet& windows, cc::NotationType notation);
 
 // The language after `language` in the languages button's round, French
 // after traditional Chinese (and after an index that is no language).

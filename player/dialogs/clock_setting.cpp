@@ -17,8 +17,8 @@ std::uint32_t clockTextMs(std::string_view text) {
 
 void applyClockTexts(std::optional<std::string_view> redText, std::optional<std::string_view> blackText,
                      std::uint32_t nowMs) {
-  if (redText) cc::setClockTime(0, clockTextMs(*redText), nowMs);
-  if (blackText) cc::setClockTime(1, clockTextMs(*blackText), nowMs);
+  if (redText) cc::setClockTime(cc::Red, clockTextMs(*redText), nowMs);
+  if (blackText) cc::setClockTime(cc::Black, clockTextMs(*blackText), nowMs);
 }
 
 }  // namespace zm

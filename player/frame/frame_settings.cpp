@@ -18,7 +18,8 @@ std::uint32_t namesInPinyin = 1;
 namespace {
 
 // Where a row's value lives in the settings.
-using Field = std::variant<bool*, std::uint32_t*, std::int32_t*, std::string*>;
+using Field = std::variant<bool*, std::uint32_t*, std::int32_t*, std::string*, cc::BookMode*, cc::NotationType*,
+                           cc::TimeControlMode*>;
 using Member = Field (*)(FrameSettings&);
 
 enum class Stored {
@@ -34,9 +35,9 @@ enum class Stored {
 // The time controls (TC 1..4) under which a row is read or written; most
 // rows are under every one, and under none the program knows.
 constexpr unsigned kEveryMode = ~0u;
-constexpr unsigned modes(std::initializer_list<unsigned> list) {
+constexpr unsigned modes(std::initializer_list<cc::TimeControlMode> list) {
   unsigned mask = 0;
-  for (const unsigned m : list) mask |= 1u << m;
+  for (const cc::TimeControlMode m : list) mask |= 1u << m;
   return mask;
 }
 
@@ -94,13 +95,17 @@ constexpr SettingRow kOptionRows[] = {
      0, 0, nullptr, 0},
     resetOnShift(text("Book1", [](FrameSettings& s) -> Field { return &s.engine.book1; }, "USERZVBOOK")),
     resetOnShift(text("Book2", [](FrameSettings& s) -> Field { return &s.engine.book2; }, "ZVBOOK")),
-    resetOnShift(choice("Book Mode 1", [](FrameSettings& s) -> Field { return &s.engine.bookModes[0]; }, 0, 0, 4)),
-    resetOnShift(choice("Book Mode 2", [](FrameSettings& s) -> Field { return &s.engine.bookModes[1]; }, 1, 0, 4)),
+    resetOnShift(choice("Book Mode 1", [](FrameSettings& s) -> Field { return &s.engine.bookModes[0]; },
+                        cc::BookUnused, cc::BookUnused, kBookModeCount)),
+    resetOnShift(choice("Book Mode 2", [](FrameSettings& s) -> Field { return &s.engine.bookModes[1]; },
+                        cc::BookNormal, cc::BookUnused, kBookModeCount)),
     flag("Sound", [](FrameSettings& s) -> Field { return &s.sound; }, 0),
-    choice("Notation type", [](FrameSettings& s) -> Field { return &s.engine.notationType; }, 0, 0, kNotationCount),
+    choice("Notation type", [](FrameSettings& s) -> Field { return &s.engine.notationType; }, cc::NotationCoord0,
+           cc::NotationCoord0, kNotationCount),
     flag("Move selection", [](FrameSettings& s) -> Field { return &s.moveSelection; }, 1),
     // Time per move, though the engine's own first mode is depth.
-    choice("TC", [](FrameSettings& s) -> Field { return &s.engine.timeControlMode; }, 1, 1, 4),
+    choice("TC", [](FrameSettings& s) -> Field { return &s.engine.timeControlMode; }, cc::TimePerMove,
+           cc::TimePerMove, kTimeControlCount),
     choice("Board type", [](FrameSettings& s) -> Field { return &s.boardType; }, 15, 0, kBoardTypeCount),
     choice("Board coordinate", [](FrameSettings& s) -> Field { return &s.boardCoordinate; }, 0, 0,
            kCoordinateStyleCount),
@@ -133,14 +138,15 @@ constexpr SettingRow kOptionRows[] = {
     // The values of the time controls, each read under its own; time per move
     // keeps the depth too.
     bounded("thinkingTime", [](FrameSettings& s) -> Field { return &s.engine.msPerMove; }, 2000, 1,
-            std::int64_t{kSecondsLimit} * 1000, modes({1}), modes({1})),
+            std::int64_t{kSecondsLimit} * 1000, modes({cc::TimePerMove}), modes({cc::TimePerMove})),
     bounded("searchDepth", [](FrameSettings& s) -> Field { return &s.engine.searchLevel; }, 4, kLowestSearchLevel,
-            kHighestSearchLevel, modes({2}), modes({1, 2})),
-    bounded("min", [](FrameSettings& s) -> Field { return &s.gameMinutes; }, 5, 0, kSecondsLimit / 60, modes({3}),
-            modes({3})),
-    bounded("sec", [](FrameSettings& s) -> Field { return &s.gameSeconds; }, 0, 0, 59, modes({3}), modes({3})),
-    bounded("inc", [](FrameSettings& s) -> Field { return &s.incrementSeconds; }, 0, 0, 3600, modes({3}),
-            modes({3})),
+            kHighestSearchLevel, modes({cc::FixedDepth}), modes({cc::TimePerMove, cc::FixedDepth})),
+    bounded("min", [](FrameSettings& s) -> Field { return &s.gameMinutes; }, 5, 0, kSecondsLimit / 60,
+            modes({cc::GameTime}), modes({cc::GameTime})),
+    bounded("sec", [](FrameSettings& s) -> Field { return &s.gameSeconds; }, 0, 0, 59, modes({cc::GameTime}),
+            modes({cc::GameTime})),
+    bounded("inc", [](FrameSettings& s) -> Field { return &s.incrementSeconds; }, 0, 0, 3600, modes({cc::GameTime}),
+            modes({cc::GameTime})),
 };
 
 // "Pieces Value" keys by side and slot.
@@ -170,7 +176,7 @@ void assign(const Field& field, std::int64_t value) {
       field);
 }
 
-bool inMode(unsigned mask, std::uint32_t mode) {
+bool inMode(unsigned mask, cc::TimeControlMode mode) {
   return mask == kEveryMode || (mode < 32 && (mask >> mode & 1u) != 0);
 }
 
@@ -228,7 +234,7 @@ FrameSettings readFrameSettings(CProfileStore& store, std::uint64_t physicalMemo
     if (row.member != nullptr && inMode(row.readIn, s.engine.timeControlMode)) readRow(store, row, s, memoryLimit);
   }
   // A game with no time at all would be lost before its first move.
-  if (s.engine.timeControlMode == 3 && s.gameMinutes == 0 && s.gameSeconds == 0) s.gameSeconds = 1;
+  if (s.engine.timeControlMode == cc::GameTime && s.gameMinutes == 0 && s.gameSeconds == 0) s.gameSeconds = 1;
   for (int side = 0; side < 2; ++side) {
     for (const cc::PieceValueSlot slot : kPieceValueOrder) {
       s.engine.pieceValues[side][slot] = std::clamp(

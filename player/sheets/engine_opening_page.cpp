@@ -77,7 +77,7 @@ void COpeningBookPage::showValues(const cc::EngineOptions& options) {
   for (int b = 0; b < 2; ++b) {
     const BookControls& c = kBookControls[static_cast<std::size_t>(b)];
     setFieldText(*this, c.nameField, nameText(options.*c.name));
-    const int mode = options.bookModes[static_cast<std::size_t>(b)];
+    const cc::BookMode mode = options.bookModes[static_cast<std::size_t>(b)];
     setChecked(*this, c.useBox, mode != cc::BookUnused);
     enableBook(b, mode != cc::BookUnused);
     if (mode != cc::BookUnused) showMode(b, mode);
@@ -112,7 +112,7 @@ void COpeningBookPage::enableBook(int book, bool used) {
   for (const int id : c.modeButtons) enableControl(*this, id, used);
 }
 
-void COpeningBookPage::showMode(int book, int mode) {
+void COpeningBookPage::showMode(int book, cc::BookMode mode) {
   const BookControls& c = kBookControls[static_cast<std::size_t>(book)];
   for (std::size_t i = 0; i < c.modeButtons.size(); ++i) {
     if (kModeOfButton[i] != mode) continue;

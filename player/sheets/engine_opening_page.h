@@ -24,7 +24,7 @@ inline constexpr std::array<BookControls, 2> kBookControls = {{
     {1133, 1130, 1131, {1132, 1134, 1135}, &cc::EngineOptions::book2},
 }};
 // The book mode of each of a book's buttons.
-inline constexpr std::array<int, 3> kModeOfButton = {1, 2, 3};
+inline constexpr std::array<cc::BookMode, 3> kModeOfButton = {cc::BookNormal, cc::BookTournament, cc::BookBlitz};
 
 class COpeningBookPage : public SheetPage {
  public:
@@ -42,7 +42,7 @@ class COpeningBookPage : public SheetPage {
   void setLabels();
   void enableBook(int book, bool used);
   // Checks the button of `mode` in the book's group; none for a mode without one.
-  void showMode(int book, int mode);
+  void showMode(int book, cc::BookMode mode);
   void onUseBox(wxCommandEvent& event);
   void onDefault(wxCommandEvent& event);
 

@@ -31,12 +31,17 @@ struct MenuEntry {
   }
 };
 
+// The range of command numbers the frame takes from its menus, toolbars and
+// popups: 111 Exit up to the last 40xxx.
+inline constexpr int kLowestCommand = 100;
+inline constexpr int kHighestCommand = 40299;
 // wx keeps menu identifiers below 32767, so the program's 40000 commands are
 // shifted down by 20000 on their way into a menu and back up on their way out.
+inline constexpr int kFirstShiftedCommand = 40000;
 inline constexpr int kWxCommandShift = 20000;
-constexpr int toWxId(int command) { return command >= 40000 ? command - kWxCommandShift : command; }
+constexpr int toWxId(int command) { return command >= kFirstShiftedCommand ? command - kWxCommandShift : command; }
 constexpr int toCommand(int wxId) {
-  return wxId >= 40000 - kWxCommandShift ? wxId + kWxCommandShift : wxId;
+  return wxId >= kFirstShiftedCommand - kWxCommandShift ? wxId + kWxCommandShift : wxId;
 }
 
 // Popups open a level that the matching End closes.

@@ -313,7 +313,7 @@ TEST(BoardPlayersLine, DrawnForANameOrAKnownResult) {
   cc::GameHeader header = cc::defaultGameHeader;
   std::strcpy(header.redPlayer, cc::pinyinNames[0].gbk);
   std::strcpy(header.blackPlayer, "Smith");
-  header.result = 1;
+  header.result = cc::RedWon;
   const PlayersLine shown = playersLineOf(header, true);
   EXPECT_EQ(shown.redPlayer, cc::pinyinNames[0].pinyin);
   EXPECT_EQ(shown.blackPlayer, "Smith");

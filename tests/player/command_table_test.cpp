@@ -7,6 +7,7 @@
 #include "player/main_window.h"
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
+#include "player/text/named_commands.h"
 
 namespace zm {
 namespace {
@@ -26,6 +27,18 @@ TEST(CommandTable, EveryCommandHasOneRowAndEveryRowRuns) {
     EXPECT_EQ(row->command, command);
   }
   EXPECT_EQ(findMenuCommand(40299), nullptr);
+}
+
+// The frame takes its commands from one range of toolkit identifiers: a
+// command outside it, or one whose identifier the toolkit cannot keep, would
+// never run.
+TEST(CommandTable, EveryCommandLiesInTheRangeTheFrameTakes) {
+  for (const NamedCommand& c : namedCommands()) {
+    EXPECT_GE(c.command, kLowestCommand) << c.name;
+    EXPECT_LE(c.command, kHighestCommand) << c.name;
+    EXPECT_LT(toWxId(c.command), 32767) << c.name;
+    EXPECT_EQ(toCommand(toWxId(c.command)), c.command) << c.name;
+  }
 }
 
 }  // namespace

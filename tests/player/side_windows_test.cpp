@@ -126,7 +126,7 @@ TEST_F(SideWindows, GameStatusFillsWithoutWritingAndStoresOnlyTheFieldTyped) {
   std::strcpy(cc::gameHeader.redPlayer, "\x80\xFF odd");
   std::strcpy(cc::gameHeader.blackPlayer, "\xCD\xF5\xCC\xEC\xD2\xBB");  // 王天一
   std::strcpy(cc::gameHeader.event, "Cup");
-  cc::gameHeader.result = 7;
+  cc::gameHeader.result = static_cast<cc::GameResult>(7);
   cc::setMoveComment(0, "notes");
   const cc::GameHeader before = cc::gameHeader;
 

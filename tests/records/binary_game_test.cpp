@@ -117,7 +117,7 @@ class BinaryGameFiles : public test::GameFolderTest {
         copyHeaderText(gameHeader.*t.field, text.c_str());
       }
     }
-    if (version >= 4) gameHeader.result = static_cast<std::uint8_t>(seed % 4);
+    if (version >= 4) gameHeader.result = static_cast<GameResult>(seed % 4);
     if (version >= 4) setMoveComment(0, "the whole game");
     if (version != 7) return;
     for (int i = 1; i <= gameLength; i += 4) {

@@ -182,7 +182,7 @@ class GameDatabase : public test::GameFolderTest {
       const std::string text(rng() % 128, static_cast<char>('a' + rng() % 26));
       copyHeaderText(gameHeader.*field, text.c_str());
     }
-    gameHeader.result = static_cast<std::uint8_t>(rng() % 4);
+    gameHeader.result = static_cast<GameResult>(rng() % 4);
     if (rng() % 2) setMoveComment(0, ("game " + std::to_string(seed)).c_str());
     moveComments[0].mark = static_cast<MoveMark>(rng() % 6);
     for (int i = 1; i <= gameLength; ++i) {

@@ -115,7 +115,7 @@ TEST(MoveMarks, NeverWritePastTheBuffer) {
 
 TEST(GameHeader, ResetEmptiesEveryField) {
   gameHeader.hasInfo = 1;
-  gameHeader.result = 2;
+  gameHeader.result = BlackWon;
   gameHeader.opening = 7;
   copyHeaderText(gameHeader.redPlayer, "Someone");
   copyHeaderText(gameHeader.blackElo, "2400");

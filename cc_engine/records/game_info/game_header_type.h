@@ -13,7 +13,7 @@ enum GameResult : std::uint8_t { ResultUnknown = 0, RedWon = 1, BlackWon = 2, Ga
 
 struct GameHeader {
   std::uint8_t hasInfo;  // a reader stored header information
-  std::uint8_t result;   // a GameResult
+  GameResult result;
   std::uint16_t opening; // kept by the game database only; 0 = none
   char ecco[kHeaderTextSize];
   char event[kHeaderTextSize];

@@ -53,7 +53,7 @@ void makeTestGame(int n) {
   cc::copyHeaderText(cc::gameHeader.event, ("Event " + std::to_string(n % 5)).c_str());
   cc::copyHeaderText(cc::gameHeader.round, std::to_string(n % 12 + 1).c_str());
   cc::copyHeaderText(cc::gameHeader.date, "2025.03.04");
-  cc::gameHeader.result = static_cast<std::uint8_t>(n % 4);
+  cc::gameHeader.result = static_cast<cc::GameResult>(n % 4);
   cc::setMoveComment(0, ("Game " + std::to_string(n)).c_str());
 }
 

@@ -63,12 +63,12 @@ TEST(LanguageChoice, OnlyAButtonsLanguageIsAChoice) {
 TEST(HeaderEditor, ProposesTodayForAnEmptyDateAndStarForAResultOffTheList) {
   EXPECT_EQ(dateText(13, 6, 2020), "13-6-2020");
   cc::GameHeader header{};
-  header.result = 9;
+  header.result = static_cast<cc::GameResult>(9);
   HeaderTexts shown = headerEditorTexts(header, nullptr, "13-6-2020");
   EXPECT_EQ(shown.fields[kDateField], "13-6-2020");
   EXPECT_EQ(shown.result, 0);
   cc::copyHeaderText(header.date, "1990.01.02");
-  header.result = 3;
+  header.result = cc::GameDrawn;
   shown = headerEditorTexts(header, nullptr, "13-6-2020");
   EXPECT_EQ(shown.fields[kDateField], "1990.01.02");
   EXPECT_EQ(shown.result, 3);

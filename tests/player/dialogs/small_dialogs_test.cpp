@@ -75,7 +75,7 @@ TEST_F(SmallDialogTest, TheHeaderEditorShowsTheHeaderAndStoresTheEdits) {
   cc::GameHeader header{};
   cc::copyHeaderText(header.redPlayer, "Hu Ronghua");
   cc::copyHeaderText(header.event, "\xC8\xAB\xB9\xFA");  // GBK for a two-character event name
-  header.result = 7;                                    // not on the list
+  header.result = static_cast<cc::GameResult>(7);  // not on the list
   cc::initMoveComments();
   cc::setMoveComment(0, "old comment");
   CGameStatusDialog dialog(nullptr, header);
@@ -103,7 +103,7 @@ TEST_F(SmallDialogTest, TheHeaderEditorShowsTheHeaderAndStoresTheEdits) {
 
 TEST_F(SmallDialogTest, CancellingTheHeaderEditorChangesNothing) {
   cc::GameHeader header{};
-  header.result = 2;
+  header.result = cc::BlackWon;
   cc::initMoveComments();
   CGameStatusDialog dialog(nullptr, header);
   test::runModal(dialog, [&] {

@@ -69,7 +69,7 @@ TEST_F(FrameSettingsTest, ChoicesOffTheirListTakeTheirDefault) {
   EXPECT_EQ(s.engine.timeControlMode, 1u);
   EXPECT_EQ(s.boardCoordinate, 0u);
   EXPECT_EQ(s.animationSpeed, 2u);
-  EXPECT_EQ(s.engine.bookModes, (std::array<int, 2>{0, 1}));
+  EXPECT_EQ(s.engine.bookModes, (std::array<cc::BookMode, 2>{cc::BookUnused, cc::BookNormal}));
   // The last entries of each list are kept.
   const FrameSettings last = readBack({{"Pieces Set", 10},
                                        {"Board type", 21},
@@ -166,7 +166,7 @@ TEST_F(FrameSettingsTest, PermanentAnalysisAlwaysStartsOff) {
 }
 
 TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
-  for (std::uint32_t mode = 1; mode <= 4; ++mode) {
+  for (const cc::TimeControlMode mode : {cc::TimePerMove, cc::FixedDepth, cc::GameTime, cc::MovesPerPeriod}) {
     FrameSettings s;
     s.pieceSet = 7;
     s.boardType = 3;
@@ -176,16 +176,16 @@ TEST_F(FrameSettingsTest, WrittenSettingsReadBackTheSameInEachTimeControl) {
     s.engine.periodMoves = {40, 20, 10};
     s.engine.periodSeconds = {7200, 3600, 1800};
     s.engine.contemptRed = -30;
-    s.engine.bookModes = {2, 3};
+    s.engine.bookModes = {cc::BookTournament, cc::BookBlitz};
     s.engine.book1 = "MYBOOK";
-    s.engine.notationType = 5;
+    s.engine.notationType = cc::NotationChineseEq;
     s.engine.timeControlMode = mode;
     s.engine.evalLevel = 1;
     s.engine.hashSize = 64;
     s.learningSize = 3;
-    s.engine.msPerMove = mode == 1 ? 5000 : 2000;  // each mode reads only its own values
-    s.engine.searchLevel = mode == 2 ? -2 : 4;
-    if (mode == 3) {
+    s.engine.msPerMove = mode == cc::TimePerMove ? 5000 : 2000;  // each mode reads only its own values
+    s.engine.searchLevel = mode == cc::FixedDepth ? -2 : 4;
+    if (mode == cc::GameTime) {
       s.gameMinutes = 10;
       s.gameSeconds = 30;
       s.incrementSeconds = 5;
@@ -234,11 +234,11 @@ FrameSettings everyValueSet() {
   e.contemptRed = -30;
   e.contemptBlack = 45;
   e.selectiveSearch = 0;
-  e.bookModes = {2, 3};
+  e.bookModes = {cc::BookTournament, cc::BookBlitz};
   e.book1 = "MYBOOK";
   e.book2 = "OTHER BOOK";
-  e.notationType = 5;
-  e.timeControlMode = 3;
+  e.notationType = cc::NotationChineseEq;
+  e.timeControlMode = cc::GameTime;
   e.msPerMove = 5000;
   e.searchLevel = 9;
   e.useLearning = 0;
@@ -421,12 +421,12 @@ TEST_F(FrameSettingsTest, EveryKeyIsWrittenInItsPlaceAndReadBack) {
   windows.language = 4;
   windows.toolWindowOpen = {1, 0, 1, 0, 1, 0, 1, 0};
   std::filesystem::path file;
-  for (const std::uint32_t mode : {1u, 3u}) {
+  for (const cc::TimeControlMode mode : {cc::TimePerMove, cc::GameTime}) {
     every.engine.timeControlMode = mode;
     CProfileStore store;
     store.open(kPlayerProgramKey);
     writeFrameSettings(store, every, windows);
-    if (mode == 1) writePieceValues(store, every.engine.pieceValues);
+    if (mode == cc::TimePerMove) writePieceValues(store, every.engine.pieceValues);
     ASSERT_TRUE(store.close());
     file = store.filePath();
   }
@@ -484,13 +484,13 @@ TEST_F(FrameSettingsTest, EveryEngineOptionIsStored) {
 // keeps the depth too.
 TEST_F(FrameSettingsTest, EachTimeControlWritesItsOwnValuesLast) {
   const struct {
-    std::uint32_t mode;
+    cc::TimeControlMode mode;
     std::vector<std::string> last;
   } cases[] = {
-      {1, {"thinkingTime", "searchDepth"}},
-      {2, {"searchDepth"}},
-      {3, {"min", "sec", "inc"}},
-      {4, {}},
+      {cc::TimePerMove, {"thinkingTime", "searchDepth"}},
+      {cc::FixedDepth, {"searchDepth"}},
+      {cc::GameTime, {"min", "sec", "inc"}},
+      {cc::MovesPerPeriod, {}},
   };
   std::vector<std::string> common = optionKeys(kEveryKeyFile);
   common.resize(common.size() - 5);
@@ -547,9 +547,9 @@ TEST_F(EngineOptions, TheEngineTakesTheSettingsAndGivesThemBack) {
   s.engine.ponder = 0;
   s.engine.periodMoves = {30, 15, 10};
   s.engine.contemptBlack = 25;
-  s.engine.bookModes = {3, 0};
-  s.engine.notationType = 2;
-  s.engine.timeControlMode = 2;
+  s.engine.bookModes = {cc::BookBlitz, cc::BookUnused};
+  s.engine.notationType = cc::NotationWxf;
+  s.engine.timeControlMode = cc::FixedDepth;
   s.engine.useLearning = 0;
   s.engine.evalLevel = 0;
   s.engine.pieceValues[1][cc::ValueCannon] = 650;

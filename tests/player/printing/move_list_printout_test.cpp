@@ -106,7 +106,7 @@ TEST_F(MoveListPrintout, APageDrawnOnABitmap) {
   std::strcpy(cc::gameHeader.round, "1");
   std::strcpy(cc::gameHeader.redPlayer, "Red side");
   std::strcpy(cc::gameHeader.blackPlayer, "Black side");
-  cc::gameHeader.result = 1;
+  cc::gameHeader.result = cc::RedWon;
   CMoveListPrintout printout(PrintForm::Graphical, PrintedGame::current(4));
   wxBitmap page(595, 842, 24);  // A4 at 72 dots an inch
   wxMemoryDC dc(page);

@@ -105,7 +105,7 @@ TEST_F(PrintLayout, GraphicalListHasTheHeaderAndAPicturePerMove) {
   std::strcpy(header.round, "3");
   std::strcpy(header.redPlayer, "Lin");
   std::strcpy(header.blackPlayer, "Hu");
-  header.result = 2;
+  header.result = cc::BlackWon;
   const std::vector<cc::PlyRecord> game = {ply(" C2.5", " C2=5"), ply(" h8+7", " h8+7"), ply(" +R1", " +R1")};
   const auto width = [](std::string_view text) { return static_cast<int>(text.size()) * 10; };
   const auto pages = layoutGraphicalMoveList(game, cc::Red, header, metrics(), width);
@@ -134,7 +134,7 @@ TEST_F(PrintLayout, GraphicalListHasTheHeaderAndAPicturePerMove) {
   ASSERT_NE(rest, texts.end());
   EXPECT_EQ(rest->x, pages[0].pieces[0].x + 35);
 
-  header.result = 9;  // no result value: unknown
+  header.result = static_cast<cc::GameResult>(9);  // no result value: unknown
   EXPECT_EQ(layoutGraphicalMoveList({}, cc::Black, header, metrics(), width)[0].texts[3].text, "Result : ?");
   const auto blackFirst = layoutGraphicalMoveList(game, cc::Black, header, metrics(), width);
   EXPECT_TRUE(std::any_of(blackFirst[0].texts.begin(), blackFirst[0].texts.end(),

@@ -243,7 +243,7 @@ TEST_F(PageValues, ChangedPieceValuesClearTheEvaluationCachesAndAreStored) {
 
 TEST_F(PageValues, DefaultBooksNameTheFilesAnEmptyNameFallsBackTo) {
   const cc::EngineOptions defaults = defaultBookOptions(cc::engineOptions());
-  EXPECT_EQ(defaults.bookModes, (std::array<int, 2>{cc::BookUnused, cc::BookNormal}));
+  EXPECT_EQ(defaults.bookModes, (std::array<cc::BookMode, 2>{cc::BookUnused, cc::BookNormal}));
   const FrameSettings fresh;
   EXPECT_EQ(defaults.book1, fresh.engine.book1);
   EXPECT_EQ(defaults.book2, fresh.engine.book2);
