@@ -8,7 +8,6 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/game_keys.h"
-#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
 
@@ -47,7 +46,6 @@ void setUpEngineForBuild() {
   options.useLibrary = false;
   options.ponder = false;
   cc::setEngineOptions(options);
-  cc::resetSearchPly();
   cc::chooseEvaluator();
 }
 

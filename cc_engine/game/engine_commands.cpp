@@ -17,6 +17,10 @@ void dropUnknownState() {
   if (searchControl.programState > StateHint) searchControl.programState = StateIdle;
 }
 
+bool walksTheGame(StopReason reason) {
+  return reason == StopTakeBack || reason == StopTakeBackAll || reason == StopReplay || reason == StopReplayAll;
+}
+
 }  // namespace
 
 void stopSearch() {
@@ -25,6 +29,9 @@ void stopSearch() {
 }
 
 void stopSearch(StopReason reason) {
+  // The game is walked once the search has unwound; what it pondered on is
+  // dropped at once.
+  if (walksTheGame(reason)) ponderMove = 0;
   searchControl.stopReason = reason;
   searchControl.abortFlag = 1;
   dropUnknownState();
@@ -37,13 +44,9 @@ void cancelStop() {
 
 void setNodePollStep(std::uint32_t nodes) { searchControl.nodePollStep = nodes; }
 
-void forgetPonderMove() { ponderMove = 0; }
-
 void handUserMove(Move move) { userMove = move; }
 
 void markIterationLogShown() { iterationLogChanged = 0; }
-
-void resetSearchPly() { searchPly = 0; }
 
 void setLanguage(std::uint32_t language) { languageIndex = language; }
 

@@ -12,7 +12,8 @@ namespace cc {
 // Every search node returns at once until the stop is cancelled or the next
 // search starts; nothing the stopped search found is stored. With a reason,
 // the step after the search reads why it was stopped. A program state no
-// search of the engine runs in (above the hint state) falls back to idle.
+// search of the engine runs in (above the hint state) falls back to idle. A
+// stop to take back or replay moves drops the move the engine ponders on.
 void stopSearch();
 void stopSearch(StopReason reason);
 // The stop and its reason are both dropped.
@@ -22,19 +23,12 @@ void cancelStop();
 // input polls more often while the user holds a piece.
 void setNodePollStep(std::uint32_t nodes);
 
-// The move the engine ponders on is dropped: the game changed under it.
-void forgetPonderMove();
-
 // The user's move, made while a ponder search or the permanent analysis
 // runs; the step after the search plays it.
 void handUserMove(Move move);
 
 // The search log has been shown as it stands.
 void markIterationLogShown();
-
-// The search's ply count back to 0: what a set-up or the next search writes
-// into the records starts at the game's ply.
-void resetSearchPly();
 
 // The interface's language: the engine names openings in it.
 void setLanguage(std::uint32_t language);

@@ -2,6 +2,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/records/board_transforms.h"
@@ -21,6 +22,8 @@ bool positionArraysAgree() { return checkBoard() != 0; }
 bool recordUserMove(Move move) {
   if (!recordGameMove(move)) return false;
   refreshGameBoard();
+  // The reply the engine expected belonged to the position before the move.
+  ponderMove = 0;
   return true;
 }
 
@@ -28,11 +31,22 @@ void takePonderHit() { ponderHit(); }
 
 bool playPastedMove(Move move) { return playReadMove(move); }
 
-bool takeBackOneMove() { return takeBackMove() != 0; }
+// A walk asked for drops the move the engine pondered on, even when there is
+// nothing to walk: the game it was chosen for is left.
+bool takeBackOneMove() {
+  ponderMove = 0;
+  return takeBackMove() != 0;
+}
 
-void takeBackToGameStart() { takeBackAll(); }
+void takeBackToGameStart() {
+  ponderMove = 0;
+  takeBackAll();
+}
 
-bool replayOneMove() { return replayMove() != 0; }
+bool replayOneMove() {
+  ponderMove = 0;
+  return replayMove() != 0;
+}
 
 void walkGameTo(std::int32_t ply) {
   takeBackAll();
@@ -41,6 +55,7 @@ void walkGameTo(std::int32_t ply) {
 }
 
 void replayToGameEnd() {
+  ponderMove = 0;
   while (replayMove() != 0) {
   }
 }

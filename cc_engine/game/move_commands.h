@@ -21,9 +21,9 @@ bool positionArraysAgree();
 
 // ---- moves -----------------------------------------------------------------
 
-// The move made and recorded, with its texts, as the game's next ply; false,
-// and nothing changed, when it would leave the own king in check or the
-// kings facing, or the game is full.
+// The move made and recorded, with its texts, as the game's next ply, and the
+// move the engine pondered on dropped; false, and nothing changed, when it
+// would leave the own king in check or the kings facing, or the game is full.
 bool recordUserMove(Move move);
 // The user played the move the engine ponders on: the ponder search goes on
 // as the engine's own search.
@@ -33,6 +33,8 @@ void takePonderHit();
 bool playPastedMove(Move move);
 
 // ---- the walk through the stored game --------------------------------------
+// Taking back and replaying drop the move the engine ponders on, whether or
+// not a move could be walked.
 
 // False at the game's start.
 bool takeBackOneMove();

@@ -6,7 +6,6 @@
 #include <wx/defs.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/ply_record.h"
@@ -33,7 +32,6 @@ void refreshAfterWalk() {
 
 void takeBackOne(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::gameView().ply <= 0) return;
-  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBack);
     return;
@@ -49,7 +47,6 @@ void takeBackOne(CMainWindow& frame) {
 
 void takeBackAllMoves(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopTakeBackAll);
     return;
@@ -60,7 +57,6 @@ void takeBackAllMoves(CMainWindow& frame) {
 
 void replayOne(CMainWindow& frame) {
   if (inSetupMode(frame) || cc::gameView().ply >= cc::gameView().length) return;
-  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplay);
     return;
@@ -74,7 +70,6 @@ void replayOne(CMainWindow& frame) {
 
 void replayAllMoves(CMainWindow& frame) {
   if (inSetupMode(frame)) return;
-  cc::forgetPonderMove();
   if (engineBusy()) {
     requestStop(cc::StopReplayAll);
     return;

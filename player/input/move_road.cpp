@@ -33,7 +33,6 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   road.playSound(cc::sideToMoveInCheck() ? cc::Sound::Check : cc::Sound::Move);
   road.refreshMoveWindows();
   road.recogniseOpening();
-  cc::forgetPonderMove();
   road.switchClock(cc::gameView().sideToMove);
 
   const bool computerAnswers = cc::gameView().sideToMove == 0 ? cc::gameFlowView().computerPlaysRed : cc::gameFlowView().computerPlaysBlack;

@@ -168,9 +168,33 @@ TEST_F(EngineDoor, CommandsStopAndRestartTheSearchState) {
   cc::cancelStop();
   EXPECT_EQ(cc::searchControl.stopReason, static_cast<std::uint32_t>(cc::StopNone));
   EXPECT_EQ(cc::searchControl.abortFlag, 0u);
-  cc::searchPly = 5;
-  cc::resetSearchPly();
-  EXPECT_EQ(cc::searchPly, 0);
+}
+
+// A take back or replay asked of a running search is walked once it has
+// unwound; the move it pondered on goes at once. Other stops keep it for
+// the step after the search.
+TEST_F(EngineDoor, AStopToWalkTheGameDropsThePonderMove) {
+  const struct {
+    cc::StopReason reason;
+    bool dropped;
+  } cases[] = {
+      {cc::StopTakeBack, true}, {cc::StopTakeBackAll, true}, {cc::StopReplay, true},
+      {cc::StopReplayAll, true}, {cc::StopUserMove, false}, {cc::StopNewGame, false},
+      {cc::StopPlayNow, false}, {cc::StopNone, false},
+  };
+  const cc::Move pondered = cc::ponderMove;
+  for (const auto& c : cases) {
+    cc::searchControl.programState = cc::StatePonder;
+    cc::ponderMove = 0x1234;
+    cc::stopSearch(c.reason);
+    EXPECT_EQ(cc::ponderMove, c.dropped ? 0u : 0x1234u) << c.reason;
+    cc::cancelStop();
+  }
+  cc::ponderMove = 0x1234;
+  cc::stopSearch();
+  EXPECT_EQ(cc::ponderMove, 0x1234u);
+  cc::cancelStop();
+  cc::ponderMove = pondered;
 }
 
 // The engine's own bookkeeping goes with its commands: a program that stops
@@ -212,13 +236,9 @@ TEST(EngineDoorCommands, SetTheStateTheSearchReads) {
   EXPECT_EQ(cc::searchControl.nodePollStep, 1000u);
   cc::setNodePollStep(pollStep);
 
-  const cc::Move pondered = cc::ponderMove, user = cc::userMove;
-  cc::ponderMove = 0x1234;
-  cc::forgetPonderMove();
-  EXPECT_EQ(cc::ponderMove, 0u);
+  const cc::Move user = cc::userMove;
   cc::handUserMove(0x0456);
   EXPECT_EQ(cc::userMove, 0x0456u);
-  cc::ponderMove = pondered;
   cc::userMove = user;
 
   cc::iterationLogChanged = 1;

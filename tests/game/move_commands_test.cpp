@@ -9,6 +9,7 @@
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -68,6 +69,35 @@ TEST_F(MoveCommands, TheWalkStopsAtThePlyAskedOrAtTheGamesEnd) {
     EXPECT_EQ(gamePly, c.reached) << c.asked;
     EXPECT_EQ(workingBoard(), after_[static_cast<std::size_t>(c.reached)]) << c.asked;
     EXPECT_EQ(gameLength, 5) << "the walk keeps the stored moves";
+  }
+}
+
+// The move the engine pondered on answers a position the game has left: every
+// walk and every move the user records drops it, a walk that finds nothing
+// to walk too; a move refused leaves it.
+TEST_F(MoveCommands, TheWalkAndTheUsersMoveDropTheMoveTheEnginePonderedOn) {
+  const struct {
+    const char* name;
+    std::int32_t startPly;
+    bool (*command)();
+    bool dropped;
+  } cases[] = {
+      {"take back one", 5, [] { return takeBackOneMove(); }, true},
+      {"take back one at the start", 0, [] { return takeBackOneMove(); }, true},
+      {"take back all", 3, [] { takeBackToGameStart(); return true; }, true},
+      {"take back all at the start", 0, [] { takeBackToGameStart(); return true; }, true},
+      {"replay one", 2, [] { return replayOneMove(); }, true},
+      {"replay one at the end", 5, [] { return replayOneMove(); }, true},
+      {"replay all", 1, [] { replayToGameEnd(); return true; }, true},
+      {"replay all at the end", 5, [] { replayToGameEnd(); return true; }, true},
+      {"a move recorded", 5, [] { return recordUserMove(mv("h7h3")); }, true},
+      {"a move refused", 5, [] { return recordUserMove(mv("e9e7")); }, false},
+  };
+  for (const auto& c : cases) {
+    walkGameTo(c.startPly);
+    ponderMove = mv("b7e7");
+    c.command();
+    EXPECT_EQ(ponderMove, c.dropped ? 0u : mv("b7e7")) << c.name;
   }
 }
 
