@@ -1,12 +1,12 @@
-// The automatic replay: started and stopped, its delay asked for and
-// changed by the faster and slower keys.
+#include "player/commands/automatic_replay_commands.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include <wx/defs.h>
 
-#include "player/commands/game_commands.h"
+#include "player/commands/take_back_and_replay_commands.h"
 #include "player/dialogs/input_dialog.h"
 #include "player/main_window.h"
 #include "player/text/translated_text.h"

@@ -8,7 +8,6 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
-#include "player/commands/game_commands.h"
 #include "player/main_window.h"
 #include "player/text/command_ids.h"
 

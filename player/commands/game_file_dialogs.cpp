@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include "player/commands/game_formats.h"
+#include "player/commands/save_game_commands.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/text/display_text.h"

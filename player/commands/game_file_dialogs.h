@@ -3,15 +3,26 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <wx/string.h>
 
-#include "player/commands/game_commands.h"
-
 namespace zm {
 
 class CMainWindow;
+
+// A file the user chose in the open or save dialog, with the filter entry
+// that was selected.
+struct ChosenFile {
+  std::filesystem::path path;
+  int filterIndex = 0;
+};
+// Asks for the file to open, or to save into; none on Cancel.
+using FileQuestion = std::function<std::optional<ChosenFile>(CMainWindow& frame, bool forSaving)>;
+// Tests answer the dialogs here (a toolkit dialog that is never shown keeps
+// no path); an empty question puts the dialogs back.
+void setFileQuestion(FileQuestion question);
 
 // The question setFileQuestion put in, else the open or save dialog.
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving);

@@ -1,5 +1,5 @@
-// The load command: a game file replaces the game, a database file opens in
-// the database browser.
+#include "player/commands/load_game_commands.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -13,7 +13,6 @@
 #include "cc_engine/search/search_values.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_menu_commands.h"
-#include "player/commands/game_commands.h"
 #include "player/commands/game_file_dialogs.h"
 #include "player/commands/game_formats.h"
 #include "player/database/database_browser.h"

@@ -1,4 +1,5 @@
-// The new game command.
+#include "player/commands/new_game_commands.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,7 +12,6 @@
 #include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/search/search_values.h"
 #include "player/board/board_canvas.h"
-#include "player/commands/game_commands.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/program_folders.h"
 #include "player/main_window.h"

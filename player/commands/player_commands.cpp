@@ -2,7 +2,7 @@
 
 #include "player/commands/board_events.h"
 #include "player/commands/command_table.h"
-#include "player/commands/game_commands.h"
+#include "player/commands/load_game_commands.h"
 #include "player/commands/setup_actions.h"
 #include "player/commands/tool_window_openers.h"
 

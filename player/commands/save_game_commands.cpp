@@ -1,4 +1,5 @@
-// The save command: the game written in the form its file name asks for.
+#include "player/commands/save_game_commands.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -20,9 +21,9 @@
 #include "cc_engine/search/search_values.h"
 #include "platform/replace_file.h"
 #include "player/commands/engine_menu_commands.h"
-#include "player/commands/game_commands.h"
 #include "player/commands/game_file_dialogs.h"
 #include "player/commands/game_formats.h"
+#include "player/commands/take_back_and_replay_commands.h"
 #include "player/dialogs/game_status_dialog.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"

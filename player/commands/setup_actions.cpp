@@ -8,7 +8,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
 #include "player/commands/board_events.h"
-#include "player/commands/game_commands.h"
+#include "player/commands/new_game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"

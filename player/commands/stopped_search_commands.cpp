@@ -1,8 +1,9 @@
-// The commands that asked the search to stop, run once it has unwound.
+#include "player/commands/stopped_search_commands.h"
 
 #include "cc_engine/search/search_values.h"
 #include "player/commands/engine_menu_commands.h"
-#include "player/commands/game_commands.h"
+#include "player/commands/load_game_commands.h"
+#include "player/commands/save_game_commands.h"
 #include "player/database/database_session.h"
 #include "player/main_window.h"
 

@@ -1,5 +1,5 @@
-// Taking moves back, replaying them and going to a move: the game walks
-// along its record.
+#include "player/commands/take_back_and_replay_commands.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -12,7 +12,6 @@
 #include "cc_engine/position/types.h"
 #include "cc_engine/search/search_values.h"
 #include "player/commands/engine_menu_commands.h"
-#include "player/commands/game_commands.h"
 #include "player/dialogs/input_dialog.h"
 #include "player/dialogs/typed_number.h"
 #include "player/main_window.h"

@@ -13,7 +13,7 @@
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/position/ply_record.h"
 #include "platform/message_pump/message_pump.h"
-#include "player/commands/game_commands.h"
+#include "player/commands/stopped_search_commands.h"
 #include "player/frame/sound_playback.h"
 #include "player/input/board_animation.h"
 #include "player/main_window.h"

@@ -12,7 +12,7 @@
 
 #include "cc_engine/records/game_database.h"
 #include "player/commands/command_table.h"
-#include "player/commands/game_commands.h"
+#include "player/commands/load_game_commands.h"
 #include "player/commands/setup_actions.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
