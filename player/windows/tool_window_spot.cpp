@@ -8,6 +8,14 @@ namespace zm {
 
 namespace {
 
+// Whether a window at `wanted` keeps the gap to every taken window.
+bool clearOfTaken(const wxRect& wanted, const std::vector<wxRect>& taken) {
+  const wxRect kept = wxRect(wanted).Inflate(kToolWindowGap - 1);
+  return std::none_of(taken.begin(), taken.end(), [&](const wxRect& r) { return r.Intersects(kept); });
+}
+
+bool onScreen(const wxRect& r, const wxRect& screen) { return screen.Contains(r); }
+
 // The highest spot at `x`, from `top` down, where the window overlaps no
 // taken one; none when it would run off the screen's bottom.
 std::optional<wxPoint> freeSpotInColumn(int x, int top, wxSize size, const std::vector<wxRect>& taken,
@@ -23,6 +31,46 @@ std::optional<wxPoint> freeSpotInColumn(int x, int top, wxSize size, const std::
     if (below == y) return wxPoint(x, y);
     y = below;
   }
+}
+
+// The spot nearest the owner in the band of rows below it (`below`) or above
+// it: rows from the owner's edge outwards, each from the owner's left edge
+// rightwards, then leftwards; rows and places start at the owner's edges and
+// at the edges of the taken windows.
+std::optional<wxPoint> freeSpotInRows(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                      const wxRect& screen, bool below) {
+  std::vector<int> rows = {below ? owner.GetBottom() + 1 + kToolWindowGap : owner.y - kToolWindowGap - size.y};
+  std::vector<int> places = {std::clamp(owner.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - size.x))};
+  for (const wxRect& r : taken) {
+    const int row = below ? r.GetBottom() + 1 + kToolWindowGap : r.y - kToolWindowGap - size.y;
+    if (below ? row > rows.front() : row < rows.front()) rows.push_back(row);
+    places.push_back(r.GetRight() + 1 + kToolWindowGap);
+    places.push_back(r.x - kToolWindowGap - size.x);
+  }
+  if (below) {
+    std::sort(rows.begin(), rows.end());
+  } else {
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+  }
+  const int from = places.front();
+  std::sort(places.begin(), places.end(), [from](int a, int b) {
+    // Rightwards from the owner's edge first, then leftwards, nearest first.
+    if ((a >= from) != (b >= from)) return a >= from;
+    return a >= from ? a < b : a > b;
+  });
+  for (const int y : rows) {
+    for (const int x : places) {
+      const wxRect wanted(wxPoint(x, y), size);
+      if (onScreen(wanted, screen) && clearOfTaken(wanted, taken)) return wanted.GetTopLeft();
+    }
+  }
+  return std::nullopt;
+}
+
+// How much of `owner` a window at `spot` covers.
+long long coveredArea(const wxRect& owner, const wxRect& spot) {
+  const wxRect both = wxRect(owner).Intersect(spot);
+  return both.IsEmpty() ? 0 : static_cast<long long>(both.width) * both.height;
 }
 
 }  // namespace
@@ -47,11 +95,44 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
       if (auto spot = freeSpotInColumn(x, top, size, taken, screen)) return *spot;
     }
   }
-  const int x = fits(right.front()) ? right.front() : fits(left.front()) ? left.front() : screen.GetRight() + 1 - size.x;
+  // Below the owner, then above it.
+  for (const bool below : {true, false}) {
+    if (auto spot = freeSpotInRows(owner, size, taken, screen, below)) return *spot;
+  }
+  // Every free spot is taken: a cascade where the window still covers
+  // nothing of the owner, one step on for each window already taken.
   const int steps = static_cast<int>(taken.size());
-  const int room = std::max(1, (screen.GetBottom() + 1 - size.y - top) / kToolWindowCascadeStep + 1);
-  const int y = top + (steps % room) * kToolWindowCascadeStep;
-  return wxPoint(std::max(x, screen.x), std::max(y, screen.y));
+  const auto cascade = [&](wxPoint first, int room) {
+    const int turns = std::max(1, room / kToolWindowCascadeStep + 1);
+    return first + wxSize(0, (steps % turns) * kToolWindowCascadeStep);
+  };
+  if (const int x = fits(right.front()) ? right.front() : left.front(); fits(x)) {
+    const int roomDown = screen.GetBottom() + 1 - size.y - top;
+    if (roomDown >= 0) return cascade(wxPoint(x, top), roomDown);
+  }
+  const int inside = std::clamp(owner.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - size.x));
+  const int belowTop = owner.GetBottom() + 1 + kToolWindowGap;
+  if (size.x <= screen.width && belowTop + size.y <= screen.GetBottom() + 1) {
+    return cascade(wxPoint(inside, belowTop), screen.GetBottom() + 1 - size.y - belowTop);
+  }
+  const int aboveTop = owner.y - kToolWindowGap - size.y;
+  if (size.x <= screen.width && aboveTop >= screen.y) return wxPoint(inside, aboveTop);
+  // No room clear of the owner: the corner of the screen where the window
+  // covers least of it, the right and the bottom first.
+  const int rightX = std::max(screen.x, screen.GetRight() + 1 - size.x);
+  const int bottomY = std::max(screen.y, screen.GetBottom() + 1 - size.y);
+  wxPoint best(rightX, bottomY);
+  long long least = coveredArea(owner, wxRect(best, size));
+  for (const int x : {rightX, screen.x}) {
+    for (const int y : {bottomY, screen.y}) {
+      const long long covered = coveredArea(owner, wxRect(wxPoint(x, y), size));
+      if (covered < least) {
+        least = covered;
+        best = wxPoint(x, y);
+      }
+    }
+  }
+  return best;
 }
 
 }  // namespace zm

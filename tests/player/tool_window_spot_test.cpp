@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zm {
 namespace {
 
@@ -29,15 +31,70 @@ TEST(ToolWindowSpot, WindowsOpenBesideTheBoardOnNeitherItNorEachOther) {
   EXPECT_EQ(placed[1].GetTopLeft(), wxPoint(542 + kToolWindowGap, 354 + kToolWindowGap));
 }
 
-TEST(ToolWindowSpot, LeftOfTheBoardWhenTheRightHasNoRoomAndACascadeWhenNothingHas) {
-  const wxRect board(1000, 100, 542, 548);
-  EXPECT_EQ(freeSpotBeside(board, {300, 200}, {}, kScreen), wxPoint(1000 - kToolWindowGap - 300, 100));
-  // A screen the board fills: the windows step down over each other.
-  const wxRect small(0, 0, 600, 700);
-  const wxPoint first = freeSpotBeside(kBoard, {300, 200}, {}, small);
-  const wxPoint second = freeSpotBeside(kBoard, {300, 200}, {wxRect(first, wxSize(300, 200))}, small);
-  EXPECT_EQ(second.y - first.y, kToolWindowCascadeStep);
-  EXPECT_TRUE(small.Contains(wxRect(second, wxSize(300, 200))));
+TEST(ToolWindowSpot, BesideTheBoardThenBelowThenAboveAndOnItOnlyWhereTheScreenHasNoRoom) {
+  const wxRect setupAtSize4(0, 0, 1497, 1400);  // the frame with setup's palette, at board size 4
+  const wxRect setupAtSize3(0, 0, 1081, 1042);
+  const wxRect middle(300, 500, 1081, 400);
+  const wxSize thinking(632, 354);
+  const wxRect tall(0, 0, 2000, 2200), wide(0, 0, 1600, 1200);
+  struct Case {
+    const char* what;
+    wxRect owner;
+    wxSize size;
+    std::vector<wxRect> taken;
+    wxRect screen;
+    wxPoint expected;
+  };
+  const int under4 = 1400 + kToolWindowGap;
+  const Case cases[] = {
+      {"the column beside has room", wxRect(0, 0, 830, 1040), thinking, {}, wide, {830 + kToolWindowGap, 0}},
+      {"left of the board when only the left has room", wxRect(1000, 100, 542, 548), {300, 200}, {}, wide,
+       {1000 - kToolWindowGap - 300, 100}},
+      {"the column beside too narrow: below the board, at its left edge", setupAtSize4, thinking, {}, tall, {0, under4}},
+      {"below, beside the window already there", setupAtSize4, thinking, {wxRect(0, under4, 632, 354)}, tall,
+       {632 + kToolWindowGap, under4}},
+      {"below, under the windows already in the row", setupAtSize4, thinking,
+       {wxRect(0, under4, 632, 200), wxRect(636, under4, 632, 200), wxRect(1272, under4, 632, 200)},
+       wxRect(0, 0, 2000, 2400), {0, under4 + 200 + kToolWindowGap}},
+      {"above the board when there is no room below", middle, {500, 300}, {}, wxRect(0, 0, 1500, 1000),
+       {300, 500 - kToolWindowGap - 300}},
+      {"no room clear of the board: the corner where it covers least", setupAtSize3, thinking, {}, wide,
+       {1600 - 632, 1200 - 354}},
+      {"every free spot taken: a cascade below the board", setupAtSize4, {1990, 300},
+       {wxRect(0, under4, 1990, 300)}, wxRect(0, 0, 2000, 1800), {0, under4 + kToolWindowCascadeStep}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wxPoint spot = freeSpotBeside(c.owner, c.size, c.taken, c.screen);
+    EXPECT_EQ(std::pair(spot.x, spot.y), std::pair(c.expected.x, c.expected.y));
+    EXPECT_TRUE(c.screen.Contains(wxRect(spot, c.size)));
+  }
+}
+
+TEST(ToolWindowSpot, OnEveryScreenTheWindowStaysWholeOnItAndOffTheBoardWhereThereIsRoom) {
+  // Board sizes 1 to 5 with setup's palette, on screens from too small to
+  // roomy, with windows of the sizes the program opens.
+  const std::vector<wxSize> frames = {{496, 520}, {730, 760}, {1083, 1042}, {1497, 1400}, {2212, 2005}};
+  const std::vector<wxSize> windows = {{632, 354}, {162, 109}, {415, 364}, {240, 150}};
+  for (const wxSize frame : frames) {
+    for (const wxSize screenSize : {wxSize(800, 600), wxSize(1600, 1200), wxSize(2000, 2200), wxSize(2600, 2500)}) {
+      const wxRect screen(wxPoint(0, 0), screenSize);
+      const wxRect owner(wxPoint(0, 0), frame);
+      std::vector<wxRect> taken;
+      for (const wxSize size : windows) {
+        SCOPED_TRACE(testing::Message() << frame.x << "x" << frame.y << " on " << screenSize.x << "x" << screenSize.y
+                                        << ", window " << size.x << "x" << size.y);
+        const wxRect placed(freeSpotBeside(owner, size, taken, screen), size);
+        EXPECT_TRUE(screen.Contains(placed));
+        const bool room = screen.GetRight() - owner.GetRight() >= size.x + kToolWindowGap ||
+                          screen.GetBottom() - owner.GetBottom() >= size.y + kToolWindowGap;
+        if (room) {
+          EXPECT_FALSE(placed.Intersects(owner));
+        }
+        taken.push_back(placed);
+      }
+    }
+  }
 }
 
 }  // namespace
