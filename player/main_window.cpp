@@ -18,6 +18,7 @@
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
+#include "player/commands/board_size_fit.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/content_layout.h"
@@ -103,6 +104,10 @@ CMainWindow::CMainWindow(const FrameCommands& commands)
 
   auto* column = new wxBoxSizer(wxVERTICAL);
   if (!toolbars_.create(this, *column, languageIndex())) cc::appendLogLine("The toolbars cannot be loaded");
+  // A stored size the screen cannot hold opens as the largest it can, as the
+  // menu would offer: the frame is never taller or wider than the screen.
+  settings_.boardSize =
+      boardSizeToOpen(*this, boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_), settings_.boardSize);
   boardCanvas_ = new BoardCanvas(this, boardStyleOf(settings_, gameToolbarShown_, designToolbarShown_));
   commands_.installBoardInput(*this);
   column->Add(boardCanvas_);

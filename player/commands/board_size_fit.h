@@ -15,10 +15,20 @@ class CMainWindow;
 PixelSize frameSizeAt(BoardStyle style, int boardSize, PixelSize frameExtra);
 bool boardSizeFits(const BoardStyle& style, int boardSize, PixelSize frameExtra, PixelSize screen);
 
+// What a frame adds around its client area before the window manager has
+// framed it and its menu bar is in place: borders, title bar and menu bar,
+// with a room that covers the usual ones.
+inline constexpr PixelSize kUnframedFrameExtra{4, 60};
+// `size` when the screen holds its frame, else the largest smaller size it
+// holds (the smallest whatever the screen): what the menu would offer.
+int largestFittingBoardSize(const BoardStyle& style, int size, PixelSize frameExtra, PixelSize screen);
+
 // The same for the frame, on the usable area of the display it is on.
 bool boardSizeFitsDisplay(const CMainWindow& frame, int boardSize);
 // The next size that fits after `size`, round from the smallest (which is
 // always offered).
 int nextFittingBoardSize(const CMainWindow& frame, int size);
+// The size a frame not yet shown opens at for the stored `size`.
+int boardSizeToOpen(const CMainWindow& frame, const BoardStyle& style, int size);
 
 }  // namespace zm

@@ -34,6 +34,26 @@ TEST(BoardSizeFit, OnA1600By1200ScreenTheTwoLargestSizesAreNotOffered) {
   EXPECT_TRUE(boardSizeFits(style, 1, frame, {100, 100}));
 }
 
+TEST(BoardSizeFit, AStoredSizeTheScreenCannotHoldOpensAsTheLargestItCan) {
+  const BoardStyle style;
+  const PixelSize frame{2, 50};
+  struct Case {
+    int stored;
+    PixelSize screen;
+    int opened;
+  };
+  const Case cases[] = {
+      {4, {1600, 1200}, 3}, {5, {1600, 1200}, 3}, {3, {1600, 1200}, 3}, {2, {1600, 1200}, 2},
+      {5, {2000, 2200}, 5}, {5, {1280, 1024}, 2}, {4, {800, 600}, 1},  {1, {100, 100}, 1},
+      // A stored value out of range: the nearest size, then what fits.
+      {9, {2000, 2200}, 5}, {0, {1600, 1200}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(largestFittingBoardSize(style, c.stored, frame, c.screen), c.opened)
+        << c.stored << " on " << c.screen.width << " x " << c.screen.height;
+  }
+}
+
 class BoardSizeMenu : public test::FrameTest {};
 
 TEST_F(BoardSizeMenu, OnlyTheSizesThatFitTheDisplayAreEnabledAndTheButtonSkipsTheOthers) {
