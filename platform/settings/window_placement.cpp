@@ -80,11 +80,14 @@ std::optional<WindowPlacement> storedPlacement(CProfileStore& store, const char*
 
 }  // namespace
 
-bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window) {
+bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window,
+                         const std::function<wxRect(const wxRect&)>& adjust) {
   const auto placement = storedPlacement(store, windowName, window);
   if (!placement) return false;
-  showWindowAt(window, wxPoint(placement->left, placement->top),
-               wxSize(placement->right - placement->left, placement->bottom - placement->top));
+  wxRect r(wxPoint(placement->left, placement->top),
+           wxSize(placement->right - placement->left, placement->bottom - placement->top));
+  if (adjust) r = adjust(r);
+  showWindowAt(window, r.GetTopLeft(), r.GetSize());
   return true;
 }
 

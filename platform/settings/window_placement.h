@@ -2,6 +2,7 @@
 // ten-number form "flags,show,minX,minY,maxX,maxY,left,top,right,bottom".
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,9 @@ std::string formatPlacement(const WindowPlacement& placement);
 // Sets the window's rectangle from the stored text and shows it normally (a
 // window never comes back maximised or minimised). False, with the window
 // untouched, for a missing window, a missing or empty value, or a bad text.
-bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window);
+// `adjust`, when given, turns the stored outer rectangle into the one to use.
+bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window,
+                         const std::function<wxRect(const wxRect&)>& adjust = {});
 // The same for a window whose contents decide its size: only the stored
 // position is applied.
 bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window);

@@ -6,6 +6,8 @@
 
 #include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -20,23 +22,38 @@ namespace zm {
 namespace {
 
 // Before the window manager has framed a window, the toolkit reports its
-// outer size as the client size; the frame's title bar and borders are
-// counted then with a room that covers the usual ones.
+// outer size as the client size (and its menu bar's, when it has one); the
+// frame's title bar and borders are counted then with a room that covers the
+// usual ones.
 const wxSize kUnframedAllowance{4, 32};
+constexpr int kLeastTitleBar = 12;
 
 wxRect outerRectOf(const wxTopLevelWindow* window) {
   wxRect r = window->GetRect();
-  if (r.GetSize() == window->GetClientSize()) r.SetSize(r.GetSize() + kUnframedAllowance);
+  int menuBar = 0;
+  if (const auto* frame = dynamic_cast<const wxFrame*>(window); frame != nullptr && frame->GetMenuBar() != nullptr)
+    menuBar = frame->GetMenuBar()->GetSize().y;
+  // Less than a title bar counted above the client area and its menu bar
+  // (which may not have taken its whole height yet): no frame yet.
+  if (r.height - window->GetClientSize().y - menuBar < kLeastTitleBar)
+    r.SetSize(window->GetClientSize() + wxSize(0, menuBar) + kUnframedAllowance);
   return r;
+}
+
+// The usable part of the display the window's owner is on.
+wxRect screenOf(const wxTopLevelWindow* window) {
+  const wxWindow* owner = window->GetParent();
+  const int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : window);
+  return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
 }
 
 }  // namespace
 
 wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
   const wxWindow* owner = window->GetParent();
-  const wxRect ownerRect = owner != nullptr ? owner->GetRect() : wxRect();
-  const int display = wxDisplay::GetFromWindow(owner != nullptr ? owner : window);
-  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const auto* ownerFrame = dynamic_cast<const wxTopLevelWindow*>(owner);
+  const wxRect ownerRect = ownerFrame != nullptr ? outerRectOf(ownerFrame) : owner != nullptr ? owner->GetRect() : wxRect();
+  const wxRect screen = screenOf(window);
   std::vector<wxRect> taken;
   for (int i = 0; i < kToolWindowCount; ++i) {
     const wxTopLevelWindow* other = windows.open(static_cast<ToolWindow>(i));
@@ -59,7 +76,12 @@ void moveToolWindowsOffGrownOwner(const ToolWindowSet& windows, const wxTopLevel
 void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  if (!loadWindowPlacement(store, name, window)) showWindowAt(window, firstSpotOf(windows, window));
+  // Stored on a larger screen, or when the window was smaller than it is
+  // now, the placement would leave part of it off this one.
+  wxSize least = window->GetMinSize();
+  if (outerRectOf(window).GetSize() != window->GetSize()) least += kUnframedAllowance;
+  const auto onScreen = [&](const wxRect& stored) { return keptOnScreen(stored, least, screenOf(window)); };
+  if (!loadWindowPlacement(store, name, window, onScreen)) showWindowAt(window, firstSpotOf(windows, window));
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {

@@ -135,4 +135,14 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
   return best;
 }
 
+wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen) {
+  stored.width = std::max(stored.width, least.x);
+  stored.height = std::max(stored.height, least.y);
+  stored.width = std::min(stored.width, std::max(screen.width, least.x));
+  stored.height = std::min(stored.height, std::max(screen.height, least.y));
+  stored.x = std::clamp(stored.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - stored.width));
+  stored.y = std::clamp(stored.y, screen.y, std::max(screen.y, screen.GetBottom() + 1 - stored.height));
+  return stored;
+}
+
 }  // namespace zm

@@ -26,4 +26,10 @@ inline constexpr int kToolWindowCascadeStep = 24;
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen);
 
+// A window's stored outer rectangle as it is shown on `screen`: at least
+// `least` (the size the window cannot go below), no larger than the screen
+// where it can be smaller, and moved, when it runs off the screen, just as
+// far as it takes to lie whole on it.
+wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen);
+
 }  // namespace zm

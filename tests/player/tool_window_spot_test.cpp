@@ -97,5 +97,29 @@ TEST(ToolWindowSpot, OnEveryScreenTheWindowStaysWholeOnItAndOffTheBoardWhereTher
   }
 }
 
+TEST(ToolWindowSpot, AStoredPlacementThatRunsOffTheScreenComesOnItWhole) {
+  const wxRect screen(0, 0, 1600, 1200);
+  struct Case {
+    const char* what;
+    wxRect stored;
+    wxSize least;
+    wxRect expected;
+  };
+  const Case cases[] = {
+      {"whole on the screen: as stored", wxRect(836, 500, 415, 339), {300, 200}, wxRect(836, 500, 415, 339)},
+      {"below the screen's bottom: moved up", wxRect(836, 924, 415, 339), {300, 200}, wxRect(836, 861, 415, 339)},
+      {"right of the screen: moved left", wxRect(1500, 10, 415, 339), {300, 200}, wxRect(1185, 10, 415, 339)},
+      {"above and left of it: moved in", wxRect(-50, -20, 415, 339), {300, 200}, wxRect(0, 0, 415, 339)},
+      {"stored smaller than the window can be: at its least size", wxRect(836, 924, 415, 276), {415, 339},
+       wxRect(836, 861, 415, 339)},
+      {"larger than the screen: cut to it", wxRect(100, 100, 2000, 1500), {300, 200}, wxRect(0, 0, 1600, 1200)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const wxRect kept = keptOnScreen(c.stored, c.least, screen);
+    EXPECT_EQ(kept, c.expected) << kept.x << ", " << kept.y << " " << kept.width << " x " << kept.height;
+  }
+}
+
 }  // namespace
 }  // namespace zm
