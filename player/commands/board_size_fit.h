@@ -1,34 +1,18 @@
-// Which board sizes fit the screen: a board larger than the display the
+// Which board sizes the frame offers: a board larger than the display the
 // frame is on would be cut off with no way to see it whole, so such a size
 // is not offered.
 #pragma once
 
-#include "player/board/board_geometry.h"
+#include "player/board/board_size_limits.h"
 
 namespace zm {
 
 class CMainWindow;
 
-// The frame's outer size with the board at `boardSize`: the client area the
-// board and its toolbars take plus `frameExtra`, what the frame adds around
-// its client area (borders, title bar, menu bar).
-PixelSize frameSizeAt(BoardStyle style, int boardSize, PixelSize frameExtra);
-bool boardSizeFits(const BoardStyle& style, int boardSize, PixelSize frameExtra, PixelSize screen);
-
-// What a frame adds around its client area before the window manager has
-// framed it and its menu bar is in place: borders, title bar and menu bar,
-// with a room that covers the usual ones.
-inline constexpr PixelSize kUnframedFrameExtra{4, 60};
-// `size` when the screen holds its frame, else the largest smaller size it
-// holds (the smallest whatever the screen): what the menu would offer.
-int largestFittingBoardSize(const BoardStyle& style, int size, PixelSize frameExtra, PixelSize screen);
-
-// The same for the frame, on the usable area of the display it is on.
+// Whether the frame's display holds the frame with the board at `boardSize`.
 bool boardSizeFitsDisplay(const CMainWindow& frame, int boardSize);
 // The next size that fits after `size`, round from the smallest (which is
 // always offered).
 int nextFittingBoardSize(const CMainWindow& frame, int size);
-// The size a frame not yet shown opens at for the stored `size`.
-int boardSizeToOpen(const CMainWindow& frame, const BoardStyle& style, int size);
 
 }  // namespace zm
