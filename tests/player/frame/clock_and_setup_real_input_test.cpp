@@ -15,7 +15,6 @@
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 
 #include "cc_engine/engine_host.h"
@@ -63,34 +62,6 @@ wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
 // What a side's clock shows less the tick count: constant while it runs.
 std::int64_t runningOffset(int side) {
   return std::int64_t{cc::gameClockView().displayedTime(side)} - std::int64_t{cc::host().tickCount()};
-}
-
-// The user's steps, each begun once the one before has come about. A dialog
-// the program runs holds the test's own loop below its modal loop: the steps
-// are run from a timer, which the modal loop serves as well, one move a tick.
-class StepTimer : public wxTimer {
- public:
-  explicit StepTimer(cc::test::Steps& steps) : steps_(steps) {}
-  void Notify() override {
-    if (busy_) return;
-    busy_ = true;
-    steps_.advance();
-    busy_ = false;
-  }
-
- private:
-  cc::test::Steps& steps_;
-  bool busy_ = false;
-};
-
-// Runs every step; false (with the step named) when one does not come about
-// within its bound.
-bool runSteps(cc::test::Steps& steps) {
-  StepTimer timer(steps);
-  timer.Start(100);
-  const bool finished = waitFor([&] { return steps.finished(); }, static_cast<int>(steps.bound().count()) + 30);
-  timer.Stop();
-  return finished && !steps.failed();
 }
 
 TEST(ClockAndSetupSession, OnTheManagersDisplay) {
@@ -248,7 +219,7 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     EXPECT_EQ(canvas.scene().lastMove, 0u) << "the board marks a move of the game before";
     return true;
   });
-  EXPECT_TRUE(runSteps(steps));
+  EXPECT_TRUE(test::runStepsOnTimer(steps));
 
   frame->Close(true);
   ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));

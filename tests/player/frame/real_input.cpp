@@ -26,6 +26,9 @@
 #include <wx/toolbar.h>
 #include <wx/window.h>
 
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/support/steps.h"
+
 // Last: Xlib's macros (None, Status) would clash with names above.
 #include <X11/Xlib.h>
 
@@ -191,7 +194,35 @@ wxRect popupScreenRect(const wxMenu& menu) {
 
 }  // namespace
 
-std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id) {
+namespace {
+
+class StepTimer : public wxTimer {
+ public:
+  explicit StepTimer(cc::test::Steps& steps) : steps_(steps) {}
+  void Notify() override {
+    // A step's action may run a loop of the program's, which serves this timer.
+    if (busy_) return;
+    busy_ = true;
+    steps_.advance();
+    busy_ = false;
+  }
+
+ private:
+  cc::test::Steps& steps_;
+  bool busy_ = false;
+};
+
+}  // namespace
+
+bool runStepsOnTimer(cc::test::Steps& steps) {
+  StepTimer timer(steps);
+  timer.Start(100);
+  const bool finished = waitFor([&] { return steps.finished(); }, static_cast<int>(steps.bound().count()) + 30);
+  timer.Stop();
+  return finished && !steps.failed();
+}
+
+std::optional<wxRect> toolScreenRect(const wxToolBar& bar, int id) {
   static const auto nth = gtkFunction<NthItem>("gtk_toolbar_get_nth_item");
   static const auto allocationOf = gtkFunction<AllocationOf>("gtk_widget_get_allocation");
   static const auto translate = gtkFunction<TranslateCoordinates>("gtk_widget_translate_coordinates");
@@ -203,9 +234,15 @@ std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id) {
   Allocation a{};
   allocationOf(item, &a);
   int x = 0, y = 0;
-  if (!translate(item, toolbar, a.width / 2, a.height / 2, &x, &y)) return std::nullopt;
+  if (!translate(item, toolbar, 0, 0, &x, &y)) return std::nullopt;
   // The toolbar widget fills the bar's window.
-  return bar.GetScreenPosition() + wxPoint(x, y);
+  return wxRect(bar.GetScreenPosition() + wxPoint(x, y), wxSize(a.width, a.height));
+}
+
+std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id) {
+  const std::optional<wxRect> rect = toolScreenRect(bar, id);
+  if (!rect) return std::nullopt;
+  return rect->GetPosition() + wxPoint(rect->width / 2, rect->height / 2);
 }
 
 const SeenItem* SeenPopup::item(int id) const {

@@ -14,6 +14,10 @@
 
 #include <wx/gdicmn.h>
 
+namespace cc::test {
+class Steps;
+}
+
 class wxDialog;
 class wxToolBar;
 class wxWindow;
@@ -43,8 +47,18 @@ void typeKeys(const std::vector<std::string>& keys);
 // fails the test.
 int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step);
 
-// The screen point at the centre of toolbar button `id`; none when the bar
-// does not hold it or the toolkit cannot tell.
+// Runs every step of a session, each begun once the one before has come
+// about. A dialog or a popup the program runs, or a search it pumps, holds
+// the test's own loop below its own: the steps are run from a timer, which
+// every loop serves, one move a tick. False (with the step named) when one
+// does not come about within its bound.
+bool runStepsOnTimer(cc::test::Steps& steps);
+
+// Where toolbar button `id` stands on the screen, a drop-down button with its
+// arrow at its right end; none when the bar does not hold it or the toolkit
+// cannot tell.
+std::optional<wxRect> toolScreenRect(const wxToolBar& bar, int id);
+// The screen point at the centre of toolbar button `id`; none as above.
 std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id);
 
 // A popup menu as the user saw it when it opened.
