@@ -132,6 +132,29 @@ std::size_t fillMenu(wxMenu& menu, std::span<const DropDownEntry> entries, std::
 
 }  // namespace
 
+// A toolbar that tells its owner while one of its drop-down menus is shown.
+// The popup runs an event loop of its own, in which deferred work runs too
+// (a new game's menus in the current language, say, held back while the
+// computer thinks): a menu replaced then would be deleted under its popup.
+class FrameToolbars::Bar : public wxToolBar {
+ public:
+  Bar(wxWindow* frame, FrameToolbars& owner)
+      : wxToolBar(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER),
+        owner_(owner) {}
+
+ protected:
+  bool DoPopupMenu(wxMenu* menu, int x, int y) override {
+    ++owner_.shownDropDowns_;
+    const bool shown = wxToolBar::DoPopupMenu(menu, x, y);
+    --owner_.shownDropDowns_;
+    owner_.dropDownClosed(*this);
+    return shown;
+  }
+
+ private:
+  FrameToolbars& owner_;
+};
+
 bool toolbarVisible(ToolbarKind kind, int boardSize, bool gameShown, bool designShown) {
   if (isLarge(kind) != (boardSize >= kLargeToolbarBoardSize)) return false;
   return isGame(kind) ? gameShown : designShown;
@@ -176,8 +199,7 @@ bool FrameToolbars::create(wxWindow* frame, wxSizer& column, std::uint32_t langu
         std::count_if(shape.buttons.begin(), shape.buttons.end(), [](int c) { return c != kToolbarSeparator; }));
     const auto images = loadToolbarImages(shape.images, shape.imageWidth, shape.imageHeight, pictures);
     if (static_cast<int>(images.size()) != pictures) return false;
-    auto* bar = new wxToolBar(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTB_HORIZONTAL | wxTB_FLAT | wxTB_NODIVIDER);
+    auto* bar = new Bar(frame, *this);
     bar->SetToolBitmapSize(wxSize(shape.imageWidth, shape.imageHeight));
     std::size_t picture = 0;
     for (const int command : shape.buttons) {
@@ -214,6 +236,11 @@ void FrameToolbars::show(int boardSize, bool gameShown, bool designShown) {
 }
 
 void FrameToolbars::setLanguage(std::uint32_t language) {
+  if (dropDownShown()) {
+    waitingLanguage_ = language;
+    return;
+  }
+  waitingLanguage_.reset();
   for (const ToolbarShape& shape : kToolbarShapes) {
     wxToolBar* b = bar(shape.kind);
     if (b == nullptr) continue;
@@ -221,6 +248,15 @@ void FrameToolbars::setLanguage(std::uint32_t language) {
       if (hasDropDownMenu(command)) b->SetDropdownMenu(toWxId(command), buildDropDownMenu(command, language));
     }
   }
+}
+
+void FrameToolbars::dropDownClosed(wxToolBar& bar) {
+  if (dropDownShown() || !waitingLanguage_) return;
+  // The popup still reads its menu on its way back: the menus are replaced
+  // once it has returned.
+  bar.CallAfter([this] {
+    if (!dropDownShown() && waitingLanguage_) setLanguage(*waitingLanguage_);
+  });
 }
 
 void FrameToolbars::updateStates() {

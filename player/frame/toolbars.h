@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -88,15 +89,25 @@ class FrameToolbars {
 
   // Shows the pair of the board size by the switches and hides the rest.
   void show(int boardSize, bool gameShown, bool designShown);
-  // New drop-down menus, in the language's texts.
+  // New drop-down menus, in the language's texts. While one of them is
+  // shown, they are replaced only once it has closed.
   void setLanguage(std::uint32_t language);
+  // Whether a drop-down menu is shown, its command running or not.
+  bool dropDownShown() const { return shownDropDowns_ > 0; }
   // Buttons enabled and checked as the commands' update handlers say, now:
   // the update events do not run while a search pumps the messages.
   void updateStates();
 
  private:
+  class Bar;
+
+  // A drop-down menu has closed and its popup has returned.
+  void dropDownClosed(wxToolBar& bar);
+
   std::array<wxToolBar*, kToolbarCount> bars_{};
   wxSizer* column_ = nullptr;
+  int shownDropDowns_ = 0;
+  std::optional<std::uint32_t> waitingLanguage_;
 };
 
 }  // namespace zm

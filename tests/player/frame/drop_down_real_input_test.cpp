@@ -1,0 +1,149 @@
+// The board size chosen from the toolbar's drop-down, again and again around
+// new games, as a user does it: the arrow clicked, the size picked from the
+// menu with the keys, the new game asked for with the toolbar's button and
+// answered Yes, while the computer analyses. The menus of a new game wait
+// while the computer thinks, and the next drop-down's own loop runs them:
+// the menu it shows stays whole, and the program goes on.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/toolbar.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/game/search_view.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
+#include "player/board/board_canvas.h"
+#include "player/frame/toolbars.h"
+#include "player/main_window.h"
+#include "player/program/program_host.h"
+#include "player/text/command_ids.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "tests/player/config_home.h"
+#include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/player/gui_app.h"
+#include "tests/support/steps.h"
+
+namespace zm {
+namespace {
+
+using test::clickAt;
+using test::waitFor;
+
+TEST(BoardSizeDropDown, PickedAroundNewGamesWhileTheComputerAnalyses) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
+  test::runInChildUnderWindowManager("BoardSizeDropDownSession.OnTheManagersDisplay", 240);
+}
+
+// The shown toolbar that holds the button.
+const wxToolBar* shownToolbarWith(const CMainWindow& frame, int command) {
+  for (const ToolbarShape& shape : kToolbarShapes) {
+    const wxToolBar* bar = frame.toolbars().bar(shape.kind);
+    if (bar != nullptr && bar->IsShown() && bar->FindById(toWxId(command)) != nullptr) return bar;
+  }
+  return nullptr;
+}
+
+bool analysing() { return cc::searchView().state == cc::StatePermanentAnalysis; }
+
+TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardSizeDropDown";
+  ASSERT_TRUE(test::ensureGuiApp());
+  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
+  test::TemporaryConfigHome home;
+  {
+    // An evening's settings: the medium board, pondering, the tool windows
+    // a first start opens.
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
+    s.writeInt("Options", "Board size", 3);
+    s.writeInt("Options", "Sound", 0);
+    s.writeInt("Options", "HTSize", 1);
+    s.writeInt("Options", "Ponder", 1);
+    ASSERT_TRUE(s.close());
+  }
+  // As the program starts: its host, which pumps the messages while the
+  // computer thinks, and the game flow.
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  ASSERT_TRUE(waitFor([&] { return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable; }))
+      << "the frame did not open";
+
+  test::PopupAnswer popups;
+  test::DialogAnswer dialogs;
+  dialogs.leaveOpen({"wxGenericMessageDialog"});
+  cc::test::Steps steps;
+  const auto keysDone = [] { return test::xdotoolIdle(); };
+  const auto thinkingMenu = [] {
+    // Thinking: Ponder, Permanent analysis.
+    test::xdotool({"key", "alt+t", "sleep", "0.8", "key", "--delay", "150", "Down", "Return"});
+  };
+  steps.add("the frame made active with a click on the river", [&] {
+    clickAt(canvas.GetScreenPosition() + wxPoint(canvas.GetSize().x / 2, canvas.GetSize().y / 2));
+  }, [&] { return keysDone() && frame->IsActive(); });
+  steps.add("Thinking, Permanent analysis", thinkingMenu, [&] { return keysDone() && analysing(); });
+
+  const auto pickSize = [&](int size) {
+    steps.add("the board size drop-down, size " + std::to_string(size), [&, size] {
+      const wxToolBar* bar = shownToolbarWith(*frame, kCommandNextBoardSize);
+      ASSERT_NE(bar, nullptr);
+      const std::optional<wxRect> tool = test::toolScreenRect(*bar, toWxId(kCommandNextBoardSize));
+      ASSERT_TRUE(tool.has_value());
+      // The menu lists the sizes from the smallest; its arrow ends the button.
+      std::vector<std::string> keys(static_cast<std::size_t>(size), "Down");
+      keys.push_back("Return");
+      popups.answerWith(keys);
+      clickAt(wxPoint(tool->GetRight() - 6, tool->y + tool->height / 2));
+    }, [&, size] {
+      return keysDone() && frame->settings().boardSize == size && !frame->toolbars().dropDownShown() && analysing();
+    });
+  };
+  const auto newGame = [&](int round) {
+    const std::string name = "new game " + std::to_string(round);
+    steps.add(name + ": the toolbar's New game", [&] {
+      const wxToolBar* bar = shownToolbarWith(*frame, kCommandNewGame);
+      ASSERT_NE(bar, nullptr);
+      const std::optional<wxPoint> centre = test::toolScreenCentre(*bar, toWxId(kCommandNewGame));
+      ASSERT_TRUE(centre.has_value());
+      dialogs.clear();
+      clickAt(*centre);
+    }, [&] { return keysDone() && dialogs.current() != nullptr && dialogs.current()->IsShown(); });
+    steps.add(name + ": Yes", [&] {
+      wxWindow* yes = dialogs.current()->FindWindow(wxID_YES);
+      ASSERT_NE(yes, nullptr);
+      clickAt(test::screenPointOf(yes));
+    }, [&] { return keysDone() && !dialogs.showing() && cc::gameView().length == 0 && analysing(); });
+  };
+
+  // From the large toolbars to the small ones and back, a new game between.
+  const int sizes[] = {2, 3, 1, 3, 2, 3};
+  int round = 0;
+  for (const int size : sizes) {
+    pickSize(size);
+    newGame(++round);
+  }
+  pickSize(3);
+  steps.add("Thinking, Permanent analysis again ends it", thinkingMenu, [&] { return keysDone() && !analysing(); });
+  EXPECT_TRUE(test::runStepsOnTimer(steps));
+
+  frame->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
+}
+
+}  // namespace
+}  // namespace zm
