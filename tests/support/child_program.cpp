@@ -75,6 +75,16 @@ void ChildProgram::closeInput() {
   input_ = -1;
 }
 
+bool ChildProgram::ended() {
+  if (pid_ <= 0) return true;
+  int status = 0;
+  const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+  if (done == 0 || (done < 0 && errno == EINTR)) return false;
+  pid_ = -1;
+  status_ = done > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return true;
+}
+
 int ChildProgram::wait() {
   if (pid_ <= 0) return status_;
   int status = 0;

@@ -29,6 +29,8 @@ class ChildProgram {
   void closeInput();
   // Its exit code, or -1 when a signal ended it.
   int wait();
+  // Whether it has ended, without waiting; wait() then tells how.
+  bool ended();
 
  private:
   pid_t pid_ = -1;

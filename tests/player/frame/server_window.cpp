@@ -21,7 +21,9 @@
 
 namespace zm::test {
 
-ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
+ServerWindow serverWindowOf(const wxTopLevelWindow* window) { return serverWindowTitled(window->GetTitle().utf8_string()); }
+
+ServerWindow serverWindowTitled(const std::string& title) {
   ServerWindow out;
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
   const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
@@ -34,7 +36,6 @@ ServerWindow serverWindowOf(const wxTopLevelWindow* window) {
                          &format, &items, &after, &data) != Success || data == nullptr) {
     return out;
   }
-  const std::string title = window->GetTitle().utf8_string();
   const auto* list = reinterpret_cast<const unsigned long*>(data);
   for (unsigned long i = 0; i < items && !out.found; ++i) {
     const Window client = list[i];

@@ -3,6 +3,8 @@
 // believes it asked for.
 #pragma once
 
+#include <string>
+
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
@@ -31,6 +33,8 @@ struct ServerWindow {
 };
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window);
+// The same for the window titled `title`, another program's too.
+ServerWindow serverWindowTitled(const std::string& title);
 
 // The pixels the X server shows in the window's client area, read from the
 // screen (nothing may stand over it); an empty image when they cannot be read.
