@@ -9,7 +9,12 @@ namespace zm::platform {
 namespace {
 
 bool audioReady() {
-  static const bool ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  static const bool ready = [] {
+    // SIGINT and SIGTERM are the program's: SDL's own handlers would turn
+    // them into a quit event nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }();
   return ready;
 }
 
