@@ -4,8 +4,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -205,6 +208,31 @@ TEST_F(ImageButton, AToggleButtonPressedTwiceIsBackToNormal) {
   mouse(wxEVT_LEFT_DOWN);
   mouse(wxEVT_LEFT_UP, -5, -5);
   EXPECT_EQ(clicks, 2);
+}
+
+// A disabled button only shows its disabled look: the draws that follow while
+// it is still held down leave its toggle as the press set it.
+TEST_F(ImageButton, AToggleButtonDisabledWhileHeldDownDoesNotFlip) {
+  // Seen as each draw begins: the toggle the draw before left. Shared with
+  // the handler, which lives as long as the button.
+  const auto toggledAtDraw = std::make_shared<std::vector<bool>>();
+  button->Bind(wxEVT_PAINT, [this, toggledAtDraw](wxPaintEvent& event) {
+    toggledAtDraw->push_back(button->toggled());
+    event.Skip();
+  });
+  mouse(wxEVT_LEFT_DOWN);
+  ASSERT_TRUE(waitFor([this] { return button->toggled(); })) << "the pressed draw did not flip the toggle";
+  toggledAtDraw->clear();
+  button->Disable();
+  for (std::size_t draw = 1; draw <= 2; ++draw) {
+    SCOPED_TRACE(draw);
+    button->Refresh(false);
+    ASSERT_TRUE(waitFor([&] { return toggledAtDraw->size() >= draw; })) << "the disabled button was not drawn";
+  }
+  test::flushGuiEvents();
+  EXPECT_EQ(std::count(toggledAtDraw->begin(), toggledAtDraw->end(), false), 0) << "a draw flipped the toggle";
+  EXPECT_TRUE(button->toggled());
+  EXPECT_EQ(button->currentLook(), ButtonLook::Disabled);
 }
 
 // The looks are made over what the parent shows under the button: the
