@@ -81,6 +81,8 @@ const Kept searchKept[] = {
     {"registeredEndgameCount", [] { return textOf(endgameFiles.registeredEndgameCount); }, [] { endgameFiles.registeredEndgameCount += 2; }},
     {"handicap", [] { return textOf(handicap); }, [] { handicap += 1; }},
     {"gameClock", [] { return textOf(gameClock.timeMs[0]); }, [] { gameClock.timeMs[0] += 1000; }},
+    {"currentRootMove", [] { return textOf(currentRootMove); }, [] { currentRootMove += 77; }},
+    {"currentRootIndex", [] { return textOf(currentRootIndex); }, [] { currentRootIndex += 45; }},
     {"host", [] { return textOf(&host()); }, [] { installHost(&otherHost); }},
     // the heap tables
     {"hashSizeSetting", [] { return textOf(hashSizeSetting); }, [] { hashSizeSetting += 16; }},

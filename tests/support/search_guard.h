@@ -1,7 +1,8 @@
 // Keeps everything of the search that outlives one search, for the life of a
-// scope: its settings, its state flags, the books and the endgame library it
-// reads, the installed host, the game clock, the evaluation's tables and hooks
-// (EvaluationTablesGuard) and fresh heap tables meanwhile (EngineTablesGuard).
+// scope: its settings, its state flags, the root move it was on, the books and
+// the endgame library it reads, the installed host, the game clock, the
+// evaluation's tables and hooks (EvaluationTablesGuard) and fresh heap tables
+// meanwhile (EngineTablesGuard).
 // A fixture that holds one hands the next test of its program the engine it
 // found, whatever order the tests run in.
 #pragma once
@@ -38,6 +39,8 @@ class SearchGuard {
     endgameFiles = *endgameFiles_;
     handicap = handicap_;
     gameClock = clock_;
+    currentRootMove = rootMove_;
+    currentRootIndex = rootIndex_;
     installHost(host_);
   }
   SearchGuard(const SearchGuard&) = delete;
@@ -55,6 +58,10 @@ class SearchGuard {
   std::unique_ptr<const EndgameFiles> endgameFiles_ = std::make_unique<EndgameFiles>(endgameFiles);
   std::uint32_t handicap_ = handicap;
   THorloge clock_ = gameClock;
+  // A search stopped or ended on a longer root list leaves an index that a
+  // later search's view shows until its own first root move.
+  Move rootMove_ = currentRootMove;
+  std::uint32_t rootIndex_ = currentRootIndex;
   EngineHost* host_ = &host();
 };
 
