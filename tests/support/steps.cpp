@@ -34,7 +34,12 @@ bool Steps::advance() {
     if (step.act) step.act();
     return true;
   }
-  if (busy_ && busy_()) return false;
+  if (busy_ && busy_()) {
+    // On a loaded machine the user's input itself can take much of a bound:
+    // the step's bound counts from when the input has ended.
+    deadline_ = std::chrono::steady_clock::now() + std::chrono::seconds(step.seconds);
+    return false;
+  }
   if (!step.done || step.done()) {
     ++at_;
     return true;

@@ -25,8 +25,9 @@ class Steps {
   void add(std::string name, std::function<void()> act, std::function<bool()> done, int seconds = 30);
   // What the failure of a step reports of the program, after its name.
   void describeWith(std::function<std::string()> describe) { describe_ = std::move(describe); }
-  // While this holds a begun step waits, its bound passed or not: what the
-  // user did is still under way (keys still being typed).
+  // While this holds a begun step waits, its bound passed or not, and its
+  // bound counts anew from when it stops holding: what the user did is still
+  // under way (keys still being typed).
   void waitWhile(std::function<bool()> busy) { busy_ = std::move(busy); }
   // Run once a step has failed: what must not run on without the steps.
   void onFailure(std::function<void()> stop) { onFailure_ = std::move(stop); }

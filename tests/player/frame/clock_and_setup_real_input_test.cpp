@@ -6,11 +6,14 @@
 // move of the game before.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -51,12 +54,21 @@ using test::waitFor;
 TEST(ClockAndSetupRealInput, WhatTheUserSeesFollowsWhatTheUserDid) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
   if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("ClockAndSetupSession.OnTheManagersDisplay", 240);
+  test::runInChildUnderWindowManager("ClockAndSetupSession.OnTheManagersDisplay", 600);
 }
 
 wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
   const PixelPoint p = test::squareCentre(canvas.geometry(), square);
   return screenPointOf(&canvas, wxPoint(p.x, p.y));
+}
+
+// Whether the keys typed now reach `window`: the toolkit's own focus, which
+// the program's record of it lags behind while a modal dialog runs. GTK is
+// loaded by wx and looked up in the process.
+bool hasKeyboardFocus(const wxWindow& window) {
+  using HasFocus = int (*)(void* widget);
+  static const auto hasFocus = reinterpret_cast<HasFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_has_focus"));
+  return hasFocus != nullptr && window.GetHandle() != nullptr && hasFocus(window.GetHandle()) != 0;
 }
 
 // What a side's clock shows less the tick count: constant while it runs.
@@ -129,6 +141,45 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     clickAt(screenPointOf(window, client), 3);
   };
   const auto dialogActive = [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsActive(); };
+  // A time typed into a field of the open dialog as a user types it: a click
+  // into the field, all of it selected, the text typed. Each waits for what
+  // the one before brought about: the keys go once the field has the focus.
+  // A loaded machine can lose a click or a key, or take a click before the
+  // dialog has settled where it stands: once the input has ended without its
+  // effect, the field is clicked again, or the text typed over again, a few
+  // times at most.
+  const auto typeIntoField = [&](const std::string& name, int control, const char* text) {
+    const auto field = [&dialogs, control] { return static_cast<wxTextCtrl*>(dialogs.current()->FindWindow(control)); };
+    const auto tries = std::make_shared<int>(0);
+    const auto clickField = [field, tries] {
+      ++*tries;
+      clickAt(screenPointOf(field()));
+    };
+    const auto typeText = [text, tries] {
+      ++*tries;
+      test::xdotool({"key", "ctrl+a", "type", "--delay", "60", text});
+    };
+    steps.add(name + ": the field clicked", clickField, [field, clickField, tries] {
+      if (!test::xdotoolIdle()) return false;
+      if (hasKeyboardFocus(*field())) {
+        *tries = 0;
+        return true;
+      }
+      if (*tries < 5) clickField();
+      return false;
+    });
+    steps.add(name + ": a time typed", typeText, [field, clickField, typeText, text, tries] {
+      if (!test::xdotoolIdle()) return false;
+      if (field()->GetValue() == text) return true;
+      if (*tries >= 5) return false;
+      if (hasKeyboardFocus(*field())) {
+        typeText();
+      } else {
+        clickField();
+      }
+      return false;
+    });
+  };
   steps.add("the user's move", [&] {
     const wxPoint from = boardPoint(canvas, "h2"), to = boardPoint(canvas, "e2");
     test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1", "sleep",
@@ -167,13 +218,7 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     }, dialogActive);
     for (const auto& [control, text] : {std::pair{kSetTimeRedControl, c.red}, std::pair{kSetTimeBlackControl, c.black}}) {
       if (text == nullptr) continue;
-      steps.add(name + ": a time typed", [&, control = control, text = text] {
-        const wxPoint field = screenPointOf(dialogs.current()->FindWindow(control));
-        test::xdotool({"mousemove", std::to_string(field.x), std::to_string(field.y), "click", "1", "key", "ctrl+a",
-                       "type", "--delay", "60", text});
-      }, [&, control = control, text = text] {
-        return test::xdotoolIdle() && static_cast<wxTextCtrl*>(dialogs.current()->FindWindow(control))->GetValue() == text;
-      });
+      typeIntoField(name, control, text);
     }
     steps.add(name + ": OK", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); }, [&, c, seen] {
       if (!test::xdotoolIdle() || dialogs.showing()) return false;
@@ -218,6 +263,13 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     EXPECT_EQ(cc::gameView().ply, 0);
     EXPECT_EQ(canvas.scene().lastMove, 0u) << "the board marks a move of the game before";
     return true;
+  });
+  // Each step's bound counts from when the input it gave has ended.
+  steps.waitWhile([] { return !test::xdotoolIdle(); });
+  // A failed step leaves the dialog it was in open: it is ended, so that the
+  // session closes at once instead of waiting in it.
+  steps.onFailure([&] {
+    if (wxDialog* open = dialogs.current(); open != nullptr && open->IsModal()) open->EndModal(wxID_CANCEL);
   });
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
