@@ -15,8 +15,8 @@ int BoardScene::pieceAt(int file, int rank) const {
   return piece >= 1 && piece <= 32 ? piece : 0;
 }
 
-cc::Move lastShownMove(int gamePly, bool pondering) {
-  const int index = gamePly - (pondering ? 2 : 1);
+cc::Move lastShownMove(int gamePly, bool predictedMoveOnTop) {
+  const int index = gamePly - (predictedMoveOnTop ? 2 : 1);
   if (index < 0 || index >= cc::kPlyRecordCapacity) return 0;
   return cc::gameView().record[index].move;
 }
@@ -41,7 +41,10 @@ void readGameIntoScene(BoardScene& scene) {
   scene.sideToMove = cc::gameView().sideToMove;
   scene.gamePly = cc::gameView().ply;
   scene.pondering = cc::searchView().state == cc::StatePonder;
-  scene.lastMove = lastShownMove(cc::gameView().ply, scene.pondering);
+  // A ponder search that has been stopped keeps its state while it unwinds
+  // and refreshes the board: by then the predicted move has left the game,
+  // and a take-back or the user's other move may have changed it.
+  scene.lastMove = lastShownMove(cc::gameView().ply, scene.pondering && cc::gameView().ply > cc::gameView().length);
 }
 
 }  // namespace zm

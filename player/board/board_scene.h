@@ -69,9 +69,9 @@ struct BoardScene {
   int pieceAt(int file, int rank) const;
 };
 
-// The last move the marks show: while the engine ponders, the game's last
-// entry is the predicted move, so the one before it is shown.
-cc::Move lastShownMove(int gamePly, bool pondering);
+// The last move the marks show: while a ponder search has its predicted move
+// on top of the game, the one before it is shown.
+cc::Move lastShownMove(int gamePly, bool predictedMoveOnTop);
 
 // The arrows of the moves the engine is computing, in drawing order; none
 // when it is idle or pondering without a predicted move.

@@ -257,6 +257,17 @@ void chooseFromWindowsMenu(int place) {
   test::xdotool(keys);
 }
 
+// A button of the game toolbar shown on the screen, large or small.
+std::optional<wxPoint> gameToolCentre(const CMainWindow& frame, int command) {
+  for (const ToolbarKind kind : {ToolbarKind::LargeGame, ToolbarKind::SmallGame}) {
+    const wxToolBar* bar = frame.toolbars().bar(kind);
+    if (bar != nullptr && bar->IsShownOnScreen()) {
+      if (const std::optional<wxPoint> centre = test::toolScreenCentre(*bar, toWxId(command))) return centre;
+    }
+  }
+  return std::nullopt;
+}
+
 // Each tool window's item chosen with the keys from the Windows menu while
 // the engine ponders, the window closed first: that window opens, no other
 // opens or closes, and the engine ponders on. The windows then stand as
@@ -304,6 +315,36 @@ void addWindowsMenuSteps(Script& script, CMainWindow* f, const std::function<boo
     }
   }, [before, openSet, pondering] { return openSet() == *before && pondering(); });
   script.add("a click on the board before the Windows menu", clickBoard, boardFocused);
+}
+
+// Take back one move from its toolbar button while the engine ponders on
+// the user's dragged move: the predicted move and the engine's move go, and
+// the marks stand on the user's move, the last of the position shown, as
+// they would with the engine idle. F5 then has the engine play and ponder
+// again.
+void addTakeBackWhilePonderingSteps(Script& script, CMainWindow& frame, const std::function<bool()>& pondering,
+                                    const std::function<void()>& clickBoard, const std::function<bool()>& boardFocused) {
+  const BoardCanvas& canvas = *frame.boardCanvas();
+  CMainWindow* f = &frame;
+  const auto ply = std::make_shared<int>(0);
+  script.add("Take back one move from the toolbar while the engine ponders", [f, ply] {
+    *ply = cc::gameView().ply;
+    const std::optional<wxPoint> button = gameToolCentre(*f, kCommandTakeBack1Move);
+    ASSERT_TRUE(button.has_value()) << "no take-back button on the screen";
+    clickAt(*button);
+  }, [ply, &canvas] {
+    if (!test::xdotoolIdle() || cc::searchControl.programState != cc::StateIdle) return false;
+    const int now = cc::gameView().ply;
+    EXPECT_EQ(now, *ply - 2) << "the predicted move and the engine's go";
+    const cc::Move last = now > 0 ? cc::gameView().record[now - 1].move : 0;
+    const auto text = [](cc::Move m) { return m != 0 ? cc::test::moveText(m) : std::string("none"); };
+    EXPECT_EQ(canvas.scene().lastMove, last)
+        << "marked: " << text(canvas.scene().lastMove) << ", the last move shown: " << text(last);
+    return true;
+  });
+  script.add("a click on the board after the take-back", clickBoard, boardFocused);
+  script.add("F5: the engine plays its move again, then ponders", [] { typeKeys({"F5"}); },
+             [ply, pondering] { return pondering() && cc::gameView().ply == *ply; }, 60);
 }
 
 // The user's turn while the engine ponders, as the program's default makes
@@ -383,6 +424,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
   script.add("the arrows of the ponder search", {}, [pondering, hasArrow] {
     return pondering() && hasArrow(cc::ponderMove, ArrowKind::PonderMove);
   });
+  addTakeBackWhilePonderingSteps(script, frame, pondering, clickBoard, boardFocused);
 
   addWindowsMenuSteps(script, f, pondering, clickBoard, boardFocused);
   script.add(
