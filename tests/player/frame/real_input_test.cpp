@@ -34,6 +34,7 @@
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/game/think_steps.h"
+#include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/records/binary_game.h"
@@ -180,8 +181,10 @@ void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
 
 // Run as each of the engine's moves has been shown (its slide and its sound),
 // while a case watches them.
-std::function<void()>& engineMoveShown() {
-  static std::function<void()> watch;
+// Told the slide as the host was asked for it: from, to, the piece.
+using EngineMoveWatch = std::function<void(int from, int to, int piece)>;
+EngineMoveWatch& engineMoveShown() {
+  static EngineMoveWatch watch;
   return watch;
 }
 
@@ -224,7 +227,7 @@ class ScriptingHost : public cc::EngineHost {
   void closeProgram() override { program_.closeProgram(); }
   void animateEngineMove(int to, int from, int piece) override {
     program_.animateEngineMove(to, from, piece);
-    if (const std::function<void()> watch = engineMoveShown()) watch();
+    if (const EngineMoveWatch watch = engineMoveShown()) watch(from, to, piece);
   }
   void runStoppedCommand(cc::StopReason reason) override { program_.runStoppedCommand(reason); }
   std::uint32_t tickCount() override { return program_.tickCount(); }
@@ -404,7 +407,7 @@ void addPonderingSteps(Script& script, CMainWindow& frame, PopupAnswer& popups, 
     if (f->toolWindows().find<CThinkWindow>() == nullptr) runMenuCommand(*f, kCommandThinking);
     // Opened again while the engine ponders.
     closeCommentWindow(f->toolWindows());
-    engineMoveShown() = [st, &canvas] {
+    engineMoveShown() = [st, &canvas](int, int, int) {
       ++st->engineMoves;
       if (canvas.animating()) ++st->stillSliding;
     };
@@ -773,10 +776,15 @@ void addReplayDelaySteps(SessionParts& s) {
 // piece slides to its end, then the move sound, before the command returns
 // and the next event is handled.
 void addWalkAnimationSteps(SessionParts& s) {
+  struct Slide {
+    int from = 0, to = 0, piece = 0;
+    bool operator==(const Slide&) const = default;
+  };
   struct Shown {
     int ply = 0;
     int moves = 0;         // moves shown, each after its slide and its sound
     int stillSliding = 0;  // of them, shown before their slide ended
+    std::vector<Slide> slides;
   };
   const auto st = std::make_shared<Shown>();
   BoardCanvas& canvas = *s.frame.boardCanvas();
@@ -784,9 +792,11 @@ void addWalkAnimationSteps(SessionParts& s) {
   const auto begin = [st, &canvas] {
     st->ply = cc::gamePly;
     st->moves = st->stillSliding = 0;
-    engineMoveShown() = [st, &canvas] {
+    st->slides.clear();
+    engineMoveShown() = [st, &canvas](int from, int to, int piece) {
       ++st->moves;
       if (canvas.animating()) ++st->stillSliding;
+      st->slides.push_back({from, to, piece});
     };
   };
   // Once the game has gone `plies` along: the command has returned.
@@ -794,6 +804,19 @@ void addWalkAnimationSteps(SessionParts& s) {
     EXPECT_FALSE(canvas.animating()) << what << ": the piece still slides after the command";
     EXPECT_EQ(st->moves, std::abs(plies)) << what << ": not shown (slid and sounded) as the engine's move";
     EXPECT_EQ(st->stillSliding, 0) << what << ": the move sounded before its slide ended";
+    // Each move walked, once, in the order walked: taken back, its piece
+    // slides from the move's target to its start; replayed, from its start
+    // to its target. After one move, the piece is the one standing at the
+    // slide's end; a later move of several may have taken it on.
+    std::vector<Slide> expected;
+    for (int i = 0; i < std::abs(plies); ++i) {
+      const int index = plies < 0 ? st->ply - 1 - i : st->ply + i;
+      const cc::Move m = cc::gameView().record[index].move;
+      const int from = plies < 0 ? cc::moveTo(m) : cc::moveFrom(m), to = plies < 0 ? cc::moveFrom(m) : cc::moveTo(m);
+      const bool pieceKnown = std::abs(plies) == 1 || i >= static_cast<int>(st->slides.size());
+      expected.push_back({from, to, pieceKnown ? cc::gameView().board[to] : st->slides[i].piece});
+    }
+    EXPECT_TRUE(st->slides == expected) << what << ": the slides shown are not the moves walked";
   };
   s.script.add("a click on the board before walking the game", [&canvas] {
     clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
@@ -827,6 +850,143 @@ void addWalkAnimationSteps(SessionParts& s) {
     engineMoveShown() = nullptr;
     return true;
   }, 60);
+}
+
+// Runs the script's steps from any event loop: the test's own, or that of a
+// modal dialog a step opened. After a failed step the dialogs the test was
+// to answer are ended.
+class ScriptTimer : public wxTimer {
+ public:
+  ScriptTimer(Script& script, DialogAnswer& dialogs) : script_(script), dialogs_(dialogs) { Start(100); }
+  void Notify() override {
+    script_.poll();
+    if (script_.failed() && dialogs_.current() != nullptr && dialogs_.current()->IsModal())
+      dialogs_.current()->EndModal(wxID_CANCEL);
+  }
+
+ private:
+  Script& script_;
+  DialogAnswer& dialogs_;
+};
+
+// Go to move, asked from the Game menu with the game at its end and then at
+// its start, walks the game to the move typed without sliding any piece:
+// 0 goes to the start, a number past the end to the end.
+void addGoToMoveSteps(SessionParts& s) {
+  BoardCanvas& canvas = *s.frame.boardCanvas();
+  CMainWindow* f = &s.frame;
+  const auto slides = std::make_shared<int>(0);
+  const auto timer = std::make_shared<std::shared_ptr<ScriptTimer>>();
+  const auto dialogActive = [&s] {
+    return test::xdotoolIdle() && s.dialogs.current() != nullptr && s.dialogs.current()->IsActive();
+  };
+  struct Case {
+    const char* at;     // where the game stands when asked
+    const char* typed;  // the move number typed
+    bool toEnd;         // where it goes: the end, else the start
+  };
+  static constexpr Case kCases[] = {{"the game's end", "0", false}, {"the game's start", "99", true}};
+  for (const Case& c : kCases) {
+    const std::string name = std::string("Go to move at ") + c.at;
+    s.script.add(name + ": a click on the board", [&canvas] {
+      clickAt(boardPoint(canvas, "e5") + wxPoint(0, canvas.geometry().cell / 2));
+    }, [f] { return test::xdotoolIdle() && f->IsActive(); });
+    s.script.add(name + " from the Game menu", [&s, slides, timer, c] {
+      EXPECT_GT(cc::gameView().length, 2);
+      EXPECT_EQ(cc::gameView().ply, c.toEnd ? 0 : cc::gameView().length) << "the game is not at " << c.at;
+      *slides = 0;
+      engineMoveShown() = [slides](int, int, int) { ++*slides; };
+      s.dialogs.clear();
+      s.dialogs.leaveOpen({"zm::CInputDialog"});
+      // The dialog's modal loop holds the session's own loop below it.
+      if (!*timer) *timer = std::make_shared<ScriptTimer>(s.script, s.dialogs);
+      if (!(*timer)->IsRunning()) (*timer)->Start(100);
+      test::xdotool({"key", "alt+g", "sleep", "0.8", "key", "Return"});
+    }, dialogActive);
+    s.script.add(name + ": " + c.typed + " typed", [c] {
+      test::xdotool({"key", "ctrl+a", "type", "--delay", "60", c.typed});
+    }, [&s, c] {
+      const auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
+      return test::xdotoolIdle() && edit != nullptr && edit->GetValue() == c.typed;
+    });
+    s.script.add(name + ": OK, and no piece slides", [&s] {
+      clickAt(screenPointOf(s.dialogs.current()->FindWindow(wxID_OK)));
+    }, [&s, slides, c] {
+      if (!test::xdotoolIdle() || s.dialogs.showing()) return false;
+      EXPECT_EQ(cc::gameView().ply, c.toEnd ? cc::gameView().length : 0) << c.typed << " typed at " << c.at;
+      EXPECT_EQ(*slides, 0) << "a piece slid on the way to the move typed";
+      return true;
+    });
+  }
+  s.script.add("the dialogs answered again", [&s, timer] {
+    // Stopped, not deleted: this may run from its own tick.
+    if (*timer) (*timer)->Stop();
+    s.dialogs.leaveOpen({});
+    engineMoveShown() = nullptr;
+  }, {});
+}
+
+// Each "Add ..." item of the setup popup, chosen in turn on a board holding
+// only the kings, places one piece, of its own kind and colour, on a square
+// that was empty; nothing else on the board changes.
+void addSetupAddPieceSteps(SessionParts& s) {
+  struct Row {
+    int command;
+    const char* label;
+    int kind;  // of the piece it places
+  };
+  // In the popup's order, after its four other items.
+  static constexpr Row kRows[] = {
+      {kCommandSetupAddRedPawn, "Add red pawn", cc::kind::RedPawn},
+      {kCommandSetupAddRedAdviser, "Add red adviser", cc::kind::RedAdvisor},
+      {kCommandSetupAddRedElephant, "Add red elephant", cc::kind::RedElephant},
+      {kCommandSetupAddRedHorse, "Add red horse", cc::kind::RedHorse},
+      {kCommandSetupAddRedCannon, "Add red cannon", cc::kind::RedCannon},
+      {kCommandSetupAddRedChariot, "Add red chariot", cc::kind::RedChariot},
+      {kCommandSetupAddBlackPawn, "Add black pawn", cc::kind::BlackPawn},
+      {kCommandSetupAddBlackAdviser, "Add black adviser", cc::kind::BlackAdvisor},
+      {kCommandSetupAddBlackElephant, "Add black elephant", cc::kind::BlackElephant},
+      {kCommandSetupAddBlackHorse, "Add black horse", cc::kind::BlackHorse},
+      {kCommandSetupAddBlackCannon, "Add black cannon", cc::kind::BlackCannon},
+      {kCommandSetupAddBlackChariot, "Add black chariot", cc::kind::BlackChariot},
+  };
+  BoardCanvas& canvas = *s.frame.boardCanvas();
+  using Board = std::array<int, cc::kSquareTableSize>;
+  const auto board = [] {
+    Board b{};
+    std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), b.begin());
+    return b;
+  };
+  const auto before = std::make_shared<Board>();
+  int place = 4;
+  for (const Row& row : kRows) {
+    const std::vector<std::string> keys = [&] {
+      std::vector<std::string> k(static_cast<std::size_t>(++place), "Down");
+      k.push_back("Return");
+      return k;
+    }();
+    // Two points in turn: a press where the last one was waits long.
+    const char* at = place % 2 == 0 ? "d4" : "f4";
+    s.script.add(std::string(row.label) + " from the setup popup", [&s, &canvas, before, board, keys, at] {
+      *before = board();
+      s.rightClick(&canvas, keys, boardPointOf(canvas, at));
+    }, [&s, before, board, row] {
+      if (!s.popupSeen()) return false;
+      const Board now = board();
+      if (now == *before) return false;
+      const test::SeenItem* item = s.seen.item(toWxId(row.command));
+      EXPECT_TRUE(item != nullptr && item->label == row.label) << row.label;
+      int placed = 0;
+      for (std::size_t sq = 0; sq < now.size(); ++sq) {
+        if (now[sq] == (*before)[sq]) continue;
+        ++placed;
+        EXPECT_EQ((*before)[sq], 0) << row.label << ": a piece taken off or moved";
+        EXPECT_EQ(cc::pieceKind[now[sq]], row.kind) << row.label << ": placed piece " << now[sq];
+      }
+      EXPECT_EQ(placed, 1) << row.label;
+      return true;
+    });
+  }
 }
 
 // Hint during permanent analysis, where no ponder move is known: the short
@@ -886,23 +1046,6 @@ void storeLongNamedGameForTheRestart() {
   s.writeString(kPlacementSection, "Liste", formatPlacement(narrowList).c_str());
   ASSERT_TRUE(s.close());
 }
-
-// Runs the script's steps from any event loop: the test's own, or that of a
-// modal dialog a step opened. After a failed step the dialogs the test was
-// to answer are ended.
-class ScriptTimer : public wxTimer {
- public:
-  ScriptTimer(Script& script, DialogAnswer& dialogs) : script_(script), dialogs_(dialogs) { Start(100); }
-  void Notify() override {
-    script_.poll();
-    if (script_.failed() && dialogs_.current() != nullptr && dialogs_.current()->IsModal())
-      dialogs_.current()->EndModal(wxID_CANCEL);
-  }
-
- private:
-  Script& script_;
-  DialogAnswer& dialogs_;
-};
 
 void afterARestartAtMedium(const test::TemporaryConfigHome& home, DialogAnswer& dialogs) {
   storeLongNamedGameForTheRestart();
@@ -1320,6 +1463,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
                // The kings stay.
                return popupSeen() && std::count_if(board.begin(), board.end(), [](auto piece) { return piece > 0; }) == 2;
              });
+  addSetupAddPieceSteps(parts);
   script.add("the setup popup on an empty board", [&] { rightClick(&canvas, {"Escape"}); }, [&] {
     if (!popupSeen()) return false;
     // Every piece can be added now.
@@ -1463,6 +1607,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   }
   addReplayDelaySteps(parts);
   addWalkAnimationSteps(parts);
+  addGoToMoveSteps(parts);
 
   script.add("\"??\" from the comment window's popup",
              [&] { rightClick(frame->toolWindows().find<CCommentWindow>(), {"Down", "Down", "Return"}, wxPoint(20, 8)); }, [&] {
