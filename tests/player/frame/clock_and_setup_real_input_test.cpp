@@ -76,6 +76,77 @@ std::int64_t runningOffset(int side) {
   return std::int64_t{cc::gameClockView().displayedTime(side)} - std::int64_t{cc::host().tickCount()};
 }
 
+// What Set time's steps use of the session.
+struct SetTimeParts {
+  cc::test::Steps& steps;
+  test::DialogAnswer& dialogs;
+  std::function<void(wxWindow*, std::vector<std::string>)> popupChoice;
+  std::function<bool()> dialogActive;
+  wxWindow* clock;
+  wxWindow* mini;
+};
+
+// Black's clock runs, counting up. Set time left open for a few seconds and
+// closed with OK, nothing typed, leaves it running as it ran, not back at
+// the time it showed when the dialog opened. Then, paused, black's clock set
+// below the time its turn has taken shows that time, and goes on from it,
+// not from elsewhere, once resumed.
+void addSetTimeLeftOpenAndBelowTheTurnSteps(const SetTimeParts& p) {
+  struct Seen {
+    std::int64_t blackOffset = 0;
+    std::uint32_t openedTick = 0;
+  };
+  const auto seen = std::make_shared<Seen>();
+  const std::string open = "the dialog left open: ";
+  p.steps.add(open + "Set time from the mini clock's popup", [p, seen] {
+    EXPECT_EQ(cc::gameClockView().mode, cc::THorloge::CountUp);
+    EXPECT_EQ(cc::gameClockView().runningSide, 1);
+    EXPECT_EQ(cc::gameClockView().paused, 0u);
+    cc::refreshClockElapsed(cc::host().tickCount());
+    seen->blackOffset = runningOffset(1);
+    seen->openedTick = cc::host().tickCount();
+    p.dialogs.clear();
+    p.popupChoice(p.mini, {"Down", "Down", "Return"});
+  }, p.dialogActive);
+  // Longer than the bound below: a clock put back would show it.
+  p.steps.add(open + "black's clock runs on under it", {},
+              [seen] { return cc::host().tickCount() - seen->openedTick > 3500; });
+  p.steps.add(open + "OK", [p] { clickAt(screenPointOf(p.dialogs.current()->FindWindow(wxID_OK))); }, [p, seen] {
+    if (!test::xdotoolIdle() || p.dialogs.showing()) return false;
+    cc::refreshClockElapsed(cc::host().tickCount());
+    EXPECT_NEAR(runningOffset(1), seen->blackOffset, 1500) << "black's clock jumped";
+    return true;
+  });
+
+  const std::string below = "paused, black's time typed below its turn's: ";
+  p.steps.add(below + "Pause from the clock's popup", [p] { p.popupChoice(p.clock, {"Down", "Return"}); },
+              [] { return test::xdotoolIdle() && cc::gameClockView().paused != 0; });
+  p.steps.add(below + "Set time from the mini clock's popup", [p] {
+    EXPECT_GT(cc::gameClockView().elapsedMs, 2000u) << "black's turn is too short to set its clock below it";
+    p.dialogs.clear();
+    p.popupChoice(p.mini, {"Down", "Down", "Return"});
+  }, p.dialogActive);
+  p.steps.add(below + "a time typed", [p] {
+    const wxPoint field = screenPointOf(p.dialogs.current()->FindWindow(kSetTimeBlackControl));
+    test::xdotool({"mousemove", std::to_string(field.x), std::to_string(field.y), "click", "1", "key", "ctrl+a",
+                   "type", "--delay", "60", "0:0:01"});
+  }, [p] {
+    return test::xdotoolIdle() &&
+           static_cast<wxTextCtrl*>(p.dialogs.current()->FindWindow(kSetTimeBlackControl))->GetValue() == "0:0:01";
+  });
+  p.steps.add(below + "OK", [p] { clickAt(screenPointOf(p.dialogs.current()->FindWindow(wxID_OK))); }, [p] {
+    if (!test::xdotoolIdle() || p.dialogs.showing()) return false;
+    EXPECT_EQ(cc::gameClockView().displayedTime(1), 1000u);
+    return true;
+  });
+  p.steps.add(below + "Pause again resumes", [p] { p.popupChoice(p.clock, {"Down", "Return"}); }, [] {
+    if (!test::xdotoolIdle() || cc::gameClockView().paused != 0) return false;
+    cc::refreshClockElapsed(cc::host().tickCount());
+    EXPECT_NEAR(cc::gameClockView().displayedTime(1), 1000, 1500) << "black's clock jumped on Resume";
+    return true;
+  });
+}
+
 TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ClockAndSetupRealInput";
   ASSERT_TRUE(test::ensureGuiApp());
@@ -240,6 +311,9 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   }
   steps.add("Pause again resumes", [&] { popupChoice(clock, {"Down", "Return"}); },
             [] { return test::xdotoolIdle() && cc::gameClockView().paused == 0; });
+  addSetTimeLeftOpenAndBelowTheTurnSteps({steps, dialogs, [&](wxWindow* w, std::vector<std::string> keys) {
+    popupChoice(w, std::move(keys));
+  }, dialogActive, clock, mini});
 
   // ---- setup: the wider frame puts no tool window under it; its end at ply
   // 0 shows no move of the game before
