@@ -171,12 +171,13 @@ wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
 }
 
 // The user drags a piece (the program's first start moves by drag and drop).
-void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
-  const wxPoint a = boardPoint(canvas, from);
-  const wxPoint b = boardPoint(canvas, to);
+void dragOnScreen(wxPoint a, wxPoint b) {
   test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.2",
                  "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.2",
                  "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.2", "mouseup", "1"});
+}
+void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
+  dragOnScreen(boardPoint(canvas, from), boardPoint(canvas, to));
 }
 
 // Run as each of the engine's moves has been shown (its slide and its sound),
@@ -989,6 +990,68 @@ void addSetupAddPieceSteps(SessionParts& s) {
   }
 }
 
+// Each kind of setup's palette, dragged onto an empty square in turn, places
+// one piece of that kind and colour there; nothing else on the board
+// changes. The board is emptied again after.
+void addSetupPaletteSteps(SessionParts& s) {
+  struct Cell {
+    bool black;
+    int row;  // from the top: chariot, cannon, horse, elephant, adviser, pawn
+    const char* name;
+    int kind;
+    const char* to;
+  };
+  static constexpr Cell kCells[] = {
+      {false, 0, "red chariot", cc::kind::RedChariot, "a4"},
+      {false, 1, "red cannon", cc::kind::RedCannon, "b4"},
+      {false, 2, "red horse", cc::kind::RedHorse, "d4"},
+      {false, 3, "red elephant", cc::kind::RedElephant, "e4"},
+      {false, 4, "red adviser", cc::kind::RedAdvisor, "f4"},
+      {false, 5, "red pawn", cc::kind::RedPawn, "h4"},
+      {true, 0, "black chariot", cc::kind::BlackChariot, "i4"},
+      {true, 1, "black cannon", cc::kind::BlackCannon, "a5"},
+      {true, 2, "black horse", cc::kind::BlackHorse, "b5"},
+      {true, 3, "black elephant", cc::kind::BlackElephant, "d5"},
+      {true, 4, "black adviser", cc::kind::BlackAdvisor, "e5"},
+      {true, 5, "black pawn", cc::kind::BlackPawn, "f5"},
+  };
+  BoardCanvas& canvas = *s.frame.boardCanvas();
+  using Board = std::array<int, cc::kSquareTableSize>;
+  const auto board = [] {
+    Board b{};
+    std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), b.begin());
+    return b;
+  };
+  const auto before = std::make_shared<Board>();
+  for (const Cell& cell : kCells) {
+    s.script.add(std::string("the palette's ") + cell.name + " dragged to " + cell.to, [&canvas, before, board, cell] {
+      *before = board();
+      EXPECT_EQ((*before)[static_cast<std::size_t>(cc::test::sq(cell.to))], 0) << cell.to << " is not empty";
+      const PixelPoint corner = paletteCell(canvas.geometry(), cell.black, cell.row);
+      const int half = canvas.geometry().cell / 2;
+      dragOnScreen(screenPointOf(&canvas, wxPoint(corner.x + half, corner.y + half)), boardPoint(canvas, cell.to));
+    }, [before, board, cell] {
+      const Board now = board();
+      if (!test::xdotoolIdle() || now == *before) return false;
+      int placed = 0;
+      for (std::size_t sq = 0; sq < now.size(); ++sq) {
+        if (now[sq] == (*before)[sq]) continue;
+        ++placed;
+        EXPECT_EQ(static_cast<int>(sq), cc::test::sq(cell.to)) << cell.name << ": a piece changed elsewhere";
+        EXPECT_EQ(cc::pieceKind[now[sq]], cell.kind) << cell.name << ": placed piece " << now[sq];
+      }
+      EXPECT_EQ(placed, 1) << cell.name;
+      return true;
+    });
+  }
+  s.script.add("Empty chessboard again from the setup popup", [&s, &canvas] {
+    s.rightClick(&canvas, {"Down", "Down", "Return"}, boardPointOf(canvas, "e7"));
+  }, [&s] {
+    const auto& b = cc::gameView().board;
+    return s.popupSeen() && std::count_if(std::cbegin(b), std::cend(b), [](auto piece) { return piece > 0; }) == 2;
+  });
+}
+
 // Hint during permanent analysis, where no ponder move is known: the short
 // search does not run under the analysis, and the user is told "No clue";
 // the analysis goes on.
@@ -1464,6 +1527,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
                return popupSeen() && std::count_if(board.begin(), board.end(), [](auto piece) { return piece > 0; }) == 2;
              });
   addSetupAddPieceSteps(parts);
+  addSetupPaletteSteps(parts);
   script.add("the setup popup on an empty board", [&] { rightClick(&canvas, {"Escape"}); }, [&] {
     if (!popupSeen()) return false;
     // Every piece can be added now.
