@@ -17,15 +17,17 @@
 // the program's leaks. Nor is the text handed to the clipboard: wx owns it
 // from then on and frees it only when GTK reports the selection cleared,
 // which a test process may end before.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() { return zm::test::toolkitLeakSuppressions(); }
+
+namespace zm::test {
+
+const char* toolkitLeakSuppressions() {
   return "leak:libgtk-3\nleak:libgdk-3\nleak:libglib-2.0\nleak:libgobject-2.0\n"
          "leak:zm::copyTextToClipboard\n"
          "leak:libgio-2.0\nleak:libfontconfig\nleak:libpango\nleak:libcairo\n"
          "leak:libX11\nleak:libatk\nleak:libatk-bridge\nleak:libdbus\nleak:libharfbuzz\n"
          "leak:libpixman\nleak:libwx_gtk3u\nleak:libwx_baseu\nleak:libepoxy\nleak:libgdk_pixbuf\n";
 }
-
-namespace zm::test {
 
 namespace {
 

@@ -12,4 +12,9 @@ bool ensureGuiApp();
 // Runs the handlers queued with CallAfter and the idle updates.
 void flushGuiEvents();
 
+// The libraries whose caches for the life of a process LeakSanitizer is told
+// to leave alone, one "leak:" line each: in the test programs, and in a
+// desktop program a test starts in a process of its own.
+const char* toolkitLeakSuppressions();
+
 }  // namespace zm::test

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "cc_engine/records/binary_game.h"
@@ -23,6 +24,7 @@
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
+#include "tests/support/environment_variable.h"
 
 namespace zm {
 namespace {
@@ -66,6 +68,12 @@ TEST(TerminationSignalSession, OnTheManagersDisplay) {
     ASSERT_TRUE(s.close());
   }
   const fs::path autosave = programDataFolder() / cc::kAutosaveFileName;
+  // Under the sanitizers the program's own exit reports the toolkit's caches
+  // as leaks and fails: it is told of them as the test programs are.
+  const fs::path suppressions = home.path() / "leak-suppressions";
+  std::ofstream(suppressions) << test::toolkitLeakSuppressions();
+  cc::test::EnvironmentVariable leakOptions("LSAN_OPTIONS");
+  leakOptions.set("suppressions=" + suppressions.string());
   // A program that outlives a failed check is ended, so that the session
   // fails instead of waiting for it.
   struct EndedAtLast {
