@@ -16,7 +16,6 @@
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/menu.h>
-#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "cc_engine/game/move_commands.h"
@@ -85,23 +84,6 @@ TEST_P(WindowsOnTheScreen, ToolWindowsGoBesideALargerBoardElseBelowItAndAllStayW
 
 INSTANTIATE_TEST_SUITE_P(EveryBoardSize, WindowsOnTheScreen, ::testing::Range(0, static_cast<int>(std::size(kCases))),
                          [](const ::testing::TestParamInfo<int>& info) { return std::string(kCases[info.param].name); });
-
-// Runs the steps of a session from a timer: a dialog the program runs holds
-// the test's own loop below its modal loop, and serves the timer as well.
-class StepTimer : public wxTimer {
- public:
-  explicit StepTimer(cc::test::Steps& steps) : steps_(steps) {}
-  void Notify() override {
-    if (busy_) return;
-    busy_ = true;
-    steps_.poll();
-    busy_ = false;
-  }
-
- private:
-  cc::test::Steps& steps_;
-  bool busy_ = false;
-};
 
 wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
   const PixelPoint p = test::squareCentre(canvas.geometry(), square);
@@ -224,11 +206,7 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     steps.add("Return: the game's information opens", [] { test::typeKeys({"Return"}); }, [&] {
       return !dialogs.showing() && frame->toolWindows().find<CGameStatusWindow>() != nullptr && settled();
     });
-    StepTimer timer(steps);
-    timer.Start(100);
-    EXPECT_TRUE(waitFor([&] { return steps.finished(); }, static_cast<int>(steps.bound().count()) + 30));
-    timer.Stop();
-    ASSERT_FALSE(steps.failed());
+    ASSERT_TRUE(test::runStepsOnTimer(steps));
     EXPECT_TRUE(waitFor([&] { return settled() && (wrong = windowsOffTheFrame(*frame)).empty(); }))
         << "with the game's information: " << wrong;
   }
