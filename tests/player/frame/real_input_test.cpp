@@ -930,6 +930,14 @@ void addGoToMoveSteps(SessionParts& s) {
 // Each "Add ..." item of the setup popup, chosen in turn on a board holding
 // only the kings, places one piece, of its own kind and colour, on a square
 // that was empty; nothing else on the board changes.
+// The pieces the board shows, square by square.
+using Board = std::array<int, cc::kSquareTableSize>;
+Board shownBoard() {
+  Board b{};
+  std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), b.begin());
+  return b;
+}
+
 void addSetupAddPieceSteps(SessionParts& s) {
   struct Row {
     int command;
@@ -952,12 +960,6 @@ void addSetupAddPieceSteps(SessionParts& s) {
       {kCommandSetupAddBlackChariot, "Add black chariot", cc::kind::BlackChariot},
   };
   BoardCanvas& canvas = *s.frame.boardCanvas();
-  using Board = std::array<int, cc::kSquareTableSize>;
-  const auto board = [] {
-    Board b{};
-    std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), b.begin());
-    return b;
-  };
   const auto before = std::make_shared<Board>();
   int place = 4;
   for (const Row& row : kRows) {
@@ -968,12 +970,12 @@ void addSetupAddPieceSteps(SessionParts& s) {
     }();
     // Two points in turn: a press where the last one was waits long.
     const char* at = place % 2 == 0 ? "d4" : "f4";
-    s.script.add(std::string(row.label) + " from the setup popup", [&s, &canvas, before, board, keys, at] {
-      *before = board();
+    s.script.add(std::string(row.label) + " from the setup popup", [&s, &canvas, before, keys, at] {
+      *before = shownBoard();
       s.rightClick(&canvas, keys, boardPointOf(canvas, at));
-    }, [&s, before, board, row] {
+    }, [&s, before, row] {
       if (!s.popupSeen()) return false;
-      const Board now = board();
+      const Board now = shownBoard();
       if (now == *before) return false;
       const test::SeenItem* item = s.seen.item(toWxId(row.command));
       EXPECT_TRUE(item != nullptr && item->label == row.label) << row.label;
@@ -1016,22 +1018,16 @@ void addSetupPaletteSteps(SessionParts& s) {
       {true, 5, "black pawn", cc::kind::BlackPawn, "f5"},
   };
   BoardCanvas& canvas = *s.frame.boardCanvas();
-  using Board = std::array<int, cc::kSquareTableSize>;
-  const auto board = [] {
-    Board b{};
-    std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), b.begin());
-    return b;
-  };
   const auto before = std::make_shared<Board>();
   for (const Cell& cell : kCells) {
-    s.script.add(std::string("the palette's ") + cell.name + " dragged to " + cell.to, [&canvas, before, board, cell] {
-      *before = board();
+    s.script.add(std::string("the palette's ") + cell.name + " dragged to " + cell.to, [&canvas, before, cell] {
+      *before = shownBoard();
       EXPECT_EQ((*before)[static_cast<std::size_t>(cc::test::sq(cell.to))], 0) << cell.to << " is not empty";
       const PixelPoint corner = paletteCell(canvas.geometry(), cell.black, cell.row);
       const int half = canvas.geometry().cell / 2;
       dragOnScreen(screenPointOf(&canvas, wxPoint(corner.x + half, corner.y + half)), boardPoint(canvas, cell.to));
-    }, [before, board, cell] {
-      const Board now = board();
+    }, [before, cell] {
+      const Board now = shownBoard();
       if (!test::xdotoolIdle() || now == *before) return false;
       int placed = 0;
       for (std::size_t sq = 0; sq < now.size(); ++sq) {
