@@ -15,11 +15,13 @@
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_flow_view.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/search_view.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
+#include "player/commands/command_table.h"
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/program/program_host.h"
@@ -52,6 +54,13 @@ const wxToolBar* shownToolbarWith(const CMainWindow& frame, int command) {
     if (bar != nullptr && bar->IsShown() && bar->FindById(toWxId(command)) != nullptr) return bar;
   }
   return nullptr;
+}
+
+// Whether the button of the shown toolbar stands on the screen: a toolbar
+// shown at the new board size is drawn some time after the size changed.
+bool buttonOnScreen(const CMainWindow& frame, int command) {
+  const wxToolBar* bar = shownToolbarWith(frame, command);
+  return bar != nullptr && test::toolScreenRect(*bar, toWxId(command)).has_value();
 }
 
 bool analysing() { return cc::searchView().state == cc::StatePermanentAnalysis; }
@@ -87,14 +96,18 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
   dialogs.leaveOpen({"wxGenericMessageDialog"});
   cc::test::Steps steps;
   const auto keysDone = [] { return test::xdotoolIdle(); };
-  const auto thinkingMenu = [] {
-    // Thinking: Ponder, Permanent analysis.
-    test::xdotool({"key", "alt+t", "sleep", "0.8", "key", "--delay", "150", "Down", "Return"});
+  // Thinking: Ponder, Permanent analysis. The item is chosen once the menu
+  // holds the keyboard: a busy program opens it late.
+  const auto permanentAnalysis = [&](const std::string& name, bool on) {
+    steps.add(name + ": the Thinking menu", [] { test::xdotool({"key", "alt+t"}); },
+              [&] { return keysDone() && test::keyboardGrabbed(); });
+    steps.add(name + ": Permanent analysis", [] { test::typeKeys({"Down", "Return"}); },
+              [&, on] { return keysDone() && !test::keyboardGrabbed() && analysing() == on; });
   };
   steps.add("the frame made active with a click on the river", [&] {
     clickAt(canvas.GetScreenPosition() + wxPoint(canvas.GetSize().x / 2, canvas.GetSize().y / 2));
   }, [&] { return keysDone() && frame->IsActive(); });
-  steps.add("Thinking, Permanent analysis", thinkingMenu, [&] { return keysDone() && analysing(); });
+  permanentAnalysis("analysis on", true);
 
   const auto pickSize = [&](int size) {
     steps.add("the board size drop-down, size " + std::to_string(size), [&, size] {
@@ -106,9 +119,15 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
       std::vector<std::string> keys(static_cast<std::size_t>(size), "Down");
       keys.push_back("Return");
       popups.answerWith(keys);
+      popups.clear();
       clickAt(wxPoint(tool->GetRight() - 6, tool->y + tool->height / 2));
     }, [&, size] {
-      return keysDone() && frame->settings().boardSize == size && !frame->toolbars().dropDownShown() && analysing();
+      // The menu has been shown and has closed, the keyboard let go with it
+      // (keys typed before then are lost): the size picked may be the one
+      // the board has already.
+      return keysDone() && !popups.seen().empty() && !frame->toolbars().dropDownShown() &&
+             !test::keyboardGrabbed() && frame->settings().boardSize == size && analysing() &&
+             buttonOnScreen(*frame, kCommandNewGame);
     });
   };
   const auto newGame = [&](int round) {
@@ -125,7 +144,10 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
       wxWindow* yes = dialogs.current()->FindWindow(wxID_YES);
       ASSERT_NE(yes, nullptr);
       clickAt(test::screenPointOf(yes));
-    }, [&] { return keysDone() && !dialogs.showing() && cc::gameView().length == 0 && analysing(); });
+    }, [&] {
+      return keysDone() && !dialogs.showing() && cc::gameView().length == 0 && analysing() &&
+             buttonOnScreen(*frame, kCommandNextBoardSize);
+    });
   };
 
   // From the large toolbars to the small ones and back, a new game between.
@@ -136,7 +158,27 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
     newGame(++round);
   }
   pickSize(3);
-  steps.add("Thinking, Permanent analysis again ends it", thinkingMenu, [&] { return keysDone() && !analysing(); });
+  permanentAnalysis("analysis off", false);
+  // Each step's bound counts from when the input it gave has ended.
+  steps.waitWhile([] { return !test::xdotoolIdle(); });
+  // The steps run inside the analysis, which pumps the messages: a failed
+  // step ends the dialog it left open and the analysis, so that the session
+  // closes at once instead of analysing on until it is stopped.
+  steps.onFailure([&] {
+    if (wxDialog* open = dialogs.current(); open != nullptr && open->IsModal()) open->EndModal(wxID_NO);
+    if (cc::gameFlowView().permanentAnalysis) runMenuCommand(*frame, kCommandPermanentAnalysis);
+  });
+  steps.describeWith([&] {
+    const wxToolBar* bar = shownToolbarWith(*frame, kCommandNewGame);
+    const std::optional<wxRect> tool = bar != nullptr ? test::toolScreenRect(*bar, toWxId(kCommandNewGame)) : std::nullopt;
+    return "board size " + std::to_string(frame->settings().boardSize) + ", " + std::to_string(popups.seen().size()) +
+           " menus shown, New game " +
+           (tool ? "at " + std::to_string(tool->x) + "," + std::to_string(tool->y) + " " +
+                       std::to_string(tool->width) + "x" + std::to_string(tool->height)
+                 : std::string("not on the screen")) +
+           (dialogs.showing() ? ", a dialog shown" : "") + (test::keyboardGrabbed() ? ", the keyboard grabbed" : "") +
+           (analysing() ? ", analysing" : "");
+  });
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
   frame->Close(true);

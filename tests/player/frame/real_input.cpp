@@ -51,8 +51,9 @@ std::string className(const wxDialog& dialog) {
   return out;
 }
 
-// Whether some window holds the keyboard grab (an open popup menu does): a
-// connection of its own tries to take it.
+}  // namespace
+
+// A connection of its own tries to take the grab.
 bool keyboardGrabbed() {
   static Display* probe = XOpenDisplay(nullptr);
   if (probe == nullptr) return true;
@@ -62,8 +63,6 @@ bool keyboardGrabbed() {
   XSync(probe, False);
   return result == AlreadyGrabbed;
 }
-
-}  // namespace
 
 bool haveXdotool() {
   const char* path = std::getenv("PATH");
@@ -177,6 +176,7 @@ struct Allocation {
 };
 using AllocationOf = void (*)(void* widget, Allocation* allocation);
 using TranslateCoordinates = int (*)(void* from, void* to, int x, int y, int* outX, int* outY);
+using WidgetTest = int (*)(void* widget);
 
 wxRect popupScreenRect(const wxMenu& menu) {
   static const auto toplevel = gtkFunction<WidgetOf>("gtk_widget_get_toplevel");
@@ -226,13 +226,20 @@ std::optional<wxRect> toolScreenRect(const wxToolBar& bar, int id) {
   static const auto nth = gtkFunction<NthItem>("gtk_toolbar_get_nth_item");
   static const auto allocationOf = gtkFunction<AllocationOf>("gtk_widget_get_allocation");
   static const auto translate = gtkFunction<TranslateCoordinates>("gtk_widget_translate_coordinates");
+  static const auto mapped = gtkFunction<WidgetTest>("gtk_widget_get_mapped");
   const int position = bar.GetToolPos(id);
-  if (!nth || !allocationOf || !translate || position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) return std::nullopt;
+  if (!nth || !allocationOf || !translate || !mapped || position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) {
+    return std::nullopt;
+  }
   void* toolbar = static_cast<void*>(bar.GTKGetToolbar());
   void* item = nth(toolbar, position);
-  if (item == nullptr) return std::nullopt;
+  // A bar just shown is drawn once the toolkit has mapped it and given its
+  // buttons their places: until then the button has no place on the screen
+  // (its allocation is the toolkit's 1 x 1 placeholder at the bar's corner).
+  if (item == nullptr || !mapped(toolbar) || !mapped(item)) return std::nullopt;
   Allocation a{};
   allocationOf(item, &a);
+  if (a.width <= 1 || a.height <= 1) return std::nullopt;
   int x = 0, y = 0;
   if (!translate(item, toolbar, 0, 0, &x, &y)) return std::nullopt;
   // The toolbar widget fills the bar's window.

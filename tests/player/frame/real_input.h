@@ -33,6 +33,10 @@ void xdotool(const std::vector<std::string>& arguments);
 // True once every xdotool started has ended.
 bool xdotoolIdle();
 
+// Whether some window holds the keyboard grab: an open menu does, of the
+// menu bar or a popup, and keys typed before it does go to the window under it.
+bool keyboardGrabbed();
+
 // Screen point of a window's client point; of its client centre by default.
 wxPoint screenPointOf(const wxWindow* window, wxPoint client = wxDefaultPosition);
 
@@ -55,8 +59,8 @@ int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step);
 bool runStepsOnTimer(cc::test::Steps& steps);
 
 // Where toolbar button `id` stands on the screen, a drop-down button with its
-// arrow at its right end; none when the bar does not hold it or the toolkit
-// cannot tell.
+// arrow at its right end; none when the bar does not hold it, the toolkit
+// cannot tell, or the bar is not yet drawn with the button in its place.
 std::optional<wxRect> toolScreenRect(const wxToolBar& bar, int id);
 // The screen point at the centre of toolbar button `id`; none as above.
 std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id);
