@@ -906,7 +906,7 @@ void addGoToMoveSteps(SessionParts& s) {
     }, dialogActive);
     s.script.add(name + ": " + c.typed + " typed", [c] {
       test::xdotool({"key", "ctrl+a", "type", "--delay", "60", c.typed});
-    }, [&s, c] {
+    }, [c] {
       const auto* edit = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus());
       return test::xdotoolIdle() && edit != nullptr && edit->GetValue() == c.typed;
     });
