@@ -80,7 +80,14 @@ void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* 
   // now, the placement would leave part of it off this one.
   wxSize least = window->GetMinSize();
   if (outerRectOf(window).GetSize() != window->GetSize()) least += kUnframedAllowance;
-  const auto onScreen = [&](const wxRect& stored) { return keptOnScreen(stored, least, screenOf(window)); };
+  // It is placed as if at least that size, which the toolkit holds it to,
+  // but keeps its stored size where the screen holds it: before the window
+  // manager has framed it, its least outer size is only a guess.
+  const auto onScreen = [&](const wxRect& stored) {
+    const wxRect placed = keptOnScreen(stored, least, screenOf(window));
+    return wxRect(placed.GetTopLeft(),
+                  wxSize(std::min(placed.width, stored.width), std::min(placed.height, stored.height)));
+  };
   if (!loadWindowPlacement(store, name, window, onScreen)) showWindowAt(window, firstSpotOf(windows, window));
 }
 
