@@ -18,7 +18,7 @@
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
-#include "player/board/board_size_limits.h"
+#include "player/screen/board_sizes_on_screen.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/content_layout.h"

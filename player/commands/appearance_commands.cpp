@@ -7,8 +7,8 @@
 #include "cc_engine/engine_host.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
-#include "player/commands/board_size_fit.h"
 #include "player/main_window.h"
+#include "player/screen/board_sizes_on_screen.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"
 #include "player/text/command_ids.h"
@@ -93,7 +93,7 @@ struct BoardSizes {
   static void set(CMainWindow& f, std::int32_t v) { setBoardSize(f, v); }
   static std::int64_t get(const CMainWindow& f) { return f.settings().boardSize; }
   // Only the sizes whose frame fits the screen are offered.
-  static bool offered(const CMainWindow& f, std::int32_t v) { return boardSizeFitsDisplay(f, v); }
+  static bool offered(const CMainWindow& f, std::int32_t v) { return boardSizeOffered(f, v); }
 };
 struct AnimationSpeeds {
   static void set(CMainWindow& f, std::int32_t v) {
@@ -156,7 +156,7 @@ constexpr std::array kOtherRows = {
     MenuCommand{kCommandBoardStyle,
                 [](CMainWindow& f) { setBoardType(f, nextBoardType(f.settings().boardType)); }},
     MenuCommand{kCommandNextBoardSize,
-                [](CMainWindow& f) { setBoardSize(f, nextFittingBoardSize(f, f.settings().boardSize)); }},
+                [](CMainWindow& f) { setBoardSize(f, nextOfferedBoardSize(f, f.settings().boardSize)); }},
 };
 
 template <std::size_t... N>
@@ -189,6 +189,18 @@ std::int32_t nextBoardSize(std::int32_t size) {
 std::uint32_t toggledAlphaFactor(std::uint32_t alpha) { return alpha == kOpaque ? kTransparent : kOpaque; }
 
 bool transparencyChecked(std::uint32_t alpha) { return alpha == kTransparent; }
+
+bool boardSizeOffered(const CMainWindow& frame, int size) {
+  const BoardCanvas* canvas = frame.boardCanvas();
+  return canvas == nullptr || boardSizeFitsDisplay(frame, canvas->style(), size);
+}
+
+int nextOfferedBoardSize(const CMainWindow& frame, int size) {
+  for (int next = size + 1; next <= kLargestBoardSize; ++next) {
+    if (next >= kSmallestBoardSize && boardSizeOffered(frame, next)) return next;
+  }
+  return kSmallestBoardSize;
+}
 
 void relayoutBoard(CMainWindow& frame) {
   BoardCanvas* canvas = frame.boardCanvas();

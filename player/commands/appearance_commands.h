@@ -15,6 +15,12 @@ class CMainWindow;
 std::uint32_t nextPieceSet(std::uint32_t set);      // 1..8; sets 9 and 10 are skipped
 std::uint32_t nextBoardType(std::uint32_t type);    // 0..21
 std::int32_t nextBoardSize(std::int32_t size);      // 1..5
+// Whether the menu offers board size `size`: the frame's display holds the
+// frame with its board at that size, its borders and bars as they are now.
+bool boardSizeOffered(const CMainWindow& frame, int size);
+// The next offered size after `size`, round from the smallest (which is
+// always offered): the toolbar's "Change board size".
+int nextOfferedBoardSize(const CMainWindow& frame, int size);
 // "Use transparency": 255 becomes 128; anything else, 255.
 std::uint32_t toggledAlphaFactor(std::uint32_t alpha);
 bool transparencyChecked(std::uint32_t alpha);

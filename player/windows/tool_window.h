@@ -14,26 +14,13 @@
 #include "player/dialogs/dialog_fit.h"
 #include "player/frame/content_layout.h"
 #include "player/frame/tool_windows.h"
+#include "player/windows/tool_window_placement.h"
 
 namespace zm {
 
 // Floating over the main frame, never in the task bar: they belong to it.
 inline constexpr long kToolWindowStyle =
     wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR;
-
-// Puts the window where it was last closed; a window never placed before goes
-// with the size it has to the first free spot beside its owner. Shows it
-// either way.
-// `windows` are the ones already open, whose spots are taken.
-void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name);
-wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window);
-void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
-
-// After the owner grew from `before` to its present outer rectangle: each
-// open tool window that it now covers, and did not cover before, goes to the
-// first free spot beside it, as on its first placement. A window the user
-// put over the owner stays where it is.
-void moveToolWindowsOffGrownOwner(const ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before);
 
 // A tool window that shows one picture, made whole at the client size on each
 // paint: there is nothing to erase, so nothing flickers, and a new size paints

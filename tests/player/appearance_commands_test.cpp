@@ -1,7 +1,6 @@
 // The board appearance commands: the cycles of the toolbar buttons, the
 // check marks of the menus, and what each command changes on the board.
 #include "player/commands/appearance_commands.h"
-#include "player/commands/board_size_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +113,7 @@ TEST_F(AppearanceCommands, EachChoiceTicksOnlyItself) {
       for (const auto& [other, otherValue] : family.commands) {
         EXPECT_EQ(menuCommandChecked(*frame, other), other == command) << command << " / " << other;
         // Board sizes are offered as far as they fit the display.
-        const bool offered = family.value != &boardSize || boardSizeFitsDisplay(*frame, static_cast<int>(
+        const bool offered = family.value != &boardSize || boardSizeOffered(*frame, static_cast<int>(
                                                                    std::find_if(family.commands.begin(), family.commands.end(),
                                                                                 [&](const auto& c) { return c.first == other; })
                                                                        ->second));

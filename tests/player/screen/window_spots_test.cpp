@@ -1,4 +1,4 @@
-#include "player/windows/tool_window_spot.h"
+#include "player/screen/window_spots.h"
 
 #include <gtest/gtest.h>
 

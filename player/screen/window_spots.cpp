@@ -1,8 +1,7 @@
-#include "player/windows/tool_window_spot.h"
+#include "player/screen/window_spots.h"
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 namespace zm {
 
@@ -14,7 +13,31 @@ bool clearOfTaken(const wxRect& wanted, const std::vector<wxRect>& taken) {
   return std::none_of(taken.begin(), taken.end(), [&](const wxRect& r) { return r.Intersects(kept); });
 }
 
-bool onScreen(const wxRect& r, const wxRect& screen) { return screen.Contains(r); }
+// Whether a window of `width` at `x` lies within the screen's width.
+bool fitsAcross(int x, int width, const wxRect& screen) {
+  return x >= screen.x && x + width <= screen.GetRight() + 1;
+}
+
+// The columns right of the owner nearest first: the first one beside it,
+// then one beside each taken window there.
+std::vector<int> columnsRightOf(const wxRect& owner, const std::vector<wxRect>& taken) {
+  std::vector<int> right = {owner.GetRight() + 1 + kToolWindowGap};
+  for (const wxRect& r : taken) {
+    if (r.x >= right.front()) right.push_back(r.GetRight() + 1 + kToolWindowGap);
+  }
+  std::sort(right.begin(), right.end());
+  return right;
+}
+
+// The same on the owner's left, for a window `width` wide.
+std::vector<int> columnsLeftOf(const wxRect& owner, int width, const std::vector<wxRect>& taken) {
+  std::vector<int> left = {owner.x - kToolWindowGap - width};
+  for (const wxRect& r : taken) {
+    if (r.GetRight() < owner.x) left.push_back(r.x - kToolWindowGap - width);
+  }
+  std::sort(left.begin(), left.end(), std::greater<>());
+  return left;
+}
 
 // The highest spot at `x`, from `top` down, where the window overlaps no
 // taken one; none when it would run off the screen's bottom.
@@ -33,6 +56,12 @@ std::optional<wxPoint> freeSpotInColumn(int x, int top, wxSize size, const std::
   }
 }
 
+// The left edge nearest the owner's that keeps a window `width` wide on the
+// screen's width.
+int insideAcross(const wxRect& owner, int width, const wxRect& screen) {
+  return std::clamp(owner.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - width));
+}
+
 // The spot nearest the owner in the band of rows below it (`below`) or above
 // it: rows from the owner's edge outwards, each from the owner's left edge
 // rightwards, then leftwards; rows and places start at the owner's edges and
@@ -40,7 +69,7 @@ std::optional<wxPoint> freeSpotInColumn(int x, int top, wxSize size, const std::
 std::optional<wxPoint> freeSpotInRows(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                                       const wxRect& screen, bool below) {
   std::vector<int> rows = {below ? owner.GetBottom() + 1 + kToolWindowGap : owner.y - kToolWindowGap - size.y};
-  std::vector<int> places = {std::clamp(owner.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - size.x))};
+  std::vector<int> places = {insideAcross(owner, size.x, screen)};
   for (const wxRect& r : taken) {
     const int row = below ? r.GetBottom() + 1 + kToolWindowGap : r.y - kToolWindowGap - size.y;
     if (below ? row > rows.front() : row < rows.front()) rows.push_back(row);
@@ -61,7 +90,7 @@ std::optional<wxPoint> freeSpotInRows(const wxRect& owner, wxSize size, const st
   for (const int y : rows) {
     for (const int x : places) {
       const wxRect wanted(wxPoint(x, y), size);
-      if (onScreen(wanted, screen) && clearOfTaken(wanted, taken)) return wanted.GetTopLeft();
+      if (screen.Contains(wanted) && clearOfTaken(wanted, taken)) return wanted.GetTopLeft();
     }
   }
   return std::nullopt;
@@ -75,50 +104,50 @@ long long coveredArea(const wxRect& owner, const wxRect& spot) {
 
 }  // namespace
 
-wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
-                       const wxRect& screen) {
+std::optional<wxPoint> spotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                  const wxRect& screen) {
   const int top = std::max(owner.y, screen.y);
-  // Columns right of the owner, nearest first: the first one beside it, then
-  // one beside each taken window there; the same on its left.
-  std::vector<int> right = {owner.GetRight() + 1 + kToolWindowGap};
-  std::vector<int> left = {owner.x - kToolWindowGap - size.x};
-  for (const wxRect& r : taken) {
-    if (r.x >= right.front()) right.push_back(r.GetRight() + 1 + kToolWindowGap);
-    if (r.GetRight() < owner.x) left.push_back(r.x - kToolWindowGap - size.x);
-  }
-  std::sort(right.begin(), right.end());
-  std::sort(left.begin(), left.end(), std::greater<>());
-  const auto fits = [&](int x) { return x >= screen.x && x + size.x <= screen.GetRight() + 1; };
-  for (const auto* columns : {&right, &left}) {
-    for (const int x : *columns) {
-      if (!fits(x)) continue;
-      if (auto spot = freeSpotInColumn(x, top, size, taken, screen)) return *spot;
+  for (const std::vector<int>& columns : {columnsRightOf(owner, taken), columnsLeftOf(owner, size.x, taken)}) {
+    for (const int x : columns) {
+      if (!fitsAcross(x, size.x, screen)) continue;
+      if (auto spot = freeSpotInColumn(x, top, size, taken, screen)) return spot;
     }
   }
-  // Below the owner, then above it.
+  return std::nullopt;
+}
+
+std::optional<wxPoint> spotBelowOrAbove(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                        const wxRect& screen) {
   for (const bool below : {true, false}) {
-    if (auto spot = freeSpotInRows(owner, size, taken, screen, below)) return *spot;
+    if (auto spot = freeSpotInRows(owner, size, taken, screen, below)) return spot;
   }
-  // Every free spot is taken: a cascade where the window still covers
-  // nothing of the owner, one step on for each window already taken.
-  const int steps = static_cast<int>(taken.size());
+  return std::nullopt;
+}
+
+std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, int windowsTaken, const wxRect& screen) {
+  // One step on for each window taken, round to the start where the room
+  // beyond the first spot runs out.
   const auto cascade = [&](wxPoint first, int room) {
     const int turns = std::max(1, room / kToolWindowCascadeStep + 1);
-    return first + wxSize(0, (steps % turns) * kToolWindowCascadeStep);
+    return first + wxSize(0, (windowsTaken % turns) * kToolWindowCascadeStep);
   };
-  if (const int x = fits(right.front()) ? right.front() : left.front(); fits(x)) {
+  const int right = owner.GetRight() + 1 + kToolWindowGap, left = owner.x - kToolWindowGap - size.x;
+  if (const int x = fitsAcross(right, size.x, screen) ? right : left; fitsAcross(x, size.x, screen)) {
+    const int top = std::max(owner.y, screen.y);
     const int roomDown = screen.GetBottom() + 1 - size.y - top;
     if (roomDown >= 0) return cascade(wxPoint(x, top), roomDown);
   }
-  const int inside = std::clamp(owner.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - size.x));
+  const int inside = insideAcross(owner, size.x, screen);
   const int belowTop = owner.GetBottom() + 1 + kToolWindowGap;
   if (size.x <= screen.width && belowTop + size.y <= screen.GetBottom() + 1) {
     return cascade(wxPoint(inside, belowTop), screen.GetBottom() + 1 - size.y - belowTop);
   }
   const int aboveTop = owner.y - kToolWindowGap - size.y;
   if (size.x <= screen.width && aboveTop >= screen.y) return wxPoint(inside, aboveTop);
-  // No room clear of the owner: the corner of the screen where the window
-  // covers least of it, the right and the bottom first.
+  return std::nullopt;
+}
+
+wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& screen) {
   const int rightX = std::max(screen.x, screen.GetRight() + 1 - size.x);
   const int bottomY = std::max(screen.y, screen.GetBottom() + 1 - size.y);
   wxPoint best(rightX, bottomY);
@@ -133,6 +162,14 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
     }
   }
   return best;
+}
+
+wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                       const wxRect& screen) {
+  if (auto spot = spotBeside(owner, size, taken, screen)) return *spot;
+  if (auto spot = spotBelowOrAbove(owner, size, taken, screen)) return *spot;
+  if (auto spot = cascadeSpot(owner, size, static_cast<int>(taken.size()), screen)) return *spot;
+  return leastCoveringCorner(owner, size, screen);
 }
 
 wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen) {

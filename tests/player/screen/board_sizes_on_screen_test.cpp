@@ -1,4 +1,4 @@
-#include "player/commands/board_size_fit.h"
+#include "player/screen/board_sizes_on_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -63,11 +63,11 @@ TEST_F(BoardSizeMenu, OnlyTheSizesThatFitTheDisplayAreEnabledAndTheButtonSkipsTh
   EXPECT_TRUE(menuCommandEnabled(*frame, kCommandBoardSize1));
   EXPECT_FALSE(menuCommandEnabled(*frame, kCommandBoardSize5));  // 1700 pixels wide
   for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
-    EXPECT_EQ(menuCommandEnabled(*frame, kSizeCommands[size - 1]), boardSizeFitsDisplay(*frame, size)) << size;
+    EXPECT_EQ(menuCommandEnabled(*frame, kSizeCommands[size - 1]), boardSizeOffered(*frame, size)) << size;
   }
   // The cycling button walks the offered sizes only.
   int largest = kSmallestBoardSize;
-  while (largest < kLargestBoardSize && boardSizeFitsDisplay(*frame, largest + 1)) ++largest;
+  while (largest < kLargestBoardSize && boardSizeOffered(*frame, largest + 1)) ++largest;
   frame->settings().boardSize = largest;
   send(kCommandNextBoardSize);
   EXPECT_EQ(frame->settings().boardSize, kSmallestBoardSize);

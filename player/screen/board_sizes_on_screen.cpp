@@ -1,10 +1,18 @@
-#include "player/board/board_size_limits.h"
+#include "player/screen/board_sizes_on_screen.h"
 
 #include <algorithm>
 
-#include <wx/display.h>
+#include <wx/toplevel.h>
+
+#include "player/screen/screen_area.h"
 
 namespace zm {
+
+namespace {
+
+PixelSize sizeOf(const wxRect& r) { return {r.width, r.height}; }
+
+}  // namespace
 
 PixelSize frameSizeAt(BoardStyle style, int boardSize, PixelSize frameExtra) {
   style.boardSize = boardSize;
@@ -24,14 +32,13 @@ int largestFittingBoardSize(const BoardStyle& style, int size, PixelSize frameEx
   return fitting;
 }
 
-PixelSize displayAreaSize(const wxWindow& window) {
-  const int display = wxDisplay::GetFromWindow(&window);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-  return {area.width, area.height};
+int boardSizeToOpen(const wxWindow& frame, const BoardStyle& style, int size) {
+  return largestFittingBoardSize(style, size, kUnframedFrameExtra, sizeOf(workAreaOf(frame)));
 }
 
-int boardSizeToOpen(const wxWindow& frame, const BoardStyle& style, int size) {
-  return largestFittingBoardSize(style, size, kUnframedFrameExtra, displayAreaSize(frame));
+bool boardSizeFitsDisplay(const wxTopLevelWindow& frame, const BoardStyle& style, int boardSize) {
+  const wxSize extra = frame.GetSize() - frame.GetClientSize();
+  return boardSizeFits(style, boardSize, {std::max(0, extra.x), std::max(0, extra.y)}, sizeOf(workAreaOf(frame)));
 }
 
 }  // namespace zm

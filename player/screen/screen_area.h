@@ -1,0 +1,38 @@
+// The screen as the program's windows meet it: the usable part of the
+// display a window is on, and what the window manager's frame adds around a
+// window, counted with an allowance until the manager has framed it.
+#pragma once
+
+#include <wx/gdicmn.h>
+
+#include "player/board/board_geometry.h"
+
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace zm {
+
+// The work area (the display less its panels and docks) of the display
+// `window` is on; of the first display while it is on none.
+wxRect workAreaOf(const wxWindow& window);
+
+// Before the window manager has framed a window, the toolkit reports its
+// outer size as its client size (with its menu bar's once the bar is in
+// place): the frame is then counted with allowances that cover the usual
+// ones. Side borders together, and title bar with bottom border:
+inline constexpr PixelSize kFrameAllowance{4, 32};
+// A menu bar not yet in place.
+inline constexpr int kMenuBarAllowance = 28;
+// Less than this counted above a window's client area and its menu bar: the
+// manager has not framed it yet.
+inline constexpr int kLeastTitleBar = 12;
+
+// What a frame with a menu bar adds around its client area before it is
+// framed and its menu bar is in place.
+inline constexpr PixelSize kUnframedFrameExtra{kFrameAllowance.width, kFrameAllowance.height + kMenuBarAllowance};
+
+// The window's outer rectangle, its frame counted with the allowance while
+// the manager has not framed it.
+wxRect outerRectOf(const wxTopLevelWindow& window);
+
+}  // namespace zm

@@ -1,0 +1,54 @@
+// Where the program puts a window it owns (a tool window beside the main
+// window): beside the owner, else below or above it, on the owner only where
+// the screen has no room elsewhere, and never on another placed window while
+// there is room; and where a stored placement comes back on a smaller screen.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <wx/gdicmn.h>
+
+namespace zm {
+
+// Gap left between two windows.
+inline constexpr int kToolWindowGap = 4;
+// Step between the windows of a cascade, where every free spot is taken.
+inline constexpr int kToolWindowCascadeStep = 24;
+
+// Rectangles are outer ones; `screen` is the work area of the owner's
+// display; `taken` are the windows already placed. Each step gives a spot
+// whole on the screen, or none.
+
+// Beside: the highest free spot, top down from the owner's top, of the
+// column right of `owner`, else of the next column out beside a taken
+// window; else the same leftwards, the nearest column first.
+std::optional<wxPoint> spotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                  const wxRect& screen);
+// Below or above: the row nearest below the owner, else above it; in a row
+// the place nearest the owner's left edge, rightwards first.
+std::optional<wxPoint> spotBelowOrAbove(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                        const wxRect& screen);
+// Where every free spot is taken: the first of the column right of the owner
+// (else left of it), the row below it and the row above it that holds the
+// window, a cascade down it one step on for each window already taken,
+// round to its top where it runs out of room (the row above holds one spot).
+std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, int windowsTaken, const wxRect& screen);
+// No room clear of the owner: the corner of the screen where the window
+// covers least of the owner; in a tie the right before the left and the
+// bottom before the top, so that over an owner that fills the screen (a
+// maximised main window) it keeps off the title and menu bars.
+wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& screen);
+
+// The top-left corner for a window of `size`: the first of the steps above
+// that gives one. It always lies on the screen where the window fits on it.
+wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                       const wxRect& screen);
+
+// A window's stored outer rectangle as it is shown on `screen`: at least
+// `least` (the size the window cannot go below), no larger than the screen
+// where it can be smaller, and moved, when it runs off the screen, just as
+// far as it takes to lie whole on it.
+wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen);
+
+}  // namespace zm
