@@ -124,12 +124,13 @@ std::optional<wxPoint> spotBelowOrAbove(const wxRect& owner, wxSize size, const 
   return std::nullopt;
 }
 
-std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, int windowsTaken, const wxRect& screen) {
+std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                   const wxRect& screen) {
   // One step on for each window taken, round to the start where the room
   // beyond the first spot runs out.
   const auto cascade = [&](wxPoint first, int room) {
     const int turns = std::max(1, room / kToolWindowCascadeStep + 1);
-    return first + wxSize(0, (windowsTaken % turns) * kToolWindowCascadeStep);
+    return first + wxSize(0, (static_cast<int>(taken.size()) % turns) * kToolWindowCascadeStep);
   };
   const int right = owner.GetRight() + 1 + kToolWindowGap, left = owner.x - kToolWindowGap - size.x;
   if (const int x = fitsAcross(right, size.x, screen) ? right : left; fitsAcross(x, size.x, screen)) {
@@ -168,7 +169,7 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
                        const wxRect& screen) {
   if (auto spot = spotBeside(owner, size, taken, screen)) return *spot;
   if (auto spot = spotBelowOrAbove(owner, size, taken, screen)) return *spot;
-  if (auto spot = cascadeSpot(owner, size, static_cast<int>(taken.size()), screen)) return *spot;
+  if (auto spot = cascadeSpot(owner, size, taken, screen)) return *spot;
   return leastCoveringCorner(owner, size, screen);
 }
 

@@ -33,7 +33,8 @@ std::optional<wxPoint> spotBelowOrAbove(const wxRect& owner, wxSize size, const 
 // (else left of it), the row below it and the row above it that holds the
 // window, a cascade down it one step on for each window already taken,
 // round to its top where it runs out of room (the row above holds one spot).
-std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, int windowsTaken, const wxRect& screen);
+std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                   const wxRect& screen);
 // No room clear of the owner: the corner of the screen where the window
 // covers least of the owner; in a tie the right before the left and the
 // bottom before the top, so that over an owner that fills the screen (a

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -97,6 +99,137 @@ TEST(ToolWindowSpot, OnEveryScreenTheWindowStaysWholeOnItAndOffTheBoardWhereTher
   }
 }
 
+// Screens as a user meets them: a laptop's, a desktop's, one under a panel
+// (its work area starts below the panel), a second monitor right of a first
+// and one left of it (negative coordinates).
+struct Screen {
+  const char* name;
+  wxRect area;
+};
+const Screen kScreens[] = {
+    {"1024x768", wxRect(0, 0, 1024, 768)},
+    {"1600x1200 under a panel", wxRect(0, 30, 1600, 1170)},
+    {"second monitor right", wxRect(1920, 0, 1600, 1200)},
+    {"monitor left of the first", wxRect(-1280, 0, 1280, 1024)},
+};
+
+// A rectangle of `size` at (x, y) from the screen's top-left.
+wxRect on(const wxRect& screen, int x, int y, wxSize size) { return wxRect(screen.GetTopLeft() + wxPoint(x, y), size); }
+
+TEST(ToolWindowSpot, BelowTheOwnerIsTriedBeforeAbove) {
+  // An owner too wide for a column beside it, with room both below and
+  // above, at several heights on each screen.
+  for (const Screen& s : kScreens) {
+    for (const int ownerTop : {260, 300, 340}) {
+      for (const int ownerLeft : {0, 100, s.area.width / 4}) {
+        const wxRect owner = on(s.area, ownerLeft, ownerTop, wxSize(s.area.width * 3 / 4, 200));
+        const wxSize size(s.area.width / 2, 200);
+        SCOPED_TRACE(testing::Message() << s.name << ", owner at " << ownerLeft << "," << ownerTop);
+        const wxPoint spot = freeSpotBeside(owner, size, {}, s.area);
+        EXPECT_EQ(spot.y, owner.GetBottom() + 1 + kToolWindowGap) << "not right below the owner";
+        EXPECT_TRUE(s.area.Contains(wxRect(spot, size)));
+      }
+    }
+  }
+}
+
+TEST(ToolWindowSpot, LeftOfTheOwnerTheNearestFreePlaceComesFirst) {
+  // An owner at the screen's right edge: no column on its right. Left of
+  // it, a first column held by a window down to the bottom, a second free
+  // and a third free beyond a window lower down: the second, nearest one.
+  const wxSize size(300, 200);
+  for (const Screen& s : kScreens) {
+    for (const int ownerTop : {0, 100, 250}) {
+      SCOPED_TRACE(testing::Message() << s.name << ", owner's top at " << ownerTop);
+      const wxRect owner = on(s.area, s.area.width - 300, ownerTop, wxSize(300, 400));
+      const int first = owner.x - kToolWindowGap - size.x;
+      const wxRect full(wxPoint(first, s.area.y), wxSize(size.x, s.area.height));
+      const int second = first - kToolWindowGap - size.x;
+      const wxRect low(wxPoint(second, s.area.GetBottom() + 1 - 150), wxSize(size.x, 150));
+      const wxPoint spot = freeSpotBeside(owner, size, {full, low}, s.area);
+      EXPECT_EQ(spot, wxPoint(second, owner.y)) << spot.x << "," << spot.y;
+    }
+  }
+}
+
+TEST(ToolWindowSpot, ACascadeUsesEveryStepItsRoomHoldsThenStartsAgain) {
+  // Every free spot taken: the n-th window a step further down, as long as
+  // the room holds it; none runs off the screen, none of the room is left
+  // unused, and after the last step the cascade starts at its top again.
+  struct Case {
+    const char* what;
+    wxRect owner;  // from the screen's top-left
+    wxSize size;
+  };
+  const Case cases[] = {
+      {"an owner at the top left", wxRect(0, 0, 500, 600), {400, 300}},
+      {"an owner part way down", wxRect(600, 40, 400, 500), {500, 300}},
+      {"an owner as wide as a laptop's screen", wxRect(0, 0, 1024, 400), {300, 200}},
+  };
+  for (const Screen& s : kScreens) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << s.name << ", " << c.what);
+      const wxRect owner = on(s.area, c.owner.x, c.owner.y, c.owner.GetSize());
+      // Windows placed one after the other, each taken for the next.
+      std::vector<wxPoint> spots;
+      std::vector<wxRect> taken;
+      for (int n = 0; n < 120; ++n) {
+        const std::optional<wxPoint> spot = cascadeSpot(owner, c.size, taken, s.area);
+        ASSERT_TRUE(spot.has_value());
+        EXPECT_TRUE(s.area.Contains(wxRect(*spot, c.size))) << n;
+        spots.push_back(*spot);
+        taken.emplace_back(*spot, c.size);
+      }
+      // Down by one step each, until it starts again at the first.
+      std::size_t steps = 1;
+      while (steps < spots.size() && spots[steps] != spots.front()) {
+        EXPECT_EQ(spots[steps], spots[steps - 1] + wxPoint(0, kToolWindowCascadeStep)) << steps;
+        ++steps;
+      }
+      ASSERT_LT(steps, spots.size()) << "the cascade never starts again";
+      for (std::size_t i = steps; i < spots.size(); ++i) EXPECT_EQ(spots[i], spots[i - steps]) << i;
+      // The last step used the room: one more would have run off the screen.
+      const wxRect last(spots[steps - 1], c.size);
+      EXPECT_GT(last.GetBottom() + kToolWindowCascadeStep, s.area.GetBottom()) << "a step of the room unused";
+    }
+  }
+  // No room beside nor below, only above: that one spot.
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    const wxRect owner = on(s.area, 0, s.area.height - 300, wxSize(s.area.width, 300));
+    const wxSize size(400, 200);
+    const std::vector<wxRect> taken(3, wxRect(wxPoint(s.area.x, owner.y - kToolWindowGap - size.y), size));
+    const std::optional<wxPoint> spot = cascadeSpot(owner, size, taken, s.area);
+    ASSERT_TRUE(spot.has_value());
+    EXPECT_EQ(*spot, wxPoint(s.area.x, owner.y - kToolWindowGap - size.y));
+  }
+}
+
+TEST(ToolWindowSpot, WithNoRoomClearOfTheOwnerTheCornerCoveringLeastOfItTheBottomRightInATie) {
+  const wxSize size(400, 300);
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    const wxPoint bottomRight(s.area.GetRight() + 1 - size.x, s.area.GetBottom() + 1 - size.y);
+    // A maximised owner: every corner covers as much of it; the top left
+    // would cover its title and menu bars.
+    EXPECT_EQ(freeSpotBeside(s.area, size, {}, s.area), bottomRight);
+    // An owner filling all but a strip on one side: the corner on that side.
+    const struct {
+      const char* side;
+      wxRect owner;
+      wxPoint corner;
+    } strips[] = {
+        {"left", on(s.area, 100, 0, wxSize(s.area.width - 100, s.area.height)), wxPoint(s.area.x, bottomRight.y)},
+        {"top", on(s.area, 0, 100, wxSize(s.area.width, s.area.height - 100)), wxPoint(bottomRight.x, s.area.y)},
+        {"top left", on(s.area, 100, 100, wxSize(s.area.width - 100, s.area.height - 100)), s.area.GetTopLeft()},
+        {"right", on(s.area, 0, 0, wxSize(s.area.width - 100, s.area.height)), bottomRight},
+    };
+    for (const auto& strip : strips) {
+      EXPECT_EQ(leastCoveringCorner(strip.owner, size, s.area), strip.corner) << strip.side;
+    }
+  }
+}
+
 TEST(ToolWindowSpot, AStoredPlacementThatRunsOffTheScreenComesOnItWhole) {
   const wxRect screen(0, 0, 1600, 1200);
   struct Case {
@@ -119,6 +252,12 @@ TEST(ToolWindowSpot, AStoredPlacementThatRunsOffTheScreenComesOnItWhole) {
     const wxRect kept = keptOnScreen(c.stored, c.least, screen);
     EXPECT_EQ(kept, c.expected) << kept.x << ", " << kept.y << " " << kept.width << " x " << kept.height;
   }
+  // A screen narrower or lower than the window can be: the window keeps its
+  // least size, at the screen's left or top edge, and is never cut below it.
+  const wxRect laptop(0, 0, 800, 600);
+  EXPECT_EQ(keptOnScreen(wxRect(100, 100, 500, 300), {900, 200}, laptop), wxRect(0, 100, 900, 300));
+  EXPECT_EQ(keptOnScreen(wxRect(100, 100, 500, 300), {300, 700}, laptop), wxRect(100, 0, 500, 700));
+  EXPECT_EQ(keptOnScreen(wxRect(-300, 900, 1200, 900), {900, 650}, laptop), wxRect(0, 0, 900, 650));
 }
 
 }  // namespace
