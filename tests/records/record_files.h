@@ -32,12 +32,38 @@ inline std::filesystem::path fixture(const char* name) {
   return std::filesystem::path(RECORDS_FIXTURE_DIR) / name;
 }
 
-// A file of this test process only: the test programs of several builds run
-// at once and must not cut each other's files short. `name` carries each test
-// file's own prefix.
-inline std::filesystem::path tempFilePath(const std::string& name) {
-  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+// The folder of this test process's files, made at its first use and removed
+// with everything in it when the process ends: the test programs of several
+// builds run at once and must not cut each other's files short, and no test
+// leaves files behind in the temporary folder.
+class ProcessScratchFolder {
+ public:
+  ProcessScratchFolder()
+      : path_(std::filesystem::temp_directory_path() / ("zm-tests-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ProcessScratchFolder() {
+    // A forked child that ends normally leaves its parent's folder alone.
+    if (::getpid() != owner_) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  pid_t owner_ = ::getpid();
+};
+
+inline const std::filesystem::path& processScratchFolder() {
+  static const ProcessScratchFolder folder;
+  return folder.path();
 }
+
+// A file of this test process only, in its scratch folder. `name` carries
+// each test file's own prefix.
+inline std::filesystem::path tempFilePath(const std::string& name) { return processScratchFolder() / name; }
 
 inline std::filesystem::path writeTempFile(const std::string& name, const std::string& bytes) {
   const std::filesystem::path path = tempFilePath(name);

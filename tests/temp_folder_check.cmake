@@ -1,0 +1,20 @@
+# The temporary folder of a test module (tests/CMakeLists.txt,
+# zm_temp_folder_check): STEP=empty makes it empty before the module's tests,
+# STEP=check fails when they left anything in it, naming what, and empties it.
+if(NOT FOLDER)
+  message(FATAL_ERROR "FOLDER is not set")
+endif()
+if(STEP STREQUAL "empty")
+  file(REMOVE_RECURSE "${FOLDER}")
+  file(MAKE_DIRECTORY "${FOLDER}")
+elseif(STEP STREQUAL "check")
+  file(GLOB _left LIST_DIRECTORIES true "${FOLDER}/*" "${FOLDER}/.*")
+  file(REMOVE_RECURSE "${FOLDER}")
+  if(_left)
+    list(JOIN _left "\n  " _names)
+    message(FATAL_ERROR "The tests left files in their temporary folder:\n  ${_names}")
+  endif()
+  message(STATUS "Nothing left in ${FOLDER}")
+else()
+  message(FATAL_ERROR "STEP must be empty or check")
+endif()
