@@ -26,7 +26,7 @@
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
-#include "tests/player/config_home.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
@@ -48,9 +48,7 @@ constexpr int kScreenHeight = 2200;
 class BoardAppearanceAtSize : public ::testing::TestWithParam<int> {};
 
 TEST_P(BoardAppearanceAtSize, CommandsAfterStartKeepTheBoardWhole) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager(
+  test::runSessionUnderWindowManager(
       "BoardAppearanceSession.OnAFreshDisplay", 240,
       {kScreenWidth, kScreenHeight, {std::string(kBoardSizeVariable) + "=" + std::to_string(GetParam())}});
 }
@@ -131,20 +129,10 @@ TEST(BoardAppearanceSession, OnAFreshDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardAppearanceAtSize";
   const char* size = std::getenv(kBoardSizeVariable);
   ASSERT_NE(size, nullptr);
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
   Session s;
   s.boardSize = std::atoi(size);
-  {
-    CProfileStore store;
-    ASSERT_TRUE(store.open(kPlayerProgramKey));
-    store.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    store.writeInt("Options", "Board size", s.boardSize);
-    store.writeInt("Options", "Sound", 0);
-    store.writeInt("Options", "HTSize", 1);
-    ASSERT_TRUE(store.close());
-  }
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Board size", s.boardSize}}));
 
   for (const char* start : {"the first start", "a restart"}) {
     SCOPED_TRACE(start);

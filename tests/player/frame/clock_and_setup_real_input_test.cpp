@@ -36,8 +36,8 @@
 #include "player/windows/mini_clock_window.h"
 #include "player/windows/think_window.h"
 #include "tests/player/board/board_points.h"
-#include "tests/player/config_home.h"
 #include "tests/player/frame/clock_face_on_screen.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
@@ -52,9 +52,7 @@ using test::screenPointOf;
 using test::waitFor;
 
 TEST(ClockAndSetupRealInput, WhatTheUserSeesFollowsWhatTheUserDid) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("ClockAndSetupSession.OnTheManagersDisplay", 600);
+  test::runSessionUnderWindowManager("ClockAndSetupSession.OnTheManagersDisplay", 600);
 }
 
 wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
@@ -149,21 +147,13 @@ void addSetTimeLeftOpenAndBelowTheTurnSteps(const SetTimeParts& p) {
 
 TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ClockAndSetupRealInput";
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
-  {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    for (const char* window : {"ClockWindow", "MiniClockWindow", "ThinkingWindow"}) s.writeInt("Options", window, 1);
-    s.writeInt("Options", "Sound", 0);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "Ponder", 0);
-    // Setup's palette makes the frame wider than its toolbars from this size on.
-    s.writeInt("Options", "Board size", 2);
-    ASSERT_TRUE(s.close());
-  }
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"ClockWindow", 1},
+                                        {"MiniClockWindow", 1},
+                                        {"ThinkingWindow", 1},
+                                        {"Ponder", 0},
+                                        // Setup's palette makes the frame wider than its toolbars from this size on.
+                                        {"Board size", 2}}));
   CMainWindow* frame = test::startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();

@@ -28,7 +28,7 @@
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
-#include "tests/player/config_home.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
@@ -42,9 +42,7 @@ using test::clickAt;
 using test::waitFor;
 
 TEST(BoardSizeDropDown, PickedAroundNewGamesWhileTheComputerAnalyses) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("BoardSizeDropDownSession.OnTheManagersDisplay", 240);
+  test::runSessionUnderWindowManager("BoardSizeDropDownSession.OnTheManagersDisplay", 240);
 }
 
 // The shown toolbar that holds the button.
@@ -67,21 +65,10 @@ bool analysing() { return cc::searchView().state == cc::StatePermanentAnalysis; 
 
 TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardSizeDropDown";
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
-  {
-    // An evening's settings: the medium board, pondering, the tool windows
-    // a first start opens.
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    s.writeInt("Options", "Board size", 3);
-    s.writeInt("Options", "Sound", 0);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "Ponder", 1);
-    ASSERT_TRUE(s.close());
-  }
+  // An evening's settings: the medium board, pondering, the tool windows a
+  // first start opens.
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Board size", 3}, {"Ponder", 1}}));
   // As the program starts: its host, which pumps the messages while the
   // computer thinks, and the game flow.
   startEngineServices();

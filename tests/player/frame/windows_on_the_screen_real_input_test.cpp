@@ -32,7 +32,7 @@
 #include "player/text/translated_text.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/board/board_points.h"
-#include "tests/player/config_home.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
@@ -75,10 +75,8 @@ constexpr ScreenCase kCases[] = {
 class WindowsOnTheScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(WindowsOnTheScreen, ToolWindowsGoBesideALargerBoardElseBelowItAndAllStayWholeOnTheScreen) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
   const ScreenCase& c = kCases[GetParam()];
-  test::runInChildUnderWindowManager("WindowsOnTheScreenSession.OnItsOwnScreen", 180,
+  test::runSessionUnderWindowManager("WindowsOnTheScreenSession.OnItsOwnScreen", 180,
                                      {c.width, c.height, {std::string(kCaseVariable) + "=" + std::to_string(GetParam())}});
 }
 
@@ -139,25 +137,14 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
   ASSERT_NE(index, nullptr);
   const ScreenCase& c = kCases[std::atoi(index)];
   SCOPED_TRACE(c.name);
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
-  {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    s.writeInt("Options", "Sound", 0);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "Ponder", 0);
-    s.writeInt("Options", "Board size", c.storedSize);
-    // The windows an evening's use leaves open.
-    for (const char* window : {"ThinkingWindow", "ClockWindow", "BarGraphWindow", "GameListWindow"})
-      s.writeInt("Options", window, 1);
-    // Where a screen 2200 pixels high left the game's information, at the
-    // size its labels took there.
-    if (c.gameWithNames) s.writeString(kPlacementSection, "Game status", "0,1,-1,-1,-1,-1,836,924,1251,1263");
-    ASSERT_TRUE(s.close());
-  }
+  // The windows an evening's use leaves open; where a screen 2200 pixels
+  // high left the game's information, at the size its labels took there.
+  std::vector<test::StoredSetting> settings = {{"Ponder", 0},         {"Board size", c.storedSize},
+                                                {"ThinkingWindow", 1}, {"ClockWindow", 1},
+                                                {"BarGraphWindow", 1}, {"GameListWindow", 1}};
+  if (c.gameWithNames) settings.emplace_back(kPlacementSection, "Game status", "0,1,-1,-1,-1,-1,836,924,1251,1263");
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open(settings));
   CMainWindow* frame = test::startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
@@ -193,7 +180,7 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     cc::GameHeader header = cc::defaultGameHeader;
     std::strcpy(header.redPlayer, "Hu Ronghua");
     std::strcpy(header.blackPlayer, "Yang Guanlin");
-    const std::filesystem::path game = home.path() / "named.egf";
+    const std::filesystem::path game = opening.folder() / "named.egf";
     ASSERT_EQ(cc::writeBinaryGame(game, header, 7), 0);
     test::DialogAnswer dialogs;
     dialogs.leaveOpen({"wxFileDialog"});
