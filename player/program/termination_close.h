@@ -1,13 +1,14 @@
 // The system asking the program to end: SIGTERM (`kill`, a desktop session
 // that ends) and SIGINT (Ctrl+C in the terminal it was started from) close
-// it as its close box does, the game kept and the settings stored.
+// it as its close box does, whatever it shows: every question answered
+// Cancel, every menu let go, the game kept and the settings stored.
 #pragma once
 
 #include <memory>
 
 namespace zm {
 
-class TerminationSteps;
+class TerminationSignals;
 
 class TerminationClose {
  public:
@@ -19,7 +20,7 @@ class TerminationClose {
   TerminationClose& operator=(const TerminationClose&) = delete;
 
  private:
-  std::unique_ptr<TerminationSteps> steps_;
+  std::unique_ptr<TerminationSignals> signals_;
 };
 
 }  // namespace zm

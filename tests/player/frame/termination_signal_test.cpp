@@ -1,22 +1,38 @@
 // The system asking the desktop program to end, as a desktop session that
-// ends or `kill` does, on the real program in a process of its own, on the
-// test's display under a window manager: SIGINT while the first start's
-// question waits, SIGTERM once sounds have played and while the computer
-// ponders. Each closes the program as its close box does: the question
-// answered, the game kept, the settings stored, the process ended well.
+// ends, `kill` (SIGTERM) or Ctrl+C in its terminal (SIGINT) does, while the
+// program runs each kind of loop it can show: the real program in a process
+// of its own, on the test's own display under a window manager, the loop
+// opened with the pointer and the keys through the X server. From each one
+// the program closes as its close box does: what waits is answered Cancel (a
+// file asked to be replaced is left, a save's information editor writes
+// nothing, an options sheet applies nothing), a menu is let go, the game is
+// kept, the settings are stored and the process ends with 0.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <wx/toolbar.h>
 
 #include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/frame/frame_settings.h"
 #include "player/frame/program_folders.h"
+#include "player/frame/toolbars.h"
 #include "player/main_window.h"
+#include "player/program/program_host.h"
+#include "player/text/command_ids.h"
+#include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/frame/real_input.h"
@@ -25,6 +41,9 @@
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
 #include "tests/support/environment_variable.h"
+#include "tests/support/game_guard.h"
+#include "tests/support/positions.h"
+#include "tests/support/zobrist_tables_guard.h"
 
 namespace zm {
 namespace {
@@ -32,11 +51,34 @@ namespace {
 namespace fs = std::filesystem;
 using test::waitFor;
 
-TEST(TerminationSignals, CloseTheProgramAsItsCloseBoxDoes) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("TerminationSignalSession.OnTheManagersDisplay", 240);
-}
+// Where a row's program runs: the folder for the files it saves, its kept
+// game, and where the arrow of a toolbar drop-down stands in its frame.
+struct Session {
+  fs::path files;
+  fs::path autosave;
+  wxPoint dropDownArrow;
+};
+
+// One kind of loop: what the start reads, how the user opens the loop once
+// the program shows, and what the close must leave beside the game and the
+// settings.
+struct LoopRow {
+  const char* name;
+  // The settings beyond the common ones, and the files the row needs.
+  void (*prepare)(const Session&, CProfileStore&);
+  // Opens the loop with real input; true once it shows.
+  bool (*open)(const Session&);
+  void (*check)(const Session&);
+  // False when the loop shows at start-up, before the frame does.
+  bool afterTheFrame = true;
+  // Whether the start finds a kept game (else it offers a new one).
+  bool gameKept = true;
+  // A settings file larger than any the program writes, which it neither
+  // reads nor writes over.
+  bool unreadableSettings = false;
+  // Whether the loop is opened from a toolbar drop-down's arrow.
+  bool dropDown = false;
+};
 
 bool shown(const std::string& title) { return test::serverWindowTitled(title).viewable; }
 
@@ -49,31 +91,312 @@ bool framePlacementStored() {
   return stored;
 }
 
-TEST(TerminationSignalSession, OnTheManagersDisplay) {
-  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of TerminationSignals";
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
+// The middle of the frame's client window: the river of the board.
+wxPoint boardMiddle() {
+  const test::ServerWindow frame = test::serverWindowTitled(kMainWindowTitle);
+  return frame.origin + wxPoint(frame.size.x / 2, frame.size.y / 2);
+}
+
+bool keysDone() { return test::xdotoolIdle(); }
+bool menuShown() { return keysDone() && test::keyboardGrabbed(); }
+
+// Repeats `act` until `done` holds: a loaded machine can lose a key or a
+// click, or take it before the window is ready for it. `act` runs again only
+// while nothing it could open shows.
+bool tryUntil(const std::function<void()>& act, const std::function<bool()>& done,
+              const std::function<bool()>& nothingShown = [] { return !test::keyboardGrabbed(); }) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt == 0 || (keysDone() && nothingShown())) act();
+    if (waitFor([&] { return keysDone() && done(); }, 15)) return true;
+  }
+  return false;
+}
+
+void activateFrame() {
+  test::xdotool({"search", "--sync", "--onlyvisible", "--name", std::string("^") + kMainWindowTitle + "$",
+                 "windowactivate", "--sync"});
+  waitFor(keysDone);
+}
+
+// A command of the menu bar, as a user types it: the menu opened with its
+// Alt key, the item chosen once the menu holds the keyboard.
+bool menuCommand(const std::string& altKey, std::vector<std::string> keys, const std::function<bool()>& done) {
+  return tryUntil(
+      [&] {
+        activateFrame();
+        test::xdotool({"key", altKey});
+        if (!waitFor(menuShown, 10)) return;
+        keys.push_back("Return");
+        test::typeKeys(keys);
+      },
+      done);
+}
+
+void rightClickAt(wxPoint screen) { test::clickAt(screen, 3); }
+
+// A name typed into the file dialog's name field over what it holds. The
+// field offers to complete it while it is typed: Return waits for that.
+bool typeFileName(const std::string& title, const fs::path& path, const std::function<bool()>& done) {
+  if (!waitFor([&] { return shown(title); }, 20)) return false;
+  return tryUntil(
+      [&] {
+        // Every word after "type" is typed: Return goes apart.
+        test::xdotool({"key", "ctrl+a", "type", "--delay", "30", path.string()});
+        if (waitFor(keysDone)) test::xdotool({"sleep", "0.5", "key", "Return"});
+      },
+      done, [&] { return shown(title); });
+}
+
+const std::string kSaveTitle = "Save the game";
+const std::string kLoadTitle = "Load a game";
+constexpr const char* kKeptText = "kept as it was\n";
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void noSettings(const Session&, CProfileStore&) {}
+void nothingMore(const Session&) {}
+
+bool openSave(const Session&) {
+  // File: New game, Load game, Save game.
+  return menuCommand("alt+f", {"Down", "Down"}, [] { return shown(kSaveTitle); });
+}
+
+const LoopRow kLoopRows[] = {
+    {"EvaluationReport", noSettings,
+     [](const Session&) {
+       // Shift and a double-click on the board: the toolkit's own message box.
+       return tryUntil(
+           [] {
+             activateFrame();
+             const wxPoint at = boardMiddle();
+             test::xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y), "keydown", "shift",
+                            "click", "--repeat", "2", "--delay", "80", "1", "keyup", "shift"});
+           },
+           [] { return shown("Eval for red"); }, [] { return !shown("Eval for red"); });
+     },
+     nothingMore},
+    {"ReplaceQuestion",
+     [](const Session& session, CProfileStore&) { std::ofstream(session.files / "kept.txt", std::ios::binary) << kKeptText; },
+     [](const Session& session) {
+       // A text game, written without an information editor: Yes alone
+       // would replace the file.
+       return openSave(session) && typeFileName(kSaveTitle, session.files / "kept.txt", [] { return shown("Zor Van"); });
+     },
+     [](const Session& session) { EXPECT_EQ(contents(session.files / "kept.txt"), kKeptText) << "the file was replaced"; }},
+    {"InformationEditor", noSettings,
+     [](const Session& session) {
+       return openSave(session) && typeFileName(kSaveTitle, session.files / "new.zgf", [] { return shown("Game Status"); });
+     },
+     [](const Session& session) { EXPECT_FALSE(fs::exists(session.files / "new.zgf")) << "the editor's OK wrote the game"; }},
+    {"OptionsSheet", noSettings,
+     [](const Session&) {
+       // A double-click on the board opens the engine's configuration. Its
+       // first field, the red side's contempt, then shows a new value: the
+       // sheet opens with its OK button in the focus, and Tab goes round
+       // to the page's tab, then to the field.
+       const std::string title = "Properties";
+       if (!tryUntil(
+               [] {
+                 activateFrame();
+                 const wxPoint at = boardMiddle();
+                 test::xdotool({"mousemove", "--sync", std::to_string(at.x), std::to_string(at.y), "click",
+                                "--repeat", "2", "--delay", "80", "1"});
+               },
+               [&] { return shown(title); }, [&] { return !shown(title); })) {
+         return false;
+       }
+       // Keys chained after a search would go to the window found as sent
+       // events, which the toolkit ignores: they are typed apart.
+       test::xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$", "windowactivate", "--sync"});
+       if (!waitFor(keysDone)) return false;
+       test::typeKeys({"Tab", "Tab", "ctrl+a", "7", "7"});
+       return waitFor(keysDone);
+     },
+     [](const Session&) {
+       CProfileStore s;
+       ASSERT_TRUE(s.open(kPlayerProgramKey));
+       // Whichever field took the keys.
+       for (const char* entry : {"contemptRed", "contemptBlack", "HTSize"})
+         EXPECT_NE(s.getInt("Options", entry, 0), 77) << entry << ": the sheet's OK applied what it showed";
+     }},
+    {"PrintDialog", noSettings,
+     [](const Session&) {
+       // File: ..., Copy to clipboard, Paste, Print > Print move list.
+       return menuCommand("alt+f", {"Down", "Down", "Down", "Down", "Down", "Down", "Right"},
+                          [] { return shown("Print"); });
+     },
+     nothingMore},
+    {"FileDialog", noSettings,
+     [](const Session&) { return menuCommand("alt+f", {"Down"}, [] { return shown(kLoadTitle); }); }, nothingMore},
+    {"BoardMenu", noSettings,
+     [](const Session&) {
+       return tryUntil([] { activateFrame(); rightClickAt(boardMiddle()); }, menuShown);
+     },
+     nothingMore},
+    {"ClockMenu", [](const Session&, CProfileStore& s) { s.writeInt("Options", "ClockWindow", 1); },
+     [](const Session&) {
+       if (!waitFor([] { return shown("Clock"); }, 20)) return false;
+       return tryUntil(
+           [] {
+             const test::ServerWindow clock = test::serverWindowTitled("Clock");
+             rightClickAt(clock.origin + wxPoint(clock.size.x / 2, clock.size.y / 2));
+           },
+           menuShown);
+     },
+     nothingMore},
+    {"CommentsMenu", [](const Session&, CProfileStore& s) { s.writeInt("Options", "CommentsWindow", 1); },
+     [](const Session&) {
+       if (!waitFor([] { return shown("Comments"); }, 20)) return false;
+       // The move line above the comment's field.
+       return tryUntil([] { rightClickAt(test::serverWindowTitled("Comments").origin + wxPoint(20, 8)); }, menuShown);
+     },
+     nothingMore},
+    {"ToolbarDropDown", noSettings,
+     [](const Session& session) {
+       return tryUntil(
+           [&] {
+             activateFrame();
+             test::clickAt(test::serverWindowTitled(kMainWindowTitle).origin + session.dropDownArrow);
+           },
+           menuShown);
+     },
+     nothingMore, true, true, false, true},
+    {"StartUpMessage", noSettings, [](const Session&) { return waitFor([] { return shown("ZorvanMaster"); }, 60); },
+     nothingMore, false, true, true},
+    {"LanguageQuestion", [](const Session&, CProfileStore& s) { s.writeString("Options", "Language", nullptr); },
+     [](const Session&) { return waitFor([] { return shown("Choose your language"); }, 60); },
+     [](const Session&) {
+       CProfileStore s;
+       ASSERT_TRUE(s.open(kPlayerProgramKey));
+       EXPECT_EQ(s.getInt("Options", "Language", -1), static_cast<int>(kEnglish)) << "not started in English";
+     },
+     false},
+    {"NewGameQuestion", noSettings,
+     [](const Session&) { return waitFor([] { return shown("Zorvan"); }, 60); }, nothingMore, false, false},
+    {"Pondering",
+     [](const Session&, CProfileStore& s) {
+       s.writeInt("Options", "Sound", 1);
+       s.writeInt("Options", "Ponder", 1);
+       // Each move of the computer is kept as it is played.
+       s.writeInt("Options", "Save on each move", 1);
+     },
+     [](const Session& session) {
+       fs::remove(session.autosave);
+       // Thinking: Ponder, Permanent analysis, Show computed moves, Chess
+       // engine configuration, Play on the current position. The computer's
+       // move is heard and kept; then it ponders.
+       return menuCommand("alt+t", {"Down", "Down", "Down", "Down"}, [&] { return fs::exists(session.autosave); });
+     },
+     nothingMore},
+};
+
+// GTK is already loaded by wx; the test looks its functions up as the
+// program does.
+template <typename F>
+F gtkFunction(const char* name) {
+  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
+}
+
+// Where the arrow of toolbar button `id` stands in the top-level window that
+// holds the bar, once the toolkit has given the button its place: the X
+// client window the window manager frames.
+std::optional<wxPoint> arrowInWindow(const wxToolBar& bar, int id) {
+  struct Allocation {
+    int x, y, width, height;
+  };
+  static const auto nth = gtkFunction<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
+  static const auto allocationOf = gtkFunction<void (*)(void*, Allocation*)>("gtk_widget_get_allocation");
+  static const auto toplevelOf = gtkFunction<void* (*)(void*)>("gtk_widget_get_toplevel");
+  static const auto mapped = gtkFunction<int (*)(void*)>("gtk_widget_get_mapped");
+  static const auto translate =
+      gtkFunction<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
+  const int position = bar.GetToolPos(id);
+  if (!nth || !allocationOf || !toplevelOf || !mapped || !translate || position == wxNOT_FOUND ||
+      bar.GTKGetToolbar() == nullptr) {
+    return std::nullopt;
+  }
+  void* item = nth(static_cast<void*>(bar.GTKGetToolbar()), position);
+  if (item == nullptr || !mapped(item)) return std::nullopt;
+  Allocation a{};
+  allocationOf(item, &a);
+  // A button not yet placed has the toolkit's 1 x 1 placeholder.
+  int x = 0, y = 0;
+  if (a.width <= 1 || a.height <= 1 || !translate(item, toplevelOf(item), 0, 0, &x, &y)) return std::nullopt;
+  // The arrow ends the button.
+  return wxPoint(x + a.width - 6, y + a.height / 2);
+}
+
+// Where the arrow of a toolbar drop-down stands in the frame's client
+// window, found on a frame of the same settings in this process: the real
+// program lays its toolbars out the same way.
+std::optional<wxPoint> dropDownArrowInFrame() {
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  if (frame == nullptr) return std::nullopt;
+  const auto measured = [frame]() -> std::optional<wxPoint> {
+    if (!frame->IsShown() || awaitingWindowManager(frame) || !test::serverWindowOf(frame).viewable) return std::nullopt;
+    for (const ToolbarShape& shape : kToolbarShapes) {
+      const wxToolBar* bar = frame->toolbars().bar(shape.kind);
+      if (bar == nullptr || !bar->IsShown()) continue;
+      if (const auto arrow = arrowInWindow(*bar, toWxId(kCommandBoardStyle))) return arrow;
+    }
+    return std::nullopt;
+  };
+  // The frame lays its bars out again as the window manager frames it: the
+  // place is taken once it has held for a while.
+  std::optional<wxPoint> arrow;
+  int held = 0;
+  waitFor([&] {
+    const std::optional<wxPoint> now = measured();
+    held = now && now == arrow ? held + 1 : 0;
+    arrow = now;
+    if (held == 0) wxMilliSleep(50);
+    return held >= 10;
+  });
+  frame->Close(true);
+  waitFor([] { return mainFrame() == nullptr; });
+  return arrow;
+}
+
+void writeCommonSettings(CProfileStore& s) {
+  s.writeInt("Options", "Language", static_cast<int>(kEnglish));
+  s.writeInt("Options", "Sound", 0);
+  s.writeInt("Options", "Ponder", 0);
+  s.writeInt("Options", "HTSize", 1);
+  s.writeInt("Options", "Board size", 1);
+  for (const char* window : {"ThinkingWindow", "ClockWindow", "BarGraphWindow", "GameListWindow"})
+    s.writeInt("Options", window, 0);
+}
+
+// One program from its start to its end: the loop opened, the signal sent.
+void closeFromLoop(const LoopRow& row, Session& session, int signal) {
+  fs::remove(settingsFilePath(kPlayerProgramKey));
+  fs::remove_all(session.files);
+  fs::create_directories(session.files);
   {
     CProfileStore s;
     ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    s.writeInt("Options", "Sound", 1);
-    s.writeInt("Options", "Ponder", 1);
-    // Each move of the computer is written where the next start finds it.
-    s.writeInt("Options", "Save on each move", 1);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "Board size", 1);
-    for (const char* window : {"ThinkingWindow", "ClockWindow", "BarGraphWindow", "GameListWindow"}) s.writeInt("Options", window, 0);
+    writeCommonSettings(s);
+    row.prepare(session, s);
     ASSERT_TRUE(s.close());
   }
-  const fs::path autosave = programDataFolder() / cc::kAutosaveFileName;
-  // Under the sanitizers the program's own exit reports the toolkit's caches
-  // as leaks and fails: it is told of them as the test programs are.
-  const fs::path suppressions = home.path() / "leak-suppressions";
-  std::ofstream(suppressions) << test::toolkitLeakSuppressions();
-  cc::test::EnvironmentVariable leakOptions("LSAN_OPTIONS");
-  leakOptions.set("suppressions=" + suppressions.string());
+  if (row.unreadableSettings) {
+    // Larger than any settings file the program writes: it is not read.
+    std::ofstream padded(settingsFilePath(kPlayerProgramKey), std::ios::app);
+    const std::string line = "; " + std::string(1021, '.') + "\n";
+    for (std::uintmax_t written = 0; written <= kLargestSettingsFile; written += line.size()) padded << line;
+  }
+  fs::remove(session.autosave);
+  if (row.gameKept) {
+    cc::test::setStartPosition();
+    ASSERT_EQ(cc::writeBinaryGame(session.autosave, cc::defaultGameHeader, 7), 0);
+  }
+
+  cc::test::ChildProgram program(ZORVANMASTER_PATH, {});
+  ASSERT_TRUE(program.started());
   // A program that outlives a failed check is ended, so that the session
   // fails instead of waiting for it.
   struct EndedAtLast {
@@ -81,63 +404,92 @@ TEST(TerminationSignalSession, OnTheManagersDisplay) {
     ~EndedAtLast() {
       if (!program.ended()) ::kill(program.pid(), SIGKILL);
     }
-  };
-  const auto endedWell = [](cc::test::ChildProgram& program) {
-    if (!waitFor([&] { return program.ended(); }, 60)) {
-      ADD_FAILURE() << "the program goes on";
-      return false;
-    }
-    return program.wait() == 0;
-  };
+  } const guard{program};
 
-  {
-    SCOPED_TRACE("SIGINT while the first start's question waits");
-    cc::test::ChildProgram program(ZORVANMASTER_PATH, {});
-    ASSERT_TRUE(program.started());
-    const EndedAtLast guard{program};
-    ASSERT_TRUE(waitFor([] { return shown("Zorvan"); }, 60)) << "the first start's \"New Game ?\" did not show";
-    ASSERT_FALSE(framePlacementStored());
-    ASSERT_EQ(::kill(program.pid(), SIGINT), 0);
-    EXPECT_TRUE(endedWell(program)) << "the program did not end as by its close box";
-    EXPECT_TRUE(framePlacementStored()) << "the settings were not stored";
-    EXPECT_TRUE(fs::exists(autosave)) << "the game was not kept";
-  }
-
-  {
-    SCOPED_TRACE("SIGTERM once sounds have played, while the computer ponders");
-    cc::test::ChildProgram program(ZORVANMASTER_PATH, {});
-    ASSERT_TRUE(program.started());
-    const EndedAtLast guard{program};
-    // The kept game comes back without a question.
+  if (row.afterTheFrame) {
     ASSERT_TRUE(waitFor([] { return shown(kMainWindowTitle); }, 60)) << "the frame did not show";
+    ASSERT_TRUE(row.open(session)) << "the loop did not show";
     // Both are written again by the close.
-    fs::remove(autosave);
+    fs::remove(session.autosave);
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeString(kPlacementSection, nullptr, nullptr);
+    ASSERT_TRUE(s.close());
+  } else {
+    ASSERT_TRUE(row.open(session)) << "the loop did not show";
+  }
+  ASSERT_FALSE(framePlacementStored());
+  const auto settingsBefore = fs::file_size(settingsFilePath(kPlayerProgramKey));
+
+  ASSERT_EQ(::kill(program.pid(), signal), 0);
+  ASSERT_TRUE(waitFor([&] { return program.ended(); }, 60)) << "the program goes on";
+  EXPECT_EQ(program.wait(), 0) << "the program did not end as by its close box";
+  EXPECT_TRUE(fs::exists(session.autosave)) << "the game was not kept";
+  if (row.unreadableSettings) {
+    EXPECT_EQ(fs::file_size(settingsFilePath(kPlayerProgramKey)), settingsBefore)
+        << "the settings file it could not read was written over";
+  } else {
+    EXPECT_TRUE(framePlacementStored()) << "the settings were not stored";
+  }
+  row.check(session);
+}
+
+constexpr const char* kRowVariable = "ZM_TERMINATION_LOOP";
+
+TEST(TerminationSignals, CloseTheProgramAsItsCloseBoxDoesFromEveryLoop) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
+  // Each kind of loop on a display of its own, a few at once.
+  std::vector<test::ManagedDisplay> displays;
+  for (const LoopRow& row : kLoopRows) {
+    test::ManagedDisplay display;
+    display.environment.push_back(std::string(kRowVariable) + "=" + row.name);
+    displays.push_back(display);
+  }
+  const test::TemporaryConfigHome outputs;
+  test::runInChildrenUnderWindowManager("TerminationSignalSession.OnTheManagersDisplay", displays, 240, 4,
+                                        outputs.path());
+}
+
+TEST(TerminationSignalSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the children of TerminationSignals";
+  const char* name = std::getenv(kRowVariable);
+  ASSERT_NE(name, nullptr);
+  const LoopRow* found = nullptr;
+  for (const LoopRow& r : kLoopRows) {
+    if (name == std::string(r.name)) found = &r;
+  }
+  ASSERT_NE(found, nullptr) << name;
+  const LoopRow& row = *found;
+  SCOPED_TRACE(row.name);
+  ASSERT_TRUE(test::ensureGuiApp());
+  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
+  test::TemporaryConfigHome home;
+  const cc::test::GameGuard engine;
+  const cc::test::ZobristTablesGuard keys;
+  Session session{home.path() / "games", programDataFolder() / cc::kAutosaveFileName, {}};
+  fs::create_directories(session.autosave.parent_path());
+  // Under the sanitizers the program's own exit reports the toolkit's caches
+  // as leaks and fails: it is told of them as the test programs are.
+  const fs::path suppressions = home.path() / "leak-suppressions";
+  std::ofstream(suppressions) << test::toolkitLeakSuppressions();
+  cc::test::EnvironmentVariable leakOptions("LSAN_OPTIONS");
+  leakOptions.set("suppressions=" + suppressions.string());
+
+  if (row.dropDown) {
     {
       CProfileStore s;
       ASSERT_TRUE(s.open(kPlayerProgramKey));
-      s.writeString(kPlacementSection, nullptr, nullptr);
+      writeCommonSettings(s);
       ASSERT_TRUE(s.close());
     }
-    ASSERT_FALSE(framePlacementStored());
-    // Thinking: Ponder, Permanent analysis, Show computed moves, Chess engine
-    // configuration, Play on the current position. The computer's move is
-    // heard and kept; then it ponders.
-    bool moved = false;
-    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
-      // Keys chained after a search would go to the window found as sent
-      // events, which the toolkit ignores: they are typed apart.
-      test::xdotool({"search", "--sync", "--onlyvisible", "--name", std::string("^") + kMainWindowTitle + "$",
-                     "windowactivate", "--sync"});
-      ASSERT_TRUE(waitFor(test::xdotoolIdle));
-      test::xdotool({"key", "alt+t", "sleep", "0.8", "key", "--delay", "150", "Down", "Down", "Down", "Down", "Return"});
-      moved = waitFor([&] { return test::xdotoolIdle() && fs::exists(autosave); }, 30);
-    }
-    ASSERT_TRUE(moved) << "the computer did not play";
-    fs::remove(autosave);
-    ASSERT_EQ(::kill(program.pid(), SIGTERM), 0);
-    EXPECT_TRUE(endedWell(program)) << "the program did not end as by its close box";
-    EXPECT_TRUE(framePlacementStored()) << "the settings were not stored";
-    EXPECT_TRUE(fs::exists(autosave)) << "the game was not kept";
+    const std::optional<wxPoint> arrow = dropDownArrowInFrame();
+    ASSERT_TRUE(arrow.has_value()) << "no drop-down button shown";
+    session.dropDownArrow = *arrow;
+  }
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    closeFromLoop(row, session, signal);
   }
 }
 

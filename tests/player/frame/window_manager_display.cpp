@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,16 +75,23 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   bool started() const { return pid_ > 0; }
+  static constexpr int kRunning = -2;
+  // Its exit status once it has ended, kRunning before; -1 when a signal
+  // ended it.
+  int poll() {
+    if (reaped_) return status_;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return kRunning;
+    reaped_ = true;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status_;
+  }
   // The exit status once the program has ended within `seconds`; -1 when it
   // had to be ended.
   int wait(int seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        reaped_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
+      if (const int status = poll(); status != kRunning) return status;
       ::usleep(20'000);
     }
     return -1;
@@ -89,44 +100,121 @@ class Child {
  private:
   pid_t pid_ = -1;
   bool reaped_ = false;
+  int status_ = -1;
 };
 
 }  // namespace
 
 bool isWindowManagerChild() { return std::getenv(kChildVariable) != nullptr; }
 
+namespace {
+
+// An X server with openbox on it and a child of this program on that
+// display, ended with the object.
+class ManagedChild {
+ public:
+  // The child's output goes to `output` when given, else to this program's.
+  bool start(const std::string& test, const ManagedDisplay& screen, const std::filesystem::path& output = {}) {
+    const auto xvfb = onPath("Xvfb");
+    const auto openbox = onPath("openbox");
+    // The server writes the number of the display it found free.
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    server_ = std::make_unique<Child>(
+        std::vector<std::string>{xvfb.string(), "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                                 std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
+                                 "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{}, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    std::string number;
+    char c = 0;
+    while (server_->started() && ::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(pipeEnds[0]);
+    if (!server_->started() || number.empty()) {
+      problem_ = "the X server did not start";
+      return false;
+    }
+    const std::string display = "DISPLAY=:" + number;
+    manager_ = std::make_unique<Child>(std::vector<std::string>{openbox.string()}, std::vector<std::string>{display});
+    std::vector<std::string> environment = {display, std::string(kChildVariable) + "=1"};
+    environment.insert(environment.end(), screen.environment.begin(), screen.environment.end());
+    posix_spawn_file_actions_t childActions;
+    posix_spawn_file_actions_init(&childActions);
+    if (!output.empty()) {
+      posix_spawn_file_actions_addopen(&childActions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      posix_spawn_file_actions_adddup2(&childActions, STDOUT_FILENO, STDERR_FILENO);
+    }
+    child_ = std::make_unique<Child>(std::vector<std::string>{"/proc/self/exe", "--gtest_filter=" + test}, environment,
+                                     &childActions);
+    posix_spawn_file_actions_destroy(&childActions);
+    if (!manager_->started() || !child_->started()) {
+      problem_ = "openbox or the child did not start";
+      return false;
+    }
+    return true;
+  }
+  const std::string& problem() const { return problem_; }
+  Child& child() { return *child_; }
+
+ private:
+  // Ended in the reverse order: the child before its display.
+  std::unique_ptr<Child> server_, manager_, child_;
+  std::string problem_;
+};
+
+bool haveServerAndManager() { return !onPath("Xvfb").empty() && !onPath("openbox").empty(); }
+
+}  // namespace
+
 void runInChildUnderWindowManager(const std::string& test, int seconds, const ManagedDisplay& screen) {
-  const auto xvfb = onPath("Xvfb");
-  const auto openbox = onPath("openbox");
-  if (xvfb.empty() || openbox.empty()) GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
+  if (!haveServerAndManager()) GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
+  ManagedChild run;
+  ASSERT_TRUE(run.start(test, screen)) << run.problem();
+  EXPECT_EQ(run.child().wait(seconds), 0) << test << " under openbox failed (its output is above)";
+}
 
-  // The server writes the number of the display it found free.
-  int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  Child server({xvfb.string(), "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
-                std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
-                "-nolisten", "tcp", "-noreset"},
-               {}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(pipeEnds[1]);
-  ASSERT_TRUE(server.started());
-  std::string number;
-  char c = 0;
-  while (::read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
-  ::close(pipeEnds[0]);
-  ASSERT_FALSE(number.empty()) << "the X server did not start";
-  const std::string display = "DISPLAY=:" + number;
-
-  Child manager({openbox.string()}, {display});
-  ASSERT_TRUE(manager.started());
-  std::vector<std::string> environment = {display, std::string(kChildVariable) + "=1"};
-  environment.insert(environment.end(), screen.environment.begin(), screen.environment.end());
-  Child child({"/proc/self/exe", "--gtest_filter=" + test}, environment);
-  ASSERT_TRUE(child.started());
-  EXPECT_EQ(child.wait(seconds), 0) << test << " under openbox failed (its output is above)";
+void runInChildrenUnderWindowManager(const std::string& test, const std::vector<ManagedDisplay>& screens, int seconds,
+                                     std::size_t atOnce, const std::filesystem::path& outputFolder) {
+  if (!haveServerAndManager()) GTEST_SKIP() << "needs Xvfb and openbox (scripts/install-deps)";
+  struct Running {
+    std::size_t index;
+    std::unique_ptr<ManagedChild> run;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  std::vector<Running> running;
+  const auto output = [&](std::size_t index) { return outputFolder / ("child-" + std::to_string(index) + ".log"); };
+  const auto finish = [&](Running& r, int status) {
+    if (status == 0) return;
+    std::ifstream in(output(r.index));
+    ADD_FAILURE() << test << " under openbox failed for child " << r.index << "; its output:\n"
+                  << std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::size_t next = 0;
+  while (next < screens.size() || !running.empty()) {
+    while (next < screens.size() && running.size() < std::max<std::size_t>(atOnce, 1)) {
+      auto run = std::make_unique<ManagedChild>();
+      if (!run->start(test, screens[next], output(next))) {
+        ADD_FAILURE() << run->problem();
+      } else {
+        running.push_back({next, std::move(run), std::chrono::steady_clock::now() + std::chrono::seconds(seconds)});
+      }
+      ++next;
+    }
+    for (auto r = running.begin(); r != running.end();) {
+      const int status = r->run->child().poll();
+      if (status == Child::kRunning && std::chrono::steady_clock::now() < r->deadline) {
+        ++r;
+        continue;
+      }
+      finish(*r, status);
+      r = running.erase(r);
+    }
+    ::usleep(50'000);
+  }
 }
 
 std::vector<unsigned long> windowProperty(unsigned long window, const char* name, long count) {

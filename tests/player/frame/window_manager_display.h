@@ -4,6 +4,8 @@
 // run is left as it was.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@ struct ManagedDisplay {
 // child of this program on that display, and fails unless it passes within
 // `seconds`. Skips when Xvfb or openbox is missing.
 void runInChildUnderWindowManager(const std::string& test, int seconds = 120, const ManagedDisplay& display = {});
+// The same for several children at once, one on each display of `displays`
+// (its environment tells the child what to do), at most `atOnce` running at
+// a time; each child's output goes to a file in `outputFolder`, shown when it
+// fails.
+void runInChildrenUnderWindowManager(const std::string& test, const std::vector<ManagedDisplay>& displays, int seconds,
+                                     std::size_t atOnce, const std::filesystem::path& outputFolder);
 
 // Flushes the toolkit's events until `condition` holds; false after
 // `seconds`, generous because a loaded machine (CI runs every test at once)
