@@ -38,6 +38,7 @@
 #include "cc_engine/little_endian.h"
 #include "cc_engine/search/opening_book.h"
 #include "fuzz/fuzz_setup.h"
+#include "tests/records/remarked_games.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 
@@ -442,5 +443,8 @@ int main(int argc, char** argv) {
   writeDatabaseSeeds(root / "database_fuzzer");
   writeSettingsSeeds(root / "settings_fuzzer", root / "tomesmith_settings_fuzzer");
   writeEndgameSeeds(root / "endgame_files_fuzzer");
+  // Real games with remarks, comments, variations, marks and damage, as the
+  // readers' tests make them.
+  test::writeRemarkedSeeds(root, 8, 78);
   return 0;
 }

@@ -74,7 +74,8 @@ OpenGameResult fromTextReader(TextReadResult r) {
 OpenGameResult fromXqnReader(XqnReadResult r) {
   switch (r) {
     case XqnReadOk: return OpenGameLoaded;
-    case XqnReadMovesSkipped: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameLoaded;
+    case XqnReadMovesSkipped:
+    case XqnReadStopped: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameLoaded;
     case XqnReadFirstMoveUnplayable: return gameLength == 0 ? OpenGameRefusedFirstMove : OpenGameNotRead;
     case XqnReadSecondMoveUnplayable: return OpenGameBadRecord;
     case XqnReadCannotOpen:

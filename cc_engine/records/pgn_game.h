@@ -15,14 +15,18 @@ namespace cc {
 // Replaces the current game by the file's, standing at its last move. A file
 // that cannot be opened or decoded leaves the game alone. A set-up position
 // the engine cannot play on gives a new game (TextReadBadPosition); both that
-// and a refused move are logged (TextReadRefusedMove). Braces comments are
-// passed over.
+// and a refused move are logged (TextReadRefusedMove). Remarks in braces,
+// ";" comments, variations, annotations and marks are passed over; a result
+// ends the moves, and so do the next game's tags.
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full);
 
 // Plays the movetext `text` on the current game; `algebraic` picks the
 // dialect. WXF movetext is read as the moves of a WXF file are
-// (parseTextGame): a refused move costs the rest of its line. In algebraic
-// movetext it ends the game before it. The game is left at its last move.
+// (parseTextGame): after a refused move, reading goes on where the file's
+// numbering shows the game's place again. In algebraic movetext a refused
+// move ends the game before it. Both read the file's moves in order, each
+// for the side that makes it (movetext_read.h). The game is left at its last
+// move.
 TextReadResult parsePgnMoves(std::string_view text, bool algebraic);
 
 // The algebraic token forms, for the side to move on the working position;

@@ -8,12 +8,10 @@
 #include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
-#include "cc_engine/records/move_text_parse.h"
+#include "cc_engine/records/movetext_read.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/pgn_game.h"
-#include "cc_engine/records/read_move.h"
 #include "cc_engine/records/tag_line.h"
-#include "cc_engine/records/text_remarks.h"
 #include "cc_engine/records/wxf_game.h"
 
 namespace cc {
@@ -24,119 +22,6 @@ namespace {
 constexpr std::size_t kPgnFileBytes = 1 << 20;
 constexpr std::size_t kPgnMoveTextBytes = 39999;
 constexpr std::size_t kPgnLineBytes = 999;
-
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-constexpr std::string_view kDrawInHalves = "\xBD-\xBD";
-
-bool isDrawOrOpenResult(std::string_view token) { return token == kDrawInHalves || token == "*"; }
-
-// The algebraic movetext; WXF movetext is read as the moves of a WXF file are.
-class MoveTextReader {
- public:
-  explicit MoveTextReader(std::string_view text) : text_(text) {}
-
-  TextReadResult run() {
-    while (next()) {
-    }
-    gameLength = gamePly;
-    refreshGameBoard();
-    return result_;
-  }
-
- private:
-  // Reads one token; false at the end of the movetext.
-  bool next() {
-    skipSpaces();
-    if (at_ >= text_.size()) return false;
-    if (text_[at_] == '{') {
-      const std::size_t close = text_.find('}', at_);
-      const std::size_t lineEnd = text_.find('\n', at_);
-      if (close != std::string_view::npos &&
-          (close < lineEnd || laterRemarkEnd(text_.substr(at_ + 1)) != std::string_view::npos)) {
-        at_ = close + 1;
-        return true;
-      }
-      // Taking the text's end, or a later remark's, for the remark's would
-      // lose the moves up to it: the remark ends with its line.
-      logRemarkNeverClosed("PGN", fileMoveNumber_);
-      at_ = lineEnd == std::string_view::npos ? text_.size() : lineEnd + 1;
-      return true;
-    }
-    std::size_t end = at_;
-    while (end < text_.size() && !isSpace(text_[end]) && text_[end] != '{') ++end;
-    std::string_view word = text_.substr(at_, end - at_);
-    if (isDrawOrOpenResult(word)) return false;
-    // Chinese movetext, numbers in full-width digits included; everything
-    // else of the text (tags, comments) keeps its bytes.
-    std::string ascii;
-    if (!isPlainAscii(word)) {
-      ascii = chineseMoveToAscii(word);
-      word = ascii;
-    }
-    if (word.empty()) return refuse(text_.substr(at_, end - at_));  // a cut character
-    if (digitValue(word.front()) >= 0) {
-      // A move number ("12." or "12...") or a result; a move may follow the
-      // number's dots without a blank.
-      if (const int number = moveNumberOfToken(word); number > 0) fileMoveNumber_ = number;
-      std::size_t digits = 0;
-      while (digits < word.size() && digitValue(word[digits]) >= 0) ++digits;
-      std::size_t dots = digits;
-      while (dots < word.size() && word[dots] == '.') ++dots;
-      if (dots == digits || dots == word.size()) {
-        at_ = end;
-        skipSpaces();
-        return !(at_ < text_.size() && text_[at_] == '{');
-      }
-      // Algebraic movetext is ASCII, where the word is the text itself.
-      at_ += dots;
-    }
-    return algebraicMove();
-  }
-
-  bool algebraicMove() {
-    std::size_t end = at_;
-    while (end < text_.size() && !isSpace(text_[end]) &&
-           std::string_view("+!?{#").find(text_[end]) == std::string_view::npos) {
-      ++end;
-    }
-    std::string token(text_.substr(at_, end - at_));
-    // The character that ends a token goes with it, but a comment stays for
-    // the next token to skip.
-    at_ = end < text_.size() && text_[end] != '{' ? end + 1 : end;
-    bool capture = false;
-    for (std::size_t i : {std::size_t{1}, std::size_t{2}}) {
-      if (!capture && token.size() > i && token[i] == 'x') {
-        token.erase(i, 1);
-        capture = true;
-      }
-    }
-    Move move;
-    switch (token.size()) {
-      case 2: move = parsePgnPawnMove(token); break;
-      case 3: move = parsePgnPieceMove(token, capture); break;
-      case 4: move = parsePgnMove(token); break;
-      default: return false;  // a doubled mark ("!?") ends the movetext
-    }
-    if (!playReadMove(move)) return refuse(token);
-    return true;
-  }
-
-  bool refuse(std::string_view token) {
-    logRefusedMove("PGN", token.substr(0, 16));
-    result_ = TextReadRefusedMove;
-    return false;
-  }
-
-  void skipSpaces() {
-    while (at_ < text_.size() && isSpace(text_[at_])) ++at_;
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;
-  int fileMoveNumber_ = 0;  // the last move number the text wrote
-  TextReadResult result_ = TextReadOk;
-};
 
 class TagReader {
  public:
@@ -193,7 +78,13 @@ class TagReader {
 
 TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
   if (!algebraic) return parseTextGame(text, TextSection::Moves);
-  return MoveTextReader(text).run();
+  MovetextOptions options;
+  options.dialect = MoveDialect::Algebraic;
+  options.format = "PGN";
+  // The next game's tags end the moves.
+  options.line = [](std::string_view line) { return line.starts_with('[') ? MovetextLine::End : MovetextLine::Moves; };
+  const MovetextRead read = readMovetext(text, options);
+  return read.refused || read.shortRead ? TextReadRefusedMove : TextReadOk;
 }
 
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full) {

@@ -32,7 +32,9 @@ TextReadResult readTaggedText(const std::filesystem::path& path, std::size_t lim
     halves += "1/2";
     at = half + kUtf8Half.size();
   }
-  return convertUtf8To("GBK", halves, text) ? TextReadOk : TextReadBadEncoding;
+  if (!convertUtf8To("GBK", halves, text)) return TextReadBadEncoding;
+  if (isCodePageTextAfterAll(halves, text)) text = std::move(raw);
+  return TextReadOk;
 }
 
 bool tagValue(std::string_view line, std::string_view tag, std::string_view& value) {

@@ -74,6 +74,17 @@ std::string repairedUtf8(std::string_view text) {
 
 }  // namespace
 
+bool isCodePageTextAfterAll(std::string_view utf8, std::string_view converted) {
+  bool onlyTwoBytes = true;
+  for (std::size_t i = 0; i < utf8.size() && onlyTwoBytes;) {
+    bool cut = false;
+    const std::size_t length = std::max<std::size_t>(1, utf8CharacterLength(utf8.substr(i), cut));
+    onlyTwoBytes = length <= 2;
+    i += length;
+  }
+  return onlyTwoBytes && std::count(converted.begin(), converted.end(), '?') > std::count(utf8.begin(), utf8.end(), '?');
+}
+
 bool isValidUtf8(std::string_view text, bool allowCutEnd) {
   for (std::size_t i = 0; i < text.size();) {
     bool cut = false;
@@ -184,8 +195,10 @@ TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit
   // A file cut short (by the limit or before it reached the disk), or one
   // with a stray byte, keeps what is whole: the moves before the damage read
   // as in any other damaged file.
-  if (!isValidUtf8(bytes)) bytes = repairedUtf8(bytes);
+  const std::string raw = isValidUtf8(bytes) ? std::string() : bytes;
+  if (!raw.empty()) bytes = repairedUtf8(bytes);
   if (!convertUtf8To(charset, bytes, out)) return TextReadBadEncoding;
+  if (isCodePageTextAfterAll(bytes, out)) out = raw.empty() ? std::move(bytes) : raw;
   return TextReadOk;
 }
 

@@ -36,6 +36,14 @@ bool isValidUtf8(std::string_view text, bool allowCutEnd = false);
 constexpr std::size_t kUtf8CharactersPerDamage = 4;
 bool readsAsUtf8(std::string_view text);
 
+// Whether text that reads as UTF-8 is code-page text all the same: every
+// character it holds beyond ASCII is two bytes long, as a Chinese character
+// of GBK is, and converting it to the code page (`converted`) loses one of
+// them. Two-byte UTF-8 holds letters of other alphabets, which a game file
+// in the code page could not have carried anyway; a few Chinese characters
+// of GBK read as such letters (帅, CB A7, as U+02E7).
+bool isCodePageTextAfterAll(std::string_view utf8, std::string_view converted);
+
 // Converts UTF-8 text to `charset` ("GBK", "CP1252", ...); a character that
 // has no form in it becomes '?'. False when the text is not UTF-8 or iconv
 // lacks the charset; `out` is then empty.

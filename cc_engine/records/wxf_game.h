@@ -20,13 +20,16 @@ constexpr std::size_t kTextCommentBytes = 12287;
 
 // Replaces the current game by the file's (a new game of mode `full`, then
 // the file's header, first position, moves and comments). A file that
-// cannot be opened or decoded leaves the game as it was. A move that the
-// position refuses is logged and costs the rest of its line; the moves of
-// the next lines are still tried (TextReadRefusedMove). A remark in braces
-// runs to its "}" over lines; one that no later line closes before the end
-// mark ends with its own line, and the log says so. A file longer than the
-// bytes read is logged as cut after the last move read. The game stands at
-// its last move.
+// cannot be opened or decoded leaves the game as it was. The moves are read
+// as movetext_read.h says: the file's moves in order, each for the side that
+// makes it there. A move that the position refuses is logged, and the moves
+// after it are passed over up to a number that shows the game's place again
+// (TextReadRefusedMove); numbering that shows another place stops the
+// reading, logged. A remark in braces runs to its "}" over lines; one that no
+// later line closes before the end mark ends with its own line, and the log
+// says so. A file longer than the bytes read is logged as cut after the last
+// move read, one without its end mark as perhaps cut short. The game stands
+// at its last move.
 TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t full);
 
 // Where a text starts: with the header of a file of its own, or already

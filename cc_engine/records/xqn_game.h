@@ -17,14 +17,18 @@ enum XqnReadResult : int {
   XqnReadSecondMoveUnplayable = 2,  // the same for a line's second move
   XqnReadCannotOpen = 3,
   XqnReadBadEncoding = 4,
-  XqnReadMovesSkipped = 5,  // read to its end, passing over moves that break the movement rules
+  XqnReadMovesSkipped = 5,  // passing over moves that break the movement rules (logged)
+  XqnReadStopped = 6,       // stopped where the file's numbering left the game's moves (logged)
 };
 
 // Replaces the current game by the file's: players and date (in pinyin when
 // the name table knows them), result and moves, standing at the last move. A
 // file that cannot be opened or decoded leaves the game alone. A move that
-// breaks the movement rules is logged and passed over; one the move maker
-// refuses ends the game before it.
+// breaks the movement rules is logged and passed over, and so are the moves
+// after it up to a line whose number finds the game's place again (none:
+// reading stops there, logged); one the move maker refuses ends the game
+// before it, logged. A line whose number is not the game's next move stops
+// the reading too.
 XqnReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full);
 
 // The moves of a move line, found but not played: one, or two when the line

@@ -13,6 +13,7 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
+#include "cc_engine/records/move_order.h"
 #include "cc_engine/records/move_text_parse.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
@@ -139,21 +140,47 @@ XqnMovePair parseXqnMovePair(std::string_view line, bool ranksFromOne) {
 
 namespace {
 
+// The first blank-separated word of `s`, and `s` past it and the blanks after it.
+std::string_view takeWord(std::string_view& s) {
+  s = skipBlanks(s);
+  const std::string_view word = s.substr(0, s.find_first_of(" \t"));
+  s = skipBlanks(s.substr(word.size()));
+  return word;
+}
+
+// Whether text passed over holds what reads as moves: a move number or a
+// coordinate move ("h2-e2", "h2e2").
+bool holdsMoves(std::string_view text) {
+  while (!text.empty()) {
+    const std::string_view word = takeWord(text);
+    if (word.empty()) break;
+    if (moveNumberOfToken(word)) return true;
+    std::string squares;
+    for (char c : word)
+      if (c != '-' && c != 'x' && c != 'X') squares += c;
+    if (squares.size() == 4 && parseMxqMove(squares) != 0) return true;
+  }
+  return false;
+}
+
 class XqnReader {
  public:
   explicit XqnReader(std::string path) : path_(std::move(path)) {}
 
   XqnReadResult run(std::string_view text) {
-    while (!text.empty() && result_ == XqnReadOk && !full_) {
+    while (!text.empty() && result_ == XqnReadOk && !full_ && !order_.stopped()) {
       const std::size_t end = text.find('\n');
       std::string_view line = withoutTrailingCr(text.substr(0, end));
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
       if (line.size() > kXqnLineBytes) line = line.substr(0, kXqnLineBytes);
       if (!line.empty()) readLine(line);
     }
+    order_.finish();
     gameLength = gamePly;
     refreshGameBoard();
-    return result_ == XqnReadOk && skipped_ ? XqnReadMovesSkipped : result_;
+    if (result_ != XqnReadOk) return result_;
+    if (skipped_) return XqnReadMovesSkipped;
+    return order_.shortRead() ? XqnReadStopped : XqnReadOk;
   }
 
  private:
@@ -161,15 +188,28 @@ class XqnReader {
     if (line.front() != '[') return readMoveLine(line);
     std::string_view value;
     if (line.starts_with("[Score ")) {
-      // Bracketed notes around the moves of a score line are dropped.
+      // Bracketed notes around the moves of a score line are dropped; a
+      // bracket never closed hides the rest of its line.
       std::string rest;
       int depth = 0;
-      for (char c : line) {
-        if (c == '[') ++depth;
-        else if (c == ']' && depth > 0) --depth;
-        else if (depth == 0) rest += c;
+      std::size_t open = 0;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '[') {
+          if (depth++ == 0) open = i;
+        } else if (c == ']' && depth > 0) {
+          --depth;
+        } else if (depth == 0) {
+          rest += c;
+        }
       }
       if (!rest.empty()) readMoveLine(rest);
+      if (depth > 0 && order_.mayRead()) {
+        const std::string what = "the bracket \"[\" of a score line at move " +
+                                 std::to_string(order_.placeNumber()) + " is never closed";
+        if (holdsMoves(line.substr(open + 1))) order_.hidden(what, true);
+        else order_.say(what + "; it ends with its line");
+      }
     } else if (tagValue(line, "Red", value)) {
       copyPlayerName(gameHeader.redPlayer, value);
     } else if (tagValue(line, "Black", value)) {
@@ -184,6 +224,18 @@ class XqnReader {
   }
 
   void readMoveLine(std::string_view line) {
+    // The line's number says whose move its first one is.
+    std::string_view words = line;
+    std::string_view first = takeWord(words);
+    std::size_t length = 0;
+    if (const auto number = moveNumberOfToken(first, &length)) {
+      if (!order_.number(*number, first.substr(0, length))) return;
+      first.remove_prefix(length);
+      if (first.empty()) first = takeWord(words);
+    }
+    std::string_view second = words;
+    while (!second.empty() && second.find_first_of(" \t") != std::string_view::npos) takeWord(second);
+
     XqnMovePair pair = parseXqnMovePair(line, ranksFromOne_);
     if (pair.count == 0) return;
     if (gamePly == 0) {
@@ -192,19 +244,23 @@ class XqnReader {
       ranksFromOne_ = !validateUserMove(pair.first, sideToMove, board);
       if (ranksFromOne_) pair = parseXqnMovePair(line, true);
     }
-    if (!play(pair.first, line, XqnReadFirstMoveUnplayable)) return;
+    if (!play(pair.first, first, line, XqnReadFirstMoveUnplayable)) return;
     if (pair.count != 2) return;
     // The opening is named after the first move of each line only.
     const std::uint32_t opening = currentOpening;
-    play(pair.second, line, XqnReadSecondMoveUnplayable);
+    play(pair.second, second, line, XqnReadSecondMoveUnplayable);
     currentOpening = opening;
   }
 
-  // False when reading stops.
-  bool play(Move move, std::string_view line, XqnReadResult unplayable) {
+  // False when reading stops. `text` is the move as the line writes it.
+  bool play(Move move, std::string_view text, std::string_view line, XqnReadResult unplayable) {
+    if (!order_.mayRead()) return !order_.stopped();  // part of the text a lost ply leaves behind
     switch (tryReadMove(move)) {
-      case ReadMove::Played: return true;
-      case ReadMove::Unplayable: result_ = unplayable; return false;
+      case ReadMove::Played: order_.played(); return true;
+      case ReadMove::Unplayable:
+        result_ = unplayable;
+        order_.refused(text.substr(0, 16), AfterLoss::Stop, false);
+        return false;
       case ReadMove::BreaksTheRules: break;
     }
     // A game longer than the record is read as far as it fits, not refused
@@ -221,10 +277,13 @@ class XqnReader {
       appendLogLine(std::string(line));
       appendLogLine("pb loading file : illegal move\n");
     }
+    // The moves after it wait for a line whose number finds the game's place.
+    order_.refused(text.substr(0, 16), AfterLoss::FindPlace, false);
     return true;
   }
 
   std::string path_;
+  FileMoveOrder order_{"XQN"};
   bool ranksFromOne_ = false;
   bool full_ = false;
   bool skipped_ = false;

@@ -166,9 +166,11 @@ TEST_F(XqnGame, ACharacterTheCodePageLacksCostsOnlyThatCharacter) {
   EXPECT_EQ(gameMoves(), (std::vector<std::string>{"h2e2"}));
 }
 
-// A move that breaks the movement rules is logged and passed over, the rest
-// of its line still read; one the move maker refuses (its own king left in
-// check) stops the reading, with the result saying which move of the line.
+// A move that breaks the movement rules is logged and passed over, and so
+// is the rest up to a line whose number shows the game's place again; a line
+// numbered for another place stops the reading, said in the log. One the move
+// maker refuses (its own king left in check) stops the reading, with the
+// result saying which move of the line, and the log names it.
 TEST_F(XqnGame, RefusedMovesAsTheFormatSays) {
   struct Case {
     const char* name;
@@ -179,22 +181,30 @@ TEST_F(XqnGame, RefusedMovesAsTheFormatSays) {
   };
   const Case cases[] = {
       {"skipped.xqn",
-       // h0-e5 is no horse move: skipped, h0-g2 after it played; a9-a0 runs
-       // through black's own pawn.
+       // h0-e5 is no horse move: passed over with the line, which the next
+       // line writes anew; a9-a0 runs through black's own pawn, the file's
+       // last move.
+       "1. h2-e2 h9-g7\n2. h0-e5 i9-h9\n2. h0-g2 i9-h9\n3. i0-h0 a9-a0\n",
+       XqnReadMovesSkipped,
+       {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0"},
+       {"pb loading file =@ : (2. h0-e5 i9-h9), ", "3. i0-h0 a9-a0", "pb loading file : illegal move\n",
+        "XQN game: black's move 3 \"a9-a0\" is refused; reading stopped"}},
+      {"out of step.xqn",
+       // After h0-e5, h0-g2 is no move of black's, and line 3 is not move 2.
        "1. h2-e2 h9-g7\n2. h0-e5 h0-g2\n3. i9-h9\n4. i0-h0 a9-a0\n5. h9-h8\n",
        XqnReadMovesSkipped,
-       {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "h9h8"},
-       {"pb loading file =@ : (2. h0-e5 h0-g2), ", "4. i0-h0 a9-a0", "pb loading file : illegal move\n"}},
+       {"h2e2", "h9g7"},
+       {"pb loading file =@ : (2. h0-e5 h0-g2), ", "XQN game: red's move 2 \"h0-e5\" is refused; reading stopped"}},
       {"fixture", fileBytes(fixture("refused_move.xqn")), XqnReadMovesSkipped,
        {"h2e2", "h9g7"},
-       {"pb loading file =@ : (2. h0-e5 i9-h9), ", "Red side cannot move black pieces !\r\n",
-        "2. h0-e5 i9-h9", "pb loading file : illegal move\n", "pb loading file =@ : (3. i0-h0), "}},
+       {"pb loading file =@ : (2. h0-e5 i9-h9), ", "XQN game: red's move 2 \"h0-e5\" is refused; reading stopped"}},
       // The cannon on e6 checks through the advisor black puts on e8.
       {"second.xqn", "1. h2-e2 h9-g7\n2. e2-e6 d9-e8\n3. h0-g2\n", XqnReadSecondMoveUnplayable,
-       {"h2e2", "h9g7", "e2e6"}, {}},
+       {"h2e2", "h9g7", "e2e6"}, {"XQN game: black's move 2 \"d9-e8\" is refused; reading stopped"}},
       // Black's cannon on e3 checks through the advisor red puts on e1.
       {"first.xqn", "1. h2-e2 h7-e7\n2. e2-e6 e7-e3\n3. d0-e1 h9-g7\n4. h0-g2\n",
-       XqnReadFirstMoveUnplayable, {"h2e2", "h7e7", "e2e6", "e7e3"}, {}},
+       XqnReadFirstMoveUnplayable, {"h2e2", "h7e7", "e2e6", "e7e3"},
+       {"XQN game: red's move 3 \"d0-e1\" is refused; reading stopped"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -422,13 +422,14 @@ TEST_F(OpenGameFile, AnIllegalMoveAfterTheLastPlyAGameHoldsIsRefusedNotCut) {
   struct Case {
     const char* name;
     OpenGameResult result;
-    const char* said;
+    std::vector<const char*> said;  // in each log line
   };
   const Case cases[] = {
-      {"long.wxf", OpenGameLoaded, "\"R9+9\" is refused"},
-      {"long.txt", OpenGameLoaded, "\"a0a9\" is refused"},
-      {"long.xqn", OpenGameLoaded, "pb loading file ="},
-      {"long.mxq", OpenGameBadRecord, nullptr},  // the record is no move: result 2, nothing logged
+      {"long.wxf", OpenGameLoaded, {"\"R9+9\" is refused"}},
+      {"long.txt", OpenGameLoaded, {"\"a0a9\" is refused"}},
+      // The format's own line for the move passed over, then where reading stopped.
+      {"long.xqn", OpenGameLoaded, {"pb loading file =", "move 601 \"a0-a9\" is refused; reading stopped"}},
+      {"long.mxq", OpenGameBadRecord, {}},  // the record is no move: result 2, nothing logged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -438,10 +439,9 @@ TEST_F(OpenGameFile, AnIllegalMoveAfterTheLastPlyAGameHoldsIsRefusedNotCut) {
     if (c.result == OpenGameLoaded) {
       EXPECT_EQ(gameMoves(), kept);
     }
-    ASSERT_EQ(host.log.size(), c.said ? 1u : 0u);
-    if (c.said) {
-      EXPECT_NE(host.log[0].find(c.said), std::string::npos) << host.log[0];
-    }
+    ASSERT_EQ(host.log.size(), c.said.size());
+    for (std::size_t i = 0; i < c.said.size(); ++i)
+      EXPECT_NE(host.log[i].find(c.said[i]), std::string::npos) << host.log[i];
   }
 }
 

@@ -128,9 +128,9 @@ TEST_F(PgnGame, AlgebraicTokens) {
   }
 }
 
-// WXF movetext is read as a WXF file's moves: a refused move costs the rest
-// of its line, and the next lines are still tried. Algebraic movetext ends
-// at a refused move.
+// WXF movetext is read as a WXF file's moves: after a refused move, reading
+// goes on only where the numbering shows the game's place again. Algebraic
+// movetext ends at a refused move.
 TEST_F(PgnGame, RefusedMoves) {
   struct Case {
     const char* name;
@@ -139,8 +139,9 @@ TEST_F(PgnGame, RefusedMoves) {
     std::size_t logLines;
   };
   const Case cases[] = {
-      {"fixture", fileBytes(fixture("refused_move.pgn")), {"h2e2", "h9g7", "h0g2"}, 2},
-      // R9+9 runs into its own pawn: h2+3 is dropped, the next line read.
+      // h9+7 is refused, and R1.2 after it is red's move 3, not black's 2.
+      {"fixture", fileBytes(fixture("refused_move.pgn")), {"h2e2", "h9g7", "h0g2"}, 1},
+      // R9+9 runs into its own pawn: h2+3 is passed over, the next line numbers move 2 anew.
       {"next line", "[Red \"A\"]\n1. C2.5 h8+7 2. R9+9 h2+3\n2. H2+3 r9.8\n", {"h2e2", "h9g7", "h0g2", "i9h9"}, 1},
       {"algebraic", "[Variant \"Xiangqi\"]\n1. Ce2 Hg7 2. Ra9 Rh9\n2. Hg2\n", {"b2e2", "h9g7"}, 1},
   };
@@ -163,6 +164,7 @@ TEST_F(PgnGame, AnAlgebraicRemarkNeverClosedEndsWithItsLine) {
     const char* movetext;
     std::vector<std::string> moves;
     const char* logged;  // the move number the log names; null: no log line
+    const char* stray = nullptr;  // the move number at a "}" that closes nothing, said as passed over
   };
   const std::vector<std::string> four = {"b2e2", "h9g7", "h0g2", "i9h9"};
   const std::vector<std::string> five = {"b2e2", "h9g7", "h0g2", "i9h9", "i0i1"};
@@ -170,7 +172,7 @@ TEST_F(PgnGame, AnAlgebraicRemarkNeverClosedEndsWithItsLine) {
       {"1. Ce2 Hg7 {a remark\n2. Hg2 Rh9\n", four, "1"},
       {"1. Ce2 Hg7 {a remark\n2. Hg2 Rh9 {good}\n3. Ri1\n", five, "1"},
       {"1. Ce2 Hg7 {a remark\n2. Hg2 Rh9\n{a note}\n3. Ri1\n", five, "1"},
-      {"1. Ce2 Hg7 2. Hg2 {one {two\nRh9 3. Ri1\n}\n", five, "2"},
+      {"1. Ce2 Hg7 2. Hg2 {one {two\nRh9 3. Ri1\n}\n", five, "2", "3"},
       {"Ce2 Hg7 Hg2 {a remark\nRh9 Ri1\n", five, "2"},
       {"1. Ce2 Hg7 {a remark\nover two lines Ri1} 2. Hg2 Rh9\n", four, nullptr},
   };
@@ -181,10 +183,11 @@ TEST_F(PgnGame, AnAlgebraicRemarkNeverClosedEndsWithItsLine) {
               TextReadOk);
     EXPECT_EQ(gameMoves(), c.moves);
     EXPECT_EQ(gamePly, static_cast<int>(c.moves.size()));
-    const std::vector<std::string> logged =
-        c.logged ? std::vector<std::string>{std::string("PGN game: the remark \"{\" at move ") + c.logged +
-                                            " is never closed; it ends with its line"}
-                 : std::vector<std::string>{};
+    std::vector<std::string> logged;
+    if (c.logged)
+      logged.push_back(std::string("PGN game: the remark \"{\" at move ") + c.logged +
+                       " is never closed; it ends with its line");
+    if (c.stray) logged.push_back(std::string("PGN game: \"}\" at move ") + c.stray + " is no move; passed over");
     EXPECT_EQ(host.log, logged);
   }
 }

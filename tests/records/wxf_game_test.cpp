@@ -208,44 +208,55 @@ std::vector<std::string> readStartGame(const char* text, TextReadResult result,
   return host.log;
 }
 
-// A refused move costs the rest of its line; the lines after it are still
-// read, each of their moves tried on the position the game has reached.
-TEST_F(TextGameRead, ARefusedMoveDropsTheRestOfItsLine) {
+// A refused move is a ply lost: the moves after it are passed over until the
+// file's numbering shows the game's place again (a line that numbers the same
+// move anew), and reading stops where the numbering shows another place. A
+// word that is no move is passed over and said; the moves after it are read.
+TEST_F(TextGameRead, ARefusedMoveIsReadPastOnlyWhereTheNumberingFindsThePlaceAgain) {
   struct Case {
     const char* text;
     TextReadResult result;
     std::vector<std::string> moves;
-    int refusals;  // log lines
+    std::vector<std::string> log;
   };
   const Case cases[] = {
-      // R9+9 runs into its own pawn: h2+3 after it is dropped, the next line read.
+      // R9+9 runs into its own pawn: h2+3 after it is passed over, the next
+      // line numbers move 2 again.
       {"START{\n 1. C2.5 h8+7 2. R9+9 h2+3\n 2. H2+3 R9.8\n}END\n", TextReadRefusedMove,
-       {"h2e2", "h9g7", "h0g2", "i9h9"}, 1},
-      // A later move no better than the first is refused in turn.
+       {"h2e2", "h9g7", "h0g2", "i9h9"},
+       {"Text game: red's move 2 \"R9+9\" is refused; what follows is skipped up to \"2.\""}},
+      // A later refusal whose place no number shows again stops the reading:
+      // R9.8 is red's move 3, not black's 2.
       {"START{\n 1. C2.5 h8+7\n 2. R9+9\n 2. H2+3 h8+7\n 3. R9.8\n}END\n", TextReadRefusedMove,
-       {"h2e2", "h9g7", "h0g2", "i9h9"}, 2},
-      // A word that is no move text costs the rest of its line, unlogged.
-      {"START{\n 1. C2.5 h8+7 2. H2+3 word H2+3\n 2. R9.8\n}END\n", TextReadOk,
-       {"h2e2", "h9g7", "h0g2", "i9h9"}, 0},
+       {"h2e2", "h9g7", "h0g2"},
+       {"Text game: red's move 2 \"R9+9\" is refused; what follows is skipped up to \"2.\"",
+        "Text game: black's move 2 \"h8+7\" is refused; reading stopped"}},
+      // The word is passed over; H2+3 after it is black's move 2, and the
+      // next line's move 2 is out of step.
+      {"START{\n 1. C2.5 h8+7 2. H2+3 word H2+3\n 2. R9.8\n}END\n", TextReadRefusedMove,
+       {"h2e2", "h9g7", "h0g2", "b9c7"},
+       {"Text game: the number \"2.\" stands where red's move 3 belongs; reading stopped",
+        "Text game: \"word\" at move 2 is no move; passed over"}},
       // A move may follow its number's dot with no blank.
-      {"START{\n 1.C2.5 h8+7 2.H2+3\n}END\n", TextReadOk, {"h2e2", "h9g7", "h0g2"}, 0},
+      {"START{\n 1.C2.5 h8+7 2.H2+3\n}END\n", TextReadOk, {"h2e2", "h9g7", "h0g2"}, {}},
       // A remark in braces over two lines: the move named in it is no move of
       // the game, and the moves after it on its last line are.
       {"START{\n 1. C2.5 h8+7 {better is\nH2+1 here} 2. H2+3 r9.8\n}END\n", TextReadOk,
-       {"h2e2", "h9g7", "h0g2", "i9h9"}, 0},
-      // A slash that begins a token is a word too, alone or before a move;
-      // one behind a move starts a line of its own.
-      {"START{\n 1. C2.5 / h8+7\n}END\n", TextReadOk, {"h2e2"}, 0},
-      {"START{\n 1. C2.5 /h8+7\n}END\n", TextReadOk, {"h2e2"}, 0},
-      {"START{\n 1. C2.5/h8+7\n}END\n", TextReadOk, {"h2e2"}, 0},
-      {"START{\n 1. C2.5 /\n h8+7\n}END\n", TextReadOk, {"h2e2", "h9g7"}, 0},
+       {"h2e2", "h9g7", "h0g2", "i9h9"}, {}},
+      // A slash that begins no comment is a word; one behind a move parts it
+      // from the next.
+      {"START{\n 1. C2.5 / h8+7\n}END\n", TextReadOk, {"h2e2", "h9g7"},
+       {"Text game: \"/\" at move 1 is no move; passed over"}},
+      {"START{\n 1. C2.5 /h8+7\n}END\n", TextReadOk, {"h2e2", "h9g7"},
+       {"Text game: \"/\" at move 1 is no move; passed over"}},
+      {"START{\n 1. C2.5/h8+7\n}END\n", TextReadOk, {"h2e2", "h9g7"},
+       {"Text game: \"/\" at move 1 is no move; passed over"}},
+      {"START{\n 1. C2.5 /\n h8+7\n}END\n", TextReadOk, {"h2e2", "h9g7"},
+       {"Text game: \"/\" at move 1 is no move; passed over"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::vector<std::string> log = readStartGame(c.text, c.result, c.moves);
-    ASSERT_EQ(log.size(), static_cast<std::size_t>(c.refusals));
-    for (const std::string& line : log)
-      EXPECT_NE(line.find("is refused; the rest of its line is dropped"), std::string::npos) << line;
+    EXPECT_EQ(readStartGame(c.text, c.result, c.moves), c.log);
   }
 }
 
@@ -290,13 +301,14 @@ TEST_F(TextGameRead, ARemarkNeverClosedBeforeALaterRemarkOrCommentEndsWithItsLin
     std::vector<std::string> read;
     const char* logged;  // the move number the log names; null: no log line
     const char* comment;  // of ply 4
+    const char* stray = nullptr;  // the move number at a "}" that closes nothing, said as passed over
   };
   const std::vector<std::string> all = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"};
   const Case cases[] = {
       {"1. C2.5 h8+7 {one\n2. H2+3 r9.8\n3. R1.2 {good} h2+3\n", all, "1", ""},
       {"1. C2.5 h8+7 {one\n2. H2+3 r9.8\n{a note}\n3. R1.2 h2+3\n", all, "1", ""},
       {"1. C2.5 h8+7 {one\n2. H2+3 r9.8\n/* see } here */\n3. R1.2 h2+3\n", all, "1", " see } here "},
-      {"1. C2.5 h8+7\n2. H2+3 r9.8 {one {two\n3. R1.2 h2+3\n}\n", all, "2", ""},
+      {"1. C2.5 h8+7\n2. H2+3 r9.8 {one {two\n3. R1.2 h2+3\n}\n", all, "2", "", "3"},
       {"1. C2.5 h8+7\n2. H2+3 r9.8 {one\n3. R1.2 h2+3\n", all, "2", ""},
       {"C2.5 h8+7 H2+3 {one\nr9.8 R1.2 h2+3\n", all, "2", ""},
       // A remark the next lines close hides their words still.
@@ -315,10 +327,11 @@ TEST_F(TextGameRead, ARemarkNeverClosedBeforeALaterRemarkOrCommentEndsWithItsLin
       EXPECT_EQ(isPgn ? readPgnGame(path, 0) : readTextGame(path, 0), TextReadOk);
       EXPECT_EQ(moveTexts(gameMoves()), c.read);
       EXPECT_EQ(comment(4), c.comment);
-      const std::vector<std::string> logged =
-          c.logged ? std::vector<std::string>{std::string("Text game: the remark \"{\" at move ") + c.logged +
-                                              " is never closed; it ends with its line"}
-                   : std::vector<std::string>{};
+      std::vector<std::string> logged;
+      if (c.logged)
+        logged.push_back(std::string("Text game: the remark \"{\" at move ") + c.logged +
+                         " is never closed; it ends with its line");
+      if (c.stray) logged.push_back(std::string("Text game: \"}\" at move ") + c.stray + " is no move; passed over");
       EXPECT_EQ(host.log, logged);
       fs::remove(path);
     }

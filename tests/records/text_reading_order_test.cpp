@@ -1,0 +1,137 @@
+// Small real files through the load command's entry: each is read as far as
+// it is the file's game, each move for the side that makes it there, and a
+// read that stops short or passes text over says so in the log, naming the
+// move as the file numbers it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/open_game_file.h"
+#include "tests/records/record_files.h"
+#include "tests/support/recording_host.h"
+
+namespace cc {
+namespace {
+
+using TextReadingOrder = test::GameFolderTest;
+
+struct Case {
+  const char* name;  // the file's name, its extension choosing the reader
+  std::string text;
+  std::vector<std::string> moves;
+  std::vector<std::string> log;
+};
+
+void readEach(const std::filesystem::path& folder, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.text);
+    const std::filesystem::path path = folder / c.name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    test::RecordingHost host;
+    const OpenGameResult result = openGameFile(path, 0);
+    EXPECT_EQ(result == OpenGameLoaded ? test::gameMoves() : std::vector<std::string>{}, c.moves);
+    EXPECT_EQ(host.log, c.log);
+  }
+}
+
+std::string wxf(const std::string& moves, const char* fen = nullptr) {
+  std::string text = "FORMAT  \tWXF\nRED     \tAnn;;;\n";
+  if (fen) text += std::string("FEN  \t\t") + fen + "\n";
+  return text + "START{\n" + moves + "}END\n";
+}
+
+std::string pgn(const std::string& moves, const char* fen = nullptr) {
+  std::string text = "[Event \"Club\"]\n";
+  if (fen) text += std::string("[FEN \"") + fen + "\"]\n";
+  return text + "\n" + moves;
+}
+
+std::string algebraic(const std::string& moves, const char* fen = nullptr) {
+  return "[Variant \"xiangqi\"]\n" + pgn(moves, fen);
+}
+
+// h2e2 h9g7 b0c2 b9c7 h0g2 i9h9: C2.5 h8+7 H8+7 h2+3 H2+3 r9.8.
+const std::vector<std::string> kSix = {"h2e2", "h9g7", "b0c2", "b9c7", "h0g2", "i9h9"};
+// h2e2 h9g7 h0g2 i9h9 i0h0 b9c7: C2.5 h8+7 H2+3 r9.8 R1.2 h2+3.
+const std::vector<std::string> kOther = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7"};
+
+std::vector<std::string> first(const std::vector<std::string>& moves, std::size_t n) {
+  return {moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+// The files of the report that lost moves or played them for the other side.
+TEST_F(TextReadingOrder, RemarksCommentsAndDamageInRealFiles) {
+  const std::string line3 = "3. H2+3 r9.8\n";
+  readEach(folder_, {
+      {"stray.wxf", wxf("1. C2.5 h8+7\n2. H8+7 } H2+3\n" + line3), kSix,
+       {"Text game: \"}\" at move 2 is no move; passed over"}},
+      {"nested.wxf", wxf("1. C2.5 h8+7\n2. H8+7 {a {b} c} H2+3\n" + line3), kSix, {}},
+      {"comment over lines.wxf", wxf("1. C2.5 h8+7\n2. H8+7\n/*a note\nover two lines*/ H2+3\n" + line3), kSix, {}},
+      {"ff fe.wxf", wxf("1. C2.5 h8+7\n2. H8+7 \xFF\xFE H2+3\n" + line3), kSix,
+       {"Text game: \"\xFF\xFE\" at move 2 is no move; passed over"}},
+      {"nul.wxf", wxf("1. C2.5 h8+7\n2. H8+7 " + std::string(1, '\0') + " H2+3\n" + line3), kSix, {}},
+      // The remark never closed hides the rest of its line: reading stops
+      // where the file's moves are out of sight.
+      {"one line.wxf", wxf("1. C2.5 h8+7 {one 2. H2+3 r9.8 {two} 3. R1.2 h2+3\n"), first(kOther, 2),
+       {"Text game: the remark \"{\" at move 1 is never closed; reading stopped"}},
+      {"ellipsis.wxf", wxf("1. C2.5 {a note}\n1. ... h8+7 2. H8+7 h2+3\n" + line3), kSix, {}},
+      {"unclosed.wxf", wxf("1. C2.5 h8+7\n2. H8+7 {unclosed H2+3\n" + line3), first(kSix, 3),
+       {"Text game: the remark \"{\" at move 2 is never closed; reading stopped"}},
+      // The same with the next line numbering black's move: it is found again.
+      {"unclosed found again.wxf", wxf("1. C2.5 h8+7\n2. H8+7 {unclosed H2+3\n2... H2+3\n" + line3), kSix,
+       {"Text game: the remark \"{\" at move 2 is never closed; what follows is skipped up to \"2...\""}},
+      {"note after number.pgn", algebraic("1. Che2 Hg7 2. {a note} Hc2 Hc7 3. Hg2 Rh9\n"), kSix, {}},
+      {"rest-of-line comment.pgn", algebraic("1. Che2 Hg7 2. Hc2 Hc7 ; a comment\n3. Hg2 Rh9 *\n"), kSix, {}},
+      {"everything.pgn",
+       algebraic("1. Che2 Hg7 } 2. Hc2 " + std::string(1, '\0') +
+                 " (2. Hg2 Rh9 (2... Hc7)) Hc7!? $1 { a { b } c } 3. Hg2 ?! Rh9 1-0\n"),
+       kSix, {"PGN game: \"}\" at move 1 is no move; passed over"}},
+      {"wxf movetext.pgn", pgn("1. C2.5 h8+7 2. {a note} H8+7 (2. H2+3) h2+3 3. H2+3 $4 r9.8!! *\n"), kSix, {}},
+  });
+}
+
+// The log names the move as the file numbers it: counted from 1 when the file
+// numbers nothing, from the file's own numbers when it does (black's first
+// move of a game numbered from 5 is move 5); a result, a pawn's place or
+// digits alone are no move numbers.
+TEST_F(TextReadingOrder, TheLogNamesTheMoveAsTheFileNumbersIt) {
+  const char* startRed = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w";
+  const char* startBlack = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR b";
+  const std::vector<std::string> blackFirst = {"h9g7", "h2e2", "i9h9", "h0g2"};
+  auto remark = [](const char* format, int move) {
+    return std::string(format) + " game: the remark \"{\" at move " + std::to_string(move) +
+           " is never closed; it ends with its line";
+  };
+  readEach(folder_, {
+      // No numbers: black's first move is move 1, and so is the remark after it.
+      {"unnumbered.wxf", wxf("C2.5 h8+7 {never closed\nH2+3 r9.8\n"), first(kOther, 4), {remark("Text", 1)}},
+      {"unnumbered.pgn", algebraic("Che2 Hg7 {never closed\nHg2 Rh9\n"), first(kOther, 4), {remark("PGN", 1)}},
+      {"from five.wxf", wxf("5. C2.5 h8+7 {never closed\n6. H2+3 r9.8\n", startRed), first(kOther, 4),
+       {remark("Text", 5)}},
+      {"from five.pgn", algebraic("5. Che2 Hg7 {never closed\n6. Hg2 Rh9\n", startRed), first(kOther, 4),
+       {remark("PGN", 5)}},
+      {"black from five.wxf", wxf("5... h8+7 {never closed\n6. C2.5 r9.8 7. H2+3\n", startBlack), blackFirst,
+       {remark("Text", 5)}},
+      {"black from five.pgn", algebraic("5... Hg7 {never closed\n6. Che2 Rh9 7. Hg2\n", startBlack), blackFirst,
+       {remark("PGN", 5)}},
+      {"black from one.pgn", pgn("1... h8+7 2. C2.5 {never closed\nr9.8 3. H2+3\n", startBlack), blackFirst,
+       {remark("Text", 2)}},
+      // Black's move out of its place: "4." stands where black's move 5 belongs.
+      {"out of step.pgn", algebraic("5. Che2 Hg7 6. Hg2\n4. Rh9\n", startRed), first(kOther, 3),
+       {"PGN game: the number \"4.\" stands where black's move 6 belongs; reading stopped"}},
+      {"result.wxf", wxf("1. C2.5 h8+7 2. H2+3 1-0 r9.8\n"), first(kOther, 3),
+       {"Text game: the result \"1-0\" at move 2 ends the moves; what follows it is not read"}},
+      {"digits.wxf", wxf("1. C2.5 h8+7 12 {never closed\n2. H2+3 r9.8\n"), first(kOther, 4),
+       {remark("Text", 1), "Text game: \"12\" at move 1 is no move; passed over"}},
+      // No pawn of red's stands fourth or fifth on a file: a move refused.
+      {"pawn place.wxf", wxf("1. C2.5 h8+7 2P.6 {never closed\n2. H2+3 r9.8\n"), first(kOther, 4),
+       {"Text game: red's move 2 \"2P.6\" is refused; what follows is skipped up to \"2.\""}},
+  });
+}
+
+}  // namespace
+}  // namespace cc
