@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <optional>
+#include <utility>
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -19,6 +21,8 @@
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
 #include "player/screen/board_sizes_on_screen.h"
+#include "player/screen/screen_area.h"
+#include "player/screen/window_spots.h"
 #include "player/database/database_session.h"
 #include "player/dialogs/question_box.h"
 #include "player/frame/content_layout.h"
@@ -131,9 +135,23 @@ CMainWindow::CMainWindow(const FrameCommands& commands)
       .namesInPinyin = [this] { return boardCanvas_->style().namesInPinyin; },
   });
   relayout();
-  // The board decides the frame's size: only its position is restored.
-  if (!loadWindowPosition(store, kMainWindowPlacementName, this)) showWindowAt(this, wxPoint(0, 0));
+  // The board decides the frame's size: only its position is restored, on
+  // the work area of this screen whatever screen or monitor it was stored
+  // on. Until the window manager has framed it and its menu bar is in, its
+  // frame is counted with their allowances; once framed, and once fitted to
+  // its board, it is moved whole onto the work area.
+  const auto onThisScreen = [this](wxPoint stored) {
+    const wxSize outer(GetClientSize().x + kUnframedFrameExtra.width, GetClientSize().y + kUnframedFrameExtra.height);
+    return keptOnScreen(wxRect(stored, outer), outer, workAreaOf(*this)).GetTopLeft();
+  };
+  const auto keptWhole = [this] { keepWholeOnWorkAreaWhileSettling(*this); };
+  if (!loadWindowPosition(store, kMainWindowPlacementName, this, onThisScreen, keptWhole))
+    showWindowAt(this, wxPoint(0, 0), std::nullopt, keptWhole);
   fitAgainWhenPainted(this, boardCanvas_);
+  boardCanvas_->Bind(wxEVT_PAINT, [this, first = true](wxPaintEvent& event) mutable {
+    event.Skip();
+    if (std::exchange(first, false)) CallAfter([this] { moveWholeOntoWorkArea(*this); });
+  });
   setTitleAndMenu();
   SetClientSize(GetSizer()->GetMinSize());  // a stored size never crops the board
   store.close();
@@ -290,7 +308,10 @@ void CMainWindow::saveAllSettings() {
     if (window != nullptr) saveWindowPlacement(store, toolWindowRow(tool).placement, window);
   }
   databaseBrowser_.close();
-  saveWindowPlacement(store, kMainWindowPlacementName, this);
+  // Stored whole on the work area: the toolkit may report the frame's
+  // position a title bar low while its size counts the title bar.
+  saveWindowPlacement(store, kMainWindowPlacementName, this,
+                      [this](const wxRect& r) { return keptOnScreen(r, r.GetSize(), workAreaOf(*this)); });
   takeEngineOptions(settings_);
   writeFrameSettings(store, settings_, windows);
   store.close();

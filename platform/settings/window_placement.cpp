@@ -81,20 +81,22 @@ std::optional<WindowPlacement> storedPlacement(CProfileStore& store, const char*
 }  // namespace
 
 bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window,
-                         const std::function<wxRect(const wxRect&)>& adjust) {
+                         const std::function<wxRect(const wxRect&)>& adjust, const std::function<void()>& onceFramed) {
   const auto placement = storedPlacement(store, windowName, window);
   if (!placement) return false;
   wxRect r(wxPoint(placement->left, placement->top),
            wxSize(placement->right - placement->left, placement->bottom - placement->top));
   if (adjust) r = adjust(r);
-  showWindowAt(window, r.GetTopLeft(), r.GetSize());
+  showWindowAt(window, r.GetTopLeft(), r.GetSize(), onceFramed);
   return true;
 }
 
-bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window) {
+bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window,
+                        const std::function<wxPoint(wxPoint)>& adjust, const std::function<void()>& onceFramed) {
   const auto placement = storedPlacement(store, windowName, window);
   if (!placement) return false;
-  showWindowAt(window, wxPoint(placement->left, placement->top));
+  const wxPoint stored(placement->left, placement->top);
+  showWindowAt(window, adjust ? adjust(stored) : stored, std::nullopt, onceFramed);
   return true;
 }
 
@@ -206,7 +208,8 @@ bool awaitingWindowManager(const wxTopLevelWindow* window) {
   return windowsAwaitingManager().count(window) != 0;
 }
 
-void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize) {
+void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize,
+                  std::function<void()> onceFramed) {
   if (window == nullptr) return;
   keepPlacement(window);
   if (outerSize) window->SetSize(*outerSize);
@@ -219,12 +222,13 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
     // known leaves the client area off by the frame's difference.
     windowsAwaitingManager().insert(window);
     auto waiting = std::make_shared<bool>(true);
-    const auto settle = [window, position, outerSize, waiting](bool moved) {
+    const auto settle = [window, position, outerSize, waiting, onceFramed](bool moved) {
       if (!*waiting) return;
       *waiting = false;
-      window->CallAfter([window, position, outerSize, moved] {
+      window->CallAfter([window, position, outerSize, moved, onceFramed] {
         if (outerSize) window->SetSize(*outerSize);
         if (moved) window->Move(position);
+        if (onceFramed) onceFramed();
         windowsAwaitingManager().erase(window);
       });
     };
@@ -240,16 +244,19 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
       event.Skip();
       if (event.GetEventObject() == window) windowsAwaitingManager().erase(window);
     });
+    window->Show();
+    return;
   }
   window->Show();
+  if (onceFramed) onceFramed();
 }
 
-bool saveWindowPlacement(CProfileStore& store, const char* windowName,
-                         const wxTopLevelWindow* window) {
+bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxTopLevelWindow* window,
+                         const std::function<wxRect(const wxRect&)>& adjust) {
   if (window == nullptr || windowName == nullptr) return false;
   // A maximised or minimised window keeps the rectangle it comes back to.
   const PlacementNow now = placementNow(window);
-  const wxRect r = now.rect;
+  const wxRect r = adjust ? adjust(now.rect) : now.rect;
   if (r.width <= 0 || r.height <= 0) return false;
   WindowPlacement w;
   w.flags = now.maximised ? kPlacementRestoreToMaximised : 0;

@@ -40,14 +40,21 @@ std::string formatPlacement(const WindowPlacement& placement);
 // untouched, for a missing window, a missing or empty value, or a bad text.
 // `adjust`, when given, turns the stored outer rectangle into the one to use.
 bool loadWindowPlacement(CProfileStore& store, const char* windowName, wxTopLevelWindow* window,
-                         const std::function<wxRect(const wxRect&)>& adjust = {});
+                         const std::function<wxRect(const wxRect&)>& adjust = {},
+                         const std::function<void()>& onceFramed = {});
 // The same for a window whose contents decide its size: only the stored
 // position is applied.
-bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window);
+// `adjust`, when given, turns the stored position into the one to use and
+// `onceFramed` runs once the window manager has framed and placed the window.
+bool loadWindowPosition(CProfileStore& store, const char* windowName, wxTopLevelWindow* window,
+                        const std::function<wxPoint(wxPoint)>& adjust = {},
+                        const std::function<void()>& onceFramed = {});
 // Flags 2 for a maximised window, else 0; a maximised or minimised window
 // placed through showWindowAt is stored with the rectangle it comes back to,
 // and one already hidden on its way out as it last stood on the screen.
-bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxTopLevelWindow* window);
+// `adjust`, when given, turns the rectangle to store into the one stored.
+bool saveWindowPlacement(CProfileStore& store, const char* windowName, const wxTopLevelWindow* window,
+                         const std::function<wxRect(const wxRect&)>& adjust = {});
 
 // Whether a window manager runs on the window's display. One places a newly
 // mapped window by its own rules and may ignore the position asked for before.
@@ -58,7 +65,10 @@ bool windowManagerRunning();
 // rectangle is kept for saveWindowPlacement. Under a window manager both
 // are asked again once the manager has mapped and placed the window (its
 // first move), as it may have put it elsewhere and its frame was unknown.
-void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize = std::nullopt);
+// `onceFramed` runs after that (at once without a manager, or for a window
+// already shown): the window's frame is known then.
+void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize = std::nullopt,
+                  std::function<void()> onceFramed = {});
 // True from there until the window stands where it asked to be.
 bool awaitingWindowManager(const wxTopLevelWindow* window);
 

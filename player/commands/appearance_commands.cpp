@@ -222,8 +222,9 @@ void relayoutBoard(CMainWindow& frame) {
 void relayoutGrowingBoard(CMainWindow& frame) {
   const wxRect before = frame.GetRect();
   relayoutBoard(frame);
-  // Owned by the frame, the tool windows cannot go behind it.
-  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before);
+  // Owned by the frame, the tool windows cannot go behind it; setup needs
+  // its palette and buttons clear.
+  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before, frame.setupMode());
 }
 
 MenuCommandTable appearanceCommands() { return kRows; }

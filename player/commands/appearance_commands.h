@@ -31,7 +31,9 @@ bool transparencyChecked(std::uint32_t alpha);
 void relayoutBoard(CMainWindow& frame);
 // The same where the frame may grow (a larger board, setup's palette): the
 // open tool windows it would newly cover go beside it, as they stand beside
-// the board wherever it is.
+// the board wherever it is. In setup no tool window stays on the frame: one
+// with no room clear of it is put aside until setup ends, and comes back
+// then.
 void relayoutGrowingBoard(CMainWindow& frame);
 
 }  // namespace zm

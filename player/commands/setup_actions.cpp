@@ -37,7 +37,7 @@ void dropHeldPiece(CMainWindow& frame) { boardSelectionModeChanged(frame, frame.
 // windows that show the game.
 void afterSetupMode(CMainWindow& frame) {
   dropHeldPiece(frame);
-  relayoutBoard(frame);
+  relayoutGrowingBoard(frame);  // the tool windows put aside come back
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->showGame();
   refreshMoveWindows();
   refreshTarget(RefreshTarget::Clocks);

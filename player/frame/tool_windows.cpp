@@ -43,6 +43,7 @@ void ToolWindowSet::leave(ToolWindow kind, const wxTopLevelWindow* window) {
   if (slot.window != window || window == nullptr) return;
   slot.window = nullptr;
   slot.relabel = nullptr;
+  slot.putAside = false;
   if (slot.disconnect) std::exchange(slot.disconnect, {})();
 }
 

@@ -165,6 +165,13 @@ class ToolWindowSet {
   // language; closed windows take the language when they are next opened.
   void relabel() const;
 
+  // An open window hidden while the main frame needs the room it stood in
+  // (setup's palette), to be shown again after; a window that leaves its
+  // slot is forgotten.
+  void putAside(ToolWindow kind) { slots_[slotOf(kind)].putAside = open(kind) != nullptr; }
+  bool isPutAside(ToolWindow kind) const { return slots_[slotOf(kind)].putAside; }
+  void takeBack(ToolWindow kind) { slots_[slotOf(kind)].putAside = false; }
+
   Handle handle() const { return handle_; }
 
   // The main frame's part in what its tool windows do (they lie below it),
@@ -182,6 +189,7 @@ class ToolWindowSet {
     wxTopLevelWindow* window = nullptr;
     std::function<void()> disconnect;
     std::function<void()> relabel;
+    bool putAside = false;
   };
   static std::size_t slotOf(ToolWindow kind) { return static_cast<std::size_t>(kind); }
 

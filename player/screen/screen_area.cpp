@@ -1,8 +1,11 @@
 #include "player/screen/screen_area.h"
 
+#include <algorithm>
+
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/time.h>
 #include <wx/toplevel.h>
 
 namespace zm {
@@ -21,6 +24,26 @@ wxRect outerRectOf(const wxTopLevelWindow& window) {
   if (r.height - window.GetClientSize().y - menuBar < kLeastTitleBar)
     r.SetSize(window.GetClientSize() + wxSize(0, menuBar) + wxSize(kFrameAllowance.width, kFrameAllowance.height));
   return r;
+}
+
+void moveWholeOntoWorkArea(wxTopLevelWindow& window) {
+  if (!window.IsShown() || window.IsMaximized() || window.IsIconized()) return;
+  const wxWindow* owner = window.GetParent();
+  const wxRect area = workAreaOf(owner != nullptr ? *owner : window);
+  const wxRect r = outerRectOf(window);
+  const wxPoint kept(std::clamp(r.x, area.x, std::max(area.x, area.GetRight() + 1 - r.width)),
+                     std::clamp(r.y, area.y, std::max(area.y, area.GetBottom() + 1 - r.height)));
+  if (kept != r.GetTopLeft()) window.Move(kept);
+}
+
+void keepWholeOnWorkAreaWhileSettling(wxTopLevelWindow& window) {
+  moveWholeOntoWorkArea(window);
+  const wxLongLong kSettling = 1000;  // milliseconds
+  const wxLongLong until = wxGetUTCTimeMillis() + kSettling;
+  window.Bind(wxEVT_SIZE, [&window, until](wxSizeEvent& event) {
+    event.Skip();
+    if (wxGetUTCTimeMillis() < until) window.CallAfter([&window] { moveWholeOntoWorkArea(window); });
+  });
 }
 
 }  // namespace zm

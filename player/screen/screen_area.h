@@ -35,4 +35,15 @@ inline constexpr PixelSize kUnframedFrameExtra{kFrameAllowance.width, kFrameAllo
 // the manager has not framed it.
 wxRect outerRectOf(const wxTopLevelWindow& window);
 
+// Moves the window just as far as it takes to stand whole on the work area
+// of its owner's display (of its own when it has no owner), once its frame
+// is known: a size guessed before the manager framed it may have left part
+// of it off. Where the window is larger, its top-left corner stays on it.
+void moveWholeOntoWorkArea(wxTopLevelWindow& window);
+// The same now and at each change of size in the next second: the toolkit
+// may give a window the size its contents need only after the manager has
+// framed it (a size stored smaller than that, say). A user's own resizing
+// comes later.
+void keepWholeOnWorkAreaWhileSettling(wxTopLevelWindow& window);
+
 }  // namespace zm

@@ -1,6 +1,7 @@
 #include "player/screen/window_spots.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace zm {
@@ -96,6 +97,12 @@ std::optional<wxPoint> freeSpotInRows(const wxRect& owner, wxSize size, const st
   return std::nullopt;
 }
 
+// Whether a window with its top-left corner at `a` stands at the spot `b`:
+// nearer than half a cascade step, the one hides the other's title.
+bool nearSpot(wxPoint a, wxPoint b) {
+  return std::abs(a.x - b.x) < kToolWindowCascadeStep / 2 && std::abs(a.y - b.y) < kToolWindowCascadeStep / 2;
+}
+
 // How much of `owner` a window at `spot` covers.
 long long coveredArea(const wxRect& owner, const wxRect& spot) {
   const wxRect both = wxRect(owner).Intersect(spot);
@@ -126,10 +133,17 @@ std::optional<wxPoint> spotBelowOrAbove(const wxRect& owner, wxSize size, const 
 
 std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                                    const wxRect& screen) {
-  // One step on for each window taken, round to the start where the room
-  // beyond the first spot runs out.
+  // The first step no taken window stands at, so that windows placed one
+  // after the other (moved off a grown owner in one pass) never share a spot;
+  // when every step is held, one step on for each window taken, round to the
+  // start where the room beyond the first spot runs out.
   const auto cascade = [&](wxPoint first, int room) {
     const int turns = std::max(1, room / kToolWindowCascadeStep + 1);
+    for (int step = 0; step < turns; ++step) {
+      const wxPoint spot = first + wxSize(0, step * kToolWindowCascadeStep);
+      if (std::none_of(taken.begin(), taken.end(), [&](const wxRect& r) { return nearSpot(r.GetTopLeft(), spot); }))
+        return spot;
+    }
     return first + wxSize(0, (static_cast<int>(taken.size()) % turns) * kToolWindowCascadeStep);
   };
   const int right = owner.GetRight() + 1 + kToolWindowGap, left = owner.x - kToolWindowGap - size.x;
@@ -171,6 +185,27 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
   if (auto spot = spotBelowOrAbove(owner, size, taken, screen)) return *spot;
   if (auto spot = cascadeSpot(owner, size, taken, screen)) return *spot;
   return leastCoveringCorner(owner, size, screen);
+}
+
+wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& taken, const wxRect& screen) {
+  const auto held = [&](wxPoint spot) {
+    return std::any_of(taken.begin(), taken.end(), [&](const wxRect& r) { return nearSpot(r.GetTopLeft(), spot); });
+  };
+  if (!held(placed.GetTopLeft())) return placed;
+  // Down and right a cascade step at a time, narrower or lower where the
+  // screen's edge comes nearer (never below the least size); then up and
+  // left from where it stood.
+  for (const int way : {1, -1}) {
+    wxRect r = placed;
+    while (held(r.GetTopLeft())) {
+      r.Offset(way * kToolWindowCascadeStep, way * kToolWindowCascadeStep);
+      r.width = std::min(r.width, screen.GetRight() + 1 - r.x);
+      r.height = std::min(r.height, screen.GetBottom() + 1 - r.y);
+      if (r.width < least.x || r.height < least.y || !screen.Contains(r)) break;
+    }
+    if (!held(r.GetTopLeft()) && r.width >= least.x && r.height >= least.y && screen.Contains(r)) return r;
+  }
+  return placed;
 }
 
 wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen) {

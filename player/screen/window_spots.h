@@ -31,8 +31,10 @@ std::optional<wxPoint> spotBelowOrAbove(const wxRect& owner, wxSize size, const 
                                         const wxRect& screen);
 // Where every free spot is taken: the first of the column right of the owner
 // (else left of it), the row below it and the row above it that holds the
-// window, a cascade down it one step on for each window already taken,
-// round to its top where it runs out of room (the row above holds one spot).
+// window, a cascade down it: its first step where no taken window stands, so
+// that windows placed one after the other never share a spot; when every
+// step is held, one step on for each window taken, round to its top (the row
+// above holds one spot).
 std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                                    const wxRect& screen);
 // No room clear of the owner: the corner of the screen where the window
@@ -45,6 +47,13 @@ wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& scre
 // that gives one. It always lies on the screen where the window fits on it.
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen);
+
+// A window placed at `placed` (a stored placement brought onto the screen)
+// moved off the spot of a `taken` window, which would hide it: a cascade
+// step down and right at a time, made narrower or lower where the screen's
+// edge comes nearer but never below `least`, else up and left; where the
+// screen has no such room, left where it is.
+wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& taken, const wxRect& screen);
 
 // A window's stored outer rectangle as it is shown on `screen`: at least
 // `least` (the size the window cannot go below), no larger than the screen

@@ -20,29 +20,68 @@ wxRect screenOf(const wxTopLevelWindow* window) {
   return workAreaOf(owner != nullptr ? *owner : *window);
 }
 
-}  // namespace
-
-wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
+wxRect ownerRectOf(const wxTopLevelWindow* window) {
   const wxWindow* owner = window->GetParent();
   const auto* ownerFrame = dynamic_cast<const wxTopLevelWindow*>(owner);
-  const wxRect ownerRect = ownerFrame != nullptr ? outerRectOf(*ownerFrame) : owner != nullptr ? owner->GetRect() : wxRect();
-  const wxRect screen = screenOf(window);
+  return ownerFrame != nullptr ? outerRectOf(*ownerFrame) : owner != nullptr ? owner->GetRect() : wxRect();
+}
+
+// The other shown windows of the set, where they stand.
+std::vector<wxRect> takenBesides(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
   std::vector<wxRect> taken;
   for (int i = 0; i < kToolWindowCount; ++i) {
     const wxTopLevelWindow* other = windows.open(static_cast<ToolWindow>(i));
     if (other != nullptr && other != window && other->IsShown()) taken.push_back(outerRectOf(*other));
   }
-  return freeSpotBeside(ownerRect, outerRectOf(*window).GetSize(), taken, screen);
+  return taken;
 }
 
-void moveToolWindowsOffGrownOwner(const ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before) {
+// Shows the window at its first spot. Its size is only guessed until the
+// window manager has framed it, and its contents may make it grow when it
+// is first shown: then the spot is found again for the size it really has,
+// and it is kept whole on the work area.
+void showAtFirstSpot(const ToolWindowSet& windows, wxTopLevelWindow* window) {
+  const wxSize guessed = outerRectOf(*window).GetSize();
+  const ToolWindowSet::Handle set = windows.handle();
+  showWindowAt(window, firstSpotOf(windows, window), std::nullopt, [window, guessed, set] {
+    if (*set != nullptr && outerRectOf(*window).GetSize() != guessed) window->Move(firstSpotOf(**set, window));
+    keepWholeOnWorkAreaWhileSettling(*window);
+  });
+}
+
+}  // namespace
+
+wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
+  return freeSpotBeside(ownerRectOf(window), outerRectOf(*window).GetSize(), takenBesides(windows, window),
+                        screenOf(window));
+}
+
+void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before,
+                                  bool needsWhole) {
   const wxRect now = owner->GetRect();
-  if (now == before) return;
   for (int i = 0; i < kToolWindowCount; ++i) {
-    wxTopLevelWindow* window = windows.open(static_cast<ToolWindow>(i));
-    if (window == nullptr || window->GetParent() != owner || !window->IsShown() || window->IsIconized()) continue;
+    const auto kind = static_cast<ToolWindow>(i);
+    wxTopLevelWindow* window = windows.open(kind);
+    if (window == nullptr || window->GetParent() != owner || window->IsIconized()) continue;
+    if (!needsWhole && windows.isPutAside(kind)) {
+      windows.takeBack(kind);
+      if (!window->IsShown()) window->Show();
+      continue;
+    }
+    if (!window->IsShown()) continue;
     const wxRect r = outerRectOf(*window);
-    if (now.Intersects(r) && !before.Intersects(r)) showWindowAt(window, firstSpotOf(windows, window));
+    // Setup's palette and buttons must stay clear of every window; other
+    // than that, a window over the owner before was put there.
+    if (!now.Intersects(r) || (before.Intersects(r) && !needsWhole)) continue;
+    // Each window moved counts as taken for the next: the set reads where
+    // it stands now.
+    const wxPoint spot = firstSpotOf(windows, window);
+    if (needsWhole && wxRect(spot, r.GetSize()).Intersects(outerRectOf(*owner))) {
+      windows.putAside(kind);
+      window->Hide();
+      continue;
+    }
+    showWindowAt(window, spot);
   }
 }
 
@@ -56,12 +95,21 @@ void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* 
   // It is placed as if at least that size, which the toolkit holds it to,
   // but keeps its stored size where the screen holds it: before the window
   // manager has framed it, its least outer size is only a guess.
+  // Brought onto this screen, it keeps off the spots of the windows already
+  // open (a corner two stored placements were moved to, say).
+  // A window the user cannot resize keeps its own size whatever was stored.
+  const bool fixedSize = !window->HasFlag(wxRESIZE_BORDER);
+  if (fixedSize) least = outerRectOf(*window).GetSize();
   const auto onScreen = [&](const wxRect& stored) {
-    const wxRect placed = keptOnScreen(stored, least, screenOf(window));
-    return wxRect(placed.GetTopLeft(),
-                  wxSize(std::min(placed.width, stored.width), std::min(placed.height, stored.height)));
+    const wxRect screen = screenOf(window);
+    const wxRect placed = keptOnScreen(stored, least, screen);
+    const wxRect kept = offOtherSpots(
+        wxRect(placed.GetTopLeft(), wxSize(std::min(placed.width, stored.width), std::min(placed.height, stored.height))),
+        least, takenBesides(windows, window), screen);
+    return fixedSize ? wxRect(kept.GetTopLeft(), window->GetSize()) : kept;
   };
-  if (!loadWindowPlacement(store, name, window, onScreen)) showWindowAt(window, firstSpotOf(windows, window));
+  const auto keptWhole = [window] { keepWholeOnWorkAreaWhileSettling(*window); };
+  if (!loadWindowPlacement(store, name, window, onScreen, keptWhole)) showAtFirstSpot(windows, window);
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {

@@ -3,6 +3,8 @@
 // owner; and off the owner again when the owner grows over it.
 #pragma once
 
+#include <optional>
+
 #include <wx/gdicmn.h>
 
 #include "player/frame/tool_windows.h"
@@ -22,7 +24,11 @@ void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 // After the owner grew from `before` to its present outer rectangle: each
 // open tool window that it now covers, and did not cover before, goes to the
 // first free spot beside it, as on its first placement. A window the user
-// put over the owner stays where it is.
-void moveToolWindowsOffGrownOwner(const ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before);
+// put over the owner stays where it is. Where the owner `needsWhole` (setup,
+// whose palette and buttons must stay clear) and the screen has no spot
+// clear of it, the window is put aside (hidden) instead; otherwise the
+// windows put aside before come back where they stood.
+void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before,
+                                  bool needsWhole = false);
 
 }  // namespace zm

@@ -51,7 +51,12 @@ ServerWindow serverWindowTitled(const std::string& title) {
     XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
     // left, right, top, bottom
     const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
-    if (extents.size() == 4) out.frameTop = static_cast<int>(extents[2]);
+    if (extents.size() == 4) {
+      out.frameLeft = static_cast<int>(extents[0]);
+      out.frameRight = static_cast<int>(extents[1]);
+      out.frameTop = static_cast<int>(extents[2]);
+      out.frameBottom = static_cast<int>(extents[3]);
+    }
     const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
     const auto has = [&state, display](const char* name) {
       const Atom atom = XInternAtom(display, name, True);

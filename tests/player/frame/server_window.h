@@ -29,7 +29,13 @@ struct ServerWindow {
   wxSize size;
   wxSize minHint, maxHint;
   int frameTop = 0;
+  int frameLeft = 0, frameRight = 0, frameBottom = 0;
   bool maximised = false;
+
+  // The window with the manager's frame, as the user sees it on the screen.
+  wxRect outer() const {
+    return wxRect(origin - wxPoint(frameLeft, frameTop), size + wxSize(frameLeft + frameRight, frameTop + frameBottom));
+  }
 };
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window);

@@ -152,7 +152,8 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     if (!test::xdotoolIdle() || awaitingWindowManager(frame) || !test::serverWindowOf(frame).viewable) return false;
     for (int i = 0; i < kToolWindowCount; ++i) {
       const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-      if (w != nullptr && (awaitingWindowManager(w) || !test::serverWindowOf(w).viewable)) return false;
+      // A window put aside while setup needs the room is hidden.
+      if (w != nullptr && w->IsShown() && (awaitingWindowManager(w) || !test::serverWindowOf(w).viewable)) return false;
     }
     return true;
   };

@@ -1,0 +1,388 @@
+// Every window the program shows stands whole on the work area, whatever
+// screen it runs on and wherever an earlier session on another screen left
+// its windows: the main window, each tool window and each dialog, under a
+// window manager, as the X server shows them. Tool windows never share one
+// spot, the sizes the menu offers are those whose frame the screen holds, and
+// setup's palette and buttons stay clear of every tool window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
+#include "player/board/board_canvas.h"
+#include "player/board/setup_buttons.h"
+#include "player/commands/appearance_commands.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "player/program/program_start.h"
+#include "player/text/command_ids.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "tests/player/config_home.h"
+#include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/player/gui_app.h"
+
+namespace zm {
+namespace {
+
+using test::clickAt;
+using test::screenPointOf;
+using test::waitFor;
+
+constexpr const char* kCaseVariable = "ZM_TEST_EVERY_WINDOW_CASE";
+
+// Where an earlier session, on another screen or another monitor, left a
+// window.
+enum class Left {
+  None,          // never placed
+  OffRight,      // across the right edge
+  OffBottom,     // at the bottom edge, lower than the window can be
+  OffLeftAndTop, // across the left and top edges
+  FarAway,       // on a larger screen, beyond this one
+  OtherMonitor,  // on a monitor left of and above this one
+  TooLarge,      // larger than this screen
+};
+
+wxRect storedRect(Left where, wxSize screen) {
+  switch (where) {
+    case Left::None: break;
+    case Left::OffRight: return {screen.x - 120, 100, 420, 300};
+    case Left::OffBottom: return {200, screen.y - 30, 420, 40};
+    case Left::OffLeftAndTop: return {-200, -150, 420, 300};
+    case Left::FarAway: return {screen.x + 1500, screen.y + 1000, 420, 300};
+    case Left::OtherMonitor: return {-900, -900, 420, 300};
+    case Left::TooLarge: return {40, 30, screen.x + 900, screen.y + 700};
+  }
+  return {};
+}
+
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  int storedSize;  // the board size the settings hold
+  int startSize;   // the size the frame opens at: the largest the screen holds
+  wxPoint mainWindow;  // where the main window was stored (none: -1, -1)
+  std::array<Left, kToolWindowCount> tools;  // in the kinds' order
+  bool miniClockThenGameStatus;  // opened from the Windows menu after the start
+  std::array<int, 3> setupSizes;  // the sizes setup is tried at (0: none)
+  bool dialogs;  // every dialog opened once
+};
+
+const wxPoint kNone(-1, -1);
+using L = Left;
+
+// Comment, Thinking, Log, Clock, MiniClock, EvaluationGraph, MoveList, GameStatus.
+const ScreenCase kCases[] = {
+    {"laptop1024x768", 1024, 768, 2, 2, {1500, 1000},
+     {L::OffRight, L::None, L::OffBottom, L::OtherMonitor, L::FarAway, L::None, L::TooLarge, L::None},
+     false, {1, 2, 0}, true},
+    // A first start after a larger screen's size: nothing placed yet.
+    {"laptop1280x800", 1280, 800, 3, 2, kNone,
+     {L::None, L::None, L::None, L::None, L::None, L::None, L::None, L::None}, false, {1, 2, 0}, false},
+    {"desktop1280x1024", 1280, 1024, 3, 2, {1300, 100},
+     {L::FarAway, L::OffBottom, L::TooLarge, L::OffRight, L::None, L::OffLeftAndTop, L::OtherMonitor, L::OffBottom},
+     false, {0, 0, 0}, true},
+    {"desktop1600x1200", 1600, 1200, 3, 3, {-900, -900},
+     {L::None, L::None, L::None, L::None, L::None, L::None, L::None, L::None}, true, {1, 2, 3}, false},
+    {"large2600x2500", 2600, 2500, 3, 3, {5000, 5000},
+     {L::OffLeftAndTop, L::TooLarge, L::OffRight, L::FarAway, L::OffBottom, L::OtherMonitor, L::None, L::OffRight},
+     false, {0, 0, 0}, false},
+};
+
+class EveryWindowOnTheScreen : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryWindowOnTheScreen, WholeOnTheWorkAreaAndToolWindowsNeverOnOneSpotNorOnSetupsPalette) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
+  const ScreenCase& c = kCases[GetParam()];
+  test::runInChildUnderWindowManager("EveryWindowOnTheScreenSession.OnItsOwnScreen", 180,
+                                     {c.width, c.height, {std::string(kCaseVariable) + "=" + std::to_string(GetParam())}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowOnTheScreen, ::testing::Range(0, static_cast<int>(std::size(kCases))),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kCases[info.param].name); });
+
+std::string text(const wxRect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
+         std::to_string(r.height);
+}
+
+wxRect workArea() { return wxDisplay(0u).GetClientArea(); }
+
+// The shown tool windows, as the X server has them.
+struct Shown {
+  std::string name;
+  wxRect outer;
+};
+std::vector<Shown> shownToolWindows(const CMainWindow& frame) {
+  std::vector<Shown> shown;
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* w = frame.toolWindows().open(static_cast<ToolWindow>(i));
+    if (w == nullptr || !w->IsShown()) continue;
+    const test::ServerWindow server = test::serverWindowOf(w);
+    if (server.viewable) shown.push_back({w->GetTitle().utf8_string(), server.outer()});
+  }
+  return shown;
+}
+
+// Empty when the main window and every shown tool window stand whole on the
+// work area and no two tool windows at one spot; else what is wrong.
+std::string notWhole(const CMainWindow& frame) {
+  const wxRect area = workArea();
+  std::string wrong;
+  const wxRect main = test::serverWindowOf(&frame).outer();
+  if (!area.Contains(main)) wrong += "the main window " + text(main) + " runs off " + text(area) + "; ";
+  const std::vector<Shown> shown = shownToolWindows(frame);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!area.Contains(shown[i].outer)) wrong += shown[i].name + " " + text(shown[i].outer) + " runs off; ";
+    for (std::size_t j = 0; j < i; ++j) {
+      const wxPoint apart = shown[i].outer.GetTopLeft() - shown[j].outer.GetTopLeft();
+      if (std::abs(apart.x) < 8 && std::abs(apart.y) < 8)
+        wrong += shown[i].name + " and " + shown[j].name + " at one spot " + text(shown[i].outer) + "; ";
+    }
+  }
+  return wrong;
+}
+
+bool settled(const CMainWindow& frame) {
+  if (!test::xdotoolIdle() || awaitingWindowManager(&frame) || !test::serverWindowOf(&frame).viewable) return false;
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* w = frame.toolWindows().open(static_cast<ToolWindow>(i));
+    if (w != nullptr && w->IsShown() && (awaitingWindowManager(w) || !test::serverWindowOf(w).viewable)) return false;
+  }
+  return true;
+}
+
+// Holds within the bound once the windows have settled; `wrong` says why not.
+bool holds(const CMainWindow& frame, std::string& wrong, const std::function<std::string()>& check) {
+  return waitFor([&] { return settled(frame) && (wrong = check()).empty(); });
+}
+
+// What setup needs clear on the screen: its palette's cells and buttons.
+std::vector<wxRect> setupsControls(const BoardCanvas& canvas) {
+  const BoardGeometry& g = canvas.geometry();
+  std::vector<wxRect> controls;
+  const auto onScreen = [&](int x, int y, int w, int h) {
+    controls.emplace_back(screenPointOf(&canvas, wxPoint(x, y)), wxSize(w, h));
+  };
+  for (const bool black : {false, true}) {
+    for (int row = 0; row < 6; ++row) {
+      const PixelPoint at = paletteCell(g, black, row);
+      onScreen(at.x, at.y, g.cell, g.cell);
+    }
+  }
+  for (const SetupButton button : kSetupButtons) {
+    const PixelRect box = setupButtonBox(g, button);
+    onScreen(box.x, box.y, box.width, box.height);
+  }
+  return controls;
+}
+
+std::string onSetupsControls(const CMainWindow& frame) {
+  std::string wrong;
+  for (const Shown& w : shownToolWindows(frame)) {
+    for (const wxRect& control : setupsControls(*frame.boardCanvas())) {
+      if (w.outer.Intersects(control)) {
+        wrong += w.name + " " + text(w.outer) + " over setup's " + text(control) + "; ";
+        break;
+      }
+    }
+  }
+  return wrong;
+}
+
+int windowsMenuPlace(CMainWindow& frame, int command) {
+  wxMenu* menu = nullptr;
+  frame.GetMenuBar()->FindItem(toWxId(command), &menu);
+  if (menu == nullptr) return -1;
+  int place = 0;
+  for (const wxMenuItem* item : menu->GetMenuItems()) {
+    if (item->GetId() == toWxId(command)) return place;
+    if (!item->IsSeparator() && item->IsEnabled()) ++place;
+  }
+  return -1;
+}
+
+void post(CMainWindow& frame, int command) {
+  frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, toWxId(command)));
+}
+
+TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryWindowOnTheScreen";
+  const char* index = std::getenv(kCaseVariable);
+  ASSERT_NE(index, nullptr);
+  const ScreenCase& c = kCases[std::atoi(index)];
+  SCOPED_TRACE(c.name);
+  ASSERT_TRUE(test::ensureGuiApp());
+  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
+  test::TemporaryConfigHome home;
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
+    s.writeInt("Options", "Sound", 0);
+    s.writeInt("Options", "HTSize", 1);
+    s.writeInt("Options", "Ponder", 0);
+    s.writeInt("Options", "Board size", c.storedSize);
+    const bool all = !c.miniClockThenGameStatus;
+    for (const ToolWindowRow& row : kToolWindowRows) s.writeInt("Options", row.optionsFlag, all ? 1 : row.openByDefault);
+    const wxSize screen(c.width, c.height);
+    if (c.mainWindow != kNone) {
+      WindowPlacement p;
+      p.left = c.mainWindow.x;
+      p.top = c.mainWindow.y;
+      p.right = p.left + 500;
+      p.bottom = p.top + 500;
+      s.writeString(kPlacementSection, "MainWindow", formatPlacement(p).c_str());
+    }
+    for (const ToolWindowRow& row : kToolWindowRows) {
+      const Left where = c.tools[static_cast<std::size_t>(row.window)];
+      if (where == Left::None) continue;
+      const wxRect r = storedRect(where, screen);
+      WindowPlacement p;
+      p.left = r.x;
+      p.top = r.y;
+      p.right = r.GetRight() + 1;
+      p.bottom = r.GetBottom() + 1;
+      s.writeString(kPlacementSection, row.placement, formatPlacement(p).c_str());
+    }
+    ASSERT_TRUE(s.close());
+  }
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  ASSERT_TRUE(waitFor([&] { return settled(*frame); })) << "the windows did not all open";
+  EXPECT_EQ(frame->settings().boardSize, c.startSize) << "a stored size the screen cannot hold";
+  std::string wrong;
+  EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "at the start: " << wrong;
+
+  const auto activateFrame = [&] {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      clickAt(screenPointOf(&canvas, wxPoint(canvas.geometry().cell * 5, canvas.geometry().cell * 6)));
+      if (waitFor([&] { return test::xdotoolIdle() && frame->IsActive(); }, 6)) return true;
+    }
+    return false;
+  };
+
+  // ---- the Windows menu: Mini clock, then Game status, each at its first
+  // spot with the size it has once shown
+  if (c.miniClockThenGameStatus) {
+    for (const int command : {kCommandMiniClock, kCommandGameStatus}) {
+      ASSERT_TRUE(activateFrame());
+      std::vector<std::string> keys = {"key", "alt+w", "sleep", "0.8", "key", "--delay", "150"};
+      keys.insert(keys.end(), static_cast<std::size_t>(std::max(windowsMenuPlace(*frame, command), 0)), "Down");
+      keys.push_back("Return");
+      test::xdotool(keys);
+      ASSERT_TRUE(waitFor([&] {
+        for (const ToolWindowRow& row : kToolWindowRows) {
+          if (row.command == command) return frame->toolWindows().isOpen(row.window) && settled(*frame);
+        }
+        return false;
+      })) << command << " did not open";
+      EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "after the Windows menu's " << command
+                                                                           << ": " << wrong;
+    }
+  }
+
+  // ---- the board sizes offered are those whose frame the screen holds:
+  // each size is tried and the frame read on the X server
+  if (c.dialogs) {
+    const int start = frame->settings().boardSize;
+    const int sizeCommands[] = {kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3};
+    for (int size = kSmallestBoardSize; size <= 3; ++size) {
+      const bool offered = menuCommandEnabled(*frame, sizeCommands[size - 1]);
+      frame->settings().boardSize = size;
+      relayoutGrowingBoard(*frame);
+      waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); });
+      waitFor([] { return false; }, 1);  // the manager's last move
+      const bool whole = workArea().Contains(test::serverWindowOf(frame).outer());
+      EXPECT_EQ(offered, whole) << "size " << size << (whole ? " fits but is not offered" : " is offered but runs off")
+                                << ": " << text(test::serverWindowOf(frame).outer());
+    }
+    frame->settings().boardSize = start;
+    relayoutGrowingBoard(*frame);
+    ASSERT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "back at size " << start << ": " << wrong;
+  }
+
+  // ---- every dialog, centred on the main window, whole on the work area
+  if (c.dialogs) {
+    std::vector<std::string> runOff;
+    test::DialogAnswer dialogs([&](wxDialog& dialog) {
+      const test::ServerWindow server = test::serverWindowOf(&dialog);
+      if (!workArea().Contains(server.outer()))
+        runOff.push_back(dialog.GetTitle().utf8_string() + " " + text(server.outer()));
+    });
+    for (const int command : {kCommandAboutZorvan, kCommandLevelCustom, kCommandChessEngineConfiguration}) {
+      const std::size_t before = dialogs.shown().size();
+      post(*frame, command);
+      EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > before && !dialogs.showing(); }))
+          << "the dialog of " << command << " did not open and close";
+    }
+    EXPECT_TRUE(runOff.empty()) << testing::PrintToString(runOff);
+  }
+
+  // ---- setup at each size: the tool windows keep off its palette and
+  // buttons, and are whole on the work area again after it
+  test::PopupAnswer popups;
+  for (const int size : c.setupSizes) {
+    if (size == 0) continue;
+    SCOPED_TRACE("setup at size " + std::to_string(size));
+    ASSERT_TRUE(boardSizeOffered(*frame, size));
+    frame->settings().boardSize = size;
+    relayoutGrowingBoard(*frame);
+    ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }));
+    popups.answerWith({"Down", "Return"});
+    // The board's menu, from a square no tool window stands over.
+    std::optional<wxPoint> square;
+    for (int row = 1; row <= 10 && !square; ++row) {
+      for (int column = 1; column <= 9 && !square; ++column) {
+        const wxPoint at = screenPointOf(&canvas, wxPoint(canvas.geometry().cell * column, canvas.geometry().cell * row));
+        const std::vector<Shown> shown = shownToolWindows(*frame);
+        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& w) { return w.outer.Contains(at); })) square = at;
+      }
+    }
+    ASSERT_TRUE(square.has_value()) << "tool windows cover the whole board";
+    clickAt(*square, 3);
+    ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); })) << "setup did not start";
+    EXPECT_TRUE(holds(*frame, wrong, [&] { return onSetupsControls(*frame) + notWhole(*frame); }))
+        << "in setup: " << wrong;
+    const PixelRect cancel = setupButtonBox(canvas.geometry(), SetupButton::CancelSetup);
+    clickAt(screenPointOf(&canvas, wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2)));
+    ASSERT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); })) << "setup's Cancel did nothing";
+    EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "after setup: " << wrong;
+    int open = 0, shown = 0;
+    for (int i = 0; i < kToolWindowCount; ++i) {
+      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+      open += w != nullptr;
+      shown += w != nullptr && w->IsShown();
+    }
+    EXPECT_EQ(shown, open) << "a tool window did not come back after setup";
+  }
+
+  // ---- the main window's placement is stored where it stood, on this screen
+  const wxRect last = test::serverWindowOf(frame).outer();
+  frame->Close(true);
+  ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  const std::optional<WindowPlacement> stored = parsePlacement(s.getString(kPlacementSection, "MainWindow", ""));
+  ASSERT_TRUE(stored.has_value());
+  const wxRect r(wxPoint(stored->left, stored->top), wxPoint(stored->right - 1, stored->bottom - 1));
+  EXPECT_TRUE(workArea().Contains(r)) << "stored at " << text(r) << " after it stood at " << text(last);
+}
+
+}  // namespace
+}  // namespace zm
