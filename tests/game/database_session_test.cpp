@@ -474,9 +474,10 @@ std::string previewMoves(const DatabasePreview& preview) {
 // middle, or (the games in another order) the record of another game. Open
 // and preview of game 1 read neither that game nor the damage: the list is
 // read again (the damage then shown) and the game in memory stays, while
-// game 0, still where the list shows it, opens and shows. A delete of game 1
-// after two stores here flags the game the user saw there, or nothing with
-// the list read again.
+// game 0, still where the list shows it, opens and shows. So it is after a
+// store here, which finds another game of the same length where game 1 was,
+// no flag changed. A delete of game 1 after two stores here flags the game
+// the user saw there, or nothing with the list read again.
 TEST_F(TwoPrograms, AGameWrittenOverInPlaceIsNeitherReadNorChangedByItsRow) {
   std::vector<std::string> events;
   for (int n = 0; n < 10; ++n) {
@@ -547,12 +548,17 @@ TEST_F(TwoPrograms, AGameWrittenOverInPlaceIsNeitherReadNorChangedByItsRow) {
                                      return code;
                                    },
                                    eventSeen};
+  // A store here keeps the index only where every record still ends in the
+  // trailer it was read with: the game behind the row is the one listed.
+  const Action storeThenOpen = {"a store, then open", 1, open.make, open.seen};
+  const Action storeThenPreview = {"a store, then preview", 1, preview.make, preview.seen};
   const struct {
     const Layout& layout;
     const Action& action;
   } cases[] = {
-      {swappedLayout, open},         {swappedLayout, preview}, {brokenLayout, open},
-      {brokenLayout, preview},       {swappedLayout, storesThenDelete}, {rotatedLayout, storesThenDelete},
+      {swappedLayout, open},          {swappedLayout, preview},          {brokenLayout, open},
+      {brokenLayout, preview},        {swappedLayout, storesThenDelete}, {rotatedLayout, storesThenDelete},
+      {swappedLayout, storeThenOpen}, {swappedLayout, storeThenPreview},
   };
   const fs::path backup = folder_ / "backup.zvd";
   for (const auto& c : cases) {

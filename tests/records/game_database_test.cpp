@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -317,6 +318,39 @@ TEST_F(GameDatabase, DeleteAndUndeleteChangeOneByte) {
   fs::remove(defaultFile());
   EXPECT_EQ(database.deleteDatabaseGame(1), 0);
   EXPECT_EQ(database.index[1].flags, 0);
+}
+
+// A row of the list is confirmed only when the list has it: one past its
+// last game, or any number outside it, is refused without a read of the
+// index or the file, whether the file is as listed or another program has
+// stored games behind the list since.
+TEST_F(GameDatabase, OnlyARowOfTheListIsConfirmed) {
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    makeGame(seed);
+    ASSERT_EQ(database.appendGameToDatabase(gameHeader), kStored);
+  }
+  ASSERT_EQ(database.listDatabaseGames().size(), 4u);
+  struct Row {
+    std::int32_t n;
+    int code;
+  };
+  const Row rows[] = {{-1, kChangeFailed}, {0, kChangeDone},   {3, kChangeDone},
+                      {4, kChangeFailed},  {5, kChangeFailed}, {std::numeric_limits<std::int32_t>::max(), kChangeFailed}};
+  for (const bool othersStored : {false, true}) {
+    if (othersStored) {
+      CDatabase other;
+      for (std::uint32_t seed = 5; seed <= 6; ++seed) {
+        makeGame(seed);
+        ASSERT_EQ(other.appendGameToDatabase(gameHeader), kStored);
+      }
+    }
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::string(othersStored ? "another program stored since, " : "the file as listed, ") + "row " +
+                   std::to_string(row.n));
+      EXPECT_EQ(database.confirmListedGame(row.n), row.code);
+      EXPECT_EQ(database.count(), 4) << "the list was read again";
+    }
+  }
 }
 
 // K D D K K D: the three kept records stay, in order, and nothing else.
