@@ -14,9 +14,9 @@
 #include <system_error>
 #include <thread>
 
-namespace zm::platform {
+#include "platform/system_calls/system_calls.h"
 
-std::function<void()> lockGivenInLine;
+namespace zm::platform {
 
 namespace {
 
@@ -45,7 +45,7 @@ Turn takeTurn(int fd, bool wait) {
   turn.l_start = kTurnByte;
   turn.l_len = 1;
   for (;;) {
-    if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &turn) == 0) return Turn::Taken;
+    if (sys::lockRecord(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &turn) == 0) return Turn::Taken;
     if (errno == EINTR) continue;
     return errno == EAGAIN || errno == EACCES ? Turn::Busy : Turn::None;
   }
@@ -57,7 +57,7 @@ void giveTurn(int fd) {
   turn.l_whence = SEEK_SET;
   turn.l_start = kTurnByte;
   turn.l_len = 1;
-  ::fcntl(fd, F_OFD_SETLK, &turn);
+  sys::lockRecord(fd, F_OFD_SETLK, &turn);
 }
 
 // How long the file must be seen free, while another holds the turn, before
@@ -69,7 +69,7 @@ constexpr std::chrono::milliseconds kTurnUnanswered{200};
 // Whether `fd` has its lock of `operation` now, without waiting.
 bool lockNow(int fd, int operation) {
   for (;;) {
-    if (::flock(fd, operation | LOCK_NB) == 0) return true;
+    if (sys::lockFile(fd, operation | LOCK_NB) == 0) return true;
     if (errno != EINTR) return false;
   }
 }
@@ -88,11 +88,11 @@ bool takeUnanswered(int fd, int operation, FreeSighting& free) {
     free.seen = false;
     return false;
   }
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = sys::clockNow();
   if (!free.seen) free = {true, now};
   // A shared lock is had by changing the exclusive one.
   if (now - free.since >= kTurnUnanswered && (operation == LOCK_EX || lockNow(fd, operation))) return true;
-  ::flock(fd, LOCK_UN);
+  sys::lockFile(fd, LOCK_UN);
   return false;
 }
 
@@ -135,12 +135,11 @@ int lockInTurn(int fd, int operation, HelperWait* helper) {
         helper->inLine = true;
       }
       int error = 0;
-      while (::flock(fd, operation) != 0) {
+      while (sys::lockFile(fd, operation) != 0) {
         if (errno == EINTR) continue;
         error = errno;
         break;
       }
-      if (error == 0 && helper != nullptr && lockGivenInLine) lockGivenInLine();
       if (turn == Turn::Taken) giveTurn(fd);
       return error;
     }
@@ -193,14 +192,14 @@ std::optional<long long> lockHeldSeconds(std::string_view reason) {
   return seconds;
 }
 
-LockWaiter::LockWaiter(const LockWait& wait) : wait_(wait), start_(std::chrono::steady_clock::now()) {}
+LockWaiter::LockWaiter(const LockWait& wait) : wait_(wait), start_(sys::clockNow()) {}
 
 LockWaiter::~LockWaiter() {
   if (told_ && wait_.notice) wait_.notice(false);
 }
 
 bool LockWaiter::pastBound() const {
-  return wait_.bound.count() >= 0 && std::chrono::steady_clock::now() - start_ >= wait_.bound;
+  return wait_.bound.count() >= 0 && sys::clockNow() - start_ >= wait_.bound;
 }
 
 void LockWaiter::tell() {
@@ -215,7 +214,7 @@ bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
   const Turn turn = takeTurn(fd, false);
   if (turn != Turn::Busy) {
     int error = 0;
-    while (::flock(fd, operation | LOCK_NB) != 0 && (error = errno) == EINTR) error = 0;
+    while (sys::lockFile(fd, operation | LOCK_NB) != 0 && (error = errno) == EINTR) error = 0;
     if (turn == Turn::Taken) giveTurn(fd);
     if (error == 0) return true;
     if (error != EWOULDBLOCK) {
@@ -225,7 +224,7 @@ bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
   }
   // A lock of this very descriptor goes first (a shared one that is to
   // become exclusive): the turn never waits behind its own holder.
-  ::flock(fd, LOCK_UN);
+  sys::lockFile(fd, LOCK_UN);
   tell();
   if (pastBound()) {
     why = heldTooLong(wait_.bound);
@@ -275,7 +274,7 @@ bool LockWaiter::takeInHelper(int fd, int operation, std::string& why) {
       // A file that nobody holds at the end is had all the same, whoever
       // waits in turn for it.
       if (lockNow(fd, LOCK_EX) && (operation == LOCK_EX || lockNow(fd, operation))) return true;
-      ::flock(fd, LOCK_UN);
+      sys::lockFile(fd, LOCK_UN);
       why = heldTooLong(wait_.bound);
       return false;
     }

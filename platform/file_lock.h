@@ -66,13 +66,6 @@ class LockWaiter {
   bool told_ = false;
 };
 
-// Heard in the thread of a wait made in a thread of its own when the system
-// has given it the lock it stood in line for, before the waiter hears so.
-// Empty in the programs: tests hold that thread here, as a loaded machine
-// or a stop (Ctrl-Z, a debugger) may, to show that a waiter whose bound
-// passes meanwhile has the lock its thread was given.
-extern std::function<void()> lockGivenInLine;
-
 // The seconds of a wait that ended because another program kept its lock
 // (the reason take() gave); nothing for any other reason. The programs say
 // it in the user's language.

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "platform/replacement_temporaries.h"
+#include "platform/system_calls/system_calls.h"
 
 namespace zm::platform {
-
-SyncCall syncToDisk = ::fsync;
 
 namespace {
 
@@ -128,7 +127,7 @@ void FileReplacement::fail(const char* step, int error) {
 bool FileReplacement::write(const void* bytes, std::size_t size) {
   if (!ok()) return false;
   errno = 0;
-  if (size != 0 && std::fwrite(bytes, 1, size, file_) != size) fail("write failed", errno);
+  if (size != 0 && sys::writeStream(bytes, size, file_) != size) fail("write failed", errno);
   return ok();
 }
 
@@ -170,7 +169,7 @@ bool FileReplacement::syncFolder(int& error) const {
   // the file's own bytes are on the disk.
   if (fd < 0) return true;
   errno = 0;
-  const bool synced = syncToDisk(fd) == 0 || errno == EINVAL;  // a file system without it
+  const bool synced = sys::syncFile(fd) == 0 || errno == EINVAL;  // a file system without it
   error = errno;
   ::close(fd);
   return synced;
@@ -181,7 +180,7 @@ bool FileReplacement::commit() {
   errno = 0;
   if (std::fflush(file_) != 0) fail("write failed", errno);
   errno = 0;
-  if (ok() && syncToDisk(::fileno(file_)) != 0) fail("write failed", errno);
+  if (ok() && sys::syncFile(::fileno(file_)) != 0) fail("write failed", errno);
   errno = 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;

@@ -25,11 +25,6 @@ inline constexpr const char* kReadOnlyReason = "the file is read-only";
 // away from whatever uses it. (A folder is refused with the system's reason.)
 inline constexpr const char* kNotARegularFileReason = "it is not a regular file";
 
-// The call that puts a file's or a folder's bytes on the disk (fsync); tests
-// put a failing one in its place and give the old one back.
-using SyncCall = int (*)(int fd);
-extern SyncCall syncToDisk;
-
 // A replacement in progress. Bytes are written in any number of pieces; the
 // target changes only at commit(). Destroyed without a commit, the temporary
 // file is removed and the target is untouched.

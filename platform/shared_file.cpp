@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-namespace zm::platform {
+#include "platform/system_calls/system_calls.h"
 
-FileNumberFunction stampedFileNumber = [](std::uint64_t inode) { return inode; };
+namespace zm::platform {
 
 namespace {
 
@@ -21,7 +21,7 @@ FileStamp stampFrom(const struct stat& st) {
   FileStamp stamp;
   stamp.exists = true;
   stamp.device = static_cast<std::uint64_t>(st.st_dev);
-  stamp.inode = stampedFileNumber(static_cast<std::uint64_t>(st.st_ino));
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
   stamp.size = static_cast<std::uint64_t>(st.st_size);
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   stamp.changedNs = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
@@ -32,7 +32,7 @@ FileStamp stampFrom(const struct stat& st) {
 
 FileStamp stampOf(const std::filesystem::path& path) {
   struct stat st{};
-  if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+  if (path.empty() || sys::statusOf(path.c_str(), &st) != 0) return {};
   return stampFrom(st);
 }
 
@@ -97,13 +97,13 @@ bool SharedFile::lock(LockKind kind, const LockWait& wait) {
 }
 
 void SharedFile::unlock() {
-  if (fd_ >= 0) ::flock(fd_, LOCK_UN);
+  if (fd_ >= 0) sys::lockFile(fd_, LOCK_UN);
   locked_ = false;
 }
 
 FileStamp SharedFile::stamp() const {
   struct stat st{};
-  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  if (fd_ < 0 || sys::statusOfOpen(fd_, &st) != 0) return {};
   FileStamp stamp = stampFrom(st);
   stamp.opening = opening_;
   return stamp;
@@ -113,7 +113,7 @@ std::size_t SharedFile::read(std::uint64_t offset, void* bytes, std::size_t size
   std::size_t done = 0;
   auto* out = static_cast<char*>(bytes);
   while (fd_ >= 0 && done < size) {
-    const ssize_t n = ::pread(fd_, out + done, size - done, static_cast<off_t>(offset + done));
+    const ssize_t n = sys::readAt(fd_, out + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
@@ -126,7 +126,7 @@ bool SharedFile::write(std::uint64_t offset, const void* bytes, std::size_t size
   std::size_t done = 0;
   const auto* in = static_cast<const char*>(bytes);
   while (done < size) {
-    const ssize_t n = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
+    const ssize_t n = sys::writeAt(fd_, in + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return fail(n < 0 ? errno : ENOSPC);
     done += static_cast<std::size_t>(n);

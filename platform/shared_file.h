@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "platform/file_lock.h"
@@ -38,12 +37,6 @@ struct FileStamp {
 
 // The file `path` names now (links followed); `exists` false when none.
 FileStamp stampOf(const std::filesystem::path& path);
-
-// The inode number a stamp gives a file. Tests put a function here that gives
-// every file one number, as a file system that hands freed numbers out again
-// may do to the files a program remembers.
-using FileNumberFunction = std::function<std::uint64_t(std::uint64_t inode)>;
-extern FileNumberFunction stampedFileNumber;
 
 class SharedFile {
  public:

@@ -19,8 +19,6 @@ namespace cc {
 CDatabase database;
 std::filesystem::path newDatabasePath;
 std::chrono::milliseconds databaseLockWait{10000};
-DatabaseReadBackFunction appendReadBack = [](const zm::platform::SharedFile& file, std::uint64_t offset, void* bytes,
-                                             std::size_t size) { return file.read(offset, bytes, size); };
 
 namespace {
 
@@ -233,7 +231,7 @@ int CDatabase::appendRecord(const std::uint8_t* data, std::size_t size) {
   // What the next scan will find there, before the game is said to be stored.
   if (written) {
     std::vector<std::uint8_t> back(record.size());
-    written = appendReadBack(file_, offset, back.data(), back.size()) == back.size() && back == record;
+    written = file_.read(offset, back.data(), back.size()) == back.size() && back == record;
     if (!written) failureReason_ = kReadBackDiffersReason;
   }
   if (!written) {

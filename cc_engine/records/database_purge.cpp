@@ -8,10 +8,6 @@
 
 namespace cc {
 
-DatabaseWriteFunction purgeWrite = [](zm::platform::FileReplacement& out, const void* bytes, std::size_t n) {
-  return out.write(bytes, n);
-};
-
 namespace {
 
 bool isDeleted(const DatabaseIndexEntry& entry) { return (entry.flags & kDeletedFlag) != 0; }
@@ -27,12 +23,12 @@ bool writeKeptRecords(const zm::platform::SharedFile& in, zm::platform::FileRepl
                       const std::vector<DatabaseIndexEntry>& index, bool& readFailed) {
   std::vector<char> bytes(kDatabaseHeaderSize);
   readFailed = in.read(0, bytes.data(), bytes.size()) != bytes.size();
-  if (readFailed || !purgeWrite(out, bytes.data(), bytes.size())) return false;
+  if (readFailed || !out.write(bytes.data(), bytes.size())) return false;
   for (const DatabaseIndexEntry& entry : index) {
     if (isDeleted(entry)) continue;
     bytes.resize(entry.length);
     readFailed = in.read(entry.offset, bytes.data(), bytes.size()) != bytes.size();
-    if (readFailed || !purgeWrite(out, bytes.data(), bytes.size())) return false;
+    if (readFailed || !out.write(bytes.data(), bytes.size())) return false;
   }
   return true;
 }

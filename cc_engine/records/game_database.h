@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "cc_engine/records/binary_game_data.h"
 #include "cc_engine/records/database_values.h"
 #include "cc_engine/records/game_info/game_header_type.h"
-#include "platform/replace_file.h"
 #include "platform/shared_file.h"
 
 namespace cc {
@@ -265,15 +263,6 @@ extern CDatabase database;
 ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress);
 // The file the user chose in the browser; empty for the default one.
 extern std::filesystem::path newDatabasePath;
-
-// How purge writes its new file; tests put one here that fails part-way.
-using DatabaseWriteFunction = std::function<bool(zm::platform::FileReplacement&, const void*, std::size_t)>;
-extern DatabaseWriteFunction purgeWrite;
-// How a stored record is read back to be checked (the bytes read at
-// `offset`); tests put one here that reads other bytes.
-using DatabaseReadBackFunction =
-    std::function<std::size_t(const zm::platform::SharedFile&, std::uint64_t offset, void* bytes, std::size_t size)>;
-extern DatabaseReadBackFunction appendReadBack;
 
 // The log texts of database_values.h, of `db`.
 inline std::string databaseConditionText(const CDatabase& db) { return databaseConditionText(db.status()); }

@@ -27,6 +27,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,7 @@
 #include "platform/file_lock.h"
 #include "platform/shared_file.h"
 #include "tests/support/process_watch.h"
+#include "tests/support/system_call_table.h"
 
 namespace {
 
@@ -151,7 +153,13 @@ int holdInCycles(const std::filesystem::path& path) {
 class LateWaiter : public cc::EngineHost {
  public:
   explicit LateWaiter(std::chrono::milliseconds bound) : bound_(bound) {
-    zm::platform::lockGivenInLine = [this] { given(); };
+    // A lock the system gives a wait made in a thread of its own.
+    auto& lockFile = zm::platform::test::systemCalls().lockFile;
+    lockFile = [this, main = std::this_thread::get_id(), own = lockFile](int fd, int operation) {
+      const int result = own(fd, operation);
+      if (result == 0 && (operation & (LOCK_NB | LOCK_UN)) == 0 && std::this_thread::get_id() != main) given();
+      return result;
+    };
   }
 
   void waitingForDatabase(bool waiting) override {

@@ -30,6 +30,7 @@
 #include "tests/support/child_program.h"
 #include "tests/support/process_watch.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/system_call_table.h"
 
 namespace cc {
 namespace {
@@ -289,19 +290,13 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
 TEST_F(TwoPrograms, AStoreAfterTheOthersPurgeGoesIntoTheNewFileAndLeavesTheListOutOfDate) {
   struct Case {
     const char* name;
-    zm::platform::FileNumberFunction number;
+    bool oneNumber;  // every file has the same number, as the program stamps it
   };
-  // However the test ends, the file system's numbers come back.
-  struct NumbersKept {
-    const zm::platform::FileNumberFunction kept = zm::platform::stampedFileNumber;
-    ~NumbersKept() { zm::platform::stampedFileNumber = kept; }
-  } numbers;
-  const Case cases[] = {
-      {"numbers as the file system gives them", numbers.kept},
-      {"one number for every file", [](std::uint64_t) { return std::uint64_t{7}; }},
-  };
+  const Case cases[] = {{"numbers as the file system gives them", false}, {"one number for every file", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // However the test ends, the file system's numbers come back.
+    const zm::platform::test::SystemCallsKept numbers;
     closeDatabase();
     fs::remove(path());
     ASSERT_TRUE(openDatabase(path()));
@@ -310,7 +305,19 @@ TEST_F(TwoPrograms, AStoreAfterTheOthersPurgeGoesIntoTheNewFileAndLeavesTheListO
       events.push_back("game " + std::to_string(n));
       ASSERT_EQ(storeGame(events.back()), kStored);
     }
-    zm::platform::stampedFileNumber = c.number;
+    if (c.oneNumber) {
+      auto& calls = zm::platform::test::systemCalls();
+      calls.statusOf = [of = calls.statusOf](const char* path, struct ::stat* status) {
+        const int result = of(path, status);
+        status->st_ino = 7;
+        return result;
+      };
+      calls.statusOfOpen = [of = calls.statusOfOpen](int fd, struct ::stat* status) {
+        const int result = of(fd, status);
+        status->st_ino = 7;
+        return result;
+      };
+    }
     ASSERT_EQ(rows(), rowsOf(events));
     EXPECT_EQ(peer({"list", "delete", "1", "purge", "store", "theirs 0", "store", "theirs 1", "store", "theirs 2"}),
               (Lines{"listed 10", "delete done", "purge done", "store 0", "store 0", "store 0"}));
@@ -324,7 +331,6 @@ TEST_F(TwoPrograms, AStoreAfterTheOthersPurgeGoesIntoTheNewFileAndLeavesTheListO
     EXPECT_EQ(test::fileBytes(path()), stored);
     EXPECT_EQ(rows(), rowsOf(events));
     EXPECT_EQ(peer({"list"}), Lines{"listed 13"});
-    zm::platform::stampedFileNumber = numbers.kept;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/system_call_table.h"
 
 namespace cc {
 namespace {
@@ -427,17 +428,23 @@ TEST_F(DamagedFile, AWholeRecordOfNoGameIsNotCountedAmongTheGames) {
 // store fail, and the file is cut back to where it ended.
 TEST_F(DatabaseDamage, AStoreThatReadsBackOtherwiseIsUndone) {
   const Bytes bytes = storeGames(path(), 4);
-  const DatabaseReadBackFunction working = appendReadBack;
   for (const std::size_t wrong : {std::size_t{0}, std::size_t{2}, std::size_t{20}, std::size_t{1000}}) {
     SCOPED_TRACE("byte " + std::to_string(wrong) + " reads back changed");
-    appendReadBack = [&](const zm::platform::SharedFile& file, std::uint64_t offset, void* into, std::size_t size) {
-      const std::size_t got = working(file, offset, into, size);
-      static_cast<std::uint8_t*>(into)[std::min(wrong, size - 1)] ^= 0x40;
-      return got;
-    };
     makeGame(99, 5);
-    const int code = database.appendGameToDatabase(gameHeader);
-    appendReadBack = working;
+    int code = kStored;
+    {
+      // The record goes where the file ends: what is read there reads changed.
+      const auto end = static_cast<off_t>(readBytes(path()).size());
+      const zm::platform::test::SystemCallsKept kept;
+      auto& read = zm::platform::test::systemCalls().readAt;
+      read = [end, wrong, working = read](int fd, void* into, std::size_t size, off_t offset) {
+        const ssize_t got = working(fd, into, size, offset);
+        if (offset == end && got > 0)
+          static_cast<std::uint8_t*>(into)[std::min(wrong, static_cast<std::size_t>(got) - 1)] ^= 0x40;
+        return got;
+      };
+      code = database.appendGameToDatabase(gameHeader);
+    }
     EXPECT_EQ(code, kStoreCannotAppend);
     EXPECT_EQ(databaseStoreFailureText(code, database),
               "The game cannot be stored in " + path().string() + ": the record did not read back as it was written");

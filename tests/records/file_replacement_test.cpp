@@ -157,7 +157,7 @@ TEST_F(FileReplacement, AFailedSyncIsAFailedSave) {
   for (const GameWriter& w : kWriters) {
     SCOPED_TRACE(w.name);
     const fs::path path = file(w.name);
-    for (const zm::platform::SyncCall call : {failingFileSync, failingFolderSync}) {
+    for (int (*call)(int) : {failingFileSync, failingFolderSync}) {
       writeOld(path);
       const std::vector<std::string> before = namesIn(folder_);
       {

@@ -30,6 +30,7 @@
 #include "tests/records/record_files.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/system_call_table.h"
 
 namespace cc {
 namespace {
@@ -474,20 +475,19 @@ TEST_F(GameDatabase, InterruptedPurgeLosesNothing) {
   std::size_t compacted = 8;
   for (const DatabaseIndexEntry& e : database.index)
     if (!(e.flags & kDeletedFlag)) compacted += e.length;
-  const DatabaseWriteFunction working = purgeWrite;
   for (std::size_t failAt : {std::size_t{0}, std::size_t{8}, compacted / 2, compacted - 1}) {
     SCOPED_TRACE("failing after " + std::to_string(failAt) + " bytes");
-    std::size_t written = 0;
-    purgeWrite = [&](zm::platform::FileReplacement& out, const void* bytes, std::size_t n) {
-      if (written + n > failAt) {
-        working(out, bytes, failAt - written);  // the part that made it out
-        return false;
-      }
-      written += n;
-      return working(out, bytes, n);
-    };
-    EXPECT_EQ(database.purgeDatabase(), 0);
-    purgeWrite = working;
+    {
+      const zm::platform::test::SystemCallsKept kept;
+      auto& write = zm::platform::test::systemCalls().writeStream;
+      std::size_t written = 0;
+      write = [&written, failAt, working = write](const void* bytes, std::size_t n, std::FILE* stream) {
+        if (written + n > failAt) return working(bytes, failAt - written, stream);  // the part that made it out
+        written += n;
+        return working(bytes, n, stream);
+      };
+      EXPECT_EQ(database.purgeDatabase(), 0);
+    }
     EXPECT_EQ(readBytes(defaultFile()), before);
     EXPECT_FALSE(fs::exists(file("Default.zvd.purge")));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);  // no temporary left

@@ -5,6 +5,7 @@
 
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "tests/support/comment_buffer.h"
 
 namespace cc {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(MoveCommentsTest, BufferGrowsInSteps) {
   for (const Step& s : steps) {
     const std::string text(s.length, 'x');
     setMoveComment(5, text.c_str());
-    EXPECT_EQ(moveCommentCapacity(5), s.capacity) << s.length;
+    EXPECT_EQ(test::commentBufferSize(5), s.capacity) << s.length;
     EXPECT_STREQ(moveComments[5].text, text.c_str());
   }
   EXPECT_EQ(moveCommentsAllocated, 1u);
@@ -31,7 +32,7 @@ TEST_F(MoveCommentsTest, BufferGrowsInSteps) {
 
 TEST_F(MoveCommentsTest, EmptyTextStillTakesABuffer) {
   setMoveComment(0, "");
-  EXPECT_EQ(moveCommentCapacity(0), 1025u);
+  EXPECT_EQ(test::commentBufferSize(0), 1025u);
   ASSERT_NE(moveComments[0].text, nullptr);
   EXPECT_STREQ(moveComments[0].text, "");
   setMoveComment(1, nullptr);
@@ -59,7 +60,7 @@ TEST_F(MoveCommentsTest, FreeingOnePlyClearsTextAndMark) {
   setMoveComment(8, "kept");
   freeMoveComments(7);
   EXPECT_EQ(moveComments[7].text, nullptr);
-  EXPECT_EQ(moveCommentCapacity(7), 0u);
+  EXPECT_EQ(test::commentBufferSize(7), 0u);
   EXPECT_EQ(moveComments[7].mark, MarkNone);
   EXPECT_STREQ(moveComments[8].text, "kept");
 }
@@ -71,7 +72,7 @@ TEST_F(MoveCommentsTest, FreeingAllClearsTextsAndMarks) {
   freeMoveComments(-1);
   for (int ply = 0; ply < kCommentPlies; ++ply) {
     EXPECT_EQ(moveComments[ply].text, nullptr);
-    EXPECT_EQ(moveCommentCapacity(ply), 0u);
+    EXPECT_EQ(test::commentBufferSize(ply), 0u);
     EXPECT_EQ(moveComments[ply].mark, MarkNone);
   }
 }

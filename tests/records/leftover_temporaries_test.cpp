@@ -22,6 +22,7 @@
 #include "platform/replace_file.h"
 #include "platform/replacement_temporaries.h"
 #include "tests/records/record_files.h"
+#include "tests/support/system_call_table.h"
 
 namespace cc {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(LeftoverTemporaries, TheNextSaveRemovesWhatKilledSavesLeft) {
     SCOPED_TRACE(round);
     Child killed([&](Child&) {
       test::playRandomGame(100 + round, 10);
-      zm::platform::syncToDisk = killAtTheSync;  // in the child only
+      zm::platform::test::systemCalls().syncFile = killAtTheSync;  // in the child only
       writeBinaryGame(path, gameHeader, 7);
     });
     ASSERT_EQ(killed.finish(), -SIGKILL);

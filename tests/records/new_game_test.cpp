@@ -22,6 +22,7 @@
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/search_guard.h"
+#include "tests/support/comment_buffer.h"
 
 namespace cc {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(NewGame, FullResetGivesTheStartPositionAndAnEmptyGame) {
   EXPECT_EQ(0, std::memcmp(&gameHeader, &defaultGameHeader, sizeof gameHeader));
   for (int ply = 0; ply < kCommentPlies; ++ply) {
     EXPECT_EQ(moveComments[ply].text, nullptr);
-    EXPECT_EQ(moveCommentCapacity(ply), 0u);
+    EXPECT_EQ(test::commentBufferSize(ply), 0u);
     EXPECT_EQ(moveComments[ply].mark, MarkNone);
   }
 

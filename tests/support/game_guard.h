@@ -26,7 +26,6 @@ class GameGuard {
     userMove = userMove_;
     gameDataFolder = gameDataFolder_;
     newDatabasePath = newDatabasePath_;
-    purgeWrite = purgeWrite_;
     languageIndex = languageIndex_;
     installGameFlow(flow_);
   }
@@ -39,7 +38,6 @@ class GameGuard {
   Move userMove_ = userMove;
   std::filesystem::path gameDataFolder_ = gameDataFolder;
   std::filesystem::path newDatabasePath_ = newDatabasePath;
-  DatabaseWriteFunction purgeWrite_ = purgeWrite;
   std::uint32_t languageIndex_ = languageIndex;
   GameFlow* flow_ = installedGameFlow();
 };

@@ -1,22 +1,24 @@
-// The file replacement's sync call, changed for one test and given back
-// after it whatever the test's end.
+// The call that puts a file's or a folder's bytes on the disk (fsync),
+// changed for one test and given back after it whatever the test's end.
 #pragma once
 
-#include "platform/replace_file.h"
+#include <functional>
+#include <utility>
+
+#include "tests/support/system_call_table.h"
 
 namespace cc::test {
 
+using SyncCall = std::function<int(int fd)>;
+
 class SyncCallFor {
  public:
-  explicit SyncCallFor(zm::platform::SyncCall call) : kept_(zm::platform::syncToDisk) {
-    zm::platform::syncToDisk = call;
-  }
-  ~SyncCallFor() { zm::platform::syncToDisk = kept_; }
+  explicit SyncCallFor(SyncCall call) { zm::platform::test::systemCalls().syncFile = std::move(call); }
   SyncCallFor(const SyncCallFor&) = delete;
   SyncCallFor& operator=(const SyncCallFor&) = delete;
 
  private:
-  zm::platform::SyncCall kept_;
+  const zm::platform::test::SystemCallsKept kept_;
 };
 
 }  // namespace cc::test

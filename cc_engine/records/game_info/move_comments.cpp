@@ -73,10 +73,6 @@ void setMoveComment(int ply, const char* text) {
   moveCommentsAllocated = 1;
 }
 
-std::uint32_t moveCommentCapacity(int ply) {
-  return ply >= 0 && ply < kCommentPlies ? commentBuffers[ply].capacity : 0;
-}
-
 void appendMoveMark(std::span<char> text, int mark) {
   static constexpr const char* kMarkText[] = {"", "??", "?", "=", "!", "!!"};
   if (mark < MarkBlunder || mark > MarkBrilliant || text.empty()) return;

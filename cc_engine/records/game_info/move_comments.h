@@ -21,7 +21,5 @@ void freeMoveComments(int ply);
 // Copies `text` (null reads as empty) into the entry of `ply`, keeping its
 // mark; plies outside 0..1229 are ignored.
 void setMoveComment(int ply, const char* text);
-// Bytes of the text buffer of `ply`, 0 when it has none or the ply is outside the table.
-std::uint32_t moveCommentCapacity(int ply);
 
 }  // namespace cc
