@@ -83,7 +83,9 @@ int usesChineseNames(std::uint32_t type) {
 
 namespace {
 
-// The text of `move` as the first move of a line on `scratch`.
+// The text of one move on its own, as the current-move field and the ponder
+// mark show it on `scratch`: in every piece notation a move along a rank
+// takes ".", and a coordinate move is written with "-" whether it takes or not.
 void moveTextOn(ScratchPosition scratch, Move move, std::span<char> out) {
   if (move == 0 || !isPlayingMove(move)) {
     std::snprintf(out.data(), out.size(), " ????");
@@ -92,12 +94,12 @@ void moveTextOn(ScratchPosition scratch, Move move, std::span<char> out) {
   const std::uint32_t type = notationType;
   const int piece = scratch.pieceOn(moveFrom(move));
   if (!usesPieceNotation(type)) {
-    moveToCoordText(move, scratch.pieceOn(moveTo(move)) > 0, out);
+    moveToCoordText(move, 0, out);
   } else if (piece == 0) {
     std::snprintf(out.data(), out.size(), "%s", lastGameMoveText().c_str());
   } else {
     scratch.play(move);
-    scratch.notation(piece, move, out, sameRankSignOf(type), usesChineseNames(type));
+    scratch.notation(piece, move, out, ".", usesChineseNames(type));
   }
 }
 

@@ -14,10 +14,12 @@ namespace cc {
 // while the engine ponders, never from the position a running search holds.
 void pvToText(int count, const Move* moves, std::span<char> out, int clear);
 
-// The text of one move as pvToText writes the first move of a line, without
-// the blanks pvToText adds around it: read on the game position, after the
-// ponder move when `afterPonderMove` is non-zero (a root move while the engine
-// ponders), on the game position itself otherwise (the ponder move).
+// The text of one move on its own, as the thinking window's current-move
+// field and its ponder mark show it: the piece notations with "." for a move
+// along a rank (AXF too), the coordinates with "-" whether the move takes or
+// not. Read on the game position, after the ponder move when
+// `afterPonderMove` is non-zero (a root move while the engine ponders), on the
+// game position itself otherwise (the ponder move).
 void gameMoveText(Move move, int afterPonderMove, std::span<char> out);
 
 // The moves of one line of the search's iteration log, appended to `out` as

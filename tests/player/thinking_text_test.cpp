@@ -97,21 +97,30 @@ TEST_F(ThinkingText, LogsByProgramState) {
   EXPECT_EQ(searchLogOf(cc::StateIdle), ThinkingLog::Lower);
 }
 
+// The current-move field names the root move on its own: a capture in
+// coordinates with "-" like any other move, and a move along a rank with "."
+// in every piece notation, AXF and Chinese with "=" too.
 TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
   cc::searchControl.programState = cc::StateComputerMove;
   cc::iterationDepth = 5;
-  cc::currentRootMove = mv("h2h9");
   cc::currentRootIndex = 2;
   cc::rootMoveCount = 44;
   const struct {
     cc::NotationType type;
+    const char* move;
     const char* text;
   } cases[] = {
-      {cc::NotationCoord0, "(5)   h2xh9 (3/44)"},
-      {cc::NotationCoord1, "(5)   h3xh10 (3/44)"},
-      {cc::NotationWxf, "(5)   C2+7 (3/44)"},
-      {cc::NotationAxf, "(5)   C2+7 (3/44)"},
-      {cc::NotationChinese, "(5)   \xC5\xDA" "2+7 (3/44)"},
+      {cc::NotationCoord0, "h2h9", "(5)   h2-h9 (3/44)"},
+      {cc::NotationCoord1, "h2h9", "(5)   h3-h10 (3/44)"},
+      {cc::NotationCxq, "h2h9", "(5)   C2-J2 (3/44)"},
+      {cc::NotationCoord0, "h2e2", "(5)   h2-e2 (3/44)"},
+      {cc::NotationWxf, "h2h9", "(5)   C2+7 (3/44)"},
+      {cc::NotationAxf, "h2h9", "(5)   C2+7 (3/44)"},
+      {cc::NotationChinese, "h2h9", "(5)   \xC5\xDA" "2+7 (3/44)"},
+      {cc::NotationWxf, "h2e2", "(5)   C2.5 (3/44)"},
+      {cc::NotationAxf, "h2e2", "(5)   C2.5 (3/44)"},
+      {cc::NotationChinese, "h2e2", "(5)   \xC5\xDA" "2.5 (3/44)"},
+      {cc::NotationChineseEq, "h2e2", "(5)   \xC5\xDA" "2.5 (3/44)"},
   };
   // A search deep in its tree: the texts still name the game's pieces and the
   // working position stays as it was.
@@ -120,21 +129,44 @@ TEST_F(ThinkingText, CurrentMoveInEachNotationFromTheGamePosition) {
   const cc::test::PositionSnapshot before = cc::test::snapshotPosition();
   for (const auto& c : cases) {
     cc::notationType = c.type;
-    EXPECT_EQ(currentMoveFieldText(), c.text) << c.type;
+    cc::currentRootMove = mv(c.move);
+    EXPECT_EQ(currentMoveFieldText(), c.text) << c.type << " " << c.move;
   }
   EXPECT_EQ(cc::test::snapshotPosition(), before);
 
-  // A move along a rank: "=" in the notations that use it.
-  cc::currentRootMove = mv("h2e2");
-  cc::notationType = cc::NotationAxf;
-  EXPECT_EQ(currentMoveFieldText(), "(5)   C2=5 (3/44)");
-  cc::notationType = cc::NotationChineseEq;
-  EXPECT_EQ(currentMoveFieldText(), "(5)   \xC5\xDA" "2=5 (3/44)");
-  cc::notationType = cc::NotationWxf;
-  EXPECT_EQ(currentMoveFieldText(), "(5)   C2.5 (3/44)");
-
   cc::searchControl.programState = cc::StateIdle;
   EXPECT_EQ(currentMoveFieldText(), "");
+}
+
+// While pondering, each log line with a variation shows the predicted move
+// as the current-move field shows a move ("-" and "." whatever the
+// notation's lines use); the variation keeps the notation's own signs.
+TEST_F(ThinkingText, ThePonderMarkIsWrittenAsTheCurrentMoveField) {
+  ASSERT_EQ(cc::makeMove(mv("h2e2"), 0), 1);
+  ASSERT_EQ(cc::makeMove(mv("h9g7"), 0), 1);
+  cc::refreshGameBoard();
+  cc::searchControl.programState = cc::StatePonder;
+  const struct {
+    cc::NotationType type;
+    const char* ponder;
+    const char* mark;
+    const char* line;
+  } cases[] = {
+      // The cannon takes the pawn, the horse the cannon.
+      {cc::NotationCoord0, "e2e6", " ( e2-e6) ", "  g7xe6"},
+      {cc::NotationAxf, "b2c2", " ( C8.7) ", " c2=3 "},
+      {cc::NotationChineseEq, "b2c2", " ( \xC5\xDA" "8.7) ", " \xC5\xDA" "2=3 "},
+      {cc::NotationWxf, "b2c2", " ( C8.7) ", " c2.3 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ponder);
+    cc::notationType = c.type;
+    cc::ponderMove = mv(c.ponder);
+    cc::iterationCount = 0;
+    cc::keepLineStart();
+    addRecord(35, 4, {mv(c.type == cc::NotationCoord0 ? "g7e6" : "b7c7")});
+    EXPECT_EQ(searchLogText(), std::string(kSearchLogHeader) + lineOf(cc::iterationLog[0]) + c.mark + c.line + "\r\n");
+  }
 }
 
 TEST_F(ThinkingText, WhilePonderingTheRootMoveIsReadAfterThePonderMove) {

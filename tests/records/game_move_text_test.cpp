@@ -40,11 +40,11 @@ TEST_F(GameMoveText, OneMoveOfTheGamePositionWithoutTheLineBlanks) {
     const char* move;
     const char* text;
   } cases[] = {
-      {NotationCoord0, "h2h9", " h2xh9"},
+      {NotationCoord0, "h2h9", " h2-h9"},  // a capture reads as any move
       {NotationCoord1, "h2e2", " h3-e3"},
       {NotationWxf, "h2e2", " C2.5"},
-      {NotationAxf, "h2e2", " C2=5"},
-      {NotationChineseEq, "h2e2", " \xC5\xDA" "2=5"},
+      {NotationAxf, "h2e2", " C2.5"},  // along a rank with "." in every notation
+      {NotationChineseEq, "h2e2", " \xC5\xDA" "2.5"},
       {NotationChinese, "h0g2", " \xC2\xED" "2+3"},
   };
   // A search deep in its tree changes nothing of the texts, and they change
