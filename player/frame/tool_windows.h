@@ -43,6 +43,7 @@ struct ToolWindowRow {
   int command;              // its item in the Windows menu
   int placementTurn;        // where its placement comes among those the frame stores
   int flagTurn;             // where its flag comes among those the frame writes
+  int icon;                 // its icon: the dialogs' own, or the program's
 };
 
 // Whether a table of one line per kind holds its lines in the enum's order
@@ -57,17 +58,23 @@ constexpr bool inToolWindowOrder(const Line (&lines)[N], ToolWindow Line::*kind)
   return true;
 }
 
+// The windows made of fields and texts carry the tool dialogs' icon, the
+// ones that draw a picture or list the moves the program's.
+inline constexpr int kToolDialogIcon = 31235;
+inline constexpr int kProgramWindowIcon = 31234;
+
 // One row per kind, in the enum's order; the checks below refuse a missing,
 // extra or misplaced row, and turns that skip or repeat a place.
 inline constexpr ToolWindowRow kToolWindowRows[] = {
-    {ToolWindow::Comment, "Comment", "CommentsWindow", 0, kCommandComments, 3, 7},
-    {ToolWindow::Thinking, "Reflexion", "ThinkingWindow", 1, kCommandThinking, 0, 1},
-    {ToolWindow::Log, "Logs", "LogsWindow", 0, kCommandLogs, 1, 0},
-    {ToolWindow::Clock, "Clock", "ClockWindow", 1, kCommandClock, 5, 2},
-    {ToolWindow::MiniClock, "MiniClockWindow", "MiniClockWindow", 0, kCommandMiniClock, 4, 3},
-    {ToolWindow::EvaluationGraph, "BarGraph", "BarGraphWindow", 1, kCommandEvaluationBarGraph, 7, 4},
-    {ToolWindow::MoveList, "Liste", "GameListWindow", 1, kCommandGameList, 6, 5},
-    {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0, kCommandGameStatus, 2, 6},
+    {ToolWindow::Comment, "Comment", "CommentsWindow", 0, kCommandComments, 3, 7, kToolDialogIcon},
+    {ToolWindow::Thinking, "Reflexion", "ThinkingWindow", 1, kCommandThinking, 0, 1, kToolDialogIcon},
+    {ToolWindow::Log, "Logs", "LogsWindow", 0, kCommandLogs, 1, 0, kToolDialogIcon},
+    {ToolWindow::Clock, "Clock", "ClockWindow", 1, kCommandClock, 5, 2, kProgramWindowIcon},
+    {ToolWindow::MiniClock, "MiniClockWindow", "MiniClockWindow", 0, kCommandMiniClock, 4, 3, kToolDialogIcon},
+    {ToolWindow::EvaluationGraph, "BarGraph", "BarGraphWindow", 1, kCommandEvaluationBarGraph, 7, 4,
+     kProgramWindowIcon},
+    {ToolWindow::MoveList, "Liste", "GameListWindow", 1, kCommandGameList, 6, 5, kProgramWindowIcon},
+    {ToolWindow::GameStatus, "Game status", "GameStatusWindow", 0, kCommandGameStatus, 2, 6, kToolDialogIcon},
 };
 
 namespace tool_window_rows {

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "player/text/display_text.h"
+#include "resources/resource_icon.h"
 
 namespace zm {
 
@@ -69,6 +70,12 @@ wxWindow* makeKeyboardPictureWindow(wxFrame* window, wxSize minimumSize, std::fu
     event.Skip();
   });
   return surface;
+}
+
+static_assert(kProgramWindowIcon == kProgramIcon, "the tool windows' program icon is the main frame's");
+
+void setToolWindowIcon(wxTopLevelWindow* window, ToolWindow kind) {
+  if (const wxIcon icon = resourceIcon(toolWindowRow(kind).icon); icon.IsOk()) window->SetIcon(icon);
 }
 
 void setToolWindowTitle(wxTopLevelWindow* window, const wxString& title) {

@@ -33,6 +33,10 @@ void makePictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitm
 // the surface it returns.
 wxWindow* makeKeyboardPictureWindow(wxFrame* window, wxSize minimumSize, std::function<wxBitmap()> picture);
 
+// Gives the window its kind's icon (toolWindowRow), which the window manager
+// shows in its title bar and its switcher.
+void setToolWindowIcon(wxTopLevelWindow* window, ToolWindow kind);
+
 // Shows and raises the open window of W's kind in `windows`; else makes one
 // owned by `owner` (the main frame), puts it where it was last and connects it
 // to what feeds it. The window leaves the set (and is disconnected) from its
@@ -48,6 +52,7 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
     return open;
   }
   W* window = new W(owner);
+  setToolWindowIcon(window, kind);
   // The window numbers its own commands and controls from 100 up, as the
   // main frame numbers its menu items: their events stay in the window, or
   // the frame's handlers would answer for them (and grey them).
