@@ -75,8 +75,13 @@ void doubledChariotsOnCorners(const Counts& c, ScoreRecord& r) {
       r.blackSum += 300;
 }
 
-// A black chariot on `chariotSq` (f1 or d1) bearing on the palace centre.
-void chariotOnCentreRank(Square chariotSq, Square pawnSq, const Counts& c, ScoreRecord& r) {
+// A black chariot on `chariotSq` (f1 or d1) bearing on the palace centre,
+// with a pawn beside the king on `pawnSq`. Only the chariot on f1 may do
+// without the pawn when the other chariot reaches e1 against at most one
+// advisor: on d1 the pawn is wanted, so the two wings are not mirrors here.
+enum class ChariotWithoutPawn { Counts, DoesNotCount };
+void chariotOnCentreRank(Square chariotSq, Square pawnSq, ChariotWithoutPawn withoutPawn, const Counts& c,
+                         ScoreRecord& r) {
   PieceIndex other = 0;
   if (board[chariotSq] == piece::BlackChariot1)
     other = piece::BlackChariot2;
@@ -84,8 +89,8 @@ void chariotOnCentreRank(Square chariotSq, Square pawnSq, const Counts& c, Score
     other = piece::BlackChariot1;
   else
     return;
-  const bool pattern =
-      blackPawnOn(pawnSq) || (c.redAdvisors <= 1 && posPiece[other] != 0 && canSlideTo(other, "e1"_sq));
+  const bool pattern = blackPawnOn(pawnSq) || (withoutPawn == ChariotWithoutPawn::Counts && c.redAdvisors <= 1 &&
+                                                posPiece[other] != 0 && canSlideTo(other, "e1"_sq));
   if (!pattern) return;
   const int n = countBlackAttacksOnRedPalaceCentre();
   if (c.redAdvisors <= n) {
@@ -141,8 +146,8 @@ void pawnTerms(const Counts& c, ScoreRecord& r) {
     if (blackHorseOn("c1"_sq) || blackHorseOn("g1"_sq)) r.blackSum += 100;
   }
   if (c.blackChariots >= 1) {
-    chariotOnCentreRank("f1"_sq, "d1"_sq, c, r);
-    chariotOnCentreRank("d1"_sq, "f1"_sq, c, r);
+    chariotOnCentreRank("f1"_sq, "d1"_sq, ChariotWithoutPawn::Counts, c, r);
+    chariotOnCentreRank("d1"_sq, "f1"_sq, ChariotWithoutPawn::DoesNotCount, c, r);
   }
   pawnOnPalaceWing(kF1Pawn, c, r);
   pawnOnPalaceWing(kD1Pawn, c, r);

@@ -163,6 +163,47 @@ TEST(RedKingOnE0, StatedValues) {
         });
 }
 
+// A black chariot on f1 bears on the palace centre with a pawn on d1, or,
+// against at most one advisor, with the other chariot reaching e1; on d1 it
+// wants the pawn on f1, and the other chariot alone does not do. So the file
+// mirrors below differ by that term alone: with an advisor on e1 it adds
+// 50 x (2 + 2) for two chariots; with none, red to move, it is a mate threat
+// (350) and 100 for the missing advisors.
+TEST(RedKingOnE0, OnlyTheF1ChariotDoesWithoutThePawnBesideTheKing) {
+  check(evalAttackOnRedKingE0,
+        {
+            {"f1 chariot, the other on b1, an advisor on e1",
+             {{RK, "e0"}, {RA1, "e1"}, {BK, "d9"}, {BR1, "f1"}, {BR2, "b1"}, {BP1, "d2"}},
+             Red,
+             450},
+            {"its mirror: d1 chariot, the other on h1",
+             {{RK, "e0"}, {RA1, "e1"}, {BK, "f9"}, {BR1, "d1"}, {BR2, "h1"}, {BP1, "f2"}},
+             Red,
+             450 - 200},
+            {"f1 chariot, the other on b1, no advisor",
+             {{RK, "e0"}, {BK, "d9"}, {BR1, "f1"}, {BR2, "b1"}, {BP1, "d2"}},
+             Red,
+             1000,
+             1},
+            {"its mirror without an advisor",
+             {{RK, "e0"}, {BK, "f9"}, {BR1, "d1"}, {BR2, "h1"}, {BP1, "f2"}},
+             Red,
+             1000 - 450,
+             1},
+        });
+  // With the pawn beside the king both wings count alike.
+  for (const Side side : {Red, Black}) {
+    const Case onF1{"f1 chariot, d1 pawn",
+                    {{RK, "e0"}, {RA1, "e1"}, {BK, "d9"}, {BR1, "f1"}, {BR2, "b5"}, {BP1, "d1"}}, side, 0};
+    const Case onD1{"d1 chariot, f1 pawn",
+                    {{RK, "e0"}, {RA1, "e1"}, {BK, "f9"}, {BR1, "d1"}, {BR2, "h5"}, {BP1, "f1"}}, side, 0};
+    const ScoreRecord f = evaluate(evalAttackOnRedKingE0, onF1);
+    const ScoreRecord d = evaluate(evalAttackOnRedKingE0, onD1);
+    EXPECT_EQ(f.blackSum, d.blackSum) << side;
+    EXPECT_EQ(f.blackThreat, d.blackThreat) << side;
+  }
+}
+
 // Both horses screen a cannon jump. Only the first award of an evaluation is
 // mate-sized: with black to move the g0 jump earns it and the c0 jump, coming
 // after, gives nothing; with red to move each jump is 50 + 350 and the later
@@ -343,3 +384,4 @@ TEST(RedKingOnFrontCorners, PawnPushOrder) {
 
 }  // namespace
 }  // namespace cc
+
