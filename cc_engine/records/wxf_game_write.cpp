@@ -34,6 +34,20 @@ std::string upper(std::string s) {
   return s;
 }
 
+// The reader takes a result from the 13th character of its line on.
+constexpr const char* kResultKeyword = "RESULT      ";
+static_assert(std::char_traits<char>::length(kResultKeyword) == 12);
+
+// The result as the line writes it; none for a result not known.
+const char* resultText(std::uint8_t result) {
+  switch (result) {
+    case RedWon: return "1-0";
+    case BlackWon: return "0-1";
+    case GameDrawn: return "0.5-0.5";
+    default: return nullptr;
+  }
+}
+
 std::string playerLine(const char* keyword, const char (&name)[kHeaderTextSize],
                        const char (&rating)[kHeaderTextSize], bool ratingKnown) {
   std::string line = keyword;
@@ -152,6 +166,11 @@ int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, in
   };
   if (header.date[0]) addLine("DATE    \t", field(header.date));
   if (header.event[0]) addLine("EVENT    \t", field(header.event));
+  // The site, round and result go in the lines the reader takes them from,
+  // so that they come back with the game.
+  if (header.site[0]) addLine("PLACE   \t", field(header.site));
+  if (header.round[0]) addLine("ROUND   \t", field(header.round));
+  if (const char* result = resultText(header.result)) addLine(kResultKeyword, result);
   {
     GameRewind rewind;
     char fen[kFenTextSize];

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,7 +20,9 @@
 
 #include <wx/arrstr.h>
 #include <wx/filedlg.h>
+#include <wx/choice.h>
 #include <wx/filefn.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -53,6 +57,7 @@
 #include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/config_home.h"
+#include "tests/player/dialogs/modal_runner.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -367,6 +372,88 @@ TEST_F(GameFilesTest, ALongCommentedGameSavedAsWxfOrAxfLoadsBackWhole) {
       EXPECT_EQ(read.size() % 2, 1u) << ply;  // whole characters
     }
   }
+}
+
+// The header editor shown before a save, filled in by `type` and confirmed
+// with its OK button inside its own modal loop, as the user does it; any
+// other dialog is counted and cancelled.
+class HeaderTyped : public wxModalDialogHook {
+ public:
+  explicit HeaderTyped(std::function<void(CGameStatusDialog&)> type) : type_(std::move(type)) { Register(); }
+  ~HeaderTyped() override { Unregister(); }
+  int editors = 0, others = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* editor = dynamic_cast<CGameStatusDialog*>(dialog);
+    if (editor == nullptr) {
+      ++others;
+      return wxID_CANCEL;
+    }
+    ++editors;
+    editor->CallAfter([this, editor] {
+      type_(*editor);
+      test::clickButton(*editor, wxID_OK);
+    });
+    return wxID_NONE;  // shown as usual
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::function<void(CGameStatusDialog&)> type_;
+};
+
+// The site, round and result typed in the header editor during a save as
+// WXF or AXF come back with the game when it is opened again.
+TEST_F(GameFilesTest, SiteRoundAndResultTypedForAWxfOrAxfSaveComeBackOnLoad) {
+  const auto editOf = [](CGameStatusDialog& editor, char (cc::GameHeader::*field)[cc::kHeaderTextSize]) {
+    for (const HeaderFieldSpec& f : kHeaderFields)
+      if (f.field == field) return dynamic_cast<wxTextCtrl*>(editor.FindWindow(f.control));
+    return static_cast<wxTextCtrl*>(nullptr);
+  };
+  struct Case {
+    const char* file;
+    const char* site;
+    const char* round;
+    cc::GameResult result;
+  };
+  const Case cases[] = {
+      {"club.wxf", "Beijing", "7", cc::RedWon},
+      {"club.AXF", "Hall 3, table 12", "12", cc::BlackWon},
+      {"club.ccf", "Shanghai", "1", cc::GameDrawn},
+      {"open.axf", "Guangzhou", "3", cc::ResultUnknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    beginNewGame(*frame);
+    playMoves({"h2e2", "h9g7", "h0g2"});
+    const fs::path file = folder() / c.file;
+    setFileQuestion([&file](CMainWindow&, bool) { return std::optional<ChosenFile>(ChosenFile{file, 0}); });
+    HeaderTyped typed([&](CGameStatusDialog& editor) {
+      wxTextCtrl* site = editOf(editor, &cc::GameHeader::site);
+      wxTextCtrl* round = editOf(editor, &cc::GameHeader::round);
+      auto* result = dynamic_cast<wxChoice*>(editor.FindWindow(kHeaderResultControl));
+      ASSERT_TRUE(site != nullptr && round != nullptr && result != nullptr);
+      site->SetValue(c.site);
+      round->SetValue(c.round);
+      result->SetSelection(c.result);
+    });
+    EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGame));
+    EXPECT_EQ(typed.editors, 1);
+    ASSERT_TRUE(fs::exists(file));
+
+    beginNewGame(*frame);
+    ASSERT_STREQ(cc::gameHeader.site, "");
+    EXPECT_TRUE(runMenuCommand(*frame, kCommandLoadGame));
+    EXPECT_EQ(typed.others, 0);
+    EXPECT_EQ(cc::gameLength, 3);
+    EXPECT_STREQ(cc::gameHeader.site, c.site);
+    EXPECT_STREQ(cc::gameHeader.round, c.round);
+    EXPECT_EQ(cc::gameHeader.result, c.result);
+  }
+  setFileQuestion({});
+  closeGameStatusWindow(frame->toolWindows());
+  test::flushGuiEvents();
 }
 
 // A text file longer than the reader reads loads what it read, and the load
