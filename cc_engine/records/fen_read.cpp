@@ -34,16 +34,22 @@ IndexRange redIndicesOf(char upper) {
   }
 }
 
-// The first piece index of the letter's kind that is not placed yet, 0 when
-// the letter is no piece or all of its kind are placed.
-int freeIndexFor(char c) {
+// What a letter of the text does: not a piece letter at all, a piece that
+// takes the first free index of its kind, or a piece of a kind whose
+// pieces are all placed already.
+struct FenLetter {
+  bool isPiece = false;
+  int index = 0;  // 0 when the kind is full
+};
+
+FenLetter readLetter(char c) {
   const bool black = c >= 'a' && c <= 'z';
   const IndexRange r = redIndicesOf(black ? static_cast<char>(c - 'a' + 'A') : c);
-  if (!r.first) return 0;
+  if (!r.first) return {};
   const int base = black ? 16 : 0;
   for (int p = r.first + base; p <= r.last + base; ++p)
-    if (posPiece[p] == 0) return p;
-  return 0;
+    if (posPiece[p] == 0) return {true, p};
+  return {true, 0};
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -52,7 +58,9 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // squares are counted in reading order (a9 .. i9, a8 .. i0), so a digit that
 // runs past file i carries on into the next rank and slashes are optional.
 // Reading stops placing after i0: the text can never put a piece off the board
-// or on a square it has already filled.
+// or on a square it has already filled. A piece of a kind already full is
+// left off its square, which stays empty: the pieces after it keep the
+// squares the text gives them.
 const char* placeFenPieces(const char* text) {
   std::memset(board, 0, sizeof board);
   std::memset(posPiece, 0, sizeof posPiece);
@@ -61,12 +69,16 @@ const char* placeFenPieces(const char* text) {
     const char c = *text;
     if (c >= '1' && c <= '9') {
       cell = std::min(cell + (c - '0'), 90);
-    } else if (const int p = freeIndexFor(c); p && cell < 90) {
-      const Square s = squareAt(cell % 9, 9 - cell / 9);
-      board[s] = static_cast<std::int8_t>(p);
-      posPiece[p] = s;
-      ++cell;
+      continue;
     }
+    const FenLetter letter = readLetter(c);
+    if (!letter.isPiece || cell >= 90) continue;
+    if (letter.index != 0) {
+      const Square s = squareAt(cell % 9, 9 - cell / 9);
+      board[s] = static_cast<std::int8_t>(letter.index);
+      posPiece[letter.index] = s;
+    }
+    ++cell;
   }
   return text;
 }

@@ -5,9 +5,9 @@ namespace cc {
 
 // Sets the working position from FEN text in either letter set; with
 // `startNewGame` set the game is emptied first. Always returns 0. Squares are
-// read from a9 in reading order, so slashes are optional; pieces beyond i0 and
-// letters of a kind whose pieces are all placed are ignored, so every piece
-// lands on its own playing square. The position is not judged: a text may
+// read from a9 in reading order, so slashes are optional; pieces beyond i0 are
+// ignored, and a letter of a kind whose pieces are all placed leaves its
+// square empty, so every piece lands on the square the text gives it. The position is not judged: a text may
 // leave out a king, and callers run checkFenBoard before anything plays on it.
 int readFen(const char* text, int startNewGame);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "cc_engine/game/search_view.h"
@@ -10,8 +11,11 @@
 #include "player/clipboard/clipboard_text.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
+#include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
 #include "player/text/command_ids.h"
+#include "player/text/display_text.h"
+#include "player/text/translation_rows.h"
 #include "player/windows/thinking_text.h"
 
 namespace zm {
@@ -28,8 +32,12 @@ bool setupModeOn(const CMainWindow& frame) {
 void copyFen(CMainWindow&) { copyShownPosition(cc::FenLetters, shiftHeld()); }
 void copyCcFen(CMainWindow&) { copyShownPosition(cc::CcLetters, shiftHeld()); }
 void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
+// A paste that finds nothing to set up says so: the board would otherwise
+// stay as it was without a word.
 void pasteFen(CMainWindow& frame) {
-  pasteGameFromClipboard(cc::searchView().state != cc::StateIdle, setupModeOn(frame));
+  const FenPasteResult result = pasteGameFromClipboard(cc::searchView().state != cc::StateIdle, setupModeOn(frame));
+  if (result == FenPasteResult::NoText || result == FenPasteResult::BadPosition)
+    wxMessageBox(displayText(txtPasteNoFenPosition), kMessageCaption, wxOK | wxICON_EXCLAMATION, &frame);
 }
 
 void copyBoard(CMainWindow& frame) {

@@ -1223,6 +1223,14 @@ const TranslatedText txtWaitingSideInCheck = {{
     "\xB4\xCB\xBE\xD6\xC3\xE6\xCE\xDE\xB7\xA8\xD7\xDF\xC6\xE5\xA3\xBA\xB2\xBB\xD7\xDF\xC6\xE5\xB5\xC4\xD2\xBB\xB7\xBD\xD5\xFD\xB1\xBB\xBD\xAB\xBE\xFC\xA3\xAC\xBB\xF2\xCB\xAB\xB7\xBD\xBD\xAB\xCB\xA7\xB6\xD4\xC1\xB3\xA1\xA3",
     "\xA6\xB9\xA7\xBD\xAD\xB1\xB5L\xAAk\xA8\xAB\xB4\xD1\xA1G\xA4\xA3\xA8\xAB\xB4\xD1\xAA\xBA\xA4@\xA4\xE8\xA5\xBF\xB3Q\xB1N\xADx\xA1" "A\xA9\xCE\xC2\xF9\xA4\xE8\xB1N\xAB\xD3\xB9\xEF\xC1y\xA1" "C",
 }};
+const TranslatedText txtPasteNoFenPosition = {{
+    "Le presse-papiers ne contient aucune position FEN que ce programme puisse jouer.",
+    "The clipboard holds no FEN position this program can play.",
+    "El portapapeles no contiene ninguna posici\xF3n FEN que este programa pueda jugar.",
+    "Die Zwischenablage enth\xE4lt keine FEN-Stellung, die dieses Programm spielen kann.",
+    "\xBC\xF4\xCC\xF9\xB0\xE5\xD6\xD0\xC3\xBB\xD3\xD0\xB1\xBE\xB3\xCC\xD0\xF2\xBF\xC9\xD2\xD4\xCF\xC2\xB5\xC4 FEN \xBE\xD6\xC3\xE6\xA1\xA3",
+    "\xB0\xC5\xB6K\xC3\xAF\xA4\xA4\xA8S\xA6\xB3\xA5\xBB\xB5{\xA6\xA1\xA5i\xA5H\xA4U\xAA\xBA FEN \xA7\xBD\xAD\xB1\xA1" "C",
+}};
 const TranslatedText txtEnterAnInteger = {{
     "Veuillez entrer un nombre entier.",
     "Please enter an integer.",
@@ -1265,7 +1273,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 157> rows = {
+  static constexpr std::array<const TranslatedText*, 158> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1418,6 +1426,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtDatabaseChangedListShownAgain,
       &txtKingOutsidePalace,
       &txtWaitingSideInCheck,
+      &txtPasteNoFenPosition,
       &txtEnterAnInteger,
       &txtEnterAnIntegerBetween,
       &txtEnterAGameTimeAboveZero,

@@ -157,12 +157,13 @@ extern const TranslatedText txtDatabaseChangedNothingOpened;
 extern const TranslatedText txtDatabaseChangedListShownAgain;
 extern const TranslatedText txtKingOutsidePalace;
 extern const TranslatedText txtWaitingSideInCheck;
+extern const TranslatedText txtPasteNoFenPosition;
 extern const TranslatedText txtEnterAnInteger;
 extern const TranslatedText txtEnterAnIntegerBetween;
 extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 157;
+inline constexpr std::size_t kTranslatedRowCount = 158;
 
 }  // namespace zm

@@ -99,14 +99,40 @@ TEST_F(ReadFenTest, KingsOnly) {
   expectWholeBoard();
 }
 
-TEST_F(ReadFenTest, SurplusLetterTakesNoSquare) {
-  // The third chariot is dropped and the rest of its rank moves one file left.
+TEST_F(ReadFenTest, SurplusLetterLeavesItsSquareEmpty) {
+  // The third chariot is dropped; its square stays empty and the rest of its
+  // rank stands where the text puts it.
   readFen("4k4/9/9/9/9/9/9/9/9/RRR1K3C w", 0);
   EXPECT_EQ(posPiece[8], sq("a0"));
   EXPECT_EQ(posPiece[9], sq("b0"));
-  EXPECT_EQ(posPiece[1], sq("d0"));
-  EXPECT_EQ(posPiece[10], sq("h0"));
+  EXPECT_EQ(board[sq("c0")], 0);
+  EXPECT_EQ(posPiece[1], sq("e0"));
+  EXPECT_EQ(posPiece[10], sq("i0"));
   expectWholeBoard();
+  // Every kind, red and black, with a surplus letter at the start of a rank.
+  struct Case {
+    const char* fen;
+    const char* square;  // left empty
+    PieceIndex next;     // the piece written after the surplus letter
+    const char* nextSquare;
+  };
+  const Case cases[] = {
+      {"3k1k3/9/9/9/9/9/9/9/9/3K1K3 w", "f0", 0, nullptr},
+      {"3aka3/4a4/9/9/9/9/9/9/9/3AKA2A w", "i0", 0, nullptr},
+      {"2eak4/9/e3e4/9/9/9/9/9/9/4K4 w", "e7", 0, nullptr},
+      {"4k4/9/9/9/9/9/9/9/9/HHHK5 w", "c0", 1, "d0"},
+      {"4k4/9/9/9/9/9/9/9/pppppp3/4K4 w", "f1", 0, nullptr},
+      {"4k4/9/9/9/9/9/9/9/9/3KCCC1R w", "g0", 8, "i0"},
+      {"4k4/9/9/9/9/9/9/9/rrrR5/4K4 w", "c1", 8, "d1"},
+  };
+  for (const Case& c : cases) {
+    readFen(c.fen, 0);
+    EXPECT_EQ(board[sq(c.square)], 0) << c.fen;
+    if (c.next != 0) {
+      EXPECT_EQ(posPiece[c.next], sq(c.nextSquare)) << c.fen;
+    }
+    expectWholeBoard();
+  }
 }
 
 TEST_F(ReadFenTest, SlashesAreOptionalAndDigitsCarryIntoTheNextRank) {

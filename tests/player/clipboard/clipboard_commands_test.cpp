@@ -5,6 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -95,6 +99,69 @@ TEST_F(ClipboardCommands, APasteOfForeignTextLeavesTheGame) {
   EXPECT_EQ(pasteGameFromClipboard(false, false), FenPasteResult::BadPosition);
   EXPECT_EQ(cc::gamePly, 1);
   EXPECT_EQ(gameFenWithMoves(), std::string(kStartFen) + " moves h2e2");
+}
+
+// Every modal dialog shown while it lives, answered at once: its caption and
+// what it said.
+class DialogsShown : public wxModalDialogHook {
+ public:
+  DialogsShown() { Register(); }
+  ~DialogsShown() override { Unregister(); }
+  std::vector<std::string> said;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    said.push_back(box != nullptr ? box->GetCaption().utf8_string() + ": " + box->GetMessage().utf8_string()
+                                  : dialog->GetTitle().utf8_string());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+// File, Paste, FEN position, with the text on the clipboard: every letter
+// of the board takes the square the text gives it, a piece of a kind that
+// is already full leaving its square empty, so the rest of its rank stays
+// where it was written; a text that is no position says so, and the game
+// stays as it was.
+TEST_F(ClipboardCommands, APasteSetsEachPieceOnItsSquareOrSaysThereIsNoPosition) {
+  const std::string refused = "Zor Van: The clipboard holds no FEN position this program can play.";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string position;  // the FEN copied back; empty when refused
+  } cases[] = {
+      {"a second red king on f0", "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKKEHR w",
+       "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAK1EHR w"},
+      {"third and fourth red chariots", "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RRRAKAEHR b",
+       "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RR1AKAEH1 b"},
+      {"a sixth black pawn, then a cannon", "rheakaehr/9/1c7/p1p1p1p1p/9/pc7/P1P1P1P1P/1C5C1/9/RHEAKAEHR w",
+       "rheakaehr/9/1c7/p1p1p1p1p/9/1c7/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"},
+      {"prose", "Dear friend, moves a0a1", ""},
+      {"nine ranks", "rheakaehr/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w", ""},
+      {"no kings", "rhea1aehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEA1AEHR w", ""},
+      {"only blanks", " \r\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(copyTextToClipboard(std::string(kStartFen) + " moves h2e2"));
+    sendCommand(kCommandPasteFenPosition);
+    ASSERT_EQ(cc::gamePly, 1);
+    const std::string before = gameFenWithMoves();
+
+    ASSERT_TRUE(copyTextToClipboard(c.text));
+    DialogsShown dialogs;
+    sendCommand(kCommandPasteFenPosition);
+    if (c.position.empty()) {
+      EXPECT_EQ(dialogs.said, std::vector<std::string>{refused});
+      EXPECT_EQ(gameFenWithMoves(), before);
+      continue;
+    }
+    EXPECT_TRUE(dialogs.said.empty()) << dialogs.said.front();
+    sendCommand(kCommandCopyToClipboardFenPosition);
+    EXPECT_EQ(clipboard(), c.position);
+    EXPECT_EQ(cc::gamePly, 0);
+  }
 }
 
 }  // namespace
