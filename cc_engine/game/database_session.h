@@ -66,7 +66,7 @@ DatabaseChangeCode purgeDatabaseInUse();
 DatabaseChangeCode resetDatabaseInUse();
 
 // Reads each file as a game file and appends every game read to the
-// database in use (importGameFiles).
+// database in use (importGameFiles); the game in progress stays as it was.
 ImportResult importIntoDatabase(std::span<const std::filesystem::path> files, const ImportProgress& progress);
 
 }  // namespace cc

@@ -259,7 +259,7 @@ extern CDatabase database;
 // read; a file that holds no game is counted and passed over. The index
 // follows every game stored, so the file is not walked again per game. A store
 // the file refuses for any game (all but kStoreTooLong) ends the import. The
-// current game is then the last game read.
+// games are read through the current game, which is given back as it was.
 ImportResult importGameFiles(std::span<const std::filesystem::path> files, const ImportProgress& progress);
 // The file the user chose in the browser; empty for the default one.
 extern std::filesystem::path newDatabasePath;

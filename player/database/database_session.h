@@ -147,7 +147,7 @@ struct ImportOutcome {
 };
 // Reads each file as a game file and appends every game read. `progress`
 // hears (done, found) after every file and returns false to stop. The
-// current game is then the last game read. Cancels a waiting open. A store
+// game in progress stays as it was. Cancels a waiting open. A store
 // the file refuses (damaged, not a database, full disk) ends the import.
 ImportOutcome importIntoDatabase(const std::vector<std::filesystem::path>& files,
                                  const std::function<bool(int done, int found)>& progress);

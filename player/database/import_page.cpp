@@ -56,7 +56,7 @@ void CDatabaseImportPage::showProgress() {
 }
 
 bool CDatabaseImportPage::runImport() {
-  // Reading a game file replaces the game the search stands on.
+  // The files are read through the game the search stands on.
   if (cc::searchView().state != cc::StateIdle) return false;
   const std::filesystem::path folder(std::string(folder_->GetValue().fn_str()));
   const std::vector<std::filesystem::path> files = importFiles(folder, recursive_->GetValue());
@@ -75,8 +75,8 @@ bool CDatabaseImportPage::runImport() {
   }
   showProgress();
   browser_.afterFileChanged();
-  // The last game read is the current game now.
-  refreshAfterGameLoaded();
+  // The games went to the database; the game in progress is the one the
+  // player had, and the windows still show it.
   showDatabaseProblem(this, outcome.failureText);
   return true;
 }

@@ -703,7 +703,7 @@ TEST_F(GameDatabase, PreviewAppliesTheMovesWithoutTouchingTheGame) {
 // ---- importing game files ----------------------------------------------------
 
 // Game files of any kind are stored in the order given; files that hold no
-// game are counted and passed over, and the game in memory is the last one read.
+// game are counted and passed over, and the game in memory stays as it was.
 TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
   std::vector<std::vector<std::string>> written;
   const auto writeGame = [&](std::uint32_t seed, const fs::path& path, bool wxf) {
@@ -720,7 +720,9 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
 
   std::vector<std::pair<int, int>> steps;
   newDatabasePath = file("imported.zvd");
-  newGame(1);
+  makeGame(11);
+  copyHeaderText(gameHeader.event, "in progress");
+  const std::vector<std::string> inProgress = test::gameMoves();
   const ImportResult result = importGameFiles(files, [&](int done, int found) {
     steps.emplace_back(done, found);
     return true;
@@ -730,7 +732,8 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
   EXPECT_EQ(result.gamesStored, 2);
   EXPECT_EQ(result.storeFailure, 0);
   EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
-  EXPECT_EQ(test::gameMoves(), written[1]);
+  EXPECT_EQ(test::gameMoves(), inProgress);
+  EXPECT_STREQ(gameHeader.event, "in progress");
 
   ASSERT_EQ(database.count(), 2);
   const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();

@@ -482,7 +482,7 @@ TEST_F(DatabaseBrowser, ImportsAFolderAndResetsOnlyWhenAsked) {
   ASSERT_TRUE(import.runImport());
   EXPECT_EQ(import.progressText()->GetLabel(), "3/3");
   EXPECT_EQ(games().itemCount(), kGames + 3);
-  EXPECT_STREQ(cc::gameHeader.round, "7");  // the last file read: game 102
+  EXPECT_STREQ(cc::gameHeader.round, "7");  // the game in memory before the import: game 102
 
   const std::string before = test::fileBytes(file);
   wxTEST_DIALOG(EXPECT_FALSE(browser->gamesPage()->resetDatabase()), wxExpectModal<wxMessageDialog>(wxNO));

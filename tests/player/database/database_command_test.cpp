@@ -3,20 +3,36 @@
 // in a message box, not only in the log or the browser's notice line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/modalhook.h>
 
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_record_commands.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_game.h"
 #include "cc_engine/records/game_database.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/wxf_game.h"
+#include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/controls/list_ctrl_ex.h"
 #include "player/commands/load_game_commands.h"
 #include "player/commands/setup_actions.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/database/games_page.h"
+#include "player/database/import_page.h"
+#include "player/commands/new_game_commands.h"
 #include "player/text/command_ids.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/commands/frame_fixture.h"
@@ -151,6 +167,123 @@ TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {
     wxTEST_DIALOG(EXPECT_FALSE(loadGameFile(*frame, other)), test::ExpectMessage(&told));
     EXPECT_EQ(told, loadFailureMessage(other, cc::OpenGameNotRead));
   }
+}
+
+// The game in progress as the user has it: its moves and where it stands,
+// its header and comments, the file it came from and the board shown.
+struct GameInProgress {
+  std::vector<cc::Move> moves;
+  int ply = 0;
+  std::vector<std::uint8_t> header;
+  std::vector<std::string> comments;
+  std::vector<std::int8_t> board, shown;
+  std::filesystem::path lastPath;
+  std::uint32_t startSide = 0, opening = 0;
+  bool operator==(const GameInProgress&) const = default;
+};
+
+GameInProgress gameInProgress(const CMainWindow& frame) {
+  const cc::GameView& game = cc::gameView();
+  GameInProgress g;
+  for (int i = 0; i < game.length; ++i) g.moves.push_back(game.record[static_cast<std::size_t>(i)].move);
+  g.ply = game.ply;
+  const auto* header = reinterpret_cast<const std::uint8_t*>(&game.header);
+  g.header.assign(header, header + sizeof game.header);
+  for (int i = 0; i <= game.length; ++i) {
+    const char* text = game.comments[static_cast<std::size_t>(i)].text;
+    g.comments.push_back(text != nullptr ? text : "");
+  }
+  g.board.assign(std::begin(game.board), std::end(game.board));
+  const auto& scene = frame.boardCanvas()->scene().board;
+  g.shown.assign(std::begin(scene), std::end(scene));
+  g.lastPath = game.lastPath;
+  g.startSide = game.startSide;
+  g.opening = game.opening;
+  return g;
+}
+
+// Every modal dialog shown while it lives, answered at once.
+class DialogsShown : public wxModalDialogHook {
+ public:
+  DialogsShown() { Register(); }
+  ~DialogsShown() override { Unregister(); }
+  std::vector<std::string> titles;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    titles.push_back(dialog->GetTitle().utf8_string());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+using ImportCommand = SaveToDatabaseCommand;
+
+// Import in the browser of Database, Browse database, in the middle of a
+// game: every game file the folder holds goes to the database, in each
+// form the program reads, and the player's game stays as it was, at the
+// move it stood at, with its header and comments.
+TEST_F(ImportCommand, TheGamesGoToTheDatabaseAndTheGameInProgressStays) {
+  const fs::path games = folder.path() / "to import";
+  fs::create_directories(games);
+  const struct {
+    const char* name;
+    int (*write)(const fs::path&);
+  } files[] = {
+      {"a.egf", [](const fs::path& p) { return cc::writeBinaryGame(p, cc::gameHeader, 7); }},
+      {"b.zgf", [](const fs::path& p) { return cc::writeBinaryGame(p, cc::gameHeader, 6); }},
+      {"c.zbf", [](const fs::path& p) { return cc::writeOldBinaryGame(p); }},
+      {"d.wxf", [](const fs::path& p) { return cc::writeWxfGame(p, cc::gameHeader, 0); }},
+      {"e.axf", [](const fs::path& p) { return cc::writeWxfGame(p, cc::gameHeader, 1); }},
+      {"f.txt", [](const fs::path& p) { return cc::writeCoordText(p, cc::gameHeader); }},
+  };
+  int n = 5;
+  for (const auto& f : files) {
+    test::makeTestGame(n++);
+    ASSERT_EQ(f.write(games / f.name), 0) << f.name;
+  }
+  const fs::path database = folder.path() / "games.zvd";
+  test::writeTestDatabase(database, 2);
+  storeDatabasePath(database);
+
+  // The player's game: four moves, one taken back, a comment, named
+  // players, and the file it was saved to.
+  beginNewGame(*frame);
+  playMoves({"h2e2", "h9g7", "h0g2", "i9h9"});
+  cc::setMoveComment(2, "the horse comes out");
+  cc::GameHeader header = cc::gameHeader;
+  std::strcpy(header.redPlayer, "Hu Ronghua");
+  std::strcpy(header.site, "Harbin");
+  cc::setGameHeader(header);
+  ASSERT_EQ(cc::writeBinaryGame(folder.path() / "mine.egf", cc::gameHeader, 7), 0);
+  send(kCommandTakeBack1Move);
+  const GameInProgress before = gameInProgress(*frame);
+  ASSERT_EQ(before.ply, 3);
+
+  ASSERT_TRUE(runMenuCommand(*frame, kCommandBrowseDatabase));
+  CDatabaseDialog* browser = frame->databaseBrowser().open();
+  ASSERT_NE(browser, nullptr);
+  CDatabaseImportPage& import = *browser->importPage();
+  import.folderBox()->ChangeValue(games.string());
+  wxWindow* run = nullptr;
+  for (wxWindow* child : import.GetChildren())
+    if (child->GetId() == kImportRun && dynamic_cast<wxButton*>(child) != nullptr) run = child;
+  ASSERT_NE(run, nullptr);
+  DialogsShown dialogs;
+  wxCommandEvent click(wxEVT_BUTTON, kImportRun);
+  click.SetEventObject(run);
+  run->GetEventHandler()->ProcessEvent(click);
+  test::flushGuiEvents();
+
+  EXPECT_TRUE(dialogs.titles.empty()) << dialogs.titles.front();
+  EXPECT_EQ(import.progressText()->GetLabel(), "6/6");
+  EXPECT_EQ(cc::database.count(), 2 + 6);
+  EXPECT_EQ(browser->gamesPage()->list().itemCount(), 2 + 6);
+  EXPECT_TRUE(gameInProgress(*frame) == before) << "the game in progress changed";
+  EXPECT_EQ(cc::gameView().ply, 3);
+  EXPECT_EQ(cc::gameView().length, 4);
+  EXPECT_STREQ(cc::gameView().header.site, "Harbin");
+  EXPECT_EQ(cc::gameView().lastPath, folder.path() / "mine.egf");
 }
 
 }  // namespace

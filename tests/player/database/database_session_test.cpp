@@ -183,6 +183,7 @@ TEST_F(DatabaseSession, ImportWalksTheFolderAndCanBeCancelled) {
   }
   test::makeTestGame(41);
   ASSERT_EQ(cc::writeBinaryGame(games / "deeper" / "inner.zgf", cc::gameHeader, 7), 0);
+  const int lengthBefore = cc::gameLength;
   std::ofstream(games / "readme.xyz") << "no game in here";
 
   EXPECT_EQ(importFiles(games, false).size(), 41u);
@@ -205,9 +206,9 @@ TEST_F(DatabaseSession, ImportWalksTheFolderAndCanBeCancelled) {
   EXPECT_EQ(whole.filesDone, 42);
   EXPECT_EQ(whole.gamesStored, 41);  // no reader takes the last file
   EXPECT_EQ(cc::database.count(), cancelled.gamesStored + 41);
-  // The game in memory is the last game read: "g39.zgf" ("deeper" sorts first).
-  EXPECT_STREQ(cc::gameHeader.round, "4");
-  EXPECT_STREQ(cc::gameHeader.redPlayer, "lu qin");
+  // The game in memory is the one before the import: the last test game made.
+  EXPECT_STREQ(cc::gameHeader.round, "6");
+  EXPECT_EQ(cc::gameLength, lengthBefore);
 }
 
 TEST_F(DatabaseSession, TheCurrentGameIsAppendedAndListed) {
