@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "platform/settings/profile_store.h"
+#include "player/controls/list_view_gtk.h"
 
 namespace zm {
 
@@ -69,12 +70,24 @@ CListCtrlEx::CListCtrlEx(wxWindow* parent, wxWindowID id, long style)
     : wxDataViewCtrl(parent, id, wxDefaultPosition, wxDefaultSize, style) {
   model_ = new Model(*this);
   AssociateModel(model_.get());
+  // The shade of the sorted column goes on below the rows, down to the
+  // list's bottom, as the rows' cells have it.
+  belowRows_ = std::make_unique<BelowRowsShading>(*this, [this] {
+    BelowRowsShade shade;
+    const int sorted = base_.sortedColumn();
+    if (!shadingOn_ || !base_.isColumn(sorted) || !base_.column(sorted).visible) return shade;
+    shade.column = viewColumn(sorted);
+    shade.colour = shadingColour_;
+    shade.rows = itemCount();
+    return shade;
+  });
   Bind(wxEVT_DATAVIEW_COLUMN_HEADER_CLICK, &CListCtrlEx::onHeaderClick, this);
   Bind(wxEVT_DATAVIEW_COLUMN_HEADER_RIGHT_CLICK, &CListCtrlEx::onHeaderRightClick, this);
   Bind(wxEVT_SYS_COLOUR_CHANGED, &CListCtrlEx::onSystemColours, this);
 }
 
 CListCtrlEx::~CListCtrlEx() {
+  belowRows_.reset();
   items_.clear();
   model_->Reset(0);
 }
@@ -152,7 +165,9 @@ void CListCtrlEx::syncOrdersFromView() {
 }
 
 // One view column per logical column, in display order; a hidden column is
-// there but not shown, so it keeps its place.
+// there but not shown, so it keeps its place. The columns are not the
+// toolkit's to sort: a click is told to the parent, and the mark follows
+// the sort column alone.
 void CListCtrlEx::rebuildViewColumns() {
   ClearColumns();
   for (const int c : base_.columnsInDisplayOrder()) {
@@ -162,7 +177,7 @@ void CListCtrlEx::rebuildViewColumns() {
     renderer->EnableEllipsize(wxELLIPSIZE_END);
     auto* column = new wxDataViewColumn(wxString::FromUTF8(data.description.heading), renderer,
                                         static_cast<unsigned int>(c), std::max(data.description.width, 1),
-                                        align, wxDATAVIEW_COL_RESIZABLE | wxDATAVIEW_COL_REORDERABLE | wxDATAVIEW_COL_SORTABLE);
+                                        align, wxDATAVIEW_COL_RESIZABLE | wxDATAVIEW_COL_REORDERABLE);
     AppendColumn(column);
     if (!data.visible) column->SetHidden(true);
   }
@@ -245,7 +260,12 @@ void CListCtrlEx::endBatch() {
   Thaw();
 }
 
-void CListCtrlEx::notifyReset() { model_->Reset(static_cast<unsigned int>(items_.size())); }
+// The toolkit's view forgets the headings' marks when its rows are all
+// replaced: they are given again.
+void CListCtrlEx::notifyReset() {
+  model_->Reset(static_cast<unsigned int>(items_.size()));
+  updateSortArrows();
+}
 
 void CListCtrlEx::sortItems(CompareFunction compare, std::intptr_t param) {
   const int selected = firstSelectedItem();
@@ -300,8 +320,9 @@ void CListCtrlEx::updateSortArrows() {
   for (int c = 0; c < base_.columnCount(); ++c) {
     wxDataViewColumn* column = viewColumn(c);
     if (column == nullptr) continue;
-    if (sortArrowsOn_ && c == sorted) column->SetSortOrder(base_.sortColumn() > 0);
-    else if (column->IsSortKey()) column->UnsetAsSortKey();
+    SortMark mark = SortMark::None;
+    if (sortArrowsOn_ && c == sorted) mark = base_.sortColumn() > 0 ? SortMark::Up : SortMark::Down;
+    showHeaderSortMark(*column, mark);
   }
 }
 

@@ -21,6 +21,8 @@ class wxMenu;
 
 namespace zm {
 
+class BelowRowsShading;
+
 class CListCtrlEx : public wxDataViewCtrl {
  public:
   // The caller's compare of two items' data under its own parameter.
@@ -124,6 +126,7 @@ class CListCtrlEx : public wxDataViewCtrl {
   bool shadingOn_ = false;
   bool shadingWanted_ = false;
   wxColour shadingColour_;
+  std::unique_ptr<BelowRowsShading> belowRows_;
 };
 
 }  // namespace zm
