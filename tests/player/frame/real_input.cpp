@@ -296,27 +296,30 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
 
 PopupAnswer::PopupAnswer() : typer_(std::make_unique<KeysWhenGrabbed>()) {
   // Every popup's open event, unhandled by its window, reaches the application.
-  const auto opened = [this](wxMenuEvent& event) {
-    event.Skip();
-    wxMenu* menu = event.GetMenu();
-    if (!event.IsPopup() || menu == nullptr) return;
-    SeenPopup popup;
-    for (const wxMenuItem* item : menu->GetMenuItems()) {
-      if (item->IsSeparator()) continue;
-      popup.items.push_back({item->GetId(), item->GetItemLabelText().utf8_string(), item->IsEnabled(),
-                             item->IsCheckable() && item->IsChecked()});
-    }
-    seen_.push_back(std::move(popup));
-    // The menu lives until its popup has closed, after the keys.
-    typer_->start(keys_, [this, menu, index = seen_.size() - 1] {
-      if (index < seen_.size()) seen_[index].rect = popupScreenRect(*menu);
-    });
-  };
-  wxTheApp->Bind(wxEVT_MENU_OPEN, opened);
-  unbind_ = [opened] { wxTheApp->Unbind(wxEVT_MENU_OPEN, opened); };
+  // Bound as a member, which Unbind finds again: wx matches a bound lambda by
+  // the address it was bound from, so that a copy never unbinds it and it
+  // would write into this object after it has gone.
+  wxTheApp->Bind(wxEVT_MENU_OPEN, &PopupAnswer::opened, this);
 }
 
-PopupAnswer::~PopupAnswer() { unbind_(); }
+PopupAnswer::~PopupAnswer() { wxTheApp->Unbind(wxEVT_MENU_OPEN, &PopupAnswer::opened, this); }
+
+void PopupAnswer::opened(wxMenuEvent& event) {
+  event.Skip();
+  wxMenu* menu = event.GetMenu();
+  if (!event.IsPopup() || menu == nullptr) return;
+  SeenPopup popup;
+  for (const wxMenuItem* item : menu->GetMenuItems()) {
+    if (item->IsSeparator()) continue;
+    popup.items.push_back({item->GetId(), item->GetItemLabelText().utf8_string(), item->IsEnabled(),
+                           item->IsCheckable() && item->IsChecked()});
+  }
+  seen_.push_back(std::move(popup));
+  // The menu lives until its popup has closed, after the keys.
+  typer_->start(keys_, [this, menu, index = seen_.size() - 1] {
+    if (index < seen_.size()) seen_[index].rect = popupScreenRect(*menu);
+  });
+}
 
 struct DialogAnswer::Hook : wxModalDialogHook {
   explicit Hook(std::function<void(wxDialog&)> check) : whileShown(std::move(check)) { Register(); }

@@ -19,6 +19,7 @@ class Steps;
 }
 
 class wxDialog;
+class wxMenuEvent;
 class wxToolBar;
 class wxWindow;
 
@@ -97,9 +98,10 @@ class PopupAnswer {
  private:
   class KeysWhenGrabbed;
 
+  void opened(wxMenuEvent& event);
+
   std::vector<std::string> keys_ = {"Escape"};
   std::vector<SeenPopup> seen_;
-  std::function<void()> unbind_;
   std::unique_ptr<KeysWhenGrabbed> typer_;
 };
 
