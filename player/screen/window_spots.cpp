@@ -192,6 +192,10 @@ wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& tak
     return std::any_of(taken.begin(), taken.end(), [&](const wxRect& r) { return nearSpot(r.GetTopLeft(), spot); });
   };
   if (!held(placed.GetTopLeft())) return placed;
+  // A placement kept at its stored size below the least one (a guess before
+  // the window manager has framed it) may move at that size.
+  least.x = std::min(least.x, placed.width);
+  least.y = std::min(least.y, placed.height);
   // Down and right a cascade step at a time, narrower or lower where the
   // screen's edge comes nearer (never below the least size); then up and
   // left from where it stood.

@@ -51,8 +51,9 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
 // A window placed at `placed` (a stored placement brought onto the screen)
 // moved off the spot of a `taken` window, which would hide it: a cascade
 // step down and right at a time, made narrower or lower where the screen's
-// edge comes nearer but never below `least`, else up and left; where the
-// screen has no such room, left where it is.
+// edge comes nearer but never below `least` (nor below its own size, where
+// that is smaller), else up and left; where the screen has no such room,
+// left where it is.
 wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& taken, const wxRect& screen);
 
 // A window's stored outer rectangle as it is shown on `screen`: at least

@@ -260,5 +260,18 @@ TEST(ToolWindowSpot, AStoredPlacementThatRunsOffTheScreenComesOnItWhole) {
   EXPECT_EQ(keptOnScreen(wxRect(-300, 900, 1200, 900), {900, 650}, laptop), wxRect(0, 0, 900, 650));
 }
 
+// Two windows stored at one spot at the screen's right edge, the second
+// kept at a stored height below the least its frame is guessed to need: it
+// still moves off the first one's spot, at the size it was placed at.
+TEST(ToolWindowSpot, AStoredPlacementBelowItsGuessedLeastSizeStillKeepsOffAnotherWindowsSpot) {
+  const wxRect screen(0, 0, 2600, 2500);
+  const std::vector<wxRect> taken = {wxRect(2180, 100, 420, 300)};
+  const wxRect placed(2180, 100, 420, 300);
+  const wxRect moved = offOtherSpots(placed, wxSize(440, 310), taken, screen);
+  EXPECT_NE(moved.GetTopLeft(), placed.GetTopLeft()) << "left on the other window's spot";
+  EXPECT_TRUE(screen.Contains(moved));
+  EXPECT_EQ(moved.GetSize(), placed.GetSize());
+}
+
 }  // namespace
 }  // namespace zm
