@@ -10,6 +10,7 @@
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/records/game_info/game_header_type.h"
+#include "player/controls/toolkit_size.h"
 #include "player/services/window_refresh.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
@@ -73,6 +74,9 @@ CGameStatusWindow::CGameStatusWindow(wxWindow* owner)
     if (cc::gameView().ply == 0) refreshTarget(RefreshTarget::Comments);
   });
   for (wxWindow* child : panel->GetChildren()) child->SetFont(dialogFont());
+  // Two lines of a comment bring its scroll bar, which needs more room than
+  // two lines of text.
+  keepToolkitMinimum(*comment_);
 
   auto* grid = new wxFlexGridSizer(4, kGap, 2 * kGap);
   grid->AddGrowableCol(3, 1);

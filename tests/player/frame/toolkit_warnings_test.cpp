@@ -9,6 +9,7 @@
 #include <wx/bookctrl.h>
 #include <wx/dialog.h>
 #include <wx/propdlg.h>
+#include <wx/textctrl.h>
 
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/game_record.h"
@@ -66,6 +67,19 @@ void openAndClose(wxDialog& dialog) {
   });
 }
 
+// Every multi-line field below `window` holds more lines than it shows, so
+// that its scroll bar shows.
+void fillMultiLineFields(wxWindow& window) {
+  for (wxWindow* child : window.GetChildren()) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field != nullptr && field->IsMultiLine()) {
+      wxString lines;
+      for (int i = 1; i <= 30; ++i) lines += wxString::Format("line %d of a text longer than the field\n", i);
+      field->ChangeValue(lines);
+    }
+    if (dynamic_cast<wxTopLevelWindow*>(child) == nullptr) fillMultiLineFields(*child);
+  }
+}
+
 // Opens and closes every dialog and both sheets over `frame`; each is gone
 // before its parent is.
 void openEveryDialog(wxWindow* frame) {
@@ -103,6 +117,47 @@ class ToolkitWarnings : public test::FrameTest {
   test::EngineOptionsGuard guard;
   test::TemporaryFolder folder;
 };
+
+// A field's scroll bar needs more room than a line or two of text: every
+// multi-line field, filled past its height in a window at its least size,
+// is laid out with the room its scroll bar needs.
+TEST_F(ToolkitWarnings, NoneWithEveryMultiLineFieldFilledPastItsHeightInWindowsAtTheirLeastSize) {
+  const std::filesystem::path database = folder.path() / "games.zvd";
+  test::writeTestDatabase(database, 5);
+  storeDatabasePath(database);
+  test::ToolkitMessages messages;
+  buildFrame();
+  for (const int command : kToolWindowCommands) send(command);
+  openDatabaseBrowser(frame->databaseBrowser(), frame);
+  test::flushGuiEvents();
+  std::vector<wxTopLevelWindow*> windows;
+  for (int kind = 0; kind < kToolWindowCount; ++kind) {
+    if (wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(kind))) windows.push_back(w);
+  }
+  windows.push_back(frame->databaseBrowser().open());
+  for (wxTopLevelWindow* window : windows) {
+    fillMultiLineFields(*window);
+    window->SetSize(window->GetMinSize());
+  }
+  test::flushGuiEvents();
+  {
+    // The game information dialog of a save, at its least size too; gone
+    // before its parent.
+    cc::GameHeader header{};
+    CGameStatusDialog status(frame, header);
+    test::runModal(status, [&status] {
+      fillMultiLineFields(status);
+      status.SetSize(status.GetMinSize());
+      test::flushGuiEvents();
+      status.EndModal(wxID_CANCEL);
+    });
+  }
+  frame->databaseBrowser().open()->Close();
+  frame->Destroy();
+  frame = nullptr;
+  test::flushGuiEvents();
+  for (const std::string& line : messages.warnings()) ADD_FAILURE() << line;
+}
 
 TEST_F(ToolkitWarnings, NoneWhileTheMainWindowEveryToolWindowAndEveryDialogOpen) {
   const std::filesystem::path database = folder.path() / "games.zvd";
