@@ -17,6 +17,7 @@
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/search_view.h"
+#include "platform/message_pump/message_pump.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
@@ -277,8 +278,13 @@ void CMainWindow::setTitleAndMenu() {
   SetMenuBar(buildMenuBar(languageIndex()));
   delete old;
   toolWindows_.relabel();
+  if (CDatabaseDialog* browser = databaseBrowser_.open()) browser->setLabels();
   SetTitle(kMainWindowTitle);
   toolbars_.setLanguage(languageIndex());
+}
+
+void CMainWindow::setTitleAndMenuAfterCommand() {
+  afterCurrentEvent(*this, [this] { setTitleAndMenu(); });
 }
 
 void CMainWindow::onCommand(wxCommandEvent& event) {

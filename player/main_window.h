@@ -111,8 +111,12 @@ class CMainWindow : public wxFrame {
   void setGameTimeControl(std::uint32_t minutes, std::uint32_t seconds, std::uint32_t increment);
 
   // Replaces the menu bar by the current language's (none for an index that
-  // is no language) and sets the title.
+  // is no language), puts every open window's texts (tool windows, the
+  // database browser, the toolbars' drop-down menus) in it and sets the title.
   void setTitleAndMenu();
+  // The same once the command running now has returned (the menu bar that
+  // sent it is still in use), and not later: also while a search runs.
+  void setTitleAndMenuAfterCommand();
 
   BoardCanvas* boardCanvas() const { return boardCanvas_; }
 

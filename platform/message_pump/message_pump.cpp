@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 namespace zm {
 
@@ -45,14 +49,63 @@ void dispatch(long events) {
 constexpr long kWindowSystemEvents = wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT | wxEVT_CATEGORY_TIMER |
                                      wxEVT_CATEGORY_CLIPBOARD | wxEVT_CATEGORY_UNKNOWN;
 
+struct AfterEvent {
+  wxWeakRef<wxEvtHandler> owner;
+  std::function<void()> work;
+};
+
+struct AfterEventQueue {
+  std::vector<AfterEvent> waiting;
+  bool idleCallAsked = false;
+  // Dispatches of the pump under way: its handlers are still running.
+  int dispatching = 0;
+};
+
+AfterEventQueue& afterEventQueue() {
+  static AfterEventQueue queue;
+  return queue;
+}
+
+// In the order asked; work asked meanwhile runs in the same round.
+void runAfterEventWork() {
+  AfterEventQueue& queue = afterEventQueue();
+  while (!queue.waiting.empty()) {
+    std::vector<AfterEvent> round = std::exchange(queue.waiting, {});
+    for (AfterEvent& item : round) {
+      // A window on its way out (closed, deleted at the next idle time) is
+      // left alone as one already gone.
+      const auto* window = dynamic_cast<const wxWindow*>(item.owner.get());
+      if (item.owner && (window == nullptr || !window->IsBeingDeleted())) item.work();
+    }
+  }
+}
+
 }  // namespace
+
+void afterCurrentEvent(wxEvtHandler& owner, std::function<void()> work) {
+  AfterEventQueue& queue = afterEventQueue();
+  queue.waiting.push_back({wxWeakRef<wxEvtHandler>(&owner), std::move(work)});
+  if (queue.idleCallAsked || wxTheApp == nullptr) return;
+  queue.idleCallAsked = true;
+  // The application outlives every owner.
+  wxTheApp->CallAfter([] {
+    afterEventQueue().idleCallAsked = false;
+    runAfterEventWork();
+  });
+}
 
 void pumpMessages() {
   static PumpThrottle throttle;
   if (wxTheApp == nullptr || !throttle.due(wallClockMs())) return;
+  AfterEventQueue& queue = afterEventQueue();
   // The timer among them: the clocks and the thinking window are refreshed
   // by it while the computer thinks.
+  ++queue.dispatching;
   dispatch(kWindowSystemEvents);
+  --queue.dispatching;
+  // The handlers it ran have returned; a pump inside one of them (a search
+  // it started) is not their end.
+  if (queue.dispatching == 0) runAfterEventWork();
 }
 
 void paintWindows() {

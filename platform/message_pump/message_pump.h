@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+class wxEvtHandler;
 
 namespace zm {
 
@@ -32,6 +35,16 @@ class PumpThrottle {
 // stay usable). Does nothing between two calls closer than the interval, and
 // outside a running application.
 void pumpMessages();
+
+// Runs `work` once the event handler running now has returned, while
+// `owner` still exists: at the main loop's next idle time, or, while a
+// search pumps the messages, as soon as the pump's dispatch has returned.
+// For work that must not run under the handler that asks for it (a menu bar
+// replaced from one of its own commands, a popup's menu replaced while the
+// popup still reads it) but must not wait for a search to end either: work
+// deferred with CallAfter alone waits for the search, which does not run
+// the main loop's idle time.
+void afterCurrentEvent(wxEvtHandler& owner, std::function<void()> work);
 
 // Dispatches only the events that show and paint windows, and other
 // programs' requests for what was copied, at once: while a change of a

@@ -28,7 +28,7 @@ bool notAnalysingAGame() { return cc::searchView().state != cc::StateGameAnalysi
 void newGame(CMainWindow& frame) {
   startNewGame(frame);
   // The title and menu follow once the menu that sent the command is done.
-  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  frame.setTitleAndMenuAfterCommand();
 }
 
 bool outsideSetup(const CMainWindow& frame) { return !inSetupMode(frame); }

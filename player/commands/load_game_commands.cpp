@@ -69,7 +69,7 @@ void afterGameLoaded(CMainWindow& frame) {
   if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
   refreshBoard();
   // The command that loaded may run from the menu bar being replaced.
-  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  frame.setTitleAndMenuAfterCommand();
   refreshMoveWindows();
   showLoadedGameStatus(frame.toolWindows(), &frame);
 }

@@ -5,13 +5,12 @@
 
 #include <array>
 
-#include <wx/toolbar.h>
-
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/records/move_notation.h"
 #include "cc_engine/game/engine_options.h"
 #include "player/board/board_canvas.h"
+#include "platform/message_pump/message_pump.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
@@ -83,16 +82,14 @@ constexpr MenuCommand coordinateRow() {
   return {Command, &chooseCoordinates<Coordinate>, nullptr, &coordinatesChecked<Coordinate>};
 }
 
-// The language is already current: the menus, the titles and the board
-// follow it.
+// The language is already current: the menus, the titles, every open
+// window and the board follow it, at once also while a search runs.
 void showLanguage(CMainWindow& frame) {
   // The bar that sent the command is still in use until the handler returns.
-  frame.CallAfter([&frame] {
+  afterCurrentEvent(frame, [&frame] {
     frame.setTitleAndMenu();
     // Toolbars get no idle update while a search pumps the messages.
-    if (wxToolBar* bar = frame.GetToolBar()) bar->UpdateWindowUI();
-    for (wxWindow* child : frame.GetChildren())
-      if (auto* bar = dynamic_cast<wxToolBar*>(child)) bar->UpdateWindowUI();
+    frame.updateToolbars();
     if (BoardCanvas* canvas = frame.boardCanvas()) canvas->relayout();
   });
 }

@@ -143,7 +143,7 @@ bool saveGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   refreshBoard();
   refreshTarget(RefreshTarget::GameStatus);
   refreshTarget(RefreshTarget::EvaluationGraph);
-  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  frame.setTitleAndMenuAfterCommand();
   if (confirmed && !written) showFileError(frame, saveFailureMessage(path, reason, existed));
   return written;
 }

@@ -193,7 +193,7 @@ bool startHandicapGame(CMainWindow& frame, std::uint32_t kind) {
   if (!startNewGame(frame, kind)) return false;
   // As after the New game command: the title and menu follow once the menu
   // that sent the command is done.
-  frame.CallAfter([&frame] { frame.setTitleAndMenu(); });
+  frame.setTitleAndMenuAfterCommand();
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zm {
 
@@ -83,6 +84,12 @@ bool CListBase::deleteColumn(int c) {
 int CListBase::columnWidth(int c) const {
   if (!isColumn(c)) return 0;
   return column(c).visible ? column(c).description.width : 0;
+}
+
+bool CListBase::setColumnHeading(int c, std::string heading) {
+  if (!isColumn(c)) return false;
+  columns_[static_cast<std::size_t>(c)].description.heading = std::move(heading);
+  return true;
 }
 
 bool CListBase::setColumnWidth(int c, int width) {

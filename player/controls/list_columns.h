@@ -60,6 +60,9 @@ class CListBase {
   // Deleting the sorted column clears the sort column.
   bool deleteColumn(int c);
 
+  // A heading in another language; the column keeps its width and place.
+  bool setColumnHeading(int c, std::string heading);
+
   // The width a caller reads: 0 while hidden.
   int columnWidth(int c) const;
   // Keeps a width; a hidden column shows it when it comes back.

@@ -111,6 +111,12 @@ bool CListCtrlEx::deleteColumn(int c) {
   return true;
 }
 
+bool CListCtrlEx::setColumnHeading(int c, const std::string& heading) {
+  if (!base_.setColumnHeading(c, heading)) return false;
+  if (wxDataViewColumn* column = viewColumn(c)) column->SetTitle(wxString::FromUTF8(heading));
+  return true;
+}
+
 int CListCtrlEx::columnWidth(int c) const {
   if (!base_.isColumn(c) || !base_.column(c).visible) return 0;
   // A column the toolkit has not laid out yet reads as 0 there.

@@ -35,6 +35,8 @@ class CListCtrlEx : public wxDataViewCtrl {
   int insertColumn(int c, const std::string& heading, int width, ColumnAlign align = ColumnAlign::Left);
   bool deleteColumn(int c);
   int columnCount() const { return base_.columnCount(); }
+  // Shown at once, hidden or not; the header's menu offers it by it too.
+  bool setColumnHeading(int c, const std::string& heading);
   // 0 for a hidden column.
   int columnWidth(int c) const;
   bool setColumnWidth(int c, int width);

@@ -27,6 +27,10 @@ namespace zm {
 namespace {
 
 constexpr int kBrowserIcon = 31235;
+
+constexpr std::array<std::pair<int, const TranslatedText*>, 4> kActions = {{
+    {kBrowserOpen, &txtOpen}, {kBrowserDelete, &txtDelete}, {kBrowserUndelete, &txtUndelete}, {kBrowserPurge, &txtPurge}}};
+constexpr const TranslatedText* kTabs[] = {&txtGames, &txtSearch, &txtImport};
 constexpr int kPendingPollMs = 100;
 
 void setIconFromResource(wxTopLevelWindow& window) {
@@ -61,9 +65,9 @@ CDatabaseDialog::CDatabaseDialog(wxWindow* parent, DatabaseBrowserSlot& slot)
   gamesPage_ = new CDatabaseGamesPage(sheet_, *this);
   searchPage_ = new CDatabaseSearchPage(sheet_, *this);
   importPage_ = new CDatabaseImportPage(sheet_, *this);
-  sheet_->AddPage(gamesPage_, displayText(txtGames), true);
-  sheet_->AddPage(searchPage_, displayText(txtSearch));
-  sheet_->AddPage(importPage_, displayText(txtImport));
+  sheet_->AddPage(gamesPage_, displayText(*kTabs[0]), true);
+  sheet_->AddPage(searchPage_, displayText(*kTabs[1]));
+  sheet_->AddPage(importPage_, displayText(*kTabs[2]));
 
   preview_ = new PreviewBoard(this, kBrowserPreview);
   auto* steps = new wxBoxSizer(wxHORIZONTAL);
@@ -75,9 +79,10 @@ CDatabaseDialog::CDatabaseDialog(wxWindow* parent, DatabaseBrowserSlot& slot)
   comment_ = new wxTextCtrl(this, kBrowserComment, wxEmptyString, wxDefaultPosition, wxSize(kPreviewWidth, 90),
                             wxTE_MULTILINE | wxTE_READONLY);
   auto* actions = new wxGridSizer(2, 2, 4, 4);
-  const std::pair<int, const TranslatedText*> kActions[] = {
-      {kBrowserOpen, &txtOpen}, {kBrowserDelete, &txtDelete}, {kBrowserUndelete, &txtUndelete}, {kBrowserPurge, &txtPurge}};
-  for (const auto& [id, row] : kActions) actions->Add(new wxButton(this, id, displayText(*row)), 1, wxEXPAND);
+  for (std::size_t i = 0; i < actions_.size(); ++i) {
+    actions_[i] = new wxButton(this, kActions[i].first, displayText(*kActions[i].second));
+    actions->Add(actions_[i], 1, wxEXPAND);
+  }
 
   auto* right = new wxBoxSizer(wxVERTICAL);
   right->Add(preview_, 0, wxTOP, 30);
@@ -106,6 +111,17 @@ CDatabaseDialog::~CDatabaseDialog() {
   gamesPage_ = nullptr;
   searchPage_ = nullptr;
   importPage_ = nullptr;
+}
+
+void CDatabaseDialog::setLabels() {
+  for (std::size_t tab = 0; tab < std::size(kTabs); ++tab) sheet_->SetPageText(tab, displayText(*kTabs[tab]));
+  // By the buttons themselves: the pages hold controls of the same numbers.
+  for (std::size_t i = 0; i < actions_.size(); ++i) actions_[i]->SetLabel(displayText(*kActions[i].second));
+  gamesPage_->setLabels();
+  searchPage_->setLabels();
+  importPage_->FindWindow(kImportRun)->SetLabel(displayText(txtImport));
+  importPage_->Layout();
+  Layout();
 }
 
 void CDatabaseDialog::leaveSlot() {

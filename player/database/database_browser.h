@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "player/database/database_session.h"
 
+class wxButton;
 class wxNotebook;
 class wxTextCtrl;
 
@@ -79,6 +81,10 @@ class CDatabaseDialog : public wxDialog {
   PreviewBoard* previewBoard() const { return preview_; }
   wxTextCtrl* commentBox() const { return comment_; }
 
+  // Tabs, buttons, labels, headings and opening names in the current
+  // language.
+  void setLabels();
+
   // The list of the tab in front: the search results on the Search tab,
   // the games everywhere else.
   CListCtrlEx& shownList() const;
@@ -124,6 +130,8 @@ class CDatabaseDialog : public wxDialog {
   CDatabaseImportPage* importPage_ = nullptr;
   PreviewBoard* preview_ = nullptr;
   wxTextCtrl* comment_ = nullptr;
+  // Open, Delete, Undelete, Purge.
+  std::array<wxButton*, 4> actions_{};
   wxTimer pendingTimer_;
   // The game an open waits to load once the search stops, as chosen.
   std::optional<ChosenGame> pendingChosen_;

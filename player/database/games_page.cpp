@@ -55,6 +55,16 @@ void setUpGameList(CListCtrlEx& list, GameList which) {
   list.restoreColumnState();
 }
 
+void relabelGameList(CListCtrlEx& list, GameList which) {
+  const std::vector<GameColumnSpec> specs = gameColumnSpecs(which);
+  for (int c = 0; c < static_cast<int>(specs.size()); ++c) list.setColumnHeading(c, specs[static_cast<std::size_t>(c)].heading);
+  const bool pinyin = namesShownInPinyin();
+  for (int row = 0; row < list.itemCount(); ++row) {
+    if (const GameRowRecord* record = rowRecord(list, row))
+      list.setItemText(row, kColumnOpening, gameRowCells(*record, pinyin, which)[kColumnOpening]);
+  }
+}
+
 void sortGameList(CListCtrlEx& list) { list.sortItems(&compareRows, list.sortColumn()); }
 
 GameRowRecord* rowRecord(const CListCtrlEx& list, int row) {
@@ -84,11 +94,12 @@ CDatabaseGamesPage::CDatabaseGamesPage(wxWindow* parent, CDatabaseDialog& browse
   pathRow->Add(choose, 0);
 
   auto* totalRow = new wxBoxSizer(wxHORIZONTAL);
-  totalRow->Add(new wxStaticText(this, kGamesTotalLabel, displayText(txtTotalGames)), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+  totalLabel_ = new wxStaticText(this, kGamesTotalLabel, displayText(txtTotalGames));
+  totalRow->Add(totalLabel_, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
   total_ = new wxStaticText(this, kGamesTotal, "0");
   totalRow->Add(total_, 1, wxALIGN_CENTER_VERTICAL);
-  totalRow->Add(new wxButton(this, kGamesReset, displayText(txtResetDatabase)), 0);
+  reset_ = new wxButton(this, kGamesReset, displayText(txtResetDatabase));
+  totalRow->Add(reset_, 0);
 
   notice_ = new wxStaticText(this, kGamesNotice, wxEmptyString);
   notice_->SetForegroundColour(*wxRED);
@@ -118,6 +129,13 @@ CDatabaseGamesPage::~CDatabaseGamesPage() = default;
 
 void CDatabaseGamesPage::showDatabasePath() {
   path_->SetLabel(databaseFileOpen() ? wxString(cc::databaseInUse().databasePath.string().c_str(), *wxConvFileName) : wxString("No database"));
+}
+
+void CDatabaseGamesPage::setLabels() {
+  totalLabel_->SetLabel(displayText(txtTotalGames));
+  reset_->SetLabel(displayText(txtResetDatabase));
+  relabelGameList(*list_, GameList::Games);
+  Layout();
 }
 
 void CDatabaseGamesPage::fillGameList() {

@@ -13,6 +13,7 @@
 
 #include "player/database/game_rows.h"
 
+class wxButton;
 class wxDataViewEvent;
 class wxStaticText;
 
@@ -40,6 +41,8 @@ std::vector<GameColumnSpec> gameColumnSpecs(GameList list);
 
 // Both lists' columns, sort marks, shading and stored layout.
 void setUpGameList(CListCtrlEx& list, GameList which);
+// Both lists' headings and opening names in the current language.
+void relabelGameList(CListCtrlEx& list, GameList which);
 // The list's sort through compareDatabaseGames under its sort column.
 void sortGameList(CListCtrlEx& list);
 // The record behind a row of either list, or null.
@@ -67,6 +70,8 @@ class CDatabaseGamesPage : public wxPanel {
   bool resetDatabase();
   void showDatabasePath();
   wxStaticText& notice() const { return *notice_; }
+  // Its texts, the list's headings and openings, in the current language.
+  void setLabels();
 
  private:
   void onChooseFile(wxCommandEvent& event);
@@ -80,6 +85,8 @@ class CDatabaseGamesPage : public wxPanel {
   wxStaticText* path_ = nullptr;
   wxStaticText* total_ = nullptr;
   wxStaticText* notice_ = nullptr;  // what the scan found wrong with the file
+  wxStaticText* totalLabel_ = nullptr;
+  wxButton* reset_ = nullptr;
   std::shared_ptr<std::vector<GameRowRecord>> rows_;
 };
 

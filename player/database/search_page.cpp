@@ -30,6 +30,13 @@ constexpr ResultBox kResultBoxes[] = {
     {kSearchNoResult, "*", "STAR"},
 };
 
+struct FilterBox {
+  int control;
+  const TranslatedText* label;
+};
+constexpr FilterBox kFilterBoxes[] = {
+    {kSearchRed, &txtRed}, {kSearchBlack, &txtBlack}, {kSearchEvent, &txtEvent}, {kSearchOpening, &txtOpening}};
+
 wxArrayString toArray(const std::vector<std::string>& texts) {
   wxArrayString array;
   array.reserve(texts.size());
@@ -43,12 +50,11 @@ CDatabaseSearchPage::CDatabaseSearchPage(wxWindow* parent, CDatabaseDialog& brow
     : wxPanel(parent, wxID_ANY), browser_(browser) {
   auto* filters = new wxFlexGridSizer(2, 4, 6);
   filters->AddGrowableCol(1);
-  const std::pair<int, const TranslatedText*> kCombos[] = {
-      {kSearchRed, &txtRed}, {kSearchBlack, &txtBlack}, {kSearchEvent, &txtEvent}, {kSearchOpening, &txtOpening}};
-  for (const auto& [control, label] : kCombos) {
-    filters->Add(new wxStaticText(this, wxID_ANY, displayText(*label)), 0, wxALIGN_CENTER_VERTICAL);
-    filters->Add(new wxComboBox(this, control, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
-                                wxCB_DROPDOWN | wxCB_SORT),
+  for (std::size_t i = 0; i < std::size(kFilterBoxes); ++i) {
+    filterLabels_[i] = new wxStaticText(this, wxID_ANY, displayText(*kFilterBoxes[i].label));
+    filters->Add(filterLabels_[i], 0, wxALIGN_CENTER_VERTICAL);
+    filters->Add(new wxComboBox(this, kFilterBoxes[i].control, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0,
+                                nullptr, wxCB_DROPDOWN | wxCB_SORT),
                  1, wxEXPAND);
   }
   CProfileStore store;
@@ -107,6 +113,19 @@ void CDatabaseSearchPage::fillSearchCombos() {
   combo(kSearchBlack)->Set(toArray(values.black));
   combo(kSearchEvent)->Set(toArray(values.event));
   combo(kSearchOpening)->Set(toArray(values.opening));
+}
+
+void CDatabaseSearchPage::setLabels() {
+  for (std::size_t i = 0; i < std::size(kFilterBoxes); ++i)
+    filterLabels_[i]->SetLabel(displayText(*kFilterBoxes[i].label));
+  FindWindow(kSearchAll)->SetLabel(displayText(txtSearchInDatabase));
+  FindWindow(kSearchResults)->SetLabel(displayText(txtSearchFromResults));
+  relabelGameList(*list_, GameList::Results);
+  std::array<wxString, std::size(kFilterBoxes)> typed;
+  for (std::size_t i = 0; i < typed.size(); ++i) typed[i] = combo(kFilterBoxes[i].control)->GetValue();
+  fillSearchCombos();
+  for (std::size_t i = 0; i < typed.size(); ++i) combo(kFilterBoxes[i].control)->ChangeValue(typed[i]);
+  Layout();
 }
 
 void CDatabaseSearchPage::clearResults() {

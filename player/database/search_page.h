@@ -3,6 +3,7 @@
 // in a list of the same columns as the games.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 class wxCheckBox;
 class wxComboBox;
 class wxDataViewEvent;
+class wxStaticText;
 
 namespace zm {
 
@@ -48,6 +50,9 @@ class CDatabaseSearchPage : public wxPanel {
   void fillSearchCombos();
   // Only the results go (after the file changed).
   void clearResults();
+  // Its texts, the list's headings and openings and the openings offered in
+  // the current language; what the boxes hold stays.
+  void setLabels();
 
   SearchFilter currentFilter() const;
   void searchInDatabase();
@@ -63,6 +68,7 @@ class CDatabaseSearchPage : public wxPanel {
 
   CDatabaseDialog& browser_;
   CListCtrlEx* list_ = nullptr;
+  std::array<wxStaticText*, 4> filterLabels_{};
   // The games list's records the results were found in.
   std::shared_ptr<std::vector<GameRowRecord>> resultRows_;
 };

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
+#include "platform/message_pump/message_pump.h"
 #include "player/imaging/pictures.h"
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
@@ -253,8 +254,8 @@ void FrameToolbars::setLanguage(std::uint32_t language) {
 void FrameToolbars::dropDownClosed(wxToolBar& bar) {
   if (dropDownShown() || !waitingLanguage_) return;
   // The popup still reads its menu on its way back: the menus are replaced
-  // once it has returned.
-  bar.CallAfter([this] {
+  // once it has returned, also while a search runs.
+  afterCurrentEvent(bar, [this] {
     if (!dropDownShown() && waitingLanguage_) setLanguage(*waitingLanguage_);
   });
 }

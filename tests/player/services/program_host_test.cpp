@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -138,6 +139,54 @@ TEST(MessagePump, LetsTimersRunInsideASearchButKeepsDeferredWorkForAfterIt) {
   EXPECT_FALSE(deferredRan);
   test::flushGuiEvents();
   EXPECT_TRUE(deferredRan);
+}
+
+// A timer whose tick asks for work after the current event, as a command
+// does that must not replace its own menu under itself.
+class AskingTimer : public wxTimer {
+ public:
+  explicit AskingTimer(std::vector<std::string>& log) : log_(log) {}
+  void Notify() override {
+    afterCurrentEvent(owner, [this] { log_.push_back("work"); });
+    log_.push_back("tick returns");
+  }
+  wxEvtHandler owner;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(MessagePump, RunsWorkAskedForAfterTheCurrentEventAsSoonAsItsDispatchReturns) {
+  ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+  test::flushGuiEvents();
+  std::vector<std::string> log;
+  AskingTimer timer(log);
+  timer.StartOnce(1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPumpIntervalMs + 5));
+  // Inside a search: the pump runs the tick, then the work, before the
+  // search goes on.
+  pumpMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"tick returns", "work"}));
+  test::flushGuiEvents();
+  EXPECT_EQ(log.size(), 2u) << "the work ran twice";
+
+  // Outside a search, at the main loop's next idle time.
+  log.clear();
+  afterCurrentEvent(timer.owner, [&log] { log.push_back("idle work"); });
+  EXPECT_TRUE(log.empty());
+  test::flushGuiEvents();
+  EXPECT_EQ(log, std::vector<std::string>{"idle work"});
+
+  // Work whose owner has gone is dropped.
+  log.clear();
+  {
+    wxEvtHandler gone;
+    afterCurrentEvent(gone, [&log] { log.push_back("gone"); });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPumpIntervalMs + 5));
+  pumpMessages();
+  test::flushGuiEvents();
+  EXPECT_TRUE(log.empty());
 }
 
 TEST(MessagePump, PollsCloserThanTheIntervalDoNotDispatch) {

@@ -1,0 +1,376 @@
+// The interface's language changed as a user changes it, while the computer
+// ponders: with the languages button, from the Preferences menu and from the
+// languages drop-down, the database browser and every tool window open. Each
+// change reaches every window at once, the search running on; a change that
+// came while a toolbar's drop-down was shown reaches its menus once it has
+// closed, and is then done with: a later drop-down does not bring it back.
+// And the toolkit says nothing all along.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "cc_engine/engine_host.h"
+#include "cc_engine/game/engine_commands.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/game/search_view.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/game_clock.h"
+#include "platform/settings/profile_store.h"
+#include "platform/settings/window_placement.h"
+#include "player/board/board_canvas.h"
+#include "player/database/database_browser.h"
+#include "player/database/database_session.h"
+#include "player/frame/tool_windows.h"
+#include "player/frame/toolbars.h"
+#include "player/commands/option_commands.h"
+#include "player/main_window.h"
+#include "player/program/program_host.h"
+#include "player/text/command_ids.h"
+#include "player/text/language_menus.h"
+#include "player/text/translated_text.h"
+#include "player/windows/game_status_window.h"
+#include "tests/player/board/board_points.h"
+#include "tests/player/config_home.h"
+#include "tests/player/database/database_fixture.h"
+#include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
+#include "tests/player/frame/shown_texts.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/player/gui_app.h"
+#include "tests/player/toolkit_messages.h"
+#include "tests/support/steps.h"
+
+namespace zm {
+namespace {
+
+using test::clickAt;
+using test::waitFor;
+
+TEST(LanguageChange, ReachesEveryWindowAtOnceWhileTheComputerPonders) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
+  test::runInChildUnderWindowManager("LanguageChangeSession.OnTheManagersDisplay", 300);
+}
+
+// The shown toolbar that holds the button.
+const wxToolBar* shownToolbarWith(const CMainWindow& frame, int command) {
+  for (const ToolbarShape& shape : kToolbarShapes) {
+    const wxToolBar* bar = frame.toolbars().bar(shape.kind);
+    if (bar != nullptr && bar->IsShown() && bar->FindById(toWxId(command)) != nullptr) return bar;
+  }
+  return nullptr;
+}
+
+// A drop-down button on the screen: its arrow at its right end, or the
+// button itself left of it.
+std::optional<wxPoint> dropDownPoint(const CMainWindow& frame, int command, bool arrow) {
+  const wxToolBar* bar = shownToolbarWith(frame, command);
+  if (bar == nullptr) return std::nullopt;
+  const std::optional<wxRect> tool = test::toolScreenRect(*bar, toWxId(command));
+  if (!tool) return std::nullopt;
+  return wxPoint(arrow ? tool->GetRight() - 6 : tool->x + (tool->width - 14) / 2, tool->y + tool->height / 2);
+}
+
+// The keys that choose `command` from the menu bar as it stands: Alt with
+// its menu's mnemonic opens that menu on its first item, Down goes to the
+// next item that can be chosen, Right into a submenu, Return chooses. Empty
+// when the bar has no such item or its menu's mnemonic opens another menu.
+std::vector<std::string> menuBarKeys(const CMainWindow& frame, int command) {
+  const wxMenuBar* bar = frame.GetMenuBar();
+  if (bar == nullptr) return {};
+  const auto pathIn = [command](const wxMenu& menu, std::vector<std::string>& keys, const auto& self) -> bool {
+    int place = 0;
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+      if (item->IsSeparator() || !item->IsEnabled()) continue;
+      const std::size_t mark = keys.size();
+      keys.insert(keys.end(), static_cast<std::size_t>(place), "Down");
+      if (toCommand(item->GetId()) == command) {
+        keys.push_back("Return");
+        return true;
+      }
+      if (const wxMenu* sub = item->GetSubMenu()) {
+        keys.push_back("Right");
+        if (self(*sub, keys, self)) return true;
+      }
+      keys.resize(mark);
+      ++place;
+    }
+    return false;
+  };
+  const auto mnemonic = [bar](std::size_t i) {
+    const wxString label = bar->GetMenuLabel(i);
+    const int at = label.Find('&');
+    return at == wxNOT_FOUND || static_cast<std::size_t>(at) + 1 >= label.size()
+               ? std::string()
+               : wxString(label[static_cast<std::size_t>(at) + 1]).Lower().utf8_string();
+  };
+  for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
+    std::vector<std::string> keys = {"alt+" + mnemonic(i)};
+    if (!pathIn(*bar->GetMenu(i), keys, pathIn)) continue;
+    for (std::size_t before = 0; before < i; ++before) {
+      if (mnemonic(before) == mnemonic(i)) return {};
+    }
+    return keys;
+  }
+  return {};
+}
+
+bool pondering() { return cc::searchView().state == cc::StatePonder; }
+
+// The first lines of what stands apart from the language, for a failed step.
+std::string apartFrom(const CMainWindow& frame, std::uint32_t language) {
+  const std::vector<std::string> lines = test::notInLanguage(frame, language);
+  std::string out = "language " + std::to_string(languageIndex()) + ", wanted " + std::to_string(language);
+  for (std::size_t i = 0; i < lines.size() && i < 6; ++i) out += "\n  " + lines[i];
+  if (lines.size() > 6) out += "\n  and " + std::to_string(lines.size() - 6) + " more";
+  return out;
+}
+
+bool boardSizeMenuHas(const test::SeenPopup& popup, int command) { return popup.item(toWxId(command)) != nullptr; }
+
+TEST(LanguageChangeSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of LanguageChange";
+  test::ToolkitMessages messages;
+  ASSERT_TRUE(test::ensureGuiApp());
+  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
+  test::TemporaryConfigHome home;
+  test::TemporaryFolder folder;
+  const std::filesystem::path database = folder.path() / "games.zvd";
+  test::writeTestDatabase(database, 6);
+  storeDatabasePath(database);
+  {
+    // Every tool window open, quick engine moves and pondering.
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
+    s.writeInt("Options", "Board size", 2);
+    s.writeInt("Options", "Sound", 0);
+    s.writeInt("Options", "HTSize", 1);
+    s.writeInt("Options", "TC", cc::TimePerMove);
+    s.writeInt("Options", "thinkingTime", 500);
+    s.writeInt("Options", "Ponder", 1);
+    for (const ToolWindowRow& names : kToolWindowRows) s.writeInt("Options", names.optionsFlag, 1);
+    ASSERT_TRUE(s.close());
+  }
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  ASSERT_TRUE(waitFor([&] {
+    if (!frame->IsShown() || awaitingWindowManager(frame) || !test::serverWindowOf(frame).viewable) return false;
+    for (const ToolWindowRow& names : kToolWindowRows) {
+      const wxTopLevelWindow* w = frame->toolWindows().open(names.window);
+      if (w == nullptr || !w->IsShown() || awaitingWindowManager(w)) return false;
+    }
+    return true;
+  })) << "the windows did not all open";
+
+  // A dialog the session did not ask for is closed, so that it fails on what
+  // it checks instead of waiting in the dialog.
+  test::DialogAnswer dialogs;
+  // Popups are answered only where a step asks for it.
+  std::optional<test::PopupAnswer> popups;
+  const auto answerPopups = [&popups](std::vector<std::string> keys) {
+    popups.emplace();
+    popups->answerWith(std::move(keys));
+  };
+  const auto popupDone = [&popups, frame] {
+    return test::xdotoolIdle() && popups && !popups->seen().empty() && !frame->toolbars().dropDownShown() &&
+           !test::keyboardGrabbed();
+  };
+  cc::test::Steps steps(cc::test::Steps::Lines::Timed);
+  const auto keysDone = [] { return test::xdotoolIdle(); };
+  const auto riverPoint = [&canvas] {
+    const PixelPoint p = test::squareCentre(canvas.geometry(), "e5");
+    return test::screenPointOf(&canvas, wxPoint(p.x, p.y + canvas.geometry().cell / 2));
+  };
+  const auto clickRiver = [&](const std::string& why) {
+    steps.add("a click on the river " + why, [&] { clickAt(riverPoint()); },
+              [&] { return keysDone() && frame->IsActive(); });
+  };
+  // The menu opened first, its item chosen once it holds the keyboard: a
+  // busy program opens it late.
+  const auto fromMenuBar = [&](const std::string& name, int command, std::function<bool()> done) {
+    const auto keys = std::make_shared<std::vector<std::string>>();
+    const auto sent = std::make_shared<std::chrono::steady_clock::time_point>();
+    clickRiver("before " + name);
+    steps.add(name + ": its menu", [&, command, keys, sent] {
+      *keys = menuBarKeys(*frame, command);
+      ASSERT_FALSE(keys->empty()) << "no item " << command << " in the menu bar";
+      *sent = std::chrono::steady_clock::now();
+      test::xdotool({"key", keys->front()});
+    }, [keys, sent] {
+      if (!test::xdotoolIdle()) return false;
+      if (test::keyboardGrabbed()) return true;
+      // A key a loaded program lost is given again.
+      if (std::chrono::steady_clock::now() - *sent > std::chrono::seconds(3)) {
+        *sent = std::chrono::steady_clock::now();
+        test::xdotool({"key", keys->front()});
+      }
+      return false;
+    });
+    steps.add(name, [keys] {
+      std::vector<std::string> rest = {"key", "--delay", "150"};
+      rest.insert(rest.end(), keys->begin() + 1, keys->end());
+      test::xdotool(rest);
+    }, [done = std::move(done)] { return test::xdotoolIdle() && !test::keyboardGrabbed() && done(); });
+  };
+  // Every window in the language, while the engine ponders on.
+  std::uint32_t wanted = kEnglish;
+  const auto inLanguage = [frame, &wanted](std::uint32_t language) {
+    wanted = language;
+    return pondering() && languageIndex() == language && test::notInLanguage(*frame, language).empty();
+  };
+  steps.describeWith([&] {
+    return apartFrom(*frame, wanted) + (pondering() ? "\n  pondering" : "\n  not pondering") +
+           (frame->toolbars().dropDownShown() ? ", a drop-down shown" : "") +
+           (test::keyboardGrabbed() ? ", the keyboard grabbed" : "");
+  });
+
+  clickRiver("to begin");
+  const auto statusComment = [frame]() -> wxTextCtrl* {
+    auto* status = frame->toolWindows().find<CGameStatusWindow>();
+    return status != nullptr ? dynamic_cast<wxTextCtrl*>(status->FindWindow(kStatusCommentId)) : nullptr;
+  };
+  steps.add("a click in Game information's comment field", [statusComment] {
+    ASSERT_NE(statusComment(), nullptr);
+    clickAt(test::screenPointOf(statusComment()));
+  }, [statusComment] { return test::xdotoolIdle() && wxWindow::FindFocus() == statusComment(); });
+  steps.add("a two-line comment typed there", [] {
+    test::xdotool({"type", "--delay", "40", "first line"});
+    test::xdotool({"sleep", "1", "key", "Return", "sleep", "0.3", "type", "--delay", "40", "second line"});
+  }, [statusComment] { return test::xdotoolIdle() && statusComment()->GetValue() == "first line\nsecond line"; });
+  clickRiver("after the comment");
+  fromMenuBar("Database, Browse database", kCommandBrowseDatabase, [frame] {
+    const CDatabaseDialog* browser = frame->databaseBrowser().open();
+    return browser != nullptr && browser->IsShown() && !awaitingWindowManager(browser);
+  });
+  steps.add("the browser put aside, clear of the main window", [frame] {
+    CDatabaseDialog* browser = frame->databaseBrowser().open();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    browser->Move(screen.GetRight() - browser->GetSize().x, screen.GetBottom() - browser->GetSize().y);
+  }, [frame] {
+    const CDatabaseDialog* browser = frame->databaseBrowser().open();
+    return !awaitingWindowManager(browser) && !browser->GetScreenRect().Intersects(frame->GetScreenRect());
+  });
+  clickRiver("before the move");
+  steps.add("the user's move; the engine answers, then ponders", [&] {
+    const PixelPoint a = test::squareCentre(canvas.geometry(), "h2");
+    const PixelPoint b = test::squareCentre(canvas.geometry(), "e2");
+    const wxPoint from = test::screenPointOf(&canvas, wxPoint(a.x, a.y));
+    const wxPoint to = test::screenPointOf(&canvas, wxPoint(b.x, b.y));
+    test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1", "sleep",
+                   "0.2", "mousemove", std::to_string((from.x + to.x) / 2), std::to_string((from.y + to.y) / 2),
+                   "sleep", "0.2", "mousemove", std::to_string(to.x), std::to_string(to.y), "sleep", "0.2",
+                   "mouseup", "1"});
+  }, [] { return test::xdotoolIdle() && pondering() && cc::gameView().length == 2; }, 60);
+
+  steps.add("the languages button while the engine ponders: Spanish", [&] {
+    const std::optional<wxPoint> button = dropDownPoint(*frame, kCommandNextLanguage, false);
+    ASSERT_TRUE(button.has_value());
+    clickAt(*button);
+  }, [&] { return keysDone() && inLanguage(kSpanish); }, 15);
+  fromMenuBar("Preferences, Language, Deutsch while the engine ponders", kCommandLanguageDeutsch,
+              [&] { return inLanguage(kGerman); });
+  steps.add("the languages drop-down, simplified Chinese while the engine ponders", [&] {
+    answerPopups({"Down", "Down", "Down", "Down", "Down", "Return"});
+    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandNextLanguage, true);
+    ASSERT_TRUE(arrow.has_value());
+    clickAt(*arrow);
+  }, [&] { return popupDone() && inLanguage(kSimplifiedChinese); }, 15);
+
+  // A change that comes while a drop-down is shown: its menu stays whole,
+  // and the toolbars take the language once it has closed.
+  steps.add("the board style drop-down shown", [&] {
+    popups.reset();
+    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandBoardStyle, true);
+    ASSERT_TRUE(arrow.has_value());
+    clickAt(*arrow);
+  }, [&] { return keysDone() && frame->toolbars().dropDownShown() && test::keyboardGrabbed(); });
+  steps.add("French chosen while it is shown", [&] {
+    wanted = kFrench;
+    wxCommandEvent choose(wxEVT_MENU, toWxId(kCommandLanguageFrancais));
+    choose.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(choose);
+  }, [&] {
+    const wxMenuBar* bar = frame->GetMenuBar();
+    const std::unique_ptr<wxMenuBar> french(buildMenuBar(kFrench));
+    return frame->toolbars().dropDownShown() && bar != nullptr && test::menuLabels(*bar) == test::menuLabels(*french);
+  });
+  steps.add("Escape closes it: French everywhere at once", [] { test::typeKeys({"Escape"}); },
+            [&] {
+              return keysDone() && !frame->toolbars().dropDownShown() && !test::keyboardGrabbed() &&
+                     inLanguage(kFrench);
+            }, 15);
+  steps.add("the board size drop-down shows the sizes in French", [&] {
+    answerPopups({"Escape"});
+    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandNextBoardSize, true);
+    ASSERT_TRUE(arrow.has_value());
+    clickAt(*arrow);
+  }, [&] {
+    if (!popupDone()) return false;
+    EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3));
+    EXPECT_FALSE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3InChinese));
+    return true;
+  });
+  // Then the language changes while no drop-down is shown; a later
+  // drop-down must not put the held-back French back.
+  fromMenuBar("Preferences, Language, simplified Chinese", kCommandLanguageSimplifiedChinese,
+              [&] { return inLanguage(kSimplifiedChinese); });
+  steps.add("the board style drop-down shown and closed", [&] {
+    answerPopups({"Escape"});
+    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandBoardStyle, true);
+    ASSERT_TRUE(arrow.has_value());
+    clickAt(*arrow);
+  }, popupDone);
+  steps.add("the board size drop-down still shows the sizes in Chinese", [&] {
+    answerPopups({"Escape"});
+    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandNextBoardSize, true);
+    ASSERT_TRUE(arrow.has_value());
+    clickAt(*arrow);
+  }, [&] {
+    if (!popupDone()) return false;
+    EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3InChinese));
+    EXPECT_FALSE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3));
+    return true;
+  });
+  steps.add("every window still in simplified Chinese", {}, [&] { return inLanguage(kSimplifiedChinese); });
+  steps.add("the languages button: traditional Chinese, the engine still pondering", [&] {
+    const std::optional<wxPoint> button = dropDownPoint(*frame, kCommandNextLanguage, false);
+    ASSERT_TRUE(button.has_value());
+    clickAt(*button);
+  }, [&] { return keysDone() && inLanguage(kTraditionalChinese); }, 15);
+
+  // The session's loop waits below the ponder search: it ends first.
+  steps.add("the engine at rest", [] { setPondering(false); },
+            [] { return cc::searchView().state == cc::StateIdle; });
+
+  steps.waitWhile([] { return !test::xdotoolIdle(); });
+  // A failed step leaves nothing searching on.
+  steps.onFailure([] {
+    setPondering(false);
+    cc::stopSearch(cc::StopNone);
+  });
+  EXPECT_TRUE(test::runStepsOnTimer(steps));
+
+  popups.reset();
+  frame->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
+  test::forgetTestDatabase();
+  for (const std::string& line : messages.warnings()) ADD_FAILURE() << "the toolkit said: " << line;
+}
+
+}  // namespace
+}  // namespace zm
