@@ -5,19 +5,40 @@
 // holds is waited for, at most as long as the caller allows, and the caller
 // hears when that wait begins and when it ends, so that the user can be told.
 //
-// Waiters are served in turn: a waiter first takes the file's turn (a lock of
-// another kind on one byte far beyond the file's end) and holds it while the
-// system keeps it waiting for the file's lock, so that a program that lets go
-// and at once wants the file again finds the turn taken and waits behind it,
-// instead of winning every race against the waiter. A waiter that stops
-// (Ctrl-Z, a debugger) keeps its turn but takes the file no more: the file
-// that stays free while the turn is taken is had by the next waiter, so that
-// nobody is kept out of a file nobody holds.
+// What a lock promises, to the program that takes it and to the others:
+// - Once a program has let go of a file, or given up waiting for it, it
+//   holds no lock on it: the system lists none of its (/proc/locks).
+// - A program is refused only when other programs held the file all through
+//   its bound, and the refusal says so: every try found the file held or in
+//   a live waiter's turn, and the last try, made once the bound had passed,
+//   found it held. A free file is always tried before a refusal.
+// - Never two holders: a program holds the file only through its own
+//   descriptor's lock, had in one call of its own thread.
+// - A program stopped anywhere in its wait (Ctrl-Z, a debugger) keeps
+//   nobody out for longer than it holds the file itself.
+//
+// How: a wait is a run of tries of the file's lock that do not wait (flock
+// with LOCK_NB), on the caller's own descriptor, in the caller's thread, a
+// millisecond apart, the caller's notice told every few milliseconds. Nothing
+// waits in the system's line, no other thread or descriptor takes part: a
+// wait that ends, had or given up, leaves nothing behind by construction.
+//
+// Waiters are served in turn: a waiter takes the file's turn (a record lock
+// of its process on kTurnByte) and holds it while it tries, so that a
+// program that lets go and at once wants the file again finds the turn
+// taken and waits behind the waiter, instead of winning every race against
+// it. Others try the file while the turn is free, and past a turn whose
+// holder is stopped: it takes the file no more, and nobody waits for it.
+// Once its bound has passed, a waiter tries the file whoever has the turn.
+// The turn is given back before the wait ends, however it ends.
 #pragma once
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +46,12 @@
 namespace zm::platform {
 
 enum class LockKind { Shared, Exclusive };
+
+// The byte whose lock is the turn to the file's lock: far beyond any end a
+// file reaches, and a lock of another kind than the file's (a record lock,
+// not flock), so that it meets nothing but other turns. Programs that know
+// nothing of turns lock the file as they always did.
+inline constexpr off_t kTurnByte = std::numeric_limits<off_t>::max() - 1;
 
 struct LockWait {
   // Negative: as long as it takes.
@@ -36,7 +63,7 @@ struct LockWait {
 };
 
 // One wait for a lock, which may take several tries when the file a lock was
-// had on turns out to be gone from its name. The time and the notice span
+// had on turns out to be gone from its name. The bound and the notice span
 // every try.
 class LockWaiter {
  public:
@@ -45,25 +72,26 @@ class LockWaiter {
   LockWaiter(const LockWaiter&) = delete;
   LockWaiter& operator=(const LockWaiter&) = delete;
 
-  // Takes `kind` on the open descriptor `fd`, which holds no lock of the
-  // same kind yet. False when the system refuses or the bound has passed
-  // with the file held by another program; `why` then says so, for the
-  // user. A lock the waiter's own thread was given is had, however late
-  // the waiter comes back to hear it (stopped, or on a loaded machine). A wait that the caller hears about or
-  // that has a bound is made on another descriptor of the same file, in a
-  // thread of its own; `fd` then becomes that descriptor (the same number,
-  // the same file).
+  // Takes `kind` on the open descriptor `fd`, which holds no lock yet. False
+  // when the system refuses or the file stayed held by other programs all
+  // through the bound; `why` then says so, for the user, and `fd` holds no
+  // lock.
   bool take(int fd, LockKind kind, std::string& why);
 
  private:
-  bool pastBound() const;
-  // The notice hears that the wait goes on.
-  void tell();
-  bool takeInHelper(int fd, int operation, std::string& why);
+  // The file was found held, or in a live waiter's turn, at `now`.
+  void unavailable(std::chrono::steady_clock::time_point now, std::chrono::nanoseconds credit);
+  // The notice hears that the wait goes on, every few milliseconds.
+  void tell(std::chrono::steady_clock::time_point now);
 
   const LockWait& wait_;
-  std::chrono::steady_clock::time_point start_;
   bool told_ = false;
+  std::chrono::steady_clock::time_point lastTold_;
+  // Whether the file was found unavailable before, when last, and how long
+  // it has been watched so since the first time.
+  bool seen_ = false;
+  std::chrono::steady_clock::time_point lastSeen_;
+  std::chrono::nanoseconds watched_{0};
 };
 
 // The seconds of a wait that ended because another program kept its lock

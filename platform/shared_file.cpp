@@ -84,7 +84,8 @@ bool SharedFile::lock(LockKind kind, const LockWait& wait) {
   LockWaiter waiter(wait);
   for (;;) {
     if (!locked_ || lockKind_ != kind) {
-      locked_ = false;
+      // A lock of the other kind goes first: the wait never waits for itself.
+      unlock();
       if (!waiter.take(fd_, kind, error_)) return false;
       locked_ = true;
       lockKind_ = kind;

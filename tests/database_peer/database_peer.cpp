@@ -17,25 +17,50 @@
 //                       the other had it in between and "taken back" when not;
 //                       until standard input closes
 //     stress TAG ROUNDS store TAG-0, TAG-1, ..., deleting and purging on the way
-//     store-late MS EVENT
+//     churn TAG MS      as stress, waiting at most MS milliseconds for the
+//                       file, until standard input closes; a refused store
+//                       says "refused EVENT CODE held-by PIDS" (or "none")
+//     store-stopping STEP MS EVENT
 //                       store a game, waiting at most MS milliseconds for the
-//                       file, the wait held up as a stopped program's is:
-//                       from its second word to the host ("waiting" said
-//                       then) until its own thread was given the file and MS
-//                       have passed; that thread then says nothing until the
-//                       wait has ended. Says "store CODE", and why when refused
+//                       file, and stop (SIGSTOP) at STEP of the wait, having
+//                       said "at STEP": before-first-try (before any lock
+//                       call of the wait, on the file or its turn),
+//                       after-failed-try, in-line (the turn held, the file
+//                       found held), just-granted, at-the-bound (a clock
+//                       read showing MS passed since the wait's first one),
+//                       after-the-bound (the first try after that),
+//                       after-purge (before any lock call on a file other
+//                       than the first one tried). Says "store CODE", and why
+//                       when refused, then waits until standard input closes
+//     store-held-in-line MS EVENT
+//                       store a game, waiting at most MS milliseconds, the
+//                       system's line slow: a lock asked for with waiting is
+//                       made only once the store has ended. Says "waiting"
+//                       when the wait begins, then as store-stopping
+//     store-slow-notice NOTICE-MS MS EVENT
+//                       store a game, waiting at most MS milliseconds, the
+//                       first word of the wait to the host taking NOTICE-MS
+//                       after saying "waiting"; then as store-stopping
+//     purge-held        purge the file, its first write held, having said
+//                       "purging", until standard input closes
+//
+// Every write into the database is made holding its lock: a peer that
+// writes without says "unlocked write".
 #include <grp.h>
 #include <poll.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
 #include <iostream>
 #include <mutex>
 #include <random>
@@ -102,6 +127,47 @@ bool deleteOwnGame(const std::string& tag, std::mt19937& rng) {
   return true;  // the other peer never let go long enough: no harm done
 }
 
+bool inputClosed() {
+  pollfd in{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP)) != 0;
+}
+
+// The programs that hold the database's lock now, other than this one.
+std::string holdersOf(const std::filesystem::path& path) {
+  struct stat named{};
+  if (::stat(path.c_str(), &named) != 0) return "none";
+  std::string pids;
+  for (const std::string& line : cc::test::systemLocks()) {
+    const std::vector<std::string> words = cc::test::lockWords(line);
+    if (line.find("->") == std::string::npos && words.size() >= 5 && words[0] == "FLOCK" &&
+        cc::test::lockOfFile(words, named.st_ino) && words[3] != std::to_string(::getpid()))
+      pids += (pids.empty() ? "" : ",") + words[3];
+  }
+  return pids.empty() ? "none" : pids;
+}
+
+// As stress, with a bound of `milliseconds`, until standard input closes; a
+// refused store names the programs that held the file just after.
+int churn(const std::filesystem::path& path, const std::string& tag, int milliseconds) {
+  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  std::mt19937 rng(static_cast<std::uint32_t>(std::hash<std::string>()(tag)));
+  for (int r = 0; !inputClosed(); ++r) {
+    const std::string event = tag + "-" + std::to_string(r);
+    const int code = storeGame(event);
+    if (code == cc::kStored) std::printf("stored %s\n", event.c_str());
+    else std::printf("refused %s %d held-by %s\n", event.c_str(), code, holdersOf(path).c_str());
+    std::fflush(stdout);
+    // A delete refused for a held file is no fault: the game stays.
+    if (r % 4 == 3) deleteOwnGame(tag, rng);
+    if (r % 16 == 15) {
+      listRows();
+      std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));
+    }
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 int stress(const std::string& tag, int rounds) {
   std::mt19937 rng(static_cast<std::uint32_t>(std::hash<std::string>()(tag)));
   for (int r = 0; r < rounds; ++r) {
@@ -117,11 +183,6 @@ int stress(const std::string& tag, int rounds) {
     std::fflush(stdout);
   }
   return 0;
-}
-
-bool inputClosed() {
-  pollfd in{STDIN_FILENO, POLLIN, 0};
-  return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP)) != 0;
 }
 
 // Lets go and at once wants the file again, as a program storing one game
@@ -148,61 +209,238 @@ int holdInCycles(const std::filesystem::path& path) {
   return 0;
 }
 
-// The host of a program whose wait for the file is held up, as a stopped
-// program's is, while the other program lets go: see store-late.
-class LateWaiter : public cc::EngineHost {
+zm::platform::test::SystemCalls& calls() { return zm::platform::test::systemCalls(); }
+
+ino_t fileNumber(int fd) {
+  struct stat st{};
+  return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
+}
+
+// Says, to the tests, a write into the database made without its lock.
+void checkEveryWrite() {
+  calls().writeAt = [own = calls().writeAt](int fd, const void* bytes, std::size_t size, off_t offset) {
+    if (!cc::test::holdsFileLock(::getpid(), fileNumber(fd))) {
+      std::printf("unlocked write\n");
+      std::fflush(stdout);
+    }
+    return own(fd, bytes, size, offset);
+  };
+}
+
+void waitForInputEnd() {
+  std::string line;
+  while (std::getline(std::cin, line)) {
+  }
+}
+
+void sayStored(int code) {
+  if (code == cc::kStored) std::printf("store 0\n");
+  else std::printf("store %d: %s\n", code, cc::databaseStoreFailureText(code, cc::databaseInUse()).c_str());
+  std::fflush(stdout);
+}
+
+// The steps of a wait for the file, as its calls into the system show them,
+// and a stop at one of them (see store-stopping).
+class WaitSteps {
  public:
-  explicit LateWaiter(std::chrono::milliseconds bound) : bound_(bound) {
-    // A lock the system gives a wait made in a thread of its own.
-    auto& lockFile = zm::platform::test::systemCalls().lockFile;
-    lockFile = [this, main = std::this_thread::get_id(), own = lockFile](int fd, int operation) {
+  WaitSteps(std::string stopAt, std::chrono::milliseconds bound) : stopAt_(std::move(stopAt)), bound_(bound) {
+    calls().lockFile = [this, own = calls().lockFile](int fd, int operation) {
+      if ((operation & LOCK_UN) != 0) return own(fd, operation);
+      before(fileNumber(fd));
       const int result = own(fd, operation);
-      if (result == 0 && (operation & (LOCK_NB | LOCK_UN)) == 0 && std::this_thread::get_id() != main) given();
+      const int error = errno;
+      after(result == 0, error);
+      errno = error;
       return result;
+    };
+    calls().lockRecord = [this, own = calls().lockRecord](int fd, int command, struct ::flock* range) {
+      if (range->l_start == zm::platform::kTurnByte) before(fileNumber(fd));
+      const int result = own(fd, command, range);
+      const int error = errno;
+      if (result == 0 && command != F_GETLK && command != F_OFD_GETLK && range->l_start == zm::platform::kTurnByte)
+        turn(range->l_type != F_UNLCK);
+      errno = error;
+      return result;
+    };
+    calls().clockNow = [this, own = calls().clockNow] {
+      const auto now = own();
+      clock(now);
+      return now;
     };
   }
 
-  void waitingForDatabase(bool waiting) override {
-    std::unique_lock<std::mutex> hold(mutex_);
-    if (!waiting) {
-      ended_ = true;
-      changed_.notify_all();
-      return;
+ private:
+  void before(ino_t file) {
+    bool stop = false;
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      if (firstFile_ == 0) firstFile_ = file;
+      stop = (stopAt_ == "before-first-try" && !tried_) || (stopAt_ == "after-purge" && file != firstFile_);
     }
-    // The first word comes before the wait's own thread stands in line.
-    if (++words_ == 1) first_ = std::chrono::steady_clock::now();
-    if (words_ != 2) return;
+    if (stop) stopHere();
+  }
+
+  void after(bool had, int error) {
+    bool stop = false;
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      tried_ = true;
+      const bool failed = !had && error == EWOULDBLOCK;
+      if (failed && !failed_) {
+        failed_ = true;
+        stop = stopAt_ == "after-failed-try";
+      }
+      stop = stop || (failed && turnHeld_ && stopAt_ == "in-line") || (had && failed_ && stopAt_ == "just-granted") ||
+             (boundPassed_ && stopAt_ == "after-the-bound");
+    }
+    if (stop) stopHere();
+  }
+
+  void turn(bool held) {
+    bool stop = false;
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      turnHeld_ = held;
+      stop = held && failed_ && stopAt_ == "in-line";
+    }
+    if (stop) stopHere();
+  }
+
+  void clock(std::chrono::steady_clock::time_point now) {
+    bool stop = false;
+    {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      if (!timed_) {
+        timed_ = true;
+        firstRead_ = now;
+      }
+      if (failed_ && !boundPassed_ && now - firstRead_ >= bound_) {
+        boundPassed_ = true;
+        stop = stopAt_ == "at-the-bound";
+      }
+    }
+    if (stop) stopHere();
+  }
+
+  // Once: says where, and stops as Ctrl-Z or a debugger stops a program.
+  void stopHere() {
+    if (stopped_.exchange(true)) return;
+    std::printf("at %s\n", stopAt_.c_str());
+    std::fflush(stdout);
+    ::raise(SIGSTOP);
+  }
+
+  const std::string stopAt_;
+  const std::chrono::milliseconds bound_;
+  std::mutex mutex_;
+  ino_t firstFile_ = 0;
+  bool tried_ = false;
+  bool failed_ = false;
+  // The wait's first reading of the clock, from which its bound counts.
+  bool timed_ = false;
+  std::chrono::steady_clock::time_point firstRead_;
+  bool turnHeld_ = false;
+  bool boundPassed_ = false;
+  std::atomic<bool> stopped_{false};
+};
+
+int storeStopping(const std::string& step, int milliseconds, const std::string& event) {
+  const WaitSteps steps(step, std::chrono::milliseconds(milliseconds));
+  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  sayStored(storeGame(event));
+  waitForInputEnd();
+  return 0;
+}
+
+// A host that says when the wait begins.
+class SayingWaiting : public cc::EngineHost {
+ public:
+  void waitingForDatabase(bool waiting) override {
+    if (!waiting || said_) return;
+    said_ = true;
     std::printf("waiting\n");
     std::fflush(stdout);
-    changed_.wait(hold, [this] { return given_; });
-    hold.unlock();
-    std::this_thread::sleep_until(first_ + bound_);
   }
 
  private:
-  void given() {
-    std::unique_lock<std::mutex> hold(mutex_);
-    given_ = true;
-    changed_.notify_all();
-    changed_.wait(hold, [this] { return ended_; });
-  }
-
-  const std::chrono::milliseconds bound_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int words_ = 0;
-  std::chrono::steady_clock::time_point first_;
-  bool given_ = false;
-  bool ended_ = false;
+  bool said_ = false;
 };
 
-int storeLate(int milliseconds, const std::string& event) {
-  static LateWaiter host{std::chrono::milliseconds(milliseconds)};
+int storeHeldInLine(int milliseconds, const std::string& event) {
+  static SayingWaiting host;
   cc::installHost(&host);
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool ended = false;
+  int held = 0;  // lock calls held back, or under way after the store
+  calls().lockFile = [&, main = std::this_thread::get_id(), own = calls().lockFile](int fd, int operation) {
+    if ((operation & (LOCK_NB | LOCK_UN)) != 0 || std::this_thread::get_id() == main) return own(fd, operation);
+    std::unique_lock<std::mutex> hold(mutex);
+    ++held;
+    changed.wait(hold, [&] { return ended; });
+    hold.unlock();
+    const int result = own(fd, operation);
+    const int error = errno;
+    hold.lock();
+    --held;
+    changed.notify_all();
+    errno = error;
+    return result;
+  };
   cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
   const int code = storeGame(event);
-  if (code == cc::kStored) std::printf("store 0\n");
-  else std::printf("store %d: %s\n", code, cc::databaseStoreFailureText(code, cc::databaseInUse()).c_str());
+  {
+    // The calls held back go on, and are done, before the program says it
+    // has stored and let go.
+    std::unique_lock<std::mutex> hold(mutex);
+    ended = true;
+    changed.notify_all();
+    changed.wait(hold, [&] { return held == 0; });
+  }
+  sayStored(code);
+  waitForInputEnd();
+  return 0;
+}
+
+// A host whose first word of a wait takes a while, as a stop there would;
+// it says "waiting" as it begins.
+class SlowNotice : public cc::EngineHost {
+ public:
+  explicit SlowNotice(std::chrono::milliseconds first) : first_(first) {}
+  void waitingForDatabase(bool waiting) override {
+    if (!waiting || said_) return;
+    said_ = true;
+    std::printf("waiting\n");
+    std::fflush(stdout);
+    std::this_thread::sleep_for(first_);
+  }
+
+ private:
+  const std::chrono::milliseconds first_;
+  bool said_ = false;
+};
+
+int storeSlowNotice(int noticeMs, int milliseconds, const std::string& event) {
+  static SlowNotice host{std::chrono::milliseconds(noticeMs)};
+  cc::installHost(&host);
+  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  sayStored(storeGame(event));
+  waitForInputEnd();
+  return 0;
+}
+
+int purgeHeld() {
+  bool first = true;
+  calls().writeStream = [&first, own = calls().writeStream](const void* bytes, std::size_t size, std::FILE* stream) {
+    if (first) {
+      first = false;
+      std::printf("purging\n");
+      std::fflush(stdout);
+      waitForInputEnd();
+    }
+    return own(bytes, size, stream);
+  };
+  std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));
   return 0;
 }
 
@@ -242,6 +480,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: database_peer [--user NAME] FILE STEP...\n");
     return 2;
   }
+  checkEveryWrite();
   cc::initZobrist();
   cc::newGame(0);
   const std::filesystem::path path = argv[1];
@@ -268,8 +507,16 @@ int main(int argc, char** argv) {
       return hold(path, std::atoi(arg));
     } else if (step == "hold-cycle") {
       return holdInCycles(path);
-    } else if (step == "store-late" && i + 2 < argc) {
-      return storeLate(std::atoi(arg), argv[i + 2]);
+    } else if (step == "store-stopping" && i + 3 < argc) {
+      return storeStopping(arg, std::atoi(argv[i + 2]), argv[i + 3]);
+    } else if (step == "store-held-in-line" && i + 2 < argc) {
+      return storeHeldInLine(std::atoi(arg), argv[i + 2]);
+    } else if (step == "store-slow-notice" && i + 3 < argc) {
+      return storeSlowNotice(std::atoi(arg), std::atoi(argv[i + 2]), argv[i + 3]);
+    } else if (step == "purge-held") {
+      return purgeHeld();
+    } else if (step == "churn" && i + 2 < argc) {
+      return churn(path, arg, std::atoi(argv[i + 2]));
     } else if (step == "stress" && i + 2 < argc) {
       return stress(arg, std::atoi(argv[i + 2]));
     } else {

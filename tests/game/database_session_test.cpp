@@ -837,26 +837,6 @@ TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
   EXPECT_EQ(rows(), rowsOf({"first", "mine", "stopped"}));
 }
 
-// Program 2 holds the file; program 3 waits for it with a bound, and is held
-// up there, as a stopped program is, while program 2 lets go: it hears of
-// its wait again only once its bound has passed and its own thread was given
-// the file. It has the file, and stores its game, for no other program
-// holds it.
-TEST_F(TwoPrograms, AWaiterThatComesBackAfterItsBoundHasTheFileItsThreadWasGiven) {
-  ASSERT_EQ(storeGame("first"), kStored);
-  ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold"});
-  ASSERT_TRUE(saidHeld(holder));
-  ChildProgram late(DATABASE_PEER_PATH, {path().string(), "store-late", "1000", "late"});
-  std::string said;
-  ASSERT_TRUE(late.readLine(said));
-  ASSERT_EQ(said, "waiting");
-  holder.closeInput();
-  EXPECT_EQ(holder.wait(), 0);
-  EXPECT_EQ(late.readAll(), Lines{"store 0"});
-  EXPECT_EQ(late.wait(), 0);
-  EXPECT_EQ(rows(), rowsOf({"first", "late"}));
-}
-
 // Three programs wait for the file while program 2 holds it, lets go
 // whenever one waits and at once wants it again: each of them is served in
 // its turn, none refused.
