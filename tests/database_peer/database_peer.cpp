@@ -17,9 +17,11 @@
 //                       the other had it in between and "taken back" when not;
 //                       until standard input closes
 //     stress TAG ROUNDS store TAG-0, TAG-1, ..., deleting and purging on the way
-//     churn TAG MS      as stress, waiting at most MS milliseconds for the
-//                       file, until standard input closes; a refused store
-//                       says "refused EVENT CODE held-by PIDS" (or "none")
+//     churn TAG MS      says "started PID", then as stress, waiting at most
+//                       MS milliseconds for the file, until standard input
+//                       closes; a refused store says "refused EVENT CODE
+//                       held-by PIDS": the programs that held the file when
+//                       its last try found it held (or "none")
 //     store-stopping STEP MS EVENT
 //                       store a game, waiting at most MS milliseconds for the
 //                       file, and stop (SIGSTOP) at STEP of the wait, having
@@ -147,15 +149,26 @@ std::string holdersOf(const std::filesystem::path& path) {
 }
 
 // As stress, with a bound of `milliseconds`, until standard input closes; a
-// refused store names the programs that held the file just after.
+// refused store names the programs that held the file at its last try.
 int churn(const std::filesystem::path& path, const std::string& tag, int milliseconds) {
+  std::printf("started %d\n", static_cast<int>(::getpid()));
+  // Who held the file when a try found it held, read at once.
+  std::string heldBy = "none";
+  auto& lockFile = zm::platform::test::systemCalls().lockFile;
+  lockFile = [&heldBy, &path, own = lockFile](int fd, int operation) {
+    const int result = own(fd, operation);
+    const int error = errno;
+    if (result != 0 && error == EWOULDBLOCK) heldBy = holdersOf(path);
+    errno = error;
+    return result;
+  };
   cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
   std::mt19937 rng(static_cast<std::uint32_t>(std::hash<std::string>()(tag)));
   for (int r = 0; !inputClosed(); ++r) {
     const std::string event = tag + "-" + std::to_string(r);
     const int code = storeGame(event);
     if (code == cc::kStored) std::printf("stored %s\n", event.c_str());
-    else std::printf("refused %s %d held-by %s\n", event.c_str(), code, holdersOf(path).c_str());
+    else std::printf("refused %s %d held-by %s\n", event.c_str(), code, heldBy.c_str());
     std::fflush(stdout);
     // A delete refused for a held file is no fault: the game stays.
     if (r % 4 == 3) deleteOwnGame(tag, rng);
