@@ -15,7 +15,7 @@ void EngineHost::updateToolbars() {}
 void EngineHost::clearThinkingLog(ThinkingLog) {}
 void EngineHost::announceGameOver(bool) {}
 void EngineHost::closeProgram() {}
-void EngineHost::animateEngineMove(int, int, int) { playSound(Sound::Move); }
+void EngineHost::animateEngineMove(int, int, int) { playSound(Sound::MovePlayed); }
 void EngineHost::runStoppedCommand(StopReason) {}
 void EngineHost::waitingForDatabase(bool) {}
 

@@ -12,7 +12,7 @@
 
 namespace cc {
 
-enum class Sound { IllegalMove, Move, GameOver, NewGame, Check };
+enum class Sound { IllegalMove, MovePlayed, GameOver, NewGame, Check };
 
 // What changed, so that the program can refresh the windows that show it.
 // ComputedMoves: the running search finished a line, so the moves it

@@ -30,7 +30,7 @@ MoveOutcome playOnTheBoard(MoveRoad& road, cc::Move move) {
   if (!sameAsStored || cc::gameView().length < cc::gameView().ply) cc::endGameAtCurrentPly();
 
   road.repaint();
-  road.playSound(cc::sideToMoveInCheck() ? cc::Sound::Check : cc::Sound::Move);
+  road.playSound(cc::sideToMoveInCheck() ? cc::Sound::Check : cc::Sound::MovePlayed);
   road.refreshMoveWindows();
   road.recogniseOpening();
   road.switchClock(cc::gameView().sideToMove);

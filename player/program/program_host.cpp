@@ -29,7 +29,7 @@ namespace zm {
 int soundResourceOf(cc::Sound sound) {
   switch (sound) {
     case cc::Sound::IllegalMove: return kSoundIllegalMove;
-    case cc::Sound::Move: return kSoundMove;
+    case cc::Sound::MovePlayed: return kSoundMove;
     case cc::Sound::GameOver: return kSoundGameOver;
     case cc::Sound::NewGame: return kSoundNewGame;
     case cc::Sound::Check: return kSoundCheck;

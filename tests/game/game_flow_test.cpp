@@ -156,7 +156,7 @@ TEST_F(FlowGame, TheEnginesMoveIsPlayedAndRecordedWithItsTexts) {
   EXPECT_EQ(searchControl.programState, StateIdle);
   EXPECT_EQ(gameClock.runningSide, static_cast<int>(Black));
   EXPECT_EQ(host_.animations, std::vector<std::uint32_t>{played.move});
-  EXPECT_EQ(host_.sounds, std::vector<Sound>{Sound::Move});
+  EXPECT_EQ(host_.sounds, std::vector<Sound>{Sound::MovePlayed});
 
   // The texts are those the game gets when the move is replayed.
   ASSERT_EQ(takeBackMove(), 1);

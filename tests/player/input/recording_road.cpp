@@ -18,7 +18,7 @@ namespace {
 const char* soundName(cc::Sound s) {
   switch (s) {
     case cc::Sound::IllegalMove: return "sound illegal";
-    case cc::Sound::Move: return "sound move";
+    case cc::Sound::MovePlayed: return "sound move";
     case cc::Sound::GameOver: return "sound game over";
     case cc::Sound::NewGame: return "sound new game";
     case cc::Sound::Check: return "sound check";

@@ -99,7 +99,7 @@ TEST_F(ProgramHostTest, ThinkingLogsAreClearedThroughTheThinkingWindow) {
 
 TEST(SoundResources, EachEngineSoundHasItsResource) {
   EXPECT_EQ(soundResourceOf(cc::Sound::IllegalMove), 148);
-  EXPECT_EQ(soundResourceOf(cc::Sound::Move), 149);
+  EXPECT_EQ(soundResourceOf(cc::Sound::MovePlayed), 149);
   EXPECT_EQ(soundResourceOf(cc::Sound::GameOver), 150);
   EXPECT_EQ(soundResourceOf(cc::Sound::NewGame), 151);
   EXPECT_EQ(soundResourceOf(cc::Sound::Check), 152);
