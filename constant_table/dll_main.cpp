@@ -1,6 +1,8 @@
 #include "constant_table/constant_index.h"
 
 namespace cc {
+// The loader's entry, which the library does not export (dramlo.map).
+namespace {
 
 // The loader's reason codes; only the first attach of the process matters.
 constexpr unsigned long kProcessAttach = 1;
@@ -13,6 +15,7 @@ int DllMain(void* /*instance*/, unsigned long reason, void* /*reserved*/) {
   return 1;
 }
 
+}  // namespace
 }  // namespace cc
 
 namespace {

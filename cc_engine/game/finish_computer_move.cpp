@@ -85,7 +85,7 @@ void startPondering() {
   analyseAfterwardsIfOn();
 }
 
-void playComputerMove(std::uint32_t learningAllowed) {
+void playComputerMove(std::uint32_t mayLearn) {
   const ProgramState state = searchControl.programState;
   const bool ownMove = state == StateComputerMove;
   const Move move = bestMove;
@@ -102,7 +102,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
     return;
   }
 
-  if (learningSettings.learningEnabled && learningAllowed && g >= 2 && state != StatePonder &&
+  if (learningSettings.learningEnabled && mayLearn && g >= 2 && state != StatePonder &&
       gameRecord[g - 2].byEngine &&
       (std::int64_t{lastSearchScore} + kLearnDrop < gameRecord[g - 2].score || lastSearchScore < -kMateBound))
     learnFromDrop(g);
@@ -146,7 +146,7 @@ void playComputerMove(std::uint32_t learningAllowed) {
 
 }  // namespace
 
-void finishComputerMove(std::uint32_t learningAllowed) {
+void finishComputerMove(std::uint32_t mayLearn) {
   const StopReason reason = searchControl.stopReason;
   switch (reason) {
     case StopNewGame:
@@ -157,7 +157,7 @@ void finishComputerMove(std::uint32_t learningAllowed) {
     case StopLoadGame:
     case StopLoadDatabaseGame:
     case StopSaveGame: break;
-    default: playComputerMove(learningAllowed); return;
+    default: playComputerMove(mayLearn); return;
   }
   // The engine's move is not played: the search's plies go, the game's
   // stored continuation comes back.

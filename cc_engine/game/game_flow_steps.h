@@ -15,8 +15,8 @@ namespace cc {
 // The steps after a search, by the state it ended in; think calls them with
 // stopReason, bestMove and lastSearchScore as the search left them.
 // After the engine's own search (state 1) and one of a game analysis (4).
-// `learningAllowed` is 0 when the last iteration's first search failed high.
-void finishComputerMove(std::uint32_t learningAllowed);
+// `mayLearn` is 0 when the last iteration's first search failed high.
+void finishComputerMove(std::uint32_t mayLearn);
 // After a ponder search (2); the predicted move is recorded on top of the game.
 void finishPonder();
 // After permanent analysis (5).

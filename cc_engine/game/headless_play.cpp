@@ -36,10 +36,10 @@ class GameOverWatch final : public EngineHost {
   void clearThinkingLog(ThinkingLog which) override { inner_.clearThinkingLog(which); }
   void closeProgram() override { inner_.closeProgram(); }
   void animateEngineMove(int to, int from, int piece) override { inner_.animateEngineMove(to, from, piece); }
-  void announceGameOver(bool blackLost) override {
+  void announceGameOver(bool lost) override {
     over = true;
-    this->blackLost = blackLost;
-    inner_.announceGameOver(blackLost);
+    blackLost = lost;
+    inner_.announceGameOver(lost);
   }
   void runStoppedCommand(StopReason reason) override { inner_.runStoppedCommand(reason); }
   std::uint32_t tickCount() override { return inner_.tickCount(); }

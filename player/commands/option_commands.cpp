@@ -108,7 +108,7 @@ void runEngineConfiguration(CMainWindow& frame) {
   // After the tables the pages asked for, so that what is stored is what is
   // in use.
   afterSearchUnwound([] {
-    if (CMainWindow* frame = mainFrame()) frame->saveAllSettings();
+    if (CMainWindow* shown = mainFrame()) shown->saveAllSettings();
   });
 }
 

@@ -29,10 +29,10 @@ constexpr int kTimeLabel = 1050;
 constexpr int kColoursBox = 1081;
 constexpr int kOutputBox = 1082;
 
-}  // namespace
-
 // The dialog's numbers are the leading integer of at most 19 characters.
 std::int32_t fieldNumber(const std::string& text) { return leadingInteger(text, kMostDigitsRead); }
+
+}  // namespace
 
 std::optional<cc::AnalysisRequest> analysisRequestFrom(const AnalysisFields& f, int gamePlies) {
   cc::AnalysisRequest r{};

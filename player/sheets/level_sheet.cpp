@@ -178,7 +178,7 @@ CLevelPropertySheet::CLevelPropertySheet(wxWindow* parent, const TimingPageData&
   GetBookCtrl()->AddPage(page_, kPageTitle, true);
   fitSheetToLanguage(*this);
   LayoutDialog();
-  if (wxWindow* apply = FindWindow(wxID_APPLY)) apply->Disable();
+  if (wxWindow* applyButton = FindWindow(wxID_APPLY)) applyButton->Disable();
   page_->onChangedState = [this](bool changed) {
     if (wxWindow* applyButton = FindWindow(wxID_APPLY)) applyButton->Enable(changed);
   };

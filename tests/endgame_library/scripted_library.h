@@ -22,4 +22,11 @@ using ScriptLibraryFn = void (*)(std::int32_t probe, std::int32_t rootProbe,
 // The last call received and the number of calls since the last script.
 using LastLibraryCallFn = const ScriptedLibraryCall* (*)(std::uint32_t* calls);
 
+// The library's exports, which the tests find by name: the outside
+// library's entry and the two above.
+std::int32_t DLLForthEntry(std::uint32_t command, std::uint32_t lastMove, std::uint32_t redToMove,
+                           const std::uint8_t* position);
+void ScriptLibrary(std::int32_t probe, std::int32_t rootProbe, std::int32_t bestMove, std::int32_t version);
+const ScriptedLibraryCall* LastLibraryCall(std::uint32_t* calls);
+
 }

@@ -298,10 +298,10 @@ TEST(StaticExchangeProperties, AgreesWithAPlainExchangeAndLeavesEverythingAsItWa
         ASSERT_EQ(seeSquare(to, side), expected) << i << " square " << to << " side " << side;
         test::ref::Board next;
         for (Square from : orderedAttackers(b, side, to)) {
-          const std::int32_t expected = refCapture(b, from, to, side, next)
-                                            ? ruleValue(b[to]) - refSwap(next, opponent(side), to)
-                                            : kSeeIllegal;
-          ASSERT_EQ(seeSquare2(to, side, from), expected) << i << " " << from << "->" << to;
+          const std::int32_t expectedCapture = refCapture(b, from, to, side, next)
+                                                   ? ruleValue(b[to]) - refSwap(next, opponent(side), to)
+                                                   : kSeeIllegal;
+          ASSERT_EQ(seeSquare2(to, side, from), expectedCapture) << i << " " << from << "->" << to;
         }
       }
     }

@@ -418,8 +418,8 @@ TEST_P(GameAnalysisRun, LearningPassScoresThePlayedMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FlowInstalledOrNot, GameAnalysisRun, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return info.param ? "WithGameFlow" : "WithoutGameFlow";
+                         [](const ::testing::TestParamInfo<bool>& instance) {
+                           return instance.param ? "WithGameFlow" : "WithoutGameFlow";
                          });
 
 }  // namespace

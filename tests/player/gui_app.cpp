@@ -17,6 +17,8 @@
 // the program's leaks. Nor is the text handed to the clipboard: wx owns it
 // from then on and frees it only when GTK reports the selection cleared,
 // which a test process may end before.
+// LeakSanitizer looks the hook up by its name.
+extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() { return zm::test::toolkitLeakSuppressions(); }
 
 namespace zm::test {

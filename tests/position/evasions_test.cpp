@@ -138,7 +138,7 @@ TEST_P(Evasions, DoubleCheckListsForTheCheckerPassed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, Evasions, ::testing::Values(Red, Black),
-                         [](const auto& info) { return std::string(info.param == Red ? "Red" : "Black"); });
+                         [](const auto& instance) { return std::string(instance.param == Red ? "Red" : "Black"); });
 
 // ---- the picker -------------------------------------------------------------
 

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(EachGenerator, GeneratorsTouchOneList,
                          ::testing::Values(Generator{"all", &generateAllMoves},
                                            Generator{"captures", &generateCaptures},
                                            Generator{"quiet", &generateQuietMoves}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST(GeneratorsReuseLists, ShorterListLeavesTheOldTailInPlace) {
   test::setStartPosition();

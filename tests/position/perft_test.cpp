@@ -39,7 +39,7 @@ TEST_P(StartPositionPerft, MatchesThePublishedCount) {
 INSTANTIATE_TEST_SUITE_P(Depths, StartPositionPerft,
                          ::testing::Values(PerftCase{1, 44}, PerftCase{2, 1920}, PerftCase{3, 79666},
                                            PerftCase{4, 3290240}),
-                         [](const auto& info) { return "depth" + std::to_string(info.param.depth); });
+                         [](const auto& instance) { return "depth" + std::to_string(instance.param.depth); });
 
 TEST(PerftBlackToMove, CountsBlacksMovesByTheSameRules) {
   // The start position is symmetric, so black to move has red's figures.

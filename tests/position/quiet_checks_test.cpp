@@ -204,7 +204,7 @@ TEST_P(QuietChecks, APinnedScreenIsListedAndRefusedWhenPlayed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, QuietChecks, ::testing::Values(Red, Black),
-                         [](const auto& info) { return std::string(info.param == Red ? "Red" : "Black"); });
+                         [](const auto& instance) { return std::string(instance.param == Red ? "Red" : "Black"); });
 
 // ---- properties -------------------------------------------------------------
 

@@ -310,11 +310,11 @@ TEST_F(DamagedFile, EveryLengthByteAtEveryValue) {
       lengths.push_back(static_cast<std::uint16_t>((records_[r].length & 0x00FF) | v << 8));
     }
     std::set<std::uint16_t> swallowed;
-    std::uint16_t length = records_[r].length;
+    std::uint16_t spanned = records_[r].length;
     for (std::size_t next = r + 1; next < records_.size() && next <= r + 2; ++next) {
-      length = static_cast<std::uint16_t>(length + records_[next].length);
-      lengths.push_back(length);
-      swallowed.insert(length);
+      spanned = static_cast<std::uint16_t>(spanned + records_[next].length);
+      lengths.push_back(spanned);
+      swallowed.insert(spanned);
       ++swallowing;
     }
     std::vector<int> others;

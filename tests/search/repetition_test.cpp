@@ -234,9 +234,9 @@ TEST_P(Repetition, VerdictOnAHandBuiltLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycles, Repetition, ::testing::Combine(::testing::ValuesIn(kCycles), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "_GameMoves" : "_SearchLine");
+                         [](const auto& instance) {
+                           return std::string(std::get<0>(instance.param).name) +
+                                  (std::get<1>(instance.param) ? "_GameMoves" : "_SearchLine");
                          });
 
 class RepetitionScore : public ::testing::Test {

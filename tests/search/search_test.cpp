@@ -194,15 +194,15 @@ TEST_P(MatesWithEndgameKnowledge, AreStillFound) {
 
 INSTANTIATE_TEST_SUITE_P(BothColours, MatesWithEndgameKnowledge,
                          ::testing::Combine(::testing::ValuesIn(kMates), ::testing::Values(Red, Black)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == Red ? "Red" : "Black");
+                         [](const auto& instance) {
+                           return std::string(std::get<0>(instance.param).name) +
+                                  (std::get<1>(instance.param) == Red ? "Red" : "Black");
                          });
 
 INSTANTIATE_TEST_SUITE_P(BothColours, Mates, ::testing::Combine(::testing::ValuesIn(kMates), ::testing::Values(Red, Black)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == Red ? "Red" : "Black");
+                         [](const auto& instance) {
+                           return std::string(std::get<0>(instance.param).name) +
+                                  (std::get<1>(instance.param) == Red ? "Red" : "Black");
                          });
 
 // Black to move: d8 lies on the a8 chariot's rank and e9 would face the red

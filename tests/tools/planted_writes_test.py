@@ -156,7 +156,8 @@ def planted_unit(headers, writes):
     spans = []
     for n, write in enumerate(writes):
         first = text.count("\n") + 1
-        text += write.replace("planted()", f"planted{n}()")
+        # A function of the unit alone, as the programs' warnings want one.
+        text += write.replace("void planted()", f"[[maybe_unused]] static void planted{n}()")
         spans.append(range(first, text.count("\n") + 1))
     return text, spans
 

@@ -113,7 +113,7 @@ TEST_P(EveryWindowOnTheScreen, WholeOnTheWorkAreaAndToolWindowsNeverOnOneSpotNor
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowOnTheScreen, ::testing::Range(0, static_cast<int>(std::size(kCases))),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kCases[info.param].name); });
+                         [](const ::testing::TestParamInfo<int>& instance) { return std::string(kCases[instance.param].name); });
 
 std::string text(const wxRect& r) {
   return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +

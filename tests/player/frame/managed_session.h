@@ -24,8 +24,9 @@ void runSessionUnderWindowManager(const std::string& session, int seconds, const
 // A setting the session starts with: a number among the options, or a text
 // under its own section.
 struct StoredSetting {
-  StoredSetting(const char* name, int number) : section("Options"), name(name), value(number) {}
-  StoredSetting(const char* section, const char* name, const char* text) : section(section), name(name), value(std::string(text)) {}
+  StoredSetting(const char* option, int number) : section("Options"), name(option), value(number) {}
+  StoredSetting(const char* group, const char* entry, const char* text)
+      : section(group), name(entry), value(std::string(text)) {}
   std::string section;
   std::string name;
   std::variant<int, std::string> value;

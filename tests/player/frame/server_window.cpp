@@ -58,8 +58,8 @@ ServerWindow serverWindowTitled(const std::string& title) {
       out.frameBottom = static_cast<int>(extents[3]);
     }
     const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
-    const auto has = [&state, display](const char* name) {
-      const Atom atom = XInternAtom(display, name, True);
+    const auto has = [&state, display](const char* atomName) {
+      const Atom atom = XInternAtom(display, atomName, True);
       return atom != None && std::find(state.begin(), state.end(), atom) != state.end();
     };
     out.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");

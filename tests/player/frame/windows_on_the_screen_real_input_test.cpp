@@ -81,7 +81,7 @@ TEST_P(WindowsOnTheScreen, ToolWindowsGoBesideALargerBoardElseBelowItAndAllStayW
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoardSize, WindowsOnTheScreen, ::testing::Range(0, static_cast<int>(std::size(kCases))),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kCases[info.param].name); });
+                         [](const ::testing::TestParamInfo<int>& instance) { return std::string(kCases[instance.param].name); });
 
 wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
   const PixelPoint p = test::squareCentre(canvas.geometry(), square);
