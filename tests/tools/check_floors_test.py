@@ -134,6 +134,35 @@ FAULTS = {
                                                  "void f() { const_cast<Clock&>(cc::gameClockView()).t[0] = 0; }\n"),
     "a door header bringing in an engine internal": ("cc_engine/game/engine_commands.h",
                                                      '#include "cc_engine/records/fen.h"\n'),
+    # Includes as the compiler resolves them, however they are spelled: in
+    # angle brackets (the root is on the include path) or by a path relative
+    # to the includer.
+    "a floor including the one above in angle brackets": ("cc_engine/position/pick.cpp",
+                                                          "#include <cc_engine/search/engine_state.h>\n"),
+    "a floor including the one above by a relative path": ("cc_engine/position/pick.cpp",
+                                                           '#include "../search/engine_state.h"\n'),
+    "a program including an engine internal in angle brackets": ("player/i.cpp",
+                                                                 "#include <cc_engine/search/engine_state.h>\n"),
+    "a program including an engine internal by a relative path": ("book_builder/i.cpp",
+                                                                  '#include "../cc_engine/search/engine_state.h"\n'),
+    "platform including the engine in angle brackets": ("platform/x.cpp", "#include <cc_engine/position/board.h>\n"),
+    # What a program can reach through the door, whatever holds it: a
+    # variable template, an owning wrapper, a callable that hands out a
+    # reference; and a mutable member a const object inherits.
+    "a variable template": ("cc_engine/game/engine_commands.h", "template <class T> inline T spare{};\n"),
+    "a view's member owning a mutable object": ("cc_engine/game/clock_view.h",
+                                                "#include <memory>\nstruct ClockRead { std::unique_ptr<int> shown; };\n", 2),
+    "a const global sharing a mutable object": (
+        "cc_engine/game/clock_view.h",
+        '#include <memory>\n#include "cc_engine/search/clock.h"\nextern const std::shared_ptr<Clock> spareClock;\n', 3),
+    "a view's member calling out a mutable reference": (
+        "cc_engine/game/clock_view.h", "#include <functional>\nstruct ClockRead { std::function<int&()> shown; };\n", 2),
+    "a const global whose class inherits a mutable member": (
+        "cc_engine/game/clock_view.h", "struct Base { mutable int n; };\nstruct Spare : Base {};\nextern const Spare spare;\n",
+        3),
+    "a const global whose class inherits a mutable member from a template": (
+        "cc_engine/game/clock_view.h",
+        "template <class T> struct Base { mutable T n; };\nstruct Spare : Base<int> {};\nextern const Spare spare;\n", 3),
 }
 
 # name -> (the door list, the line of its fault, a word the fault names)
@@ -163,12 +192,31 @@ def run(files):
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
         done = subprocess.run([sys.executable, str(CHECK), root], capture_output=True, text=True)
-        return done.returncode, done.stdout
+        # The faults are the check's output; what else it said (a traceback,
+        # the count of faults) goes with them into a failure's message.
+        if done.returncode in (0, 1) and "Traceback" not in done.stderr:
+            return done.returncode, done.stdout
+        return done.returncode, done.stdout + f"[the check ended with {done.returncode}, saying:]\n" + done.stderr
 
 
 class CheckFloors(unittest.TestCase):
     def test_a_sound_tree_passes(self):
         code, out = run(SOUND)
+        self.assertEqual(code, 0, out)
+        self.assertEqual(out, "")
+
+    def test_what_hands_out_only_const_objects_passes(self):
+        # A container, a span or an owner of const objects, a callable that
+        # returns a value, a constexpr variable template: none hands out an
+        # object to write. Apart from the sound tree, whose door the planted
+        # runs parse without the standard library's headers.
+        held = ('#include <functional>\n#include <memory>\n#include <span>\n#include <vector>\n'
+                '#include "cc_engine/search/clock.h"\n'
+                "const std::vector<std::vector<int>>& rows();\n"
+                "struct Held {\n  std::span<const int> shown;\n  std::function<int()> count;\n"
+                "  std::shared_ptr<const Clock> last;\n  std::vector<int> rows;\n};\n"
+                "extern const Held kHeld;\ntemplate <class T> inline constexpr T kNone{};\n")
+        code, out = run({**SOUND, "cc_engine/game/clock_view.h": SOUND["cc_engine/game/clock_view.h"] + held})
         self.assertEqual(code, 0, out)
         self.assertEqual(out, "")
 
@@ -217,6 +265,8 @@ PLAYER_CIRCLES = {
                       ["commands", "windows", "text", "commands"]),
     "the main window and a folder": ({"player/windows/frame_key.cpp": '#include "player/main_window.h"\n'},
                                      ["main_window", "windows", "main_window"]),
+    "two folders, in angle brackets": ({"player/text/menu.cpp": "#include <player/windows/log.h>\n"},
+                                       ["text", "windows", "text"]),
 }
 
 
