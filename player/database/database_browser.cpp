@@ -14,6 +14,7 @@
 #include "cc_engine/game/database_session.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_session.h"
+#include "player/dialogs/dialog_fit.h"
 #include "player/database/games_page.h"
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
@@ -121,7 +122,7 @@ void CDatabaseDialog::setLabels() {
   searchPage_->setLabels();
   importPage_->FindWindow(kImportRun)->SetLabel(displayText(txtImport));
   importPage_->Layout();
-  Layout();
+  growToContents(*this);
 }
 
 void CDatabaseDialog::leaveSlot() {

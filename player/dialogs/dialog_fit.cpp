@@ -55,6 +55,19 @@ void fitDialog(wxTopLevelWindow& dialog) {
   dialog.Layout();
 }
 
+void growToContents(wxTopLevelWindow& window) {
+  wxSizer* sizer = window.GetSizer();
+  if (sizer == nullptr) return;
+  const wxSize needed = sizer->ComputeFittingWindowSize(&window);
+  wxSize smallest = window.GetMinSize();
+  smallest.IncTo(needed);
+  window.SetMinSize(smallest);
+  wxSize size = window.GetSize();
+  size.IncTo(needed);
+  if (size != window.GetSize()) window.SetSize(size);
+  window.Layout();
+}
+
 const wxFont& dialogFont() {
   // Kept for the life of the process: a font freed after the toolkit has shut
   // down would crash the exit.

@@ -22,6 +22,12 @@ int titleWidth(const wxTopLevelWindow& window);
 // never lay it out.
 void fitDialog(wxTopLevelWindow& dialog);
 
+// After its texts have changed language: the window grows to what its
+// sizer now needs and is never made smaller than that, so that a longer
+// caption pushes nothing beside it out of sight; it never shrinks. A window
+// without a sizer of its own keeps its size.
+void growToContents(wxTopLevelWindow& window);
+
 // The one font of the thinking window's controls (and of the other dialog
 // tool windows and the dialogs that look like them), made on first use.
 const wxFont& dialogFont();

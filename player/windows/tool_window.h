@@ -60,7 +60,10 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
   keepTextDark(window);
   layOutOnlyWhereContentFits(window);
   if constexpr (requires { window->joinToolWindows(windows); }) window->joinToolWindows(windows);
-  windows.enter(kind, window, [window] { window->disconnect(); }, [window] { window->setLabels(); });
+  windows.enter(kind, window, [window] { window->disconnect(); }, [window] {
+    window->setLabels();
+    growToContents(*window);
+  });
   window->connect();
   const auto leave = [window, set = windows.handle()] {
     if (*set != nullptr) (*set)->leave(kind, window);
