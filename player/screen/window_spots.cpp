@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "player/screen/screen_area.h"
+
 namespace zm {
 
 namespace {
@@ -220,6 +222,26 @@ wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen) {
   stored.x = std::clamp(stored.x, screen.x, std::max(screen.x, screen.GetRight() + 1 - stored.width));
   stored.y = std::clamp(stored.y, screen.y, std::max(screen.y, screen.GetBottom() + 1 - stored.height));
   return stored;
+}
+
+wxSize leastOuterSize(wxSize least, wxSize size, wxSize outer) {
+  const bool framed = outer == size;
+  return framed ? least : least + wxSize(kFrameAllowance.width, kFrameAllowance.height);
+}
+
+wxRect restoredRect(const wxRect& stored, wxSize leastOuter, const std::vector<wxRect>& taken,
+                    const wxRect& screen) {
+  // Stored on a larger screen, or when the window was smaller than it is
+  // now, the placement would leave part of it off this one. It is placed as
+  // if at least its least size, which the toolkit holds it to, but keeps its
+  // stored size where the screen holds it: before the window manager has
+  // framed it, its least outer size is only a guess.
+  const wxRect placed = keptOnScreen(stored, leastOuter, screen);
+  // Brought onto this screen, it keeps off the spots of the windows already
+  // open (a corner two stored placements were moved to, say).
+  return offOtherSpots(
+      wxRect(placed.GetTopLeft(), wxSize(std::min(placed.width, stored.width), std::min(placed.height, stored.height))),
+      leastOuter, taken, screen);
 }
 
 }  // namespace zm

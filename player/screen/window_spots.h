@@ -62,4 +62,19 @@ wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& tak
 // far as it takes to lie whole on it.
 wxRect keptOnScreen(wxRect stored, wxSize least, const wxRect& screen);
 
+// The least outer size of a window the toolkit holds to `least`, whose size
+// the toolkit reports as `size` and whose outer rectangle (outerRectOf) is
+// `outer` in size: before the window manager has framed it (the two differ
+// then by the allowance) the frame it will add (the title bar above all) is
+// not in the toolkit's sizes yet and is counted with the allowance, so that
+// a window placed by it is whole once framed.
+wxSize leastOuterSize(wxSize least, wxSize size, wxSize outer);
+// Where a window that was closed at the outer rectangle `stored` comes back
+// on `screen` (the work area), off the spots `taken` of the windows already
+// open: placed as if at least `leastOuter`, the size the toolkit and the
+// manager's frame will give it, but at its stored size where the screen
+// holds that.
+wxRect restoredRect(const wxRect& stored, wxSize leastOuter, const std::vector<wxRect>& taken,
+                    const wxRect& screen);
+
 }  // namespace zm

@@ -88,24 +88,12 @@ void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow
 void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name) {
   CProfileStore store;
   store.open(kPlayerProgramKey);
-  // Stored on a larger screen, or when the window was smaller than it is
-  // now, the placement would leave part of it off this one.
-  wxSize least = window->GetMinSize();
-  if (outerRectOf(*window).GetSize() != window->GetSize()) least += wxSize(kFrameAllowance.width, kFrameAllowance.height);
-  // It is placed as if at least that size, which the toolkit holds it to,
-  // but keeps its stored size where the screen holds it: before the window
-  // manager has framed it, its least outer size is only a guess.
-  // Brought onto this screen, it keeps off the spots of the windows already
-  // open (a corner two stored placements were moved to, say).
   // A window the user cannot resize keeps its own size whatever was stored.
   const bool fixedSize = !window->HasFlag(wxRESIZE_BORDER);
-  if (fixedSize) least = outerRectOf(*window).GetSize();
+  const wxSize outer = outerRectOf(*window).GetSize();
+  const wxSize least = fixedSize ? outer : leastOuterSize(window->GetMinSize(), window->GetSize(), outer);
   const auto onScreen = [&](const wxRect& stored) {
-    const wxRect screen = screenOf(window);
-    const wxRect placed = keptOnScreen(stored, least, screen);
-    const wxRect kept = offOtherSpots(
-        wxRect(placed.GetTopLeft(), wxSize(std::min(placed.width, stored.width), std::min(placed.height, stored.height))),
-        least, takenBesides(windows, window), screen);
+    const wxRect kept = restoredRect(stored, least, takenBesides(windows, window), screenOf(window));
     return fixedSize ? wxRect(kept.GetTopLeft(), window->GetSize()) : kept;
   };
   const auto keptWhole = [window] { keepWholeOnWorkAreaWhileSettling(*window); };

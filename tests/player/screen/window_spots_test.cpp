@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "player/screen/screen_area.h"
 
 namespace zm {
 namespace {
@@ -271,6 +274,50 @@ TEST(ToolWindowSpot, AStoredPlacementBelowItsGuessedLeastSizeStillKeepsOffAnothe
   EXPECT_NE(moved.GetTopLeft(), placed.GetTopLeft()) << "left on the other window's spot";
   EXPECT_TRUE(screen.Contains(moved));
   EXPECT_EQ(moved.GetSize(), placed.GetSize());
+}
+
+// A stored placement brought back for a window the window manager has not
+// framed yet, as each start shows its tool windows: the toolkit holds the
+// window to its least size, and the manager then adds its frame around it
+// (a title bar above, borders beside and below). Stored at the bottom or
+// right edge, and smaller than the window can now be, it is placed with room
+// for that frame: once framed it stands whole on the work area. A window the
+// manager has already framed counts its frame in its least size, and goes no
+// further from the edge than that.
+TEST(ToolWindowSpot, AStoredPlacementAtTheEdgeLeavesRoomForTheFrameTheManagerWillAdd) {
+  const wxRect workArea(0, 0, 1600, 1170);  // a panel below it
+  // What openbox adds: a title bar with a bottom border, and a side border.
+  const wxSize frame(2, 27);
+  struct Case {
+    const char* what;
+    bool framed;
+    wxSize least;  // the toolkit's least size: the frame counted once framed
+    wxRect stored;
+  };
+  const Case cases[] = {
+      {"at the bottom edge, stored lower than it can be", false, {300, 220}, wxRect(800, 1170 - 180, 320, 180)},
+      {"at the bottom edge, stored as low as it can be", false, {300, 220}, wxRect(800, 1170 - 220, 320, 220)},
+      {"at the bottom right corner, stored smaller", false, {300, 220}, wxRect(1600 - 250, 1170 - 150, 250, 150)},
+      {"below the work area, from a taller screen", false, {300, 220}, wxRect(800, 1400, 320, 150)},
+      {"at the right edge, stored narrower", false, {300, 220}, wxRect(1600 - 280, 400, 280, 260)},
+      {"framed, at the bottom edge, stored lower", true, {302, 247}, wxRect(800, 1170 - 180, 320, 180)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The toolkit reports the window at its least size; before it is framed
+    // its outer rectangle is that with the allowance.
+    const wxSize outer = c.framed ? c.least : c.least + wxSize(kFrameAllowance.width, kFrameAllowance.height);
+    const wxRect placed = restoredRect(c.stored, leastOuterSize(c.least, c.least, outer), {}, workArea);
+    // As the toolkit holds it and the manager frames it.
+    const wxSize added = c.framed ? wxSize() : frame;
+    const wxRect shown(placed.GetTopLeft(), wxSize(std::max(placed.width, c.least.x + added.x),
+                                                   std::max(placed.height, c.least.y + added.y)));
+    EXPECT_TRUE(workArea.Contains(shown)) << "shown at (" << shown.x << ", " << shown.y << ") " << shown.width
+                                          << " x " << shown.height << ", past the work area's edge";
+    if (c.framed) {
+      EXPECT_EQ(shown.GetBottom(), workArea.GetBottom()) << "moved further from the edge than it needs";
+    }
+  }
 }
 
 }  // namespace
