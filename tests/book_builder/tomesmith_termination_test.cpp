@@ -48,6 +48,8 @@ ShownWindow windowTitled(const std::string& title) {
   ShownWindow out;
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
   for (const unsigned long client : zm::test::windowProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST", 1024)) {
+    // A client listed may be gone by now (a message box the program closed).
+    zm::test::XErrorTrap gone;
     char* name = nullptr;
     const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
     if (name != nullptr) XFree(name);
@@ -56,6 +58,7 @@ ShownWindow windowTitled(const std::string& title) {
     out.viewable = attributes.map_state == IsViewable;
     Window child = 0;
     XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
+    if (gone.failed()) return {};
     break;
   }
   return out;

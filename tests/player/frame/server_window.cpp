@@ -23,55 +23,58 @@ namespace zm::test {
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window) { return serverWindowTitled(window->GetTitle().utf8_string()); }
 
-ServerWindow serverWindowTitled(const std::string& title) {
+namespace {
+
+// The client window `client`, whose title is `title`, as the server has it;
+// not found when it has another title, or is gone.
+ServerWindow clientTitled(Display* display, Window client, const std::string& title) {
   ServerWindow out;
+  // The manager lists a window until it has learnt that it is destroyed,
+  // and a window can go between any two requests: one gone fails them.
+  XErrorTrap gone;
+  char* name = nullptr;
+  const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
+  if (name != nullptr) XFree(name);
+  XWindowAttributes attributes;
+  if (!same || XGetWindowAttributes(display, client, &attributes) == 0) return out;
+  out.found = true;
+  out.viewable = attributes.map_state == IsViewable;
+  out.size = wxSize(attributes.width, attributes.height);
+  Window child = 0;
+  XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
+  // left, right, top, bottom
+  const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
+  if (extents.size() == 4) {
+    out.frameLeft = static_cast<int>(extents[0]);
+    out.frameRight = static_cast<int>(extents[1]);
+    out.frameTop = static_cast<int>(extents[2]);
+    out.frameBottom = static_cast<int>(extents[3]);
+  }
+  const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
+  const auto has = [&state, display](const char* atomName) {
+    const Atom atom = XInternAtom(display, atomName, True);
+    return atom != None && std::find(state.begin(), state.end(), atom) != state.end();
+  };
+  out.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
+  XSizeHints hints{};
+  long supplied = 0;
+  if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
+    if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
+    if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
+  }
+  // What was read of a window that went meanwhile is no window's.
+  return gone.failed() ? ServerWindow{} : out;
+}
+
+}  // namespace
+
+ServerWindow serverWindowTitled(const std::string& title) {
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
-  const Atom clients = XInternAtom(display, "_NET_CLIENT_LIST", True);
-  if (clients == None) return out;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, DefaultRootWindow(display), clients, 0, 1024, False, AnyPropertyType, &type,
-                         &format, &items, &after, &data) != Success || data == nullptr) {
-    return out;
+  for (const unsigned long client : windowProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST", 1024)) {
+    const ServerWindow window = clientTitled(display, client, title);
+    if (window.found) return window;
   }
-  const auto* list = reinterpret_cast<const unsigned long*>(data);
-  for (unsigned long i = 0; i < items && !out.found; ++i) {
-    const Window client = list[i];
-    char* name = nullptr;
-    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
-    if (name != nullptr) XFree(name);
-    XWindowAttributes attributes;
-    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
-    out.found = true;
-    out.viewable = attributes.map_state == IsViewable;
-    out.size = wxSize(attributes.width, attributes.height);
-    Window child = 0;
-    XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
-    // left, right, top, bottom
-    const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
-    if (extents.size() == 4) {
-      out.frameLeft = static_cast<int>(extents[0]);
-      out.frameRight = static_cast<int>(extents[1]);
-      out.frameTop = static_cast<int>(extents[2]);
-      out.frameBottom = static_cast<int>(extents[3]);
-    }
-    const std::vector<unsigned long> state = test::windowProperty(client, "_NET_WM_STATE");
-    const auto has = [&state, display](const char* atomName) {
-      const Atom atom = XInternAtom(display, atomName, True);
-      return atom != None && std::find(state.begin(), state.end(), atom) != state.end();
-    };
-    out.maximised = has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
-    XSizeHints hints{};
-    long supplied = 0;
-    if (XGetWMNormalHints(display, client, &hints, &supplied) != 0) {
-      if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
-      if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
-    }
-  }
-  XFree(data);
-  return out;
+  return {};
 }
 
 wxImage screenImageOf(const wxWindow* window) {
@@ -79,6 +82,8 @@ wxImage screenImageOf(const wxWindow* window) {
   const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
   const wxSize size = window->GetClientSize();
   if (display == nullptr || size.x <= 0 || size.y <= 0) return wxImage();
+  // A window reaching past the screen's edge fails the request (BadMatch).
+  const XErrorTrap offScreen;
   XImage* shot = XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, static_cast<unsigned>(size.x),
                            static_cast<unsigned>(size.y), AllPlanes, ZPixmap);
   if (shot == nullptr) return wxImage();

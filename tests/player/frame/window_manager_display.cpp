@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -68,6 +69,9 @@ class Child {
   ~Child() {
     if (pid_ > 0 && !reaped_) {
       ::kill(pid_, SIGTERM);
+      // One a session held stopped (the manager, say) and died before it
+      // let it go would never take the signal.
+      ::kill(pid_, SIGCONT);
       ::waitpid(pid_, nullptr, 0);
     }
   }
@@ -217,9 +221,60 @@ void runInChildrenUnderWindowManager(const std::string& test, const std::vector<
   }
 }
 
+namespace {
+
+// The toolkit's traps for its own connection, looked up in the process as the
+// program does (the build has no GTK headers of its own). A trap of Xlib's
+// own would be no better: its error handler is one for the whole process,
+// and the toolkit's stands in it.
+struct ErrorTraps {
+  void* (*display)() = nullptr;
+  void (*push)(void*) = nullptr;
+  int (*pop)(void*) = nullptr;
+  void (*popIgnored)(void*) = nullptr;
+};
+
+const ErrorTraps& errorTraps() {
+  static const ErrorTraps traps = [] {
+    ErrorTraps t;
+    t.display = reinterpret_cast<void* (*)()>(::dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    t.push = reinterpret_cast<void (*)(void*)>(::dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_push"));
+    t.pop = reinterpret_cast<int (*)(void*)>(::dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop"));
+    t.popIgnored =
+        reinterpret_cast<void (*)(void*)>(::dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop_ignored"));
+    if (!t.display || !t.push || !t.pop || !t.popIgnored) t = {};
+    return t;
+  }();
+  return traps;
+}
+
+}  // namespace
+
+XErrorTrap::XErrorTrap() {
+  const ErrorTraps& traps = errorTraps();
+  display_ = traps.display ? traps.display() : nullptr;
+  if (display_ != nullptr) traps.push(display_);
+}
+
+XErrorTrap::~XErrorTrap() {
+  // Answers still to come are matched to the trap by their serial numbers:
+  // no need to wait for them.
+  if (display_ != nullptr) errorTraps().popIgnored(display_);
+}
+
+bool XErrorTrap::failed() {
+  if (display_ == nullptr) return false;
+  // Waits for the server's answers, then traps the requests to come.
+  failed_ = errorTraps().pop(display_) != 0 || failed_;
+  errorTraps().push(display_);
+  return failed_;
+}
+
 std::vector<unsigned long> windowProperty(unsigned long window, const char* name, long count) {
   std::vector<unsigned long> out;
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  // A window gone has no property: the request fails.
+  const XErrorTrap gone;
   const Atom property = XInternAtom(display, name, True);
   if (property == None) return out;
   Atom type = None;

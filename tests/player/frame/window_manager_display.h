@@ -43,9 +43,30 @@ void runInChildrenUnderWindowManager(const std::string& test, const std::vector<
 // slows the window manager down.
 bool waitFor(const std::function<bool()>& condition, int seconds = 30);
 
+// Requests about X windows that may go at any moment (another program's, one
+// the program closes, any the window manager lists): while the object lives,
+// an error the server answers them with (BadWindow for a window already
+// destroyed) is taken here. Left to the toolkit, which expects none on its
+// connection, it ends the whole test process.
+class XErrorTrap {
+ public:
+  XErrorTrap();
+  ~XErrorTrap();
+  XErrorTrap(const XErrorTrap&) = delete;
+  XErrorTrap& operator=(const XErrorTrap&) = delete;
+
+  // Whether a request made since the trap was set failed (the window it
+  // asked about is gone, say), once the server has answered them all.
+  bool failed();
+
+ private:
+  void* display_ = nullptr;
+  bool failed_ = false;
+};
+
 // A property of the X window `window` on the program's display that holds
 // 32-bit items (CARDINAL, ATOM or WINDOW), at most `count` of them; empty
-// when the window has none.
+// when the window has none, or is gone.
 std::vector<unsigned long> windowProperty(unsigned long window, const char* name, long count = 64);
 
 // Opens the program in English as a player starts it, answering the "New

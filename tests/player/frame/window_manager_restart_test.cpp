@@ -61,6 +61,8 @@ RealFrame realFrameOf(const wxTopLevelWindow* window) {
   const Window root = DefaultRootWindow(display);
   const std::string title = window->GetTitle().utf8_string();
   for (const unsigned long client : test::windowProperty(root, "_NET_CLIENT_LIST", 1024)) {
+    // A client listed may be gone by now (a dialog the program closed).
+    test::XErrorTrap gone;
     char* name = nullptr;
     const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
     if (name != nullptr) XFree(name);
@@ -73,7 +75,7 @@ RealFrame realFrameOf(const wxTopLevelWindow* window) {
       return frame;
     }
     const auto extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
-    if (extents.size() != 4) return frame;  // left, right, top, bottom
+    if (extents.size() != 4 || gone.failed()) return frame;  // left, right, top, bottom
     frame.found = true;
     frame.outer = wxPoint(x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]));
     frame.client = wxSize(attributes.width, attributes.height);
