@@ -23,48 +23,20 @@
 #include "platform/settings/window_placement.h"
 #include "tests/player/config_home.h"
 #include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
 #include "tests/support/environment_variable.h"
 
-// Last: Xlib's macros (None, Status) would clash with names above.
-#include <X11/Xlib.h>
-
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
+using zm::test::serverWindowTitled;
 using zm::test::waitFor;
 
-// A top-level window of the display as the X server has it, found by its
-// title among the window manager's clients.
-struct ShownWindow {
-  bool viewable = false;
-  wxPoint origin;  // of its client area on the screen
-};
-
-ShownWindow windowTitled(const std::string& title) {
-  ShownWindow out;
-  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
-  for (const unsigned long client : zm::test::windowProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST", 1024)) {
-    // A client listed may be gone by now (a message box the program closed).
-    zm::test::XErrorTrap gone;
-    char* name = nullptr;
-    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
-    if (name != nullptr) XFree(name);
-    XWindowAttributes attributes;
-    if (!same || XGetWindowAttributes(display, client, &attributes) == 0) continue;
-    out.viewable = attributes.map_state == IsViewable;
-    Window child = 0;
-    XTranslateCoordinates(display, client, DefaultRootWindow(display), 0, 0, &out.origin.x, &out.origin.y, &child);
-    if (gone.failed()) return {};
-    break;
-  }
-  return out;
-}
-
-bool shown(const std::string& title) { return windowTitled(title).viewable; }
+bool shown(const std::string& title) { return serverWindowTitled(title).viewable; }
 bool keysDone() { return zm::test::xdotoolIdle(); }
 
 // Where each control stands in the dialog's client window, found on a dialog
@@ -75,8 +47,8 @@ ControlPlaces controlPlaces() {
   ControlPlaces places;
   CTomesmithDlg dialog;
   dialog.Show();
-  if (!waitFor([&] { return dialog.IsShown() && windowTitled(kTomesmithTitle).viewable; })) return places;
-  const wxPoint origin = windowTitled(kTomesmithTitle).origin;
+  if (!waitFor([&] { return dialog.IsShown() && serverWindowTitled(kTomesmithTitle).viewable; })) return places;
+  const wxPoint origin = serverWindowTitled(kTomesmithTitle).origin;
   for (const int id : {kDepthEdit, kAboutButton, kChooseFolderButton, kCreateBookButton}) {
     places[id] = zm::test::screenPointOf(dialog.FindWindow(id)) - origin;
   }
@@ -85,7 +57,7 @@ ControlPlaces controlPlaces() {
 }
 
 void clickControl(const ControlPlaces& places, int id) {
-  zm::test::clickAt(windowTitled(kTomesmithTitle).origin + places.at(id));
+  zm::test::clickAt(serverWindowTitled(kTomesmithTitle).origin + places.at(id));
 }
 
 // Repeats `act` until `done` holds, while `nothingShown` says it opened
@@ -160,7 +132,7 @@ void closeFromLoop(const LoopRow& row, const Session& session, int signal) {
   } const guard{program};
   ASSERT_TRUE(waitFor([] { return shown(kTomesmithTitle); }, 60)) << "the dialog did not show";
   // The depth typed as a user types it, stored by no other step.
-  const wxPoint depth = windowTitled(kTomesmithTitle).origin + session.places.at(kDepthEdit);
+  const wxPoint depth = serverWindowTitled(kTomesmithTitle).origin + session.places.at(kDepthEdit);
   zm::test::xdotool({"mousemove", "--sync", std::to_string(depth.x), std::to_string(depth.y), "click", "1", "key",
                      "--delay", "60", "ctrl+a", "3", "7"});
   ASSERT_TRUE(waitFor(keysDone));

@@ -26,6 +26,7 @@
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
+#include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"

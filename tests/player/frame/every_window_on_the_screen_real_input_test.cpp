@@ -30,6 +30,7 @@
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
+#include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"

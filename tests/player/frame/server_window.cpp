@@ -4,15 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <wx/menu.h>
-#include <wx/sizer.h>
-#include <wx/toolbar.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
-#include "player/board/board_canvas.h"
-#include "player/frame/toolbars.h"
-#include "player/main_window.h"
 #include "tests/player/frame/window_manager_display.h"
 
 // Last: Xlib's macros (None, Status) would clash with names above.
@@ -45,6 +40,7 @@ ServerWindow clientTitled(Display* display, Window client, const std::string& ti
   // left, right, top, bottom
   const std::vector<unsigned long> extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
   if (extents.size() == 4) {
+    out.framed = true;
     out.frameLeft = static_cast<int>(extents[0]);
     out.frameRight = static_cast<int>(extents[1]);
     out.frameTop = static_cast<int>(extents[2]);
@@ -98,19 +94,6 @@ wxImage screenImageOf(const wxWindow* window) {
   }
   XDestroyImage(shot);
   return image;
-}
-
-bool frameFitsBoard(const CMainWindow& frame, int boardSize) {
-  const BoardCanvas& canvas = *frame.boardCanvas();
-  if (frame.settings().boardSize != boardSize || canvas.GetSize() != canvas.boardSize()) return false;
-  for (const ToolbarShape& shape : kToolbarShapes) {
-    if (frame.toolbars().bar(shape.kind)->IsShown() != toolbarVisible(shape.kind, boardSize, true, true)) return false;
-  }
-  const wxSize client = frame.GetClientSize();
-  if (client != frame.GetSizer()->GetMinSize()) return false;
-  const ServerWindow real = serverWindowOf(&frame);
-  const wxSize expected = client + wxSize(0, frame.GetMenuBar()->GetSize().y);
-  return real.found && real.size == expected && real.minHint == expected && real.maxHint == expected;
 }
 
 }  // namespace zm::test

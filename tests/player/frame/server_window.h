@@ -11,10 +11,6 @@
 class wxTopLevelWindow;
 class wxWindow;
 
-namespace zm {
-class CMainWindow;
-}
-
 namespace zm::test {
 
 // A top-level window as the X server has it: its client window (found by
@@ -30,6 +26,8 @@ struct ServerWindow {
   wxSize minHint, maxHint;
   int frameTop = 0;
   int frameLeft = 0, frameRight = 0, frameBottom = 0;
+  // Whether the manager has published its frame's extents.
+  bool framed = false;
   bool maximised = false;
 
   // The window with the manager's frame, as the user sees it on the screen.
@@ -45,10 +43,5 @@ ServerWindow serverWindowTitled(const std::string& title);
 // The pixels the X server shows in the window's client area, read from the
 // screen (nothing may stand over it); an empty image when they cannot be read.
 wxImage screenImageOf(const wxWindow* window);
-
-// The frame has the size of the board and the toolbars of its size, for the
-// toolkit and on the X server, whose client window also holds the menu bar;
-// its fixed size is the one the manager was told.
-bool frameFitsBoard(const CMainWindow& frame, int boardSize);
 
 }  // namespace zm::test

@@ -15,12 +15,9 @@
 #include "platform/settings/window_placement.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
+#include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
-
-// Last: Xlib's macros (None, Status) would clash with names above.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace zm {
 namespace {
@@ -56,32 +53,9 @@ struct RealFrame {
 };
 
 RealFrame realFrameOf(const wxTopLevelWindow* window) {
-  RealFrame frame;
-  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
-  const Window root = DefaultRootWindow(display);
-  const std::string title = window->GetTitle().utf8_string();
-  for (const unsigned long client : test::windowProperty(root, "_NET_CLIENT_LIST", 1024)) {
-    // A client listed may be gone by now (a dialog the program closed).
-    test::XErrorTrap gone;
-    char* name = nullptr;
-    const bool same = XFetchName(display, client, &name) != 0 && name != nullptr && title == name;
-    if (name != nullptr) XFree(name);
-    if (!same) continue;
-    XWindowAttributes attributes;
-    int x = 0, y = 0;
-    Window child = None;
-    if (XGetWindowAttributes(display, client, &attributes) == 0 ||
-        !XTranslateCoordinates(display, client, root, 0, 0, &x, &y, &child)) {
-      return frame;
-    }
-    const auto extents = test::windowProperty(client, "_NET_FRAME_EXTENTS", 4);
-    if (extents.size() != 4 || gone.failed()) return frame;  // left, right, top, bottom
-    frame.found = true;
-    frame.outer = wxPoint(x - static_cast<int>(extents[0]), y - static_cast<int>(extents[2]));
-    frame.client = wxSize(attributes.width, attributes.height);
-    return frame;
-  }
-  return frame;
+  const test::ServerWindow real = test::serverWindowOf(window);
+  if (!real.found || !real.framed) return {};
+  return {true, real.outer().GetTopLeft(), real.size};
 }
 
 struct Spot {

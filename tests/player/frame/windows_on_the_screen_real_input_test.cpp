@@ -32,6 +32,7 @@
 #include "player/text/translated_text.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/board/board_points.h"
+#include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"

@@ -28,6 +28,7 @@
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/move_list_window.h"
+#include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/session/session.h"
 #include "tests/player/frame/window_manager_display.h"
