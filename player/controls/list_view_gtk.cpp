@@ -5,22 +5,13 @@
 
 #include <wx/dataview.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "player/controls/gtk_functions.h"
 
 namespace zm {
 
 #ifdef __WXGTK__
 
 namespace {
-
-// GTK is already loaded by wx: its functions are looked up in the process
-// rather than linked, so that the build needs no GTK headers of its own.
-template <typename F>
-F gtkFunction(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
-}
 
 struct GdkRect {
   int x, y, width, height;

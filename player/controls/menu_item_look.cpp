@@ -2,9 +2,7 @@
 
 #include <wx/menuitem.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "player/controls/gtk_functions.h"
 
 namespace zm {
 
@@ -12,16 +10,9 @@ namespace zm {
 
 namespace {
 
-// GTK is already loaded by wx, which has no call for this: its functions are
-// looked up in the process rather than linked, so that the build needs no
-// GTK headers of its own. Null when the toolkit lacks them.
+// wx has no call for this.
 using SetDrawAsRadio = void (*)(void* checkMenuItem, int drawAsRadio);
 using GetDrawAsRadio = int (*)(void* checkMenuItem);
-
-template <typename F>
-F gtkFunction(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
-}
 
 }  // namespace
 

@@ -6,9 +6,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "player/controls/gtk_functions.h"
 
 namespace zm {
 
@@ -16,26 +14,19 @@ namespace zm {
 
 namespace {
 
-// GTK is already loaded by wx, which does not tell a menu's size before it
-// shows: the function is looked up in the process, as for the menu items'
-// look, so that the build needs no GTK headers of its own.
-struct Requisition {
-  int width;
-  int height;
-};
-using GetPreferredSize = void (*)(void* widget, Requisition* minimum, Requisition* natural);
+// wx does not tell a menu's size before it shows.
 using ShowWidget = void (*)(void* widget);
 
 }  // namespace
 
 wxSize popupMenuSize(wxMenu& menu) {
-  static const auto get = reinterpret_cast<GetPreferredSize>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_size"));
-  static const auto show = reinterpret_cast<ShowWidget>(::dlsym(RTLD_DEFAULT, "gtk_widget_show"));
+  static const auto get = gtkFunction<GtkGetPreferredSize>("gtk_widget_get_preferred_size");
+  static const auto show = gtkFunction<ShowWidget>("gtk_widget_show");
   if (get == nullptr || show == nullptr || menu.m_menu == nullptr) return wxSize(0, 0);
   // The toolkit sizes visible widgets only. The menu's own window stays
   // hidden until it pops up, and popping up shows the menu anyway.
   show(static_cast<void*>(menu.m_menu));
-  Requisition natural{0, 0};
+  GtkRequisition natural{0, 0};
   get(static_cast<void*>(menu.m_menu), nullptr, &natural);
   return wxSize(std::max(natural.width, 0), std::max(natural.height, 0));
 }

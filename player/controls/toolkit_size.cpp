@@ -4,9 +4,7 @@
 
 #include <wx/window.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "player/controls/gtk_functions.h"
 
 namespace zm {
 
@@ -14,25 +12,14 @@ namespace zm {
 
 namespace {
 
-// GTK is already loaded by wx: the function is looked up in the process, as
-// for the popup menus' size, so that the build needs no GTK headers.
-struct Requisition {
-  int width;
-  int height;
-};
-using GetPreferredSize = void (*)(void* widget, Requisition* minimum, Requisition* natural);
 using GetSizeRequest = void (*)(void* widget, int* width, int* height);
 using SetSizeRequest = void (*)(void* widget, int width, int height);
 
-template <typename F>
-F gtkFunction(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
-}
 
 }  // namespace
 
 wxSize toolkitMinimumSize(const wxWindow& control) {
-  static const auto get = gtkFunction<GetPreferredSize>("gtk_widget_get_preferred_size");
+  static const auto get = gtkFunction<GtkGetPreferredSize>("gtk_widget_get_preferred_size");
   static const auto getRequest = gtkFunction<GetSizeRequest>("gtk_widget_get_size_request");
   static const auto setRequest = gtkFunction<SetSizeRequest>("gtk_widget_set_size_request");
   void* widget = static_cast<void*>(control.GetHandle());
@@ -41,7 +28,7 @@ wxSize toolkitMinimumSize(const wxWindow& control) {
   int width = -1, height = -1;
   getRequest(widget, &width, &height);
   setRequest(widget, -1, -1);
-  Requisition minimum{0, 0};
+  GtkRequisition minimum{0, 0};
   get(widget, &minimum, nullptr);
   setRequest(widget, width, height);
   return wxSize(std::max(minimum.width, 0), std::max(minimum.height, 0));

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
@@ -21,6 +19,7 @@
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "tests/player/config_home.h"
+#include "tests/player/dialogs_shown.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/game_guard.h"
 
@@ -101,24 +100,6 @@ TEST_F(ClipboardCommands, APasteOfForeignTextLeavesTheGame) {
   EXPECT_EQ(gameFenWithMoves(), std::string(kStartFen) + " moves h2e2");
 }
 
-// Every modal dialog shown while it lives, answered at once: its caption and
-// what it said.
-class DialogsShown : public wxModalDialogHook {
- public:
-  DialogsShown() { Register(); }
-  ~DialogsShown() override { Unregister(); }
-  std::vector<std::string> said;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-    said.push_back(box != nullptr ? box->GetCaption().utf8_string() + ": " + box->GetMessage().utf8_string()
-                                  : dialog->GetTitle().utf8_string());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-};
-
 // File, Paste, FEN position, with the text on the clipboard: every letter
 // of the board takes the square the text gives it, a piece of a kind that
 // is already full leaving its square empty, so the rest of its rank stays
@@ -150,7 +131,7 @@ TEST_F(ClipboardCommands, APasteSetsEachPieceOnItsSquareOrSaysThereIsNoPosition)
     const std::string before = gameFenWithMoves();
 
     ASSERT_TRUE(copyTextToClipboard(c.text));
-    DialogsShown dialogs;
+    test::DialogsShown dialogs;
     sendCommand(kCommandPasteFenPosition);
     if (c.position.empty()) {
       EXPECT_EQ(dialogs.said, std::vector<std::string>{refused});

@@ -8,7 +8,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -40,6 +39,7 @@
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
+#include "tests/player/dialogs_shown.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
 #include "tests/support/game_guard.h"
@@ -407,22 +407,6 @@ TEST_F(DatabaseBrowser, OpensAGameAtOnceOrAfterTheSearch) {
   EXPECT_EQ(cc::gameLength, 9);
 }
 
-// Every modal dialog shown while it lives, answered at once: what it said.
-class DialogsShown : public wxModalDialogHook {
- public:
-  DialogsShown() { Register(); }
-  ~DialogsShown() override { Unregister(); }
-  std::vector<std::string> said;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    const auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-    said.push_back((box != nullptr ? box->GetMessage() : dialog->GetTitle()).utf8_string());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-};
-
 // A game opened while the engine searches that cannot be read once its turn
 // comes (a record of a newer version, in a file nobody changed) is a failed
 // open: the log says why and the game in memory stays, and the browser
@@ -448,7 +432,7 @@ TEST_F(DatabaseBrowser, AnOpenAfterTheSearchThatCannotReadTheGameIsAFailedOpen) 
   const GameRowRecord* listedRow = rowRecord(games(), rowOfGame(games(), 5));
 
   cc::test::RecordingHost host;
-  DialogsShown dialogs;
+  test::DialogsShown dialogs;
   selectRow(games(), rowOfGame(games(), 5));
   cc::searchControl.programState = cc::StateComputerMove;
   press(browser, kBrowserOpen);

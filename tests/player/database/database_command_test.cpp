@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <wx/button.h>
-#include <wx/modalhook.h>
 
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -38,6 +37,7 @@
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
+#include "tests/player/dialogs_shown.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 
@@ -202,21 +202,6 @@ GameInProgress gameInProgress(const CMainWindow& frame) {
   return g;
 }
 
-// Every modal dialog shown while it lives, answered at once.
-class DialogsShown : public wxModalDialogHook {
- public:
-  DialogsShown() { Register(); }
-  ~DialogsShown() override { Unregister(); }
-  std::vector<std::string> titles;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    titles.push_back(dialog->GetTitle().utf8_string());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-};
-
 using ImportCommand = SaveToDatabaseCommand;
 
 // Import in the browser of Database, Browse database, in the middle of a
@@ -269,13 +254,13 @@ TEST_F(ImportCommand, TheGamesGoToTheDatabaseAndTheGameInProgressStays) {
   for (wxWindow* child : import.GetChildren())
     if (child->GetId() == kImportRun && dynamic_cast<wxButton*>(child) != nullptr) run = child;
   ASSERT_NE(run, nullptr);
-  DialogsShown dialogs;
+  test::DialogsShown dialogs;
   wxCommandEvent click(wxEVT_BUTTON, kImportRun);
   click.SetEventObject(run);
   run->GetEventHandler()->ProcessEvent(click);
   test::flushGuiEvents();
 
-  EXPECT_TRUE(dialogs.titles.empty()) << dialogs.titles.front();
+  EXPECT_TRUE(dialogs.said.empty()) << dialogs.said.front();
   EXPECT_EQ(import.progressText()->GetLabel(), "6/6");
   EXPECT_EQ(cc::database.count(), 2 + 6);
   EXPECT_EQ(browser->gamesPage()->list().itemCount(), 2 + 6);

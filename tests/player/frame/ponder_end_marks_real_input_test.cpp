@@ -41,6 +41,7 @@
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
+#include "tests/player/frame/session/session.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/positions.h"
@@ -91,16 +92,6 @@ std::vector<std::string> thinkingMenuKeys(const CMainWindow& frame, int command)
   }
   keys.push_back("Return");
   return keys;
-}
-
-std::optional<wxPoint> gameToolCentre(const CMainWindow& frame, int command) {
-  for (const ToolbarKind kind : {ToolbarKind::LargeGame, ToolbarKind::SmallGame}) {
-    const wxToolBar* bar = frame.toolbars().bar(kind);
-    if (bar != nullptr && bar->IsShownOnScreen()) {
-      if (const std::optional<wxPoint> centre = test::toolScreenCentre(*bar, toWxId(command))) return centre;
-    }
-  }
-  return std::nullopt;
 }
 
 // What the marks show after each time the engine has the board drawn: the
@@ -259,7 +250,7 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
         steps.add(name, [&] {
           std::error_code gone;
           std::filesystem::remove(saved, gone);
-          const std::optional<wxPoint> button = gameToolCentre(*frame, kCommandSaveGame);
+          const std::optional<wxPoint> button = session::gameToolCentre(*frame, kCommandSaveGame);
           ASSERT_TRUE(button.has_value());
           clickAt(*button);
         }, [&, st] {
@@ -271,7 +262,7 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
         break;
       case Ending::Load:
         steps.add(name, [&] {
-          const std::optional<wxPoint> button = gameToolCentre(*frame, kCommandLoadGame);
+          const std::optional<wxPoint> button = session::gameToolCentre(*frame, kCommandLoadGame);
           ASSERT_TRUE(button.has_value());
           clickAt(*button);
         }, [&, st] {
