@@ -184,6 +184,12 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
     popups.emplace();
     popups->answerWith(std::move(keys));
   };
+  // The user clicks a drop-down's arrow, or the button beside it.
+  const auto clickToolbar = [frame](int command, bool arrow) {
+    const std::optional<wxPoint> point = dropDownPoint(*frame, command, arrow);
+    ASSERT_TRUE(point.has_value());
+    clickAt(*point);
+  };
   const auto popupDone = [&popups, frame] {
     return test::xdotoolIdle() && popups && !popups->seen().empty() && !frame->toolbars().dropDownShown() &&
            !test::keyboardGrabbed();
@@ -276,26 +282,20 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
   }, [] { return test::xdotoolIdle() && pondering() && cc::gameView().length == 2; }, 60);
 
   steps.add("the languages button while the engine ponders: Spanish", [&] {
-    const std::optional<wxPoint> button = dropDownPoint(*frame, kCommandNextLanguage, false);
-    ASSERT_TRUE(button.has_value());
-    clickAt(*button);
+    clickToolbar(kCommandNextLanguage, false);
   }, [&] { return keysDone() && inLanguage(kSpanish); }, 15);
   fromMenuBar("Preferences, Language, Deutsch while the engine ponders", kCommandLanguageDeutsch,
               [&] { return inLanguage(kGerman); });
   steps.add("the languages drop-down, simplified Chinese while the engine ponders", [&] {
     answerPopups({"Down", "Down", "Down", "Down", "Down", "Return"});
-    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandNextLanguage, true);
-    ASSERT_TRUE(arrow.has_value());
-    clickAt(*arrow);
+    clickToolbar(kCommandNextLanguage, true);
   }, [&] { return popupDone() && inLanguage(kSimplifiedChinese); }, 15);
 
   // A change that comes while a drop-down is shown: its menu stays whole,
   // and the toolbars take the language once it has closed.
   steps.add("the board style drop-down shown", [&] {
     popups.reset();
-    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandBoardStyle, true);
-    ASSERT_TRUE(arrow.has_value());
-    clickAt(*arrow);
+    clickToolbar(kCommandBoardStyle, true);
   }, [&] { return keysDone() && frame->toolbars().dropDownShown() && test::keyboardGrabbed(); });
   steps.add("French chosen while it is shown", [&] {
     wanted = kFrench;
@@ -314,9 +314,7 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
             }, 15);
   steps.add("the board size drop-down shows the sizes in French", [&] {
     answerPopups({"Escape"});
-    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandNextBoardSize, true);
-    ASSERT_TRUE(arrow.has_value());
-    clickAt(*arrow);
+    clickToolbar(kCommandNextBoardSize, true);
   }, [&] {
     if (!popupDone()) return false;
     EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3));
@@ -329,15 +327,11 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
               [&] { return inLanguage(kSimplifiedChinese); });
   steps.add("the board style drop-down shown and closed", [&] {
     answerPopups({"Escape"});
-    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandBoardStyle, true);
-    ASSERT_TRUE(arrow.has_value());
-    clickAt(*arrow);
+    clickToolbar(kCommandBoardStyle, true);
   }, popupDone);
   steps.add("the board size drop-down still shows the sizes in Chinese", [&] {
     answerPopups({"Escape"});
-    const std::optional<wxPoint> arrow = dropDownPoint(*frame, kCommandNextBoardSize, true);
-    ASSERT_TRUE(arrow.has_value());
-    clickAt(*arrow);
+    clickToolbar(kCommandNextBoardSize, true);
   }, [&] {
     if (!popupDone()) return false;
     EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3InChinese));
@@ -346,9 +340,7 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
   });
   steps.add("every window still in simplified Chinese", {}, [&] { return inLanguage(kSimplifiedChinese); });
   steps.add("the languages button: traditional Chinese, the engine still pondering", [&] {
-    const std::optional<wxPoint> button = dropDownPoint(*frame, kCommandNextLanguage, false);
-    ASSERT_TRUE(button.has_value());
-    clickAt(*button);
+    clickToolbar(kCommandNextLanguage, false);
   }, [&] { return keysDone() && inLanguage(kTraditionalChinese); }, 15);
 
   // The session's loop waits below the ponder search: it ends first.
