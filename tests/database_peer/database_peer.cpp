@@ -11,7 +11,6 @@
 //     undelete N        clear the deleted flag of game N of the last list
 //     purge             purge the file
 //     hold              lock the file and keep it until standard input closes
-//     hold-ms MS        lock the file and keep it MS milliseconds
 //     hold-cycle        lock the file; whenever another program waits for it,
 //                       let go and lock it again at once, saying "served" when
 //                       the other had it in between and "taken back" when not;
@@ -463,15 +462,11 @@ bool becomeUser(const char* name) {
 }
 
 // -1 milliseconds: until standard input closes.
-int hold(const std::filesystem::path& path, int milliseconds) {
+int hold(const std::filesystem::path& path) {
   zm::platform::SharedFile file;
   if (!file.open(path, false) || !file.lock(zm::platform::LockKind::Exclusive, {})) return 1;
   std::printf("held\n");
   std::fflush(stdout);
-  if (milliseconds >= 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    return 0;
-  }
   std::string line;
   while (std::getline(std::cin, line)) {
   }
@@ -515,9 +510,7 @@ int main(int argc, char** argv) {
     } else if (step == "purge") {
       std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));
     } else if (step == "hold") {
-      return hold(path, -1);
-    } else if (step == "hold-ms") {
-      return hold(path, std::atoi(arg));
+      return hold(path);
     } else if (step == "hold-cycle") {
       return holdInCycles(path);
     } else if (step == "store-stopping" && i + 3 < argc) {

@@ -19,6 +19,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cc_engine/game/database_session.h"
@@ -266,11 +267,21 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
       EXPECT_EQ(test::fileBytes(path()), bytes);
     }
   }
+  // The other program lets go once this one is seen waiting in line for
+  // it, however slow the machine: a time of holding fixed in advance may
+  // run out before the store has even tried.
   databaseLockWait = std::chrono::seconds(60);
-  ChildProgram brief(DATABASE_PEER_PATH, {name, "hold-ms", "200"});
+  struct stat named{};
+  ASSERT_EQ(::stat(path().c_str(), &named), 0);
+  ChildProgram brief(DATABASE_PEER_PATH, {name, "hold"});
   ASSERT_TRUE(saidHeld(brief));
+  std::thread letsGo([&brief, inode = named.st_ino] {
+    test::eventually([inode] { return test::lockWaitedFor(inode); });
+    brief.closeInput();
+  });
   host.databaseWaits.clear();
   EXPECT_EQ(storeGame("after the wait"), kStored);
+  letsGo.join();
   EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
   EXPECT_EQ(brief.wait(), 0);
   const std::vector<Row> list = rows();
