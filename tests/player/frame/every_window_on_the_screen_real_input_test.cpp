@@ -9,21 +9,33 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/game/search_view.h"
+#include "cc_engine/search/engine_state.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
 #include "player/board/setup_buttons.h"
 #include "player/commands/appearance_commands.h"
 #include "player/commands/command_table.h"
+#include "player/commands/game_file_dialogs.h"
+#include "player/commands/setup_actions.h"
+#include "player/database/database_browser.h"
+#include "player/program/program_host.h"
+#include "player/windows/clock_commands.h"
 #include "player/main_window.h"
 #include "player/program/program_start.h"
 #include "player/text/command_ids.h"
@@ -221,6 +233,39 @@ void post(CMainWindow& frame, int command) {
   frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, toWxId(command)));
 }
 
+// How the user reaches a dialog.
+enum class Reach {
+  Menu,         // its menu command
+  AfterAMove,   // its menu command, once a game of two moves is loaded
+  ShiftedMenu,  // its menu command with Shift held, the same game taken back
+  InSetup,      // its menu command in setup
+  ClockMenu,    // the clock windows' menu
+  Modeless,     // its menu command; it stays open beside the main window
+};
+
+struct DialogRow {
+  const char* name;
+  int command;
+  Reach reach;
+};
+
+// Every dialog the program places itself (the generic "New Game ?" box
+// among them). The toolkit's native message boxes, print and file dialogs
+// are placed by the toolkit and are not here.
+const DialogRow kDialogs[] = {
+    {"About", kCommandAboutZorvan, Reach::Menu},
+    {"Level: Custom", kCommandLevelCustom, Reach::Menu},
+    {"Chess engine configuration", kCommandChessEngineConfiguration, Reach::Menu},
+    {"New Game ?", kCommandNewGame, Reach::Menu},
+    {"Save game: the game information", kCommandSaveGame, Reach::Menu},
+    {"Browse the database", kCommandBrowseDatabase, Reach::Modeless},
+    {"Set time", kClockSetTimeCommand, Reach::ClockMenu},
+    {"Setup: done", kCommandEndSetupPosition, Reach::InSetup},
+    {"Go to move", kCommandGotoMove, Reach::AfterAMove},
+    {"Analyze a game", kCommandAnalyzeAGame, Reach::AfterAMove},
+    {"Automatic replay with Shift: seconds per move", kCommandAutomaticReplay, Reach::ShiftedMenu},
+};
+
 TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryWindowOnTheScreen";
   const char* index = std::getenv(kCaseVariable);
@@ -262,6 +307,7 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     }
     ASSERT_TRUE(s.close());
   }
+  startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
@@ -318,21 +364,123 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     ASSERT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "back at size " << start << ": " << wrong;
   }
 
-  // ---- every dialog, centred on the main window, whole on the work area
-  if (c.dialogs) {
-    std::vector<std::string> runOff;
-    test::DialogAnswer dialogs([&](wxDialog& dialog) {
-      const test::ServerWindow server = test::serverWindowOf(&dialog);
-      if (!workArea().Contains(server.outer()))
-        runOff.push_back(dialog.GetTitle().utf8_string() + " " + text(server.outer()));
+  // ---- every dialog the program shows, as the user reaches it, whole on
+  // the work area, the main window standing where the program put it, then
+  // at the screen's top-left corner and at its bottom-right one
+  {
+    std::string where;
+    bool shiftHeld = false;
+    const auto checkWhole = [&](wxTopLevelWindow& window) {
+      if (shiftHeld) test::xdotool({"keyup", "shift"});
+      shiftHeld = false;
+      // The program may move it once the manager has framed it.
+      test::ServerWindow server;
+      const bool whole = waitFor([&] {
+        server = test::newestServerWindowOf(&window);
+        return server.viewable && !awaitingWindowManager(&window) && workArea().Contains(server.outer());
+      }, 3);
+      EXPECT_TRUE(whole) << window.GetTitle() << " " << text(server.outer()) << " runs off " << text(workArea()) << ", "
+                         << where;
+    };
+    test::DialogAnswer dialogs([&](wxDialog& dialog) { checkWhole(dialog); });
+    // The files the File menu asks for: a game of two moves to load, and one
+    // to save, whose header editor comes before it is written.
+    const std::filesystem::path game = home.path() / "two moves.txt";
+    std::ofstream(game) << "h2e2\nh9g7\n";
+    setFileQuestion([&](CMainWindow&, bool forSaving) {
+      return std::optional<ChosenFile>(ChosenFile{forSaving ? home.path() / "shown.zgf" : game, 0});
     });
-    for (const int command : {kCommandAboutZorvan, kCommandLevelCustom, kCommandChessEngineConfiguration}) {
+    const auto openAndClose = [&](const DialogRow& row) {
+      SCOPED_TRACE(row.name);
       const std::size_t before = dialogs.shown().size();
-      post(*frame, command);
+      switch (row.reach) {
+        case Reach::Menu:
+        case Reach::AfterAMove: post(*frame, row.command); break;
+        case Reach::ShiftedMenu:
+          // A replay starts where the game was taken back to.
+          post(*frame, kCommandTakeBackAll);
+          EXPECT_TRUE(waitFor([] { return cc::gameView().ply == 0; })) << "the moves were not taken back";
+          test::xdotool({"keydown", "shift"});
+          waitFor([] { return test::xdotoolIdle() && wxGetKeyState(WXK_SHIFT); }, 5);
+          shiftHeld = true;
+          post(*frame, row.command);
+          break;
+        case Reach::InSetup:
+          post(*frame, kCommandSetupPosition);
+          ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); })) << "setup did not start";
+          post(*frame, row.command);
+          break;
+        case Reach::ClockMenu:
+          // From each clock that is open, on the window the user clicked.
+          for (const ToolWindow clock : {ToolWindow::Clock, ToolWindow::MiniClock}) {
+            wxTopLevelWindow* w = frame->toolWindows().open(clock);
+            if (w == nullptr || !w->IsShown()) continue;
+            const std::size_t earlier = dialogs.shown().size();
+            w->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, row.command));
+            EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > earlier && !dialogs.showing(); }))
+                << "Set time did not open and close from " << w->GetTitle();
+          }
+          return;
+        case Reach::Modeless: {
+          post(*frame, row.command);
+          wxDialog* browser = nullptr;
+          EXPECT_TRUE(waitFor([&] { return (browser = frame->databaseBrowser().open()) != nullptr && browser->IsShown(); }))
+              << "the browser did not open";
+          if (browser == nullptr) return;
+          checkWhole(*browser);
+          browser->Close();
+          EXPECT_TRUE(waitFor([&] { return frame->databaseBrowser().open() == nullptr; }));
+          return;
+        }
+      }
       EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > before && !dialogs.showing(); }))
-          << "the dialog of " << command << " did not open and close";
+          << "the dialog did not open and close; ply " << cc::gameView().ply << " of " << cc::gameView().length
+          << ", state " << static_cast<int>(cc::searchView().state) << ", replaying " << frame->autoReplay().running
+          << ", setup " << frame->setupMode() << ", shown " << testing::PrintToString(dialogs.shown());
+      if (std::exchange(shiftHeld, false)) test::xdotool({"keyup", "shift"});
+      if (row.reach == Reach::ShiftedMenu && frame->autoReplay().running) post(*frame, row.command);
+      if (row.reach == Reach::InSetup) {
+        cancelSetup(*frame);
+        EXPECT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); }));
+      }
+      waitFor([&] { return !frame->autoReplay().running && cc::searchView().state == cc::StateIdle; });
+    };
+    const wxRect area = workArea();
+    const wxPoint placed = frame->GetPosition();
+    enum class Stands { AsPlaced, TopLeft, BottomRight };
+    for (const Stands stands : {Stands::AsPlaced, Stands::TopLeft, Stands::BottomRight}) {
+      if (stands != Stands::AsPlaced) {
+        // The outer rectangle moved to the corner; the manager's frame is
+        // read back and the move mended once.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+          const wxRect outer = test::serverWindowOf(frame).outer();
+          const wxPoint corner = stands == Stands::TopLeft ? area.GetTopLeft()
+                                                           : area.GetBottomRight() - outer.GetSize() + wxSize(1, 1);
+          frame->Move(frame->GetPosition() + (corner - outer.GetTopLeft()));
+          waitFor([&] { return settled(*frame) && test::serverWindowOf(frame).outer().GetTopLeft() == corner; }, 3);
+        }
+      }
+      const wxRect main = test::serverWindowOf(frame).outer();
+      where = std::string(stands == Stands::AsPlaced ? "main window as placed " : stands == Stands::TopLeft
+                                                                                      ? "main window at the top-left "
+                                                                                      : "main window at the bottom-right ") +
+              text(main);
+      SCOPED_TRACE(where);
+      for (const DialogRow& row : kDialogs) {
+        if (row.reach == Reach::AfterAMove || row.reach == Reach::ShiftedMenu) {
+          // Loaded from the File menu, again where the rows before cleared it.
+          if (cc::gameView().length < 2) {
+            post(*frame, kCommandLoadGame);
+            ASSERT_TRUE(waitFor([] { return cc::gameView().length == 2 && cc::searchView().state == cc::StateIdle; }))
+                << "the game was not loaded";
+          }
+        }
+        openAndClose(row);
+      }
     }
-    EXPECT_TRUE(runOff.empty()) << testing::PrintToString(runOff);
+    setFileQuestion(nullptr);
+    frame->Move(placed);
+    EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "after the dialogs: " << wrong;
   }
 
   // ---- setup at each size: the tool windows keep off its palette and

@@ -331,13 +331,17 @@ struct DialogAnswer::Hook : wxModalDialogHook {
    public:
     Closer(Hook& hook, wxDialog& dialog) : hook_(hook), dialog_(dialog) {}
     void Notify() override {
+      // A check that waits runs the event loop, and with it this timer again.
+      if (checking_) return;
       ++ticks_;
       // A message box is the toolkit's own window, which the dialog object
       // does not see as active: it has the keyboard a moment after it shows.
       const bool box = dynamic_cast<wxMessageDialogBase*>(&dialog_) != nullptr;
       const bool ready = box ? ticks_ >= 10 : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
       if (typedAt_ == 0 && ready) {
+        checking_ = true;
         if (hook_.whileShown) hook_.whileShown(dialog_);
+        checking_ = false;
         typedAt_ = ticks_;
         typeKeys({"Escape"});
         return;
@@ -355,6 +359,7 @@ struct DialogAnswer::Hook : wxModalDialogHook {
     wxDialog& dialog_;
     int ticks_ = 0;
     int typedAt_ = 0;
+    bool checking_ = false;
   };
 
   int Enter(wxDialog* dialog) override {

@@ -73,6 +73,18 @@ ServerWindow serverWindowTitled(const std::string& title) {
   return {};
 }
 
+ServerWindow newestServerWindowOf(const wxTopLevelWindow* window) {
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const std::string title = window->GetTitle().utf8_string();
+  // The manager lists its clients oldest first.
+  const std::vector<unsigned long> clients = windowProperty(DefaultRootWindow(display), "_NET_CLIENT_LIST", 1024);
+  for (auto client = clients.rbegin(); client != clients.rend(); ++client) {
+    const ServerWindow found = clientTitled(display, *client, title);
+    if (found.found) return found;
+  }
+  return {};
+}
+
 wxImage screenImageOf(const wxWindow* window) {
   auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
   const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));

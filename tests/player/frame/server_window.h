@@ -37,6 +37,9 @@ struct ServerWindow {
 };
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window);
+// The same, of the newest window of its title: a dialog titled like a tool
+// window that stands open.
+ServerWindow newestServerWindowOf(const wxTopLevelWindow* window);
 // The same for the window titled `title`, another program's too.
 ServerWindow serverWindowTitled(const std::string& title);
 
