@@ -58,6 +58,18 @@ ServerWindow clientTitled(Display* display, Window client, const std::string& ti
     if (hints.flags & PMinSize) out.minHint = wxSize(hints.min_width, hints.min_height);
     if (hints.flags & PMaxSize) out.maxHint = wxSize(hints.max_width, hints.max_height);
   }
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  for (Window w = focus; w != 0 && w != PointerRoot && w != DefaultRootWindow(display) && !out.focused;) {
+    out.focused = w == client;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) break;
+    if (children != nullptr) XFree(children);
+    w = parent;
+  }
   // What was read of a window that went meanwhile is no window's.
   return gone.failed() ? ServerWindow{} : out;
 }

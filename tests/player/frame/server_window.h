@@ -17,7 +17,8 @@ namespace zm::test {
 // title in the manager's client list), where it stands on the screen, its
 // size, the size hints the program gave the manager, and what the manager
 // says of it: the height of its frame above the client (the title bar; 0
-// until it has framed the window) and whether it is maximised.
+// until it has framed the window), whether it is maximised and whether it
+// holds the keyboard focus.
 struct ServerWindow {
   bool found = false;
   bool viewable = false;
@@ -29,6 +30,9 @@ struct ServerWindow {
   // Whether the manager has published its frame's extents.
   bool framed = false;
   bool maximised = false;
+  // The keyboard focus is in it (itself or a window inside it): keys typed
+  // now go to it.
+  bool focused = false;
 
   // The window with the manager's frame, as the user sees it on the screen.
   wxRect outer() const {

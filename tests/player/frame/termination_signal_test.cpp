@@ -35,6 +35,7 @@
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
+#include "tests/player/frame/file_dialog_keys.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
@@ -134,10 +135,11 @@ bool menuCommand(const std::string& altKey, std::vector<std::string> keys, const
 
 void rightClickAt(wxPoint screen) { test::clickAt(screen, 3); }
 
-// A name typed into the file dialog's name field over what it holds. The
-// field offers to complete it while it is typed: Return waits for that.
+// A name typed into the file dialog's name field over what it holds, once
+// the dialog holds the keyboard. The field offers to complete it while it is
+// typed: Return waits for that.
 bool typeFileName(const std::string& title, const fs::path& path, const std::function<bool()>& done) {
-  if (!waitFor([&] { return shown(title); }, 20)) return false;
+  if (!waitFor([&] { return test::fileDialogTakesKeys(title); }, 20)) return false;
   return tryUntil(
       [&] {
         // Every word after "type" is typed: Return goes apart.

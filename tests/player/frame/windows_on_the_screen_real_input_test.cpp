@@ -35,6 +35,7 @@
 #include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
+#include "tests/player/frame/file_dialog_keys.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
@@ -190,11 +191,10 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     cc::test::Steps steps;
     steps.add("File, Load Game", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
               [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsShown(); });
-    steps.add("the game's path typed", [&] { test::xdotool({"sleep", "1", "type", "--delay", "20", game.string()}); },
-              test::xdotoolIdle);
-    steps.add("Return: the game's information opens", [] { test::typeKeys({"Return"}); }, [&] {
-      return !dialogs.showing() && frame->toolWindows().find<CGameStatusWindow>() != nullptr && settled();
-    });
+    // Return: the game's information opens.
+    test::addFileNameSteps(
+        steps, "the game's path", [&] { return dialogs.showing() ? dialogs.current() : nullptr; }, game.string(),
+        [&] { return !dialogs.showing() && frame->toolWindows().find<CGameStatusWindow>() != nullptr && settled(); });
     ASSERT_TRUE(test::runStepsOnTimer(steps));
     EXPECT_TRUE(waitFor([&] { return settled() && (wrong = windowsOffTheFrame(*frame)).empty(); }))
         << "with the game's information: " << wrong;

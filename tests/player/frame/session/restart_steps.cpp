@@ -28,6 +28,7 @@
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
 #include "player/windows/move_list_window.h"
+#include "tests/player/frame/file_dialog_keys.h"
 #include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/session/session.h"
@@ -144,13 +145,12 @@ void afterARestartAtMedium(const std::filesystem::path& folder, DialogAnswer& di
     script.add("a click on the board before saving " + name, clickRiver, boardFocused);
     script.add("File, Save game for " + name, [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"}); },
                [&] { return open("wxFileDialog"); });
-    script.add("the path typed: " + name, [path = (games / t.name).string()] {
-      test::xdotool({"sleep", "1", "type", "--delay", "20", path});
-    }, test::xdotoolIdle);
     // The header editor, once the manager has placed it, takes a click.
-    script.add("Return", [] { typeKeys({"Return"}); }, [&, t] {
-      return t.header ? open("zm::CGameStatusDialog") && dialogs.current()->IsActive() : dialogs.current() == nullptr;
-    });
+    test::addFileNameSteps(
+        script, "saving " + name, [&] { return open("wxFileDialog") ? dialogs.current() : nullptr; },
+        (games / t.name).string(), [&, t] {
+          return t.header ? open("zm::CGameStatusDialog") && dialogs.current()->IsActive() : dialogs.current() == nullptr;
+        });
     if (t.header) {
       script.add("OK in the header", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); },
                  [&] { return dialogs.current() == nullptr; });
