@@ -5,9 +5,7 @@
 
 #include <wx/dialog.h>
 
-#ifdef __WXGTK__
-#include <dlfcn.h>
-#endif
+#include "platform/gtk_functions.h"
 
 namespace zm {
 
@@ -15,9 +13,7 @@ namespace {
 
 #ifdef __WXGTK__
 
-// GTK is already loaded by wx, which has no call to end a native dialog or a
-// shown menu: the toolkit's functions are looked up in the process, as for
-// the menus' look, so that the build needs no GTK headers of its own.
+// wx has no call to end a native dialog or a shown menu.
 struct ListNode {
   void* data;
   ListNode* next;
@@ -48,7 +44,7 @@ struct Toolkit {
 
 template <typename F>
 void look(F& function, const char* name) {
-  function = reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
+  function = gtkFunction<F>(name);
 }
 
 // Null when the toolkit lacks one of them: then only our own dialogs end.

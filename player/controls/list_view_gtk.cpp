@@ -5,7 +5,7 @@
 
 #include <wx/dataview.h>
 
-#include "player/controls/gtk_functions.h"
+#include "platform/gtk_functions.h"
 
 namespace zm {
 

@@ -2,7 +2,7 @@
 
 #include <wx/menuitem.h>
 
-#include "player/controls/gtk_functions.h"
+#include "platform/gtk_functions.h"
 
 namespace zm {
 

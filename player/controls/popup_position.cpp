@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
-#include "player/controls/gtk_functions.h"
+#include "platform/gtk_functions.h"
 
 namespace zm {
 

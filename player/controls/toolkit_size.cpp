@@ -4,7 +4,7 @@
 
 #include <wx/window.h>
 
-#include "player/controls/gtk_functions.h"
+#include "platform/gtk_functions.h"
 
 namespace zm {
 

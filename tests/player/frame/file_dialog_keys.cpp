@@ -6,7 +6,7 @@
 
 #include <wx/dialog.h>
 
-#include "player/controls/gtk_functions.h"
+#include "platform/gtk_functions.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/support/steps.h"

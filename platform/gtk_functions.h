@@ -1,5 +1,5 @@
 // GTK is already loaded by wx, which has no call for some of what the
-// controls need: its functions are looked up in the process rather than
+// programs need: its functions are looked up in the process rather than
 // linked, so that the build needs no GTK headers of its own.
 #pragma once
 
