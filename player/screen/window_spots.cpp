@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 #include "player/screen/screen_area.h"
 
@@ -105,6 +107,21 @@ bool nearSpot(wxPoint a, wxPoint b) {
   return std::abs(a.x - b.x) < kToolWindowCascadeStep / 2 && std::abs(a.y - b.y) < kToolWindowCascadeStep / 2;
 }
 
+// Whether a taken window stands at `spot`.
+bool heldSpot(wxPoint spot, const std::vector<wxRect>& taken) {
+  return std::any_of(taken.begin(), taken.end(), [&](const wxRect& r) { return nearSpot(r.GetTopLeft(), spot); });
+}
+
+// The steps `i` of a cascade through `from` along one side of the screen
+// that keep a window `length` long on it: from `from` itself where it
+// does not fit.
+std::pair<int, int> stepsAlong(int from, int length, int screenFrom, int room) {
+  const int last = screenFrom + room - length;
+  if (last < screenFrom) return {0, 0};
+  const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  return {-floorDiv(from - screenFrom, kToolWindowCascadeStep), floorDiv(last - from, kToolWindowCascadeStep)};
+}
+
 // How much of `owner` a window at `spot` covers.
 long long coveredArea(const wxRect& owner, const wxRect& spot) {
   const wxRect both = wxRect(owner).Intersect(spot);
@@ -181,12 +198,40 @@ wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& scre
   return best;
 }
 
+std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vector<wxRect>& taken,
+                                      const wxRect& screen, const wxRect& owner) {
+  const auto [left, right] = stepsAlong(from.x, size.x, screen.x, screen.width);
+  const auto [up, down] = stepsAlong(from.y, size.y, screen.y, screen.height);
+  std::optional<wxPoint> best;
+  // Ring out from `from`, the diagonal of the ring first, then covering
+  // least of the owner, then down and right before up and left.
+  std::tuple<int, int, long long, bool, bool> bestRank{};
+  for (int i = left; i <= right; ++i) {
+    for (int j = up; j <= down; ++j) {
+      const wxPoint spot = from + wxSize(i * kToolWindowCascadeStep, j * kToolWindowCascadeStep);
+      if (heldSpot(spot, taken)) continue;
+      const std::tuple<int, int, long long, bool, bool> rank{std::max(std::abs(i), std::abs(j)),
+                                                             std::abs(std::abs(i) - std::abs(j)),
+                                                             coveredArea(owner, wxRect(spot, size)), i < 0, j < 0};
+      if (!best || rank < bestRank) {
+        best = spot;
+        bestRank = rank;
+      }
+    }
+  }
+  return best;
+}
+
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen) {
   if (auto spot = spotBeside(owner, size, taken, screen)) return *spot;
   if (auto spot = spotBelowOrAbove(owner, size, taken, screen)) return *spot;
-  if (auto spot = cascadeSpot(owner, size, taken, screen)) return *spot;
-  return leastCoveringCorner(owner, size, screen);
+  // The cascade and the corner hold no spot of their own for each window:
+  // where another window stands there already, the next free step of a
+  // cascade from the corner.
+  if (auto spot = cascadeSpot(owner, size, taken, screen); spot && !heldSpot(*spot, taken)) return *spot;
+  const wxPoint corner = leastCoveringCorner(owner, size, screen);
+  return unheldSpotNear(corner, size, taken, screen, owner).value_or(corner);
 }
 
 wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& taken, const wxRect& screen) {
@@ -238,10 +283,19 @@ wxRect restoredRect(const wxRect& stored, wxSize leastOuter, const std::vector<w
   // framed it, its least outer size is only a guess.
   const wxRect placed = keptOnScreen(stored, leastOuter, screen);
   // Brought onto this screen, it keeps off the spots of the windows already
-  // open (a corner two stored placements were moved to, say).
-  return offOtherSpots(
+  // open (a corner two stored placements were moved to, say): at the nearest
+  // free step of a cascade through its spot where a step down and right, or
+  // up and left, cannot hold it.
+  const wxRect moved = offOtherSpots(
       wxRect(placed.GetTopLeft(), wxSize(std::min(placed.width, stored.width), std::min(placed.height, stored.height))),
       leastOuter, taken, screen);
+  if (!heldSpot(moved.GetTopLeft(), taken)) return moved;
+  const std::optional<wxPoint> free = unheldSpotNear(moved.GetTopLeft(), moved.GetSize(), taken, screen, wxRect());
+  return free ? wxRect(*free, moved.GetSize()) : moved;
+}
+
+wxPoint spotComingBack(const wxRect& stood, const std::vector<wxRect>& taken, const wxRect& screen) {
+  return restoredRect(stood, stood.GetSize(), taken, screen).GetTopLeft();
 }
 
 }  // namespace zm

@@ -43,8 +43,18 @@ std::optional<wxPoint> cascadeSpot(const wxRect& owner, wxSize size, const std::
 // maximised main window) it keeps off the title and menu bars.
 wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& screen);
 
+// The spot nearest `from` on the grid of cascade steps through it, whole on
+// the screen, where no taken window stands: ring by ring out from `from`,
+// the diagonal step first, then the one covering least of `owner`; none
+// where every step is held.
+std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vector<wxRect>& taken,
+                                      const wxRect& screen, const wxRect& owner);
+
 // The top-left corner for a window of `size`: the first of the steps above
-// that gives one. It always lies on the screen where the window fits on it.
+// that gives one where no taken window stands, else the nearest free step of
+// a cascade from the corner, so that no two windows placed one after the
+// other share a spot. It always lies on the screen where the window fits on
+// it.
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen);
 
@@ -76,5 +86,9 @@ wxSize leastOuterSize(wxSize least, wxSize size, wxSize outer);
 // holds that.
 wxRect restoredRect(const wxRect& stored, wxSize leastOuter, const std::vector<wxRect>& taken,
                     const wxRect& screen);
+// Where a window put aside (hidden) while it had no room comes back, off the
+// spots `taken` of the windows shown meanwhile: where it `stood`, else the
+// nearest free spot, whole on `screen`.
+wxPoint spotComingBack(const wxRect& stood, const std::vector<wxRect>& taken, const wxRect& screen);
 
 }  // namespace zm

@@ -65,7 +65,14 @@ void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow
     if (window == nullptr || window->GetParent() != owner || window->IsIconized()) continue;
     if (!needsWhole && windows.isPutAside(kind)) {
       windows.takeBack(kind);
-      if (!window->IsShown()) window->Show();
+      if (!window->IsShown()) {
+        // Where it stood, unless a window moved off the owner meanwhile
+        // stands there now.
+        const wxRect stood = outerRectOf(*window);
+        const wxPoint spot = spotComingBack(stood, takenBesides(windows, window), screenOf(window));
+        if (spot != stood.GetTopLeft()) window->Move(window->GetPosition() + (spot - stood.GetTopLeft()));
+        window->Show();
+      }
       continue;
     }
     if (!window->IsShown()) continue;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -316,6 +319,136 @@ TEST(ToolWindowSpot, AStoredPlacementAtTheEdgeLeavesRoomForTheFrameTheManagerWil
                                           << " x " << shown.height << ", past the work area's edge";
     if (c.framed) {
       EXPECT_EQ(shown.GetBottom(), workArea.GetBottom()) << "moved further from the edge than it needs";
+    }
+  }
+}
+
+
+// Where a user may leave the main window: at each corner and edge of the
+// screen, and partly off it where the manager lets it go.
+struct OwnerPlace {
+  const char* name;
+  int across, down;  // 0: at the left (top) edge, 1: in the middle, 2: at the right (bottom) edge, 3: a third off it
+};
+const OwnerPlace kOwnerPlaces[] = {
+    {"top-left", 0, 0},     {"top", 1, 0},        {"top-right", 2, 0},    {"right", 2, 1},
+    {"bottom-right", 2, 2}, {"bottom", 1, 2},     {"bottom-left", 0, 2},  {"left", 0, 1},
+    {"off the right", 3, 1}, {"off the bottom", 1, 3}, {"off the bottom-right", 3, 3},
+};
+
+// The owner's left (top) edge for a place along one side of the screen.
+int ownerEdge(int place, int from, int room, int length) {
+  switch (place) {
+    case 0: return from;
+    case 1: return from + std::max(0, (room - length) / 2);
+    case 2: return from + std::max(0, room - length);
+    default: return from + room - length * 2 / 3;
+  }
+}
+
+wxRect ownerAt(const OwnerPlace& place, wxSize size, const wxRect& screen) {
+  return wxRect(wxPoint(ownerEdge(place.across, screen.x, screen.width, size.x),
+                        ownerEdge(place.down, screen.y, screen.height, size.y)),
+                size);
+}
+
+// Empty when every window fitting on the screen stands whole on it and no
+// two stand at one spot (nearer than half a cascade step); else what is wrong.
+std::string spotsWrong(const std::vector<std::optional<wxRect>>& windows, const wxRect& screen) {
+  std::ostringstream wrong;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (!windows[i]) continue;
+    const wxRect& r = *windows[i];
+    if (r.width <= screen.width && r.height <= screen.height && !screen.Contains(r))
+      wrong << "window " << i << " at (" << r.x << ", " << r.y << ") runs off; ";
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!windows[j]) continue;
+      const wxPoint apart = r.GetTopLeft() - windows[j]->GetTopLeft();
+      if (std::abs(apart.x) < kToolWindowCascadeStep / 2 && std::abs(apart.y) < kToolWindowCascadeStep / 2)
+        wrong << "windows " << j << " and " << i << " at one spot (" << r.x << ", " << r.y << "); ";
+    }
+  }
+  return wrong.str();
+}
+
+std::vector<wxRect> shownOf(const std::vector<std::optional<wxRect>>& windows, std::size_t besides) {
+  std::vector<wxRect> shown;
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (i != besides && windows[i]) shown.push_back(*windows[i]);
+  }
+  return shown;
+}
+
+// Every placement pass, with the owner wherever the user left it, on every
+// screen: the tool windows opened one after the other (a start, the Windows
+// menu), the owner grown by a larger board, grown again by setup's palette
+// (a window with no room clear of it put aside), and setup's end bringing
+// the windows put aside back. After each, no two windows stand at one spot,
+// and each stands whole on the screen.
+TEST(ToolWindowSpot, AfterEveryPassNoTwoWindowsStandAtOneSpotWhereverTheOwnerStands) {
+  const std::vector<wxSize> tools = {{632, 354}, {162, 109}, {242, 118}, {197, 104},
+                                     {240, 150}, {415, 364}, {422, 97},  {322, 146}};
+  const Screen screens[] = {
+      {"1024x768", wxRect(0, 0, 1024, 768)},
+      {"1280x800", wxRect(0, 0, 1280, 800)},
+      {"1280x1024 under a panel", wxRect(0, 30, 1280, 994)},
+      {"1600x1200", wxRect(0, 0, 1600, 1200)},
+      {"monitor left of the first", wxRect(-1280, 0, 1280, 1024)},
+      {"2600x2500", wxRect(0, 0, 2600, 2500)},
+  };
+  // The main window at a board size, then at the next, then with setup's
+  // palette; and one filling the screen.
+  struct Growth {
+    wxSize board, larger, setup;
+  };
+  const Growth growths[] = {
+      {{470, 540}, {680, 760}, {730, 760}},
+      {{680, 740}, {990, 1040}, {1083, 1042}},
+      {{420, 500}, {420, 500}, {496, 520}},
+  };
+  for (const Screen& s : screens) {
+    for (const Growth& g : growths) {
+      for (const OwnerPlace& place : kOwnerPlaces) {
+        SCOPED_TRACE(testing::Message() << s.name << ", the owner " << g.board.x << "x" << g.board.y << " at the "
+                                        << place.name);
+        wxRect owner = ownerAt(place, g.board, s.area);
+        std::vector<std::optional<wxRect>> windows;
+        for (const wxSize size : tools) windows.emplace_back(wxRect(freeSpotBeside(owner, size, shownOf(windows, 99), s.area), size));
+        EXPECT_EQ(spotsWrong(windows, s.area), "") << "opened one after the other";
+        // The owner grows from its top-left corner, kept on the screen as
+        // the frame's fit does, and the windows it now covers move off it.
+        const auto grow = [&](wxSize to, bool needsWhole) {
+          const wxRect before = owner;
+          owner = keptOnScreen(wxRect(owner.GetTopLeft(), to), to, s.area);
+          if (!s.area.Contains(before)) owner = ownerAt(place, to, s.area);
+          std::vector<std::optional<wxRect>> putAside(windows.size());
+          for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (!windows[i] || !owner.Intersects(*windows[i]) || (before.Intersects(*windows[i]) && !needsWhole)) continue;
+            const wxPoint spot = freeSpotBeside(owner, windows[i]->GetSize(), shownOf(windows, i), s.area);
+            if (needsWhole && wxRect(spot, windows[i]->GetSize()).Intersects(owner)) {
+              putAside[i] = windows[i];
+              windows[i].reset();
+              continue;
+            }
+            windows[i]->SetPosition(spot);
+          }
+          return putAside;
+        };
+        grow(g.larger, false);
+        EXPECT_EQ(spotsWrong(windows, s.area), "") << "after a larger board";
+        const std::vector<std::optional<wxRect>> putAside = grow(g.setup, true);
+        EXPECT_EQ(spotsWrong(windows, s.area), "") << "in setup";
+        for (const std::optional<wxRect>& w : windows) {
+          if (w) {
+            EXPECT_FALSE(w->Intersects(owner)) << "a window on setup's palette";
+          }
+        }
+        owner = keptOnScreen(wxRect(owner.GetTopLeft(), g.larger), g.larger, s.area);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+          if (putAside[i]) windows[i] = wxRect(spotComingBack(*putAside[i], shownOf(windows, i), s.area), putAside[i]->GetSize());
+        }
+        EXPECT_EQ(spotsWrong(windows, s.area), "") << "after setup";
+      }
     }
   }
 }
