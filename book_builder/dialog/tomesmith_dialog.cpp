@@ -17,6 +17,7 @@
 #include "book_builder/build_hooks.h"
 #include "book_builder/game_collection.h"
 #include "book_builder/dialog/get_folder_dialog.h"
+#include "platform/question/question_box.h"
 #include "platform/replace_file.h"
 #include "resources/resource_icon.h"
 
@@ -180,7 +181,7 @@ void CTomesmithDlg::onCreateBook(wxCommandEvent&) {
   hooks.confirmOverwrite = [this](const std::filesystem::path& book) {
     const wxString question =
         wxString::Format("Overwrite file %s ?", bytesToWx(book.string()));
-    return wxMessageBox(question, "Simple Tomesmith", wxYES_NO, this) == wxYES;
+    return zm::askYesNo(this, question, "Simple Tomesmith");
   };
   buildHooks = std::move(hooks);
 

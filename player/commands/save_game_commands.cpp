@@ -11,7 +11,6 @@
 #include <string_view>
 #include <system_error>
 
-#include <wx/msgdlg.h>
 
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_record_commands.h"
@@ -20,6 +19,7 @@
 #include "cc_engine/records/game_info/game_header_type.h"
 #include "cc_engine/search/search_values.h"
 #include "platform/replace_file.h"
+#include "platform/question/question_box.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/game_file_dialogs.h"
 #include "player/commands/game_formats.h"
@@ -48,7 +48,7 @@ std::int32_t visiblePly = -1;
 bool confirmSave(CMainWindow& frame, const std::filesystem::path& path, bool existed, cc::GameFileForm writer) {
   if (existed) {
     const wxString question = wxString::Format(displayText(txtReplaceExistingFile), fileNameText(path.filename()));
-    if (wxMessageBox(question, kMessageCaption, wxYES_NO | wxICON_QUESTION, &frame) != wxYES) return false;
+    if (!askYesNo(&frame, question, kMessageCaption)) return false;
   }
   if (editsHeaderFirst(writer)) {
     cc::GameHeader edited = cc::gameView().header;

@@ -2,11 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "cc_engine/game/database_session.h"
+#include "platform/question/question_box.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -170,7 +170,7 @@ bool CDatabaseGamesPage::chooseDatabaseFile(std::filesystem::path path) {
 bool CDatabaseGamesPage::resetDatabase() {
   if (!databaseFileOpen()) return false;
   const wxString question = wxString::Format("%s ?", displayText(txtResetDatabase));
-  if (wxMessageBox(question, kDatabaseBoxCaption, wxYES_NO | wxICON_QUESTION, this) != wxYES) return false;
+  if (!askYesNo(this, question, kDatabaseBoxCaption)) return false;
   const ChangeResult done = resetOpenDatabase();
   browser_.afterFileChanged();
   if (done == ChangeResult::Failed) showDatabaseProblem(this, resetFailureText());

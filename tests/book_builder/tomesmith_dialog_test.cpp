@@ -237,7 +237,7 @@ TEST_F(TomesmithDialogTest, AFullDiskKeepsTheOldBookAndSaysWhy) {
   open();
   control<wxTextCtrl>(kWorkDirEdit)->ChangeValue(disk.folder().string());
   wxString message;
-  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxYES), zm::test::ExpectMessage(&message));
+  wxTEST_DIALOG(click(kCreateBookButton), zm::test::ExpectQuestion(wxID_YES), zm::test::ExpectMessage(&message));
   EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Failed);
   EXPECT_EQ(cc::test::fileBytes(book), "old book");
   EXPECT_TRUE(message.Contains(book.string())) << message;
@@ -249,7 +249,7 @@ TEST_F(TomesmithDialogTest, AnsweringNoToTheOverwriteKeepsTheOldBookAndLog) {
   std::ofstream(work_ / "MYBOOK", std::ios::binary) << "old";
   open();
   control<wxTextCtrl>(kLogEdit)->ChangeValue("earlier log\n");
-  wxTEST_DIALOG(click(kCreateBookButton), wxExpectModal<wxMessageDialog>(wxNO));
+  wxTEST_DIALOG(click(kCreateBookButton), zm::test::ExpectQuestion(wxID_NO));
   EXPECT_EQ(dialog_->lastOutcome(), BuildOutcome::Declined);
   EXPECT_EQ(logText(), "earlier log\n");
   std::ifstream in(work_ / "MYBOOK", std::ios::binary);

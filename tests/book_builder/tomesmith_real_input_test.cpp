@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -26,8 +29,10 @@
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
 #include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/steps.h"
@@ -196,6 +201,77 @@ TEST(TomesmithRealInput, SessionOnTheManagersDisplay) {
   EXPECT_EQ(stored.bookDepth, 12);
   clearBookTables();
   fs::current_path(before);
+}
+
+TEST(TomesmithRealInput, TheOverwriteQuestionLeftUnansweredKeepsTheBook) {
+  if (zm::test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  if (!zm::test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
+  zm::test::runInChildUnderWindowManager("TomesmithRealInput.OverwriteQuestionOnTheManagersDisplay", 90);
+}
+
+// "Overwrite file ... ?" asked as Create Book finds the book there, left with
+// Escape and with its close box: neither is a Yes, the older book stays and
+// no build runs.
+TEST(TomesmithRealInput, OverwriteQuestionOnTheManagersDisplay) {
+  if (!zm::test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of TheOverwriteQuestion...";
+  ASSERT_TRUE(zm::test::ensureGuiApp());
+  ASSERT_TRUE(zm::test::waitFor(zm::windowManagerRunning)) << "openbox did not start";
+  const cc::test::GameGuard engine;
+  const cc::test::ZobristTablesGuard keys;
+  cc::test::ensureZobristTables();
+  zm::test::TemporaryConfigHome home;
+  const fs::path work = home.path() / "work";
+  fs::create_directories(work / "Red/Tournament");
+  test::loadGame({"h2e2", "h9g7"});
+  ASSERT_EQ(cc::writeBinaryGame(work / "Red/Tournament/game.egf", cc::defaultGameHeader, 7), 0);
+  ASSERT_TRUE(writeSettings({work.string(), "MYBOOK", 40}));
+  std::ofstream(work / "MYBOOK", std::ios::binary) << "the older book";
+
+  // Should the question be taken for a Yes, the build runs as the program's.
+  TomesmithHost host;
+  cc::installHost(&host);
+  Steps steps;
+  steps.waitWhile([] { return !zm::test::xdotoolIdle(); });
+  zm::test::DialogAnswer dialogs;
+  dialogs.leaveOpen({"bb::CTomesmithDlg", "wxGenericMessageDialog", "wxMessageDialog"});
+  CTomesmithDlg dialog;
+  const auto keysDone = [] { return zm::test::xdotoolIdle(); };
+  const auto asking = [&] { return dynamic_cast<wxMessageDialogBase*>(dialogs.current()) != nullptr; };
+  steps.add("the dialog shown", {}, [&] { return dialog.IsShown() && dialog.IsActive(); });
+  constexpr const char* kCaption = "Simple Tomesmith";
+  for (const zm::test::Leaving& leaving : zm::test::kLeavings) {
+    const std::string name = std::string("Overwrite left with ") + leaving.name;
+    steps.add(name + ": asked", [&] {
+      dialogs.clear();
+      clickAt(screenPointOf(dialog.FindWindow(kCreateBookButton)));
+    }, [&] {
+      const zm::test::ServerWindow box = zm::test::serverWindowTitled(kCaption);
+      return keysDone() && asking() && box.viewable && box.focused && box.frameTop > 0;
+    });
+    steps.add(name + ": left", [&] { leaving.act(kCaption); }, [&] { return keysDone() && !asking(); }, 10);
+    steps.add(name + ": nothing done", {}, [&, name] {
+      EXPECT_EQ(dialog.lastOutcome(), BuildOutcome::Declined) << name;
+      EXPECT_EQ(cc::test::fileBytes(work / "MYBOOK"), "the older book") << name;
+      return !dialog.isBuilding() && dialog.IsActive();
+    });
+  }
+  steps.add("Close from the window manager", [] { zm::test::xdotool({"key", "alt+F4"}); },
+            [&] { return dialog.isClosed(); });
+  {
+    StepTimer timer(steps, [&] {
+      if (asking()) zm::test::typeKeys({"Escape"});
+      else if (!dialog.isBuilding() && dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+  }
+  EXPECT_TRUE(zm::test::waitFor([&] {
+    steps.poll();
+    return steps.finished();
+  }));
+  EXPECT_FALSE(steps.failed());
+  EXPECT_TRUE(zm::test::waitFor(zm::test::xdotoolIdle));
+  cc::installHost(nullptr);
+  clearBookTables();
 }
 
 }  // namespace

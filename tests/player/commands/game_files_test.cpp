@@ -202,9 +202,9 @@ TEST_F(GameFilesTest, AnExistingFileIsReplacedOnlyOnYes) {
   playMoves({"h2e2", "h9g7"});
   const fs::path file = folder() / "old.txt";
   std::ofstream(file) << "keep me";
-  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxNO));
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), test::ExpectQuestion(wxID_NO));
   EXPECT_EQ(contents(file), "keep me");
-  wxTEST_DIALOG(EXPECT_TRUE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(EXPECT_TRUE(saveGameFile(*frame, file)), test::ExpectQuestion(wxID_YES));
   EXPECT_NE(contents(file), "keep me");
 }
 
@@ -240,7 +240,7 @@ TEST_F(GameFilesTest, CancelInTheHeaderEditorWritesNothingAndStillRefreshesTheWi
     cc::gameHeader = header;
     ASSERT_NE(status->field(0)->GetValue().utf8_string(), header.redPlayer);
     if (existed) {
-      wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGame)), wxExpectModal<wxMessageDialog>(wxYES),
+      wxTEST_DIALOG(EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGame)), test::ExpectQuestion(wxID_YES),
                     wxExpectModal<CGameStatusDialog>(wxID_CANCEL));
       EXPECT_EQ(contents(file), "keep me");
     } else {
@@ -548,10 +548,10 @@ TEST_F(GameFilesTest, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     disk.fill();
     wxString message;
     if (editsHeaderFirst(writerFor(file))) {
-      wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+      wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), test::ExpectQuestion(wxID_YES),
                     wxExpectModal<CGameStatusDialog>(wxID_OK), ExpectMessage(&message));
     } else {
-      wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+      wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), test::ExpectQuestion(wxID_YES),
                     ExpectMessage(&message));
     }
     EXPECT_EQ(contents(file), "the user's old game");
@@ -570,7 +570,7 @@ TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
   std::ofstream(file) << "the user's old game";
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   wxString message;
-  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), test::ExpectQuestion(wxID_YES),
                 ExpectMessage(&message));
   EXPECT_EQ(contents(file), "the user's old game");
   EXPECT_TRUE(message.Contains("the file is read-only")) << message;
@@ -580,7 +580,7 @@ TEST_F(GameFilesTest, ReadOnlyFilesAndFailedSyncsAreFailedSaves) {
     errno = EIO;
     return -1;
   });
-  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), wxExpectModal<wxMessageDialog>(wxYES),
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, file)), test::ExpectQuestion(wxID_YES),
                 ExpectMessage(&message));
   EXPECT_EQ(contents(file), "the user's old game");
   EXPECT_TRUE(message.Contains(std::strerror(EIO))) << message;
@@ -597,7 +597,7 @@ TEST_F(GameFilesTest, SavingOntoAPipeIsRefusedWithTheReason) {
   for (const fs::path& target : {pipe, link}) {
     SCOPED_TRACE(target.string());
     wxString message;
-    wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, target)), wxExpectModal<wxMessageDialog>(wxYES),
+    wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, target)), test::ExpectQuestion(wxID_YES),
                   ExpectMessage(&message));
     EXPECT_TRUE(message.Contains(target.string() + "\ncould not be saved: it is not a regular file.")) << message;
     EXPECT_TRUE(fs::is_fifo(pipe));
@@ -616,7 +616,7 @@ TEST_F(GameFilesTest, TheProgramsOwnReasonsAreInTheInterfacesLanguage) {
   fs::resize_file(huge, cc::kXmlFileBytes + 1);
   cc::setLanguage(kFrench);
   wxString message;
-  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, locked)), wxExpectModal<wxMessageDialog>(wxYES),
+  wxTEST_DIALOG(EXPECT_FALSE(saveGameFile(*frame, locked)), test::ExpectQuestion(wxID_YES),
                 ExpectMessage(&message));
   EXPECT_TRUE(message.Contains(" : le fichier est en lecture seule.")) << message;
   wxTEST_DIALOG(loadGameFile(*frame, huge), ExpectMessage(&message));

@@ -40,6 +40,7 @@
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/database/message_box_expectation.h"
 #include "tests/player/dialogs_shown.h"
+#include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
 #include "tests/support/game_guard.h"
@@ -469,9 +470,9 @@ TEST_F(DatabaseBrowser, ImportsAFolderAndResetsOnlyWhenAsked) {
   EXPECT_STREQ(cc::gameHeader.round, "7");  // the game in memory before the import: game 102
 
   const std::string before = test::fileBytes(file);
-  wxTEST_DIALOG(EXPECT_FALSE(browser->gamesPage()->resetDatabase()), wxExpectModal<wxMessageDialog>(wxNO));
+  wxTEST_DIALOG(EXPECT_FALSE(browser->gamesPage()->resetDatabase()), test::ExpectQuestion(wxID_NO));
   EXPECT_EQ(test::fileBytes(file), before);
-  wxTEST_DIALOG(EXPECT_TRUE(browser->gamesPage()->resetDatabase()), wxExpectModal<wxMessageDialog>(wxYES));
+  wxTEST_DIALOG(EXPECT_TRUE(browser->gamesPage()->resetDatabase()), test::ExpectQuestion(wxID_YES));
   EXPECT_EQ(games().itemCount(), 0);
   EXPECT_EQ(fs::file_size(file), cc::kDatabaseHeaderSize);
 }

@@ -26,6 +26,7 @@
 #include <wx/toolbar.h>
 #include <wx/window.h>
 
+#include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/support/steps.h"
 
@@ -213,6 +214,23 @@ class StepTimer : public wxTimer {
 };
 
 }  // namespace
+
+namespace {
+
+// The close box stands at the right end of the title bar, about as wide as
+// the bar is high.
+void clickCloseBox(const std::string& title) {
+  const ServerWindow box = serverWindowTitled(title);
+  const wxRect outer = box.outer();
+  clickAt(wxPoint(outer.GetRight() - box.frameTop / 2 - 2, box.origin.y - box.frameTop / 2));
+}
+
+}  // namespace
+
+const Leaving kLeavings[2] = {
+    {"Escape", [](const std::string&) { typeKeys({"Escape"}); }},
+    {"the close box", clickCloseBox},
+};
 
 bool runStepsOnTimer(cc::test::Steps& steps) {
   StepTimer timer(steps);

@@ -46,6 +46,15 @@ void clickAt(wxPoint screen, int button = 1);
 // Presses and releases the keys, one after the other (X key names).
 void typeKeys(const std::vector<std::string>& keys);
 
+// How a user leaves a question without answering it: Escape typed into it,
+// or the close box of its title bar clicked. `title` is the question's, once
+// the window manager has framed it and made it active.
+struct Leaving {
+  const char* name;
+  void (*act)(const std::string& title);
+};
+extern const Leaving kLeavings[2];
+
 // Runs `dialog` modally; every tenth of a second while it is shown (and the
 // active window, for its first two seconds), `step` runs until it returns true (it clicks a button of
 // the dialog, say). After 30 seconds the dialog is ended by force, which
