@@ -38,6 +38,7 @@
 #include "player/windows/clock_commands.h"
 #include "player/main_window.h"
 #include "player/program/program_start.h"
+#include "player/screen/screen_area.h"
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
@@ -146,18 +147,25 @@ std::vector<Shown> shownToolWindows(const CMainWindow& frame) {
     const wxTopLevelWindow* w = frame.toolWindows().open(static_cast<ToolWindow>(i));
     if (w == nullptr || !w->IsShown()) continue;
     const test::ServerWindow server = test::serverWindowOf(w);
-    if (server.viewable) shown.push_back({w->GetTitle().utf8_string(), server.outer()});
+    // Named with where the program holds it: a spot the X server does not
+    // show it at is the program's own view gone stale.
+    const wxPoint held = outerRectOf(*w).GetTopLeft();
+    if (server.viewable)
+      shown.push_back({w->GetTitle().utf8_string() + " (held at " + std::to_string(held.x) + ", " +
+                           std::to_string(held.y) + ")",
+                       server.outer()});
   }
   return shown;
 }
 
 // Empty when the main window and every shown tool window stand whole on the
 // work area and no two tool windows at one spot; else what is wrong.
-std::string notWhole(const CMainWindow& frame) {
+// The main window may stand partly off where the user put it there.
+std::string notWhole(const CMainWindow& frame, bool mainMayRunOff = false) {
   const wxRect area = workArea();
   std::string wrong;
   const wxRect main = test::serverWindowOf(&frame).outer();
-  if (!area.Contains(main)) wrong += "the main window " + text(main) + " runs off " + text(area) + "; ";
+  if (!area.Contains(main) && !mainMayRunOff) wrong += "the main window " + text(main) + " runs off " + text(area) + "; ";
   const std::vector<Shown> shown = shownToolWindows(frame);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (!area.Contains(shown[i].outer)) wrong += shown[i].name + " " + text(shown[i].outer) + " runs off; ";
@@ -486,13 +494,10 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
   // ---- setup at each size: the tool windows keep off its palette and
   // buttons, and are whole on the work area again after it
   test::PopupAnswer popups;
-  for (const int size : c.setupSizes) {
-    if (size == 0) continue;
-    SCOPED_TRACE("setup at size " + std::to_string(size));
-    ASSERT_TRUE(boardSizeOffered(*frame, size));
-    frame->settings().boardSize = size;
-    relayoutGrowingBoard(*frame);
-    ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }));
+  bool mainMayRunOff = false;
+  // Setup started from the board's menu and left by its Cancel button, the
+  // main window standing where it was put.
+  const auto setupAndBack = [&] {
     popups.answerWith({"Down", "Return"});
     // The board's menu, from a square no tool window stands over.
     std::optional<wxPoint> square;
@@ -503,15 +508,29 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
         if (std::none_of(shown.begin(), shown.end(), [&](const Shown& w) { return w.outer.Contains(at); })) square = at;
       }
     }
-    ASSERT_TRUE(square.has_value()) << "tool windows cover the whole board";
-    clickAt(*square, 3);
+    if (square && !mainMayRunOff) {
+      clickAt(*square, 3);
+    } else {
+      // A tool window stored larger than the screen covers the whole board,
+      // or the main window stands partly off the screen, where the board's
+      // menu was not seen to start setup: setup from its menu command.
+      popups.answerWith({});
+      post(*frame, kCommandSetupPosition);
+    }
     ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); })) << "setup did not start";
-    EXPECT_TRUE(holds(*frame, wrong, [&] { return onSetupsControls(*frame) + notWhole(*frame); }))
+    // Setup's palette lies inside the main window: where the user left the
+    // main window partly off the screen, so may the palette.
+    EXPECT_TRUE(holds(*frame, wrong, [&] { return onSetupsControls(*frame) + notWhole(*frame, mainMayRunOff); }))
         << "in setup: " << wrong;
     const PixelRect cancel = setupButtonBox(canvas.geometry(), SetupButton::CancelSetup);
-    clickAt(screenPointOf(&canvas, wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2)));
+    const wxPoint cancelAt = screenPointOf(&canvas, wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2));
+    if (workArea().Contains(cancelAt)) {
+      clickAt(cancelAt);
+    } else {
+      cancelSetup(*frame);
+    }
     ASSERT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); })) << "setup's Cancel did nothing";
-    EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "after setup: " << wrong;
+    EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); })) << "after setup: " << wrong;
     int open = 0, shown = 0;
     for (int i = 0; i < kToolWindowCount; ++i) {
       const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
@@ -519,6 +538,94 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
       shown += w != nullptr && w->IsShown();
     }
     EXPECT_EQ(shown, open) << "a tool window did not come back after setup";
+  };
+  for (const int size : c.setupSizes) {
+    if (size == 0) continue;
+    SCOPED_TRACE("setup at size " + std::to_string(size));
+    ASSERT_TRUE(boardSizeOffered(*frame, size));
+    frame->settings().boardSize = size;
+    relayoutGrowingBoard(*frame);
+    ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }));
+    setupAndBack();
+  }
+
+  // ---- the main window where a user leaves it: at each corner of the work
+  // area, at its bottom and right edges, and partly off its bottom-right
+  // corner where the manager lets it go. From there each step that places
+  // the tool windows: a window opened from the Windows menu at its first
+  // spot, a larger board and back, setup and its end. After each, no two
+  // tool windows at one spot, each whole on the work area, none on setup's
+  // palette.
+  {
+    const wxRect area = workArea();
+    // The largest size the screen holds with setup's palette, and another.
+    int largest = kSmallestBoardSize;
+    for (int size = kSmallestBoardSize; size <= 3; ++size) {
+      if (boardSizeOffered(*frame, size)) largest = size;
+    }
+    const int other = largest > kSmallestBoardSize ? largest - 1 : largest;
+    const struct {
+      const char* name;
+      int across, down;  // 0: at the left (top) edge, 1: the middle, 2: the right (bottom) edge, 3: a third off
+    } places[] = {{"top-left", 0, 0},      {"top-right", 2, 0}, {"bottom-left", 0, 2}, {"bottom-right", 2, 2},
+                  {"bottom", 1, 2},        {"right", 2, 1},     {"partly off the bottom-right", 3, 3}};
+    const auto edge = [](int place, int from, int room, int length) {
+      return place == 0 ? from : place == 1 ? from + std::max(0, (room - length) / 2)
+                               : place == 2 ? from + std::max(0, room - length)
+                                            : from + room - length * 2 / 3;
+    };
+    std::string where;
+    const auto putMain = [&](const auto& place) {
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        const wxRect outer = test::serverWindowOf(frame).outer();
+        const wxPoint to(edge(place.across, area.x, area.width, outer.width),
+                         edge(place.down, area.y, area.height, outer.height));
+        frame->Move(frame->GetPosition() + (to - outer.GetTopLeft()));
+        waitFor([&] { return settled(*frame) && test::serverWindowOf(frame).outer().GetTopLeft() == to; }, 3);
+      }
+      mainMayRunOff = !area.Contains(test::serverWindowOf(frame).outer());
+      where = std::string("the main window at the ") + place.name + " " + text(test::serverWindowOf(frame).outer());
+    };
+    // The first open tool window of these, closed and opened again by the
+    // Windows menu's command as never placed: it goes to its first spot.
+    const ToolWindow reopened[] = {ToolWindow::MiniClock, ToolWindow::Clock, ToolWindow::Log, ToolWindow::Thinking};
+    for (const auto& place : places) {
+      frame->settings().boardSize = largest;
+      relayoutGrowingBoard(*frame);
+      ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, largest); }));
+      putMain(place);
+      SCOPED_TRACE(where);
+      for (const ToolWindow kind : reopened) {
+        wxTopLevelWindow* w = frame->toolWindows().open(kind);
+        if (w == nullptr || !w->IsShown()) continue;
+        w->Close();
+        ASSERT_TRUE(waitFor([&] { return !frame->toolWindows().isOpen(kind) && settled(*frame); }));
+        {
+          CProfileStore s;
+          ASSERT_TRUE(s.open(kPlayerProgramKey));
+          s.writeString(kPlacementSection, toolWindowRow(kind).placement, "");
+          ASSERT_TRUE(s.close());
+        }
+        post(*frame, toolWindowRow(kind).command);
+        ASSERT_TRUE(waitFor([&] { return frame->toolWindows().isOpen(kind) && settled(*frame); }))
+            << "the Windows menu did not open it";
+        EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); }))
+            << "opened from the Windows menu: " << wrong;
+        break;
+      }
+      if (other != largest) {
+        for (const int size : {other, largest}) {
+          frame->settings().boardSize = size;
+          relayoutGrowingBoard(*frame);
+          ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }));
+          EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); }))
+              << "at board size " << size << ": " << wrong;
+        }
+        putMain(place);
+      }
+      setupAndBack();
+    }
+    mainMayRunOff = false;
   }
 
   // ---- the main window's placement is stored where it stood, on this screen
