@@ -46,6 +46,7 @@
 #include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
+#include "tests/player/frame/session/session.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 
@@ -225,18 +226,6 @@ std::string onSetupsControls(const CMainWindow& frame) {
   return wrong;
 }
 
-int windowsMenuPlace(CMainWindow& frame, int command) {
-  wxMenu* menu = nullptr;
-  frame.GetMenuBar()->FindItem(toWxId(command), &menu);
-  if (menu == nullptr) return -1;
-  int place = 0;
-  for (const wxMenuItem* item : menu->GetMenuItems()) {
-    if (item->GetId() == toWxId(command)) return place;
-    if (!item->IsSeparator() && item->IsEnabled()) ++place;
-  }
-  return -1;
-}
-
 void post(CMainWindow& frame, int command) {
   frame.GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, toWxId(command)));
 }
@@ -338,7 +327,7 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     for (const int command : {kCommandMiniClock, kCommandGameStatus}) {
       ASSERT_TRUE(activateFrame());
       std::vector<std::string> keys = {"key", "alt+w", "sleep", "0.8", "key", "--delay", "150"};
-      keys.insert(keys.end(), static_cast<std::size_t>(std::max(windowsMenuPlace(*frame, command), 0)), "Down");
+      keys.insert(keys.end(), static_cast<std::size_t>(std::max(session::windowsMenuPlace(*frame, command), 0)), "Down");
       keys.push_back("Return");
       test::xdotool(keys);
       ASSERT_TRUE(waitFor([&] {
