@@ -7,7 +7,12 @@
 namespace cc::test {
 
 void Steps::add(std::string name, std::function<void()> act, std::function<bool()> done, int seconds) {
-  steps_.push_back({std::move(name), std::move(act), std::move(done), seconds, false});
+  steps_.push_back({std::move(name), std::move(act), std::move(done), seconds, false, {}});
+}
+
+void Steps::add(std::string name, std::function<void()> act, std::function<bool()> done,
+                std::function<std::string()> seen, int seconds) {
+  steps_.push_back({std::move(name), std::move(act), std::move(done), seconds, false, std::move(seen)});
 }
 
 std::chrono::seconds Steps::bound() const {
@@ -50,6 +55,7 @@ bool Steps::advance() {
 
 void Steps::fail(const Step& step) {
   ADD_FAILURE() << "step \"" << step.name << "\" did not come about"
+                << (step.seen ? " (" + step.seen() + ")" : std::string())
                 << (describe_ ? "; " + describe_() : std::string());
   failed_ = true;
   at_ = steps_.size();

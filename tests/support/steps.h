@@ -23,6 +23,10 @@ class Steps {
   explicit Steps(Lines lines = Lines::Plain) : lines_(lines) {}
 
   void add(std::string name, std::function<void()> act, std::function<bool()> done, int seconds = 30);
+  // A step whose failure also tells what it saw instead of what it waited
+  // for (the text a field held): what went wrong, not only where.
+  void add(std::string name, std::function<void()> act, std::function<bool()> done, std::function<std::string()> seen,
+           int seconds = 30);
   // What the failure of a step reports of the program, after its name.
   void describeWith(std::function<std::string()> describe) { describe_ = std::move(describe); }
   // While this holds a begun step waits, its bound passed or not, and its
@@ -56,6 +60,7 @@ class Steps {
     std::function<bool()> done;  // what shows that it worked
     int seconds = 30;
     bool begun = false;
+    std::function<std::string()> seen;
   };
   void fail(const Step& step);
 

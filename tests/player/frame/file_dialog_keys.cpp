@@ -1,5 +1,7 @@
 #include "tests/player/frame/file_dialog_keys.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +36,20 @@ std::string titleOf(const wxDialog& dialog) {
   return text != nullptr ? text : "";
 }
 
+// The focused field's text as the log of a failure gives it, with the part
+// that stands selected (a completion the field offers).
+std::string fieldAsSeen(const wxDialog& dialog) {
+  static const auto bounds = gtkFunction<int (*)(void*, int*, int*)>("gtk_editable_get_selection_bounds");
+  const std::optional<std::string> field = fileDialogField(dialog);
+  if (!field) return "no text field in the focus";
+  int start = 0, end = 0;
+  std::string seen = "\"" + *field + "\"";
+  if (bounds(focusWidget(dialog), &start, &end) != 0) {
+    seen += " (characters " + std::to_string(start) + " to " + std::to_string(end) + " selected)";
+  }
+  return seen;
+}
+
 bool takesKeys(const wxDialog* dialog) {
   return dialog != nullptr && dialog->IsShown() && focusWidget(*dialog) != nullptr &&
          fileDialogTakesKeys(titleOf(*dialog));
@@ -58,18 +74,53 @@ std::optional<std::string> fileDialogField(const wxDialog& dialog) {
 
 void addFileNameSteps(cc::test::Steps& steps, const std::string& what, std::function<wxDialog*()> dialog,
                       const std::string& path, std::function<bool()> done) {
-  steps.add(what + ": the file dialog takes keys", {}, [dialog] { return takesKeys(dialog()); });
-  steps.add(what + ": the path typed", [dialog, path] {
+  // The path as typed, again if the field settles on another text: the
+  // field completes a name as it is typed, from a folder it reads in the
+  // background, and a loaded machine can lose a key. What it went through
+  // is kept for the failure.
+  struct Typing {
+    std::vector<std::string> held;  // each text the field held, once in turn
+    std::chrono::steady_clock::time_point since;
+    int again = 0;
+  };
+  auto typing = std::make_shared<Typing>();
+  const auto typePath = [path](bool overText) {
     // A name field takes the path over the name it proposes; a file list
     // opens its location field on the path's first "/".
     std::vector<std::string> keys;
-    if (fileDialogField(*dialog())) keys = {"key", "ctrl+a"};
+    if (overText) keys = {"key", "ctrl+a"};
     keys.insert(keys.end(), {"type", "--delay", "20", path});
     xdotool(keys);
-  }, [dialog, path] {
-    const wxDialog* shown = dialog();
-    return xdotoolIdle() && takesKeys(shown) && fileDialogField(*shown) == path;
-  });
+  };
+  steps.add(what + ": the file dialog takes keys", {}, [dialog] { return takesKeys(dialog()); });
+  steps.add(
+      what + ": the path typed", [dialog, typePath] { typePath(fileDialogField(*dialog()).has_value()); },
+      [dialog, path, typing, typePath] {
+        const wxDialog* shown = dialog();
+        if (!xdotoolIdle() || !takesKeys(shown)) return false;
+        const std::optional<std::string> field = fileDialogField(*shown);
+        if (field == path) return true;
+        // The keys typed can still be on their way to the field: it is
+        // mended only once it has held the same text for a second.
+        const auto now = std::chrono::steady_clock::now();
+        const std::string text = fieldAsSeen(*shown);
+        if (typing->held.empty() || typing->held.back() != text) {
+          typing->held.push_back(text);
+          typing->since = now;
+          return false;
+        }
+        if (now - typing->since < std::chrono::seconds(1) || typing->again >= 3) return false;
+        ++typing->again;
+        typing->since = now;
+        typePath(field.has_value());
+        return false;
+      },
+      [typing] {
+        if (typing->held.empty()) return std::string("the dialog never held the keyboard once the keys were typed");
+        std::string seen = "the field held";
+        for (const std::string& text : typing->held) seen += (&text == &typing->held.front() ? " " : ", then ") + text;
+        return seen + "; typed again " + std::to_string(typing->again) + " times";
+      });
   steps.add(what + ": Return", [] { typeKeys({"Return"}); }, std::move(done));
 }
 

@@ -27,8 +27,10 @@ std::optional<std::string> fileDialogField(const wxDialog& dialog);
 
 // Adds to `steps` the path typed into the file dialog that `dialog` gives
 // (null while none shows) and Return: the typing begins once the dialog
-// takes keys, over the name the field proposes; Return goes once the field
-// holds the whole path; the last step holds until `done`.
+// takes keys, over the name the field proposes, and is done again (at most
+// three times) while the field settles on another text, a completion or a
+// lost key; Return goes once the field holds the whole path; the last step
+// holds until `done`. A failure tells the texts the field held.
 void addFileNameSteps(cc::test::Steps& steps, const std::string& what, std::function<wxDialog*()> dialog,
                       const std::string& path, std::function<bool()> done);
 
