@@ -1,6 +1,7 @@
 #include "tests/player/frame/file_dialog_keys.h"
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -100,8 +101,9 @@ void addFileNameSteps(cc::test::Steps& steps, const std::string& what, std::func
         if (!xdotoolIdle() || !takesKeys(shown)) return false;
         const std::optional<std::string> field = fileDialogField(*shown);
         if (field == path) return true;
-        // The keys typed can still be on their way to the field: it is
-        // mended only once it has held the same text for a second.
+        // The keys typed can still be on their way to the field (a loaded
+        // server takes them well after xdotool has ended): it is mended
+        // only once it has held the same text for three seconds.
         const auto now = std::chrono::steady_clock::now();
         const std::string text = fieldAsSeen(*shown);
         if (typing->held.empty() || typing->held.back() != text) {
@@ -109,8 +111,9 @@ void addFileNameSteps(cc::test::Steps& steps, const std::string& what, std::func
           typing->since = now;
           return false;
         }
-        if (now - typing->since < std::chrono::seconds(1) || typing->again >= 3) return false;
+        if (now - typing->since < std::chrono::seconds(3) || typing->again >= 3) return false;
         ++typing->again;
+        std::fprintf(stderr, "[   STEP   ] typed again: the field held %s\n", text.c_str());
         typing->since = now;
         typePath(field.has_value());
         return false;
