@@ -31,13 +31,14 @@ struct Toolkit {
   void* (*childOf)(void* bin) = nullptr;
   int (*visible)(void* widget) = nullptr;
   void (*cancelMenu)(void* menuShell) = nullptr;
+  void (*hide)(void* widget) = nullptr;
   void* (*grabbed)() = nullptr;
   void* (*toplevelOf)(void* widget) = nullptr;
   void (*respond)(void* dialog, int response) = nullptr;
 
   bool complete() const {
     return listToplevels && freeList && isA && binType && menuType && dialogType && childOf && visible &&
-           cancelMenu && grabbed && toplevelOf && respond;
+           cancelMenu && hide && grabbed && toplevelOf && respond;
   }
   bool is(void* widget, TypeId (*type)()) const { return widget != nullptr && isA(widget, type()) != 0; }
 };
@@ -60,6 +61,7 @@ const Toolkit* toolkit() {
     look(t.childOf, "gtk_bin_get_child");
     look(t.visible, "gtk_widget_get_visible");
     look(t.cancelMenu, "gtk_menu_shell_cancel");
+    look(t.hide, "gtk_widget_hide");
     look(t.grabbed, "gtk_grab_get_current");
     look(t.toplevelOf, "gtk_widget_get_toplevel");
     look(t.respond, "gtk_dialog_response");
@@ -73,14 +75,22 @@ const Toolkit* toolkit() {
 constexpr int kResponseCancel = -6;
 
 // A menu shown on the screen: each stands in a popup window of its own,
-// which is hidden when the menu goes.
-void* firstShownMenu(const Toolkit& gtk) {
-  void* found = nullptr;
+// which is hidden when the menu goes. A visible menu whose window is hidden
+// is a popup whose grab was refused: its loop waits for the menu to hide.
+struct ShownMenu {
+  void* menu = nullptr;
+  bool onScreen = false;
+};
+
+ShownMenu firstShownMenu(const Toolkit& gtk) {
+  ShownMenu found;
   ListNode* toplevels = gtk.listToplevels();
-  for (ListNode* at = toplevels; at != nullptr && found == nullptr; at = at->next) {
-    if (!gtk.is(at->data, gtk.binType) || gtk.visible(at->data) == 0) continue;
+  for (ListNode* at = toplevels; at != nullptr && found.menu == nullptr; at = at->next) {
+    if (!gtk.is(at->data, gtk.binType)) continue;
     void* child = gtk.childOf(at->data);
-    if (gtk.is(child, gtk.menuType)) found = child;
+    if (!gtk.is(child, gtk.menuType)) continue;
+    const bool onScreen = gtk.visible(at->data) != 0;
+    if (onScreen || gtk.visible(child) != 0) found = {child, onScreen};
   }
   gtk.freeList(toplevels);
   return found;
@@ -94,9 +104,12 @@ bool cancelShownMenus(const Toolkit& gtk) {
   // A cancelled menu hides at once, with the submenus it opened: the next
   // one found is another. The bound only guards a menu that will not hide.
   for (int guard = 0; guard < 32; ++guard) {
-    void* menu = firstShownMenu(gtk);
-    if (menu == nullptr) break;
-    gtk.cancelMenu(menu);
+    const ShownMenu shown = firstShownMenu(gtk);
+    if (shown.menu == nullptr) break;
+    if (shown.onScreen)
+      gtk.cancelMenu(shown.menu);
+    else
+      gtk.hide(shown.menu);
     cancelled = true;
   }
   return cancelled;

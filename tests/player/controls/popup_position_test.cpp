@@ -1,0 +1,132 @@
+// A popup's size is measured before it pops up, and the measure leaves the
+// menu as it found it: the popup takes a visible menu for one that popped
+// up, and one whose pointer and keyboard grab another program refused would
+// wait for its close for ever, with nothing shown, and hold the program's
+// end on a termination signal.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include "platform/gtk_functions.h"
+#include "platform/termination/modal_loops.h"
+#include "player/controls/popup_position.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/player/gui_app.h"
+
+namespace zm {
+namespace {
+
+TEST(PopupMenuSize, MeasuresTheMenuAndLeavesItHidden) {
+  ASSERT_TRUE(test::ensureGuiApp());
+  const auto visible = gtkFunction<int (*)(void*)>("gtk_widget_get_visible");
+  ASSERT_NE(visible, nullptr);
+  wxMenu menu;
+  menu.Append(wxID_HIGHEST + 1, "Pause");
+  menu.Append(wxID_HIGHEST + 2, "Set time");
+  ASSERT_EQ(visible(menu.m_menu), 0);
+  const wxSize size = popupMenuSize(menu);
+  EXPECT_GT(size.x, 0);
+  EXPECT_GT(size.y, 0);
+  EXPECT_EQ(visible(menu.m_menu), 0) << "the menu reads as popped up before it is";
+}
+
+// Another program holding the keyboard, as a screen locker or a window
+// manager's own key binding does for a while.
+class KeyboardHeldElsewhere {
+ public:
+  KeyboardHeldElsewhere() {
+    open_ = reinterpret_cast<void* (*)(const char*)>(::dlsym(RTLD_DEFAULT, "XOpenDisplay"));
+    close_ = reinterpret_cast<int (*)(void*)>(::dlsym(RTLD_DEFAULT, "XCloseDisplay"));
+    const auto root = reinterpret_cast<unsigned long (*)(void*)>(::dlsym(RTLD_DEFAULT, "XDefaultRootWindow"));
+    const auto grab = reinterpret_cast<int (*)(void*, unsigned long, int, int, int, unsigned long)>(
+        ::dlsym(RTLD_DEFAULT, "XGrabKeyboard"));
+    const auto sync = reinterpret_cast<int (*)(void*, int)>(::dlsym(RTLD_DEFAULT, "XSync"));
+    if (!open_ || !close_ || !root || !grab || !sync || (display_ = open_(nullptr)) == nullptr) return;
+    // GrabModeAsync, CurrentTime; GrabSuccess is 0.
+    held_ = grab(display_, root(display_), 0, 1, 1, 0) == 0;
+    sync(display_, 0);
+  }
+  ~KeyboardHeldElsewhere() {
+    if (display_ != nullptr) close_(display_);
+  }
+  bool held() const { return held_; }
+
+ private:
+  void* (*open_)(const char*) = nullptr;
+  int (*close_)(void*) = nullptr;
+  void* display_ = nullptr;
+  bool held_ = false;
+};
+
+TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
+  ASSERT_TRUE(test::ensureGuiApp());
+  const auto hide = gtkFunction<void (*)(void*)>("gtk_widget_hide");
+  ASSERT_NE(hide, nullptr);
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(100, 100), wxSize(200, 120));
+  frame->Show();
+  ASSERT_TRUE(test::waitFor([&] {
+    wxYield();
+    return frame->IsShownOnScreen();
+  }));
+  wxMenu menu;
+  menu.Append(wxID_HIGHEST + 1, "Pause");
+  const KeyboardHeldElsewhere keyboard;
+  ASSERT_TRUE(keyboard.held());
+  // Lets a popup that waits for a menu never shown go, so that the test
+  // fails instead of hanging.
+  bool waitedForNothing = false;
+  wxTimer rescue;
+  rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    waitedForNothing = true;
+    hide(menu.m_menu);
+  });
+  rescue.StartOnce(5000);
+  popupMenuCentredOnMouse(*frame, menu);
+  rescue.Stop();
+  EXPECT_FALSE(waitedForNothing) << "the popup waited for a menu the toolkit never showed";
+  frame->Destroy();
+}
+
+// A popup whose menu stands visible though the toolkit refused to pop it up
+// (as a menu measured and left visible before did) waits for the menu to
+// hide: the ticks of a termination signal let it go too.
+TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
+  ASSERT_TRUE(test::ensureGuiApp());
+  const auto show = gtkFunction<void (*)(void*)>("gtk_widget_show");
+  const auto hide = gtkFunction<void (*)(void*)>("gtk_widget_hide");
+  ASSERT_TRUE(show != nullptr && hide != nullptr);
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(100, 100), wxSize(200, 120));
+  frame->Show();
+  ASSERT_TRUE(test::waitFor([&] {
+    wxYield();
+    return frame->IsShownOnScreen();
+  }));
+  wxMenu menu;
+  menu.Append(wxID_HIGHEST + 1, "Pause");
+  show(menu.m_menu);
+  const KeyboardHeldElsewhere keyboard;
+  ASSERT_TRUE(keyboard.held());
+  ModalLoops loops;
+  wxTimer ticks;
+  ticks.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loops.endInnermost(frame); });
+  ticks.Start(50);
+  bool waitedForNothing = false;
+  wxTimer rescue;
+  rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    waitedForNothing = true;
+    hide(menu.m_menu);
+  });
+  rescue.StartOnce(5000);
+  frame->PopupMenu(&menu, 10, 10);
+  rescue.Stop();
+  ticks.Stop();
+  EXPECT_FALSE(waitedForNothing) << "the ticks left the popup waiting for a menu never shown";
+  frame->Destroy();
+}
+
+}  // namespace
+}  // namespace zm
