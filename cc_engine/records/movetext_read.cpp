@@ -4,6 +4,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/comment_text.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/move_order.h"
 #include "cc_engine/records/move_text_parse.h"
@@ -179,23 +180,13 @@ class MovetextReader {
     return false;
   }
 
-  // Whether a remark holds a move number beyond the game's next ply: the
-  // file's own moves then lie inside it, behind a "{" that a stray "}"
-  // closed.
-  bool holdsLaterNumber(std::string_view text) const {
-    MovetextScanner scan(text);
-    for (MovetextToken t = scan.next(); t.piece != MovetextPiece::End; t = scan.next())
-      if (t.piece == MovetextPiece::Number && order_.isLater(t.number)) return true;
-    return false;
-  }
-
   std::string at() const { return " at move " + std::to_string(order_.placeNumber()); }
 
   void remark(const MovetextToken& token) {
     if (!order_.mayRead()) return;
-    if (!token.closed) return neverClosed("the remark \"{\"", token.text);
-    if (holdsLaterNumber(token.text))
-      order_.hidden("the remark \"{\"" + at() + " holds later numbered moves", false);
+    // What a closed remark holds is the writer's text, never the game's
+    // moves: a place lost inside one shows in the file's next number.
+    if (!token.closed) neverClosed("the remark \"{\"", token.text);
   }
 
   // A remark or variation that nothing closes ends with its line. When the
@@ -209,20 +200,13 @@ class MovetextReader {
 
   void comment(const MovetextToken& token) {
     if (!order_.mayRead()) return;
-    // Lines of a comment are kept with CR LF between them.
-    std::string text;
-    for (std::size_t i = 0; i < token.text.size() && text.size() < kTextCommentBytes; ++i) {
-      if (token.text[i] == '\r' && i + 1 < token.text.size() && token.text[i + 1] == '\n') continue;
-      if (token.text[i] == '\n') text += '\r';
-      text += token.text[i];
-    }
+    // The comment comes back as it was written: its own line ends, and the
+    // comment marks the writer kept apart from its own (wxf_game.h).
+    std::string text = unescapeCommentText(token.text);
     if (text.size() > kTextCommentBytes) text.resize(kTextCommentBytes);
     setMoveComment(gamePly, text.c_str());
     const std::string comment = "the comment \"/*\"" + at();
-    if (token.closed) {
-      if (holdsLaterNumber(token.text)) order_.hidden(comment + " holds later numbered moves", false);
-      return;
-    }
+    if (token.closed) return;
     // One that nothing closes runs to the end of the text; one that a later
     // comment's opening follows ends with its line.
     const bool atEnd = scanner_.rest().empty();

@@ -24,10 +24,20 @@ std::string_view skipBlanks(std::string_view s) {
   return s;
 }
 
-// One "name;rating;..." value of the RED and BLACK lines.
+// One "name;rating;..." value of the RED and BLACK lines. A value in the
+// form this program writes, "name;rating;;" or "name;;;", keeps a ";" that
+// the user typed in the name: the rating is then the last field before ";;".
 void readPlayer(std::string_view rest, char (&name)[kHeaderTextSize],
                 char (&rating)[kHeaderTextSize]) {
   rest = skipBlanks(rest);
+  if (rest.ends_with(";;")) {
+    const std::string_view fields = rest.substr(0, rest.size() - 2);
+    if (const std::size_t last = fields.rfind(';'); last != std::string_view::npos) {
+      copyToField(name, fields.substr(0, last));
+      copyToField(rating, skipBlanks(fields.substr(last + 1)));
+      return;
+    }
+  }
   const std::size_t semicolon = rest.find(';');
   copyToField(name, rest.substr(0, semicolon));
   if (semicolon == std::string_view::npos) return;
@@ -59,9 +69,10 @@ class WxfLines {
   bool readKeyword(std::string_view line) {
     auto is = [&](std::string_view keyword) { return line.starts_with(keyword); };
     auto rest = [&](std::string_view keyword) { return skipBlanks(line.substr(keyword.size())); };
-    if (is("FORMAT") || is("<PRE>") || is("\"") || is("GAME") || is("TIME")) return true;
+    if (is("FORMAT") || is("<PRE>") || is("\"") || is("GAME")) return true;
+    if (is("TIME")) return copyToField(gameHeader.gameSpeed, rest("TIME")), true;
     if (is("EVENT")) return copyToField(gameHeader.event, rest("EVENT")), true;
-    if (is("AUTHOR")) return true;
+    if (is("AUTHOR")) return copyToField(gameHeader.author, rest("AUTHOR")), true;
     if (is("ROUND")) return copyToField(gameHeader.round, rest("ROUND")), true;
     if (is("FEN") || is("CFEN")) return readPosition(rest(is("FEN") ? "FEN" : "CFEN")), true;
     if (is("RESULT")) return readResult(line), true;

@@ -10,6 +10,7 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/comment_text.h"
 #include "cc_engine/records/fen.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"
@@ -113,7 +114,7 @@ struct WxfText {
       cut = cut || kept.size() < std::strlen(c);
       if (kept.empty()) return false;
       out += "/*";
-      out += kept;
+      out += escapeCommentText(kept);
       out += "*/\n";
       return true;
     };
@@ -171,6 +172,10 @@ int writeWxfGame(const std::filesystem::path& path, const GameHeader& header, in
   if (header.site[0]) addLine("PLACE   \t", field(header.site));
   if (header.round[0]) addLine("ROUND   \t", field(header.round));
   if (const char* result = resultText(header.result)) addLine(kResultKeyword, result);
+  // The author and the time control typed in the header editor come back
+  // with the game too.
+  if (header.author[0]) addLine("AUTHOR  \t", field(header.author));
+  if (header.gameSpeed[0]) addLine("TIME    \t", field(header.gameSpeed));
   {
     GameRewind rewind;
     char fen[kFenTextSize];
