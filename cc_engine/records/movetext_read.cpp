@@ -52,10 +52,26 @@ bool isAlgebraicMove(const std::string& t) {
   }
 }
 
+// Whether a word that no reader takes still has the shape of a move text: a
+// letter and a digit (a Chinese move's characters read as theirs). Such a
+// word is a ply the file wrote, one this reader cannot read ("P7,1",
+// "1、炮二平五", a traditional character); passing it over would play the next
+// move for the wrong side. Punctuation, a web page's "&nbsp;" and words of
+// text cost nothing.
+bool hasMoveShape(std::string_view word) {
+  if (word.empty() || word.front() == '&' || word.front() == '<') return false;
+  bool letter = false, digit = false;
+  for (const char c : word) {
+    letter = letter || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    digit = digit || (c >= '0' && c <= '9');
+  }
+  return letter && digit;
+}
+
 class MovetextReader {
  public:
   MovetextReader(std::string_view text, const MovetextOptions& options)
-      : scanner_(text), options_(options), order_(options.format) {}
+      : scanner_(text, options.lineComments), options_(options), order_(options.format) {}
 
   MovetextRead run() {
     while (!order_.stopped() && !over_) step();
@@ -139,12 +155,17 @@ class MovetextReader {
   void word(std::string_view written) {
     const std::string ascii = isPlainAscii(written) ? std::string() : chineseMoveToAscii(written);
     const std::string_view word = ascii.empty() ? written : std::string_view(ascii);
-    const Move move = moveOfWord(word);
+    Move move = moveOfWord(word);
+    if (move == 0 && hasMoveShape(word)) move = kMalformedMoveText;
     if (move == 0) {
       if (order_.mayRead()) order_.skipped(written);
       return;
     }
     if (!order_.mayRead()) return;  // part of the text a lost ply leaves behind
+    if (move == kMalformedMoveText && options_.endMarked && scanner_.rest().empty()) {
+      over_ = true;  // the file's cut, said by its reader
+      return;
+    }
     if (move != kMalformedMoveText && playReadMove(move)) {
       order_.played();
       return;
@@ -165,7 +186,7 @@ class MovetextReader {
   // Whether text passed over holds what reads as the file's moves: a move
   // number, or a word of the form of a move text.
   bool holdsMoves(std::string_view text) const {
-    MovetextScanner scan(text);
+    MovetextScanner scan(text, options_.lineComments);
     for (MovetextToken t = scan.next(); t.piece != MovetextPiece::End; t = scan.next()) {
       if (t.piece == MovetextPiece::Number) return true;
       // What looks like a remark within is the same text still.
@@ -175,7 +196,7 @@ class MovetextReader {
       }
       if (t.piece != MovetextPiece::Word) continue;
       const std::string ascii = isPlainAscii(t.text) ? std::string(t.text) : chineseMoveToAscii(t.text);
-      if (moveNumberOfToken(ascii) || moveOfWord(ascii) != 0) return true;
+      if (moveNumberOfToken(ascii) || moveOfWord(ascii) != 0 || hasMoveShape(ascii)) return true;
     }
     return false;
   }
@@ -220,7 +241,7 @@ class MovetextReader {
   void result(std::string_view written) {
     over_ = true;
     bool movesAfter = false;
-    MovetextScanner rest(scanner_.rest());
+    MovetextScanner rest(scanner_.rest(), options_.lineComments);
     for (MovetextToken t = rest.next(); t.piece != MovetextPiece::End; t = rest.next()) {
       if (t.piece == MovetextPiece::EndMark) {
         read_.endMark = true;

@@ -26,6 +26,13 @@ enum class MovetextLine {
 struct MovetextOptions {
   MoveDialect dialect = MoveDialect::Wxf;
   std::string_view format;  // the log's name of the file kind ("Text", "PGN")
+  // Whether ";" starts a comment that runs to the line's end: PGN's rule,
+  // which WXF has not (a web page's "&nbsp;" ends in one).
+  bool lineComments = false;
+  // Whether the moves end with an end mark (WXF's "}END"): a text that ends
+  // without one was cut, and a word it ends in may be a move cut in two,
+  // which is told as the cut, not as a refused move.
+  bool endMarked = false;
   // Asked at each line's start; none: every line holds moves.
   std::function<MovetextLine(std::string_view line)> line;
   // Whether the moves have begun (WXF: after the "START" line); before them

@@ -14,7 +14,9 @@ bool isTrail(char c) {
 }
 
 // Bytes that end a word: the marks that open or close the other pieces.
-bool endsWord(char c) { return std::string_view("{}();$<").find(c) != std::string_view::npos || c == '/'; }
+bool endsWord(char c, bool lineComments) {
+  return std::string_view("{}()$<").find(c) != std::string_view::npos || c == '/' || (c == ';' && lineComments);
+}
 
 bool isResult(std::string_view word) {
   for (std::string_view r : {"1-0", "0-1", "1/2-1/2", "\xBD-\xBD", "0-0", "*"})
@@ -135,7 +137,7 @@ std::size_t MovetextScanner::variationEnd(std::size_t open) const {
       const std::size_t close = remarkEnd(i);
       if (close == std::string_view::npos) return close;
       i = close;
-    } else if (c == ';') {
+    } else if (c == ';' && lineComments_) {
       i = lineEnd(i) - 1;
     } else if (c == '}' && text_.substr(i + 1).starts_with("END")) {
       return std::string_view::npos;
@@ -204,7 +206,7 @@ MovetextToken MovetextScanner::next() {
     at_ = end;
     return token;
   }
-  if (c == ';') {
+  if (c == ';' && lineComments_) {
     token.piece = MovetextPiece::LineComment;
     at_ = lineEnd(start);
     token.text = text_.substr(start + 1, at_ - start - 1);
@@ -267,8 +269,8 @@ MovetextToken MovetextScanner::word() {
   } else {
     // A lone "/", "<" or "$" is a word of its own.
     at_ = step(start);
-    while (!endsWord(text_[start]) && at_ < text_.size() && !isMovetextBlank(text_[at_]) && text_[at_] != '\n' &&
-           !endsWord(text_[at_]))
+    while (!endsWord(text_[start], lineComments_) && at_ < text_.size() && !isMovetextBlank(text_[at_]) &&
+           text_[at_] != '\n' && !endsWord(text_[at_], lineComments_))
       at_ = step(at_);
   }
   token.text = text_.substr(start, at_ - start);

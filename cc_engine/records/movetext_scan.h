@@ -20,7 +20,7 @@ enum class MovetextPiece {
   Number,       // a move number: `number`
   Remark,       // "{...}": `text` inside; `closed` false when it never ends (it then ends with its line)
   Comment,      // "/*...*/": `text` inside; `closed` false when it runs to the text's end
-  LineComment,  // ";" and the rest of its line
+  LineComment,  // ";" and the rest of its line, where the format has it
   Variation,    // "(...)": `text` inside; `closed` false when it never ends (it then ends with its line)
   Annotation,   // "$12", or marks alone: "!?", "+"
   Result,       // "1-0", "0-1", "1/2-1/2", "*" and the like
@@ -38,7 +38,10 @@ struct MovetextToken {
 
 class MovetextScanner {
  public:
-  explicit MovetextScanner(std::string_view text) : text_(text) {}
+  // `lineComments`: ";" starts a comment to the line's end (PGN); else it
+  // is a character of the text like any other.
+  explicit MovetextScanner(std::string_view text, bool lineComments = false)
+      : text_(text), lineComments_(lineComments) {}
 
   MovetextToken next();
 
@@ -63,6 +66,7 @@ class MovetextScanner {
   static FileMoveNumber numberOf(std::string_view number);
 
   std::string_view text_;
+  bool lineComments_ = false;
   std::size_t at_ = 0;
 };
 

@@ -81,6 +81,7 @@ TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
   MovetextOptions options;
   options.dialect = MoveDialect::Algebraic;
   options.format = "PGN";
+  options.lineComments = true;
   // The next game's tags end the moves.
   options.line = [](std::string_view line) { return line.starts_with('[') ? MovetextLine::End : MovetextLine::Moves; };
   const MovetextRead read = readMovetext(text, options);

@@ -120,6 +120,8 @@ WxfRead readWxfText(std::string_view text, TextSection from) {
   MovetextOptions options;
   options.dialect = MoveDialect::Wxf;
   options.format = "Text";
+  options.lineComments = lines.pgn;
+  options.endMarked = from == TextSection::Header;
   options.line = [&lines](std::string_view line) { return lines.line(line); };
   options.movesBegun = [&lines] { return lines.inMoves; };
   const MovetextRead read = readMovetext(text, options);

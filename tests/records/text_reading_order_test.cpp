@@ -11,6 +11,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/open_game_file.h"
 #include "tests/records/record_files.h"
+#include "tests/records/text_encoding.h"
 #include "tests/support/recording_host.h"
 
 namespace cc {
@@ -130,6 +131,46 @@ TEST_F(TextReadingOrder, TheLogNamesTheMoveAsTheFileNumbersIt) {
       // No pawn of red's stands fourth or fifth on a file: a move refused.
       {"pawn place.wxf", wxf("1. C2.5 h8+7 2P.6 {never closed\n2. H2+3 r9.8\n"), first(kOther, 4),
        {"Text game: red's move 2 \"2P.6\" is refused; what follows is skipped up to \"2.\""}},
+  });
+}
+
+// What a remark or comment holds is the writer's text: numbers, move texts
+// and clock readings in it never change the game's moves.
+TEST_F(TextReadingOrder, WhatARemarkHoldsNeverChangesTheMoves) {
+  readEach(folder_, {
+      {"engine output.wxf",
+       wxf("1. C2.5 {+0.20/18 12.5s} h8+7 2. H8+7 {threat 14. Hg5} h2+3\n3. H2+3 {7...} r9.8 {3. Hg2 is the plan}\n"),
+       kSix, {}},
+      {"numbers.wxf", wxf("1. C2.5 {eval 3.5} h8+7 {played 2026.12.17} 2. H8+7 {thought 12.5s} h2+3\n"
+                          "3. H2+3 {see 2. H2+3} r9.8\n"),
+       kSix, {}},
+      {"comments.wxf", wxf("1. C2.5\n/*see 2. H2+3*/\nh8+7 2. H8+7 /*12... r9.8*/ h2+3\n3. H2+3 r9.8\n"), kSix, {}},
+      {"clock.pgn", algebraic("1. Che2 {[%clk 0:04:51]} Hg7 {[%clk 0:04:40]} 2. Hc2 ; 12. Hg2 is better\n"
+                              "Hc7 {3. Hg2 is the plan} 3. Hg2 {eval 3.5} Rh9 *\n"),
+       kSix, {}},
+      {"clock wxf moves.pgn", pgn("1. C2.5 {+0.20/18 12.5s} h8+7 {7...} 2. H8+7 h2+3 3. H2+3 r9.8 *\n"), kSix, {}},
+  });
+}
+
+// A word with the shape of a move that no reader takes is a ply of the file
+// all the same: the moves after it are never played for the other side.
+TEST_F(TextReadingOrder, AMoveNoReaderTakesIsALostPly) {
+  readEach(folder_, {
+      {"comma.wxf", wxf("1. C2.5 h8+7 2. H8+7 h2+3\n3. P7,1 c8.6\n"), first(kSix, 4),
+       {"Text game: red's move 3 \"P7,1\" is refused; reading stopped"}},
+      {"comma found again.wxf", wxf("1. C2.5 h8+7 2. H8+7 h2+3\n3. P7,1 c8.6\n4. H2+3 r9.8\n"), first(kSix, 4),
+       {"Text game: red's move 3 \"P7,1\" is refused; reading stopped"}},
+      {"chinese comma.ccf", wxf(test::gbk("1、炮二平五 马８进７\n")), {},
+       {"Text game: red's move 1 \"" + test::gbk("1、炮二平五").substr(0, 16) + "\" is refused; reading stopped"}},
+      {"traditional.ccf", wxf(test::gbk("1. 炮二平五 马８进７\n2. 兵七進一 马２进３\n")), first(kSix, 2),
+       {"Text game: red's move 2 \"" + test::gbk("兵七進一") + "\" is refused; reading stopped"}},
+      {"long algebraic.wxf", wxf("1. Ch2-e2 Ch5\n"), {},
+       {"Text game: red's move 1 \"Ch2-e2\" is refused; reading stopped"}},
+      {"long algebraic.pgn", algebraic("1. Ch2-e2 Hg7 2. Hc2\n"), {},
+       {"PGN game: red's move 1 \"Ch2-e2\" is refused; reading stopped"}},
+      // Punctuation alone costs nothing.
+      {"slash.wxf", wxf("1. C2.5 h8+7 2. H8+7 / h2+3\n3. H2+3 r9.8\n"), kSix,
+       {"Text game: \"/\" at move 2 is no move; passed over"}},
   });
 }
 
