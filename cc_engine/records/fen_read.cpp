@@ -65,13 +65,28 @@ const char* placeFenPieces(const char* text) {
   std::memset(board, 0, sizeof board);
   std::memset(posPiece, 0, sizeof posPiece);
   int cell = 0;  // 0 = a9, 89 = i0
+  // A text that writes all ten ranks with slashes gives each rank before
+  // the last its nine squares: a rank of eight or ten would put every later
+  // piece one square off, in a position that may well look playable. Such a
+  // text places nothing, and the board check refuses it.
+  int slashes = 0;
+  bool ranksWhole = true;
+  int rankSquares = 0;
   for (; *text && !isBlank(*text); ++text) {
     const char c = *text;
+    if (c == '/') {
+      ++slashes;
+      ranksWhole = ranksWhole && rankSquares == 9;
+      rankSquares = 0;
+      continue;
+    }
     if (c >= '1' && c <= '9') {
       cell = std::min(cell + (c - '0'), 90);
+      rankSquares += c - '0';
       continue;
     }
     const FenLetter letter = readLetter(c);
+    if (letter.isPiece) ++rankSquares;
     if (!letter.isPiece || cell >= 90) continue;
     if (letter.index != 0) {
       const Square s = squareAt(cell % 9, 9 - cell / 9);
@@ -79,6 +94,10 @@ const char* placeFenPieces(const char* text) {
       posPiece[letter.index] = s;
     }
     ++cell;
+  }
+  if (slashes == 9 && !ranksWhole) {
+    std::memset(board, 0, sizeof board);
+    std::memset(posPiece, 0, sizeof posPiece);
   }
   return text;
 }

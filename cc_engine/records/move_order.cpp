@@ -120,8 +120,10 @@ void FileMoveOrder::finish() {
 
 int FileMoveOrder::placeNumber() const {
   if (numberSinceMove_) return numberSinceMove_->number;
-  return numberOfPly(gamePly > 0 ? gamePly - 1 : 0).number;
+  return lastReadNumber();
 }
+
+int FileMoveOrder::lastReadNumber() const { return numberOfPly(gamePly > 0 ? gamePly - 1 : 0).number; }
 
 std::string FileMoveOrder::nextMoveName() const {
   std::string name = sideToMove == Black ? "black's move " : "red's move ";

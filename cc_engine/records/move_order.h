@@ -87,6 +87,8 @@ class FileMoveOrder {
   // last when no move followed it yet, else the last move read's, else the
   // first move's.
   int placeNumber() const;
+  // The file's number of the last move read (of the first, before any).
+  int lastReadNumber() const;
   // The next ply as the file numbers it, for the log: "red's move 3".
   std::string nextMoveName() const;
   // Whether `n` lies beyond the game's next ply in the file's numbering.

@@ -80,6 +80,7 @@ class MovetextReader {
     refreshGameBoard();
     read_.shortRead = order_.shortRead();
     read_.lastNumber = order_.placeNumber();
+    read_.lastReadNumber = order_.lastReadNumber();
     return read_;
   }
 
@@ -173,7 +174,7 @@ class MovetextReader {
     const std::string_view shown = written.substr(0, 16);
     if (readGameIsFull()) {
       // A game as long as a game may be is cut, not refused move by move.
-      logRefusedMove(options_.format, shown);
+      logGameCut(options_.format, "the most a game holds", order_.lastReadNumber());
       read_.refused = true;
       over_ = true;
       return;

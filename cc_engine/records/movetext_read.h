@@ -44,7 +44,8 @@ struct MovetextRead {
   bool refused = false;    // the position refused a move text
   bool endMark = false;    // the WXF end mark was met
   bool shortRead = false;  // reading stopped before the file's moves ended (logged)
-  int lastNumber = 0;      // the file's number at the last move read
+  int lastNumber = 0;      // the file's number at the reader's place (FileMoveOrder::placeNumber)
+  int lastReadNumber = 0;  // the file's number of the last move read
 };
 
 // Reads `text` into the game, which stands at its last move, and leaves it

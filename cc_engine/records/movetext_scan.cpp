@@ -76,8 +76,13 @@ FileMoveNumber MovetextScanner::numberOf(std::string_view number) {
   return n;
 }
 
+// A brace or parenthesis after a byte above 0x80 closes or opens what it
+// marks: the GBK characters whose second byte it would be are none that a
+// game file writes, while a remark in a Western code page ends in one
+// ("{très bien joué}").
 std::size_t MovetextScanner::step(std::size_t i) const {
-  return isLead(text_[i]) && i + 1 < text_.size() && isTrail(text_[i + 1]) ? i + 2 : i + 1;
+  if (!isLead(text_[i]) || i + 1 >= text_.size() || !isTrail(text_[i + 1])) return i + 1;
+  return std::string_view("{}()").find(text_[i + 1]) == std::string_view::npos ? i + 2 : i + 1;
 }
 
 std::size_t MovetextScanner::lineEnd(std::size_t from) const {

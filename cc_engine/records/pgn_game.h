@@ -27,7 +27,7 @@ TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full
 // move ends the game before it. Both read the file's moves in order, each
 // for the side that makes it (movetext_read.h). The game is left at its last
 // move.
-TextReadResult parsePgnMoves(std::string_view text, bool algebraic);
+TextReadResult parsePgnMoves(std::string_view text, bool algebraic, int* lastMove = nullptr);
 
 // The algebraic token forms, for the side to move on the working position;
 // 0 when no piece fits or the text names no square.

@@ -1,4 +1,5 @@
 #include <string>
+#include <system_error>
 #include <string_view>
 
 #include "cc_engine/engine_host.h"
@@ -11,6 +12,7 @@
 #include "cc_engine/records/movetext_read.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/pgn_game.h"
+#include "cc_engine/records/read_move.h"
 #include "cc_engine/records/tag_line.h"
 #include "cc_engine/records/wxf_game.h"
 
@@ -76,15 +78,19 @@ class TagReader {
 
 }  // namespace
 
-TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
-  if (!algebraic) return parseTextGame(text, TextSection::Moves);
+TextReadResult parsePgnMoves(std::string_view text, bool algebraic, int* lastMove) {
+  if (!algebraic) return parseTextGame(text, TextSection::Moves, lastMove);
   MovetextOptions options;
   options.dialect = MoveDialect::Algebraic;
   options.format = "PGN";
   options.lineComments = true;
   // The next game's tags end the moves.
-  options.line = [](std::string_view line) { return line.starts_with('[') ? MovetextLine::End : MovetextLine::Moves; };
+  options.line = [](std::string_view line) {
+    if (startsNextGame(line)) return MovetextLine::End;
+    return passedByInMovetext(line) ? MovetextLine::PassBy : MovetextLine::Moves;
+  };
   const MovetextRead read = readMovetext(text, options);
+  if (lastMove) *lastMove = read.lastReadNumber;
   return read.refused || read.shortRead ? TextReadRefusedMove : TextReadOk;
 }
 
@@ -98,22 +104,52 @@ TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
+    const std::string_view nextLine = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     std::string_view line = withoutTrailingCr(rest.substr(0, end));
     if (line.size() > kPgnLineBytes) line = line.substr(0, kPgnLineBytes);
-    if (line.empty() || line.front() == '\r') {
-      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    // A "%" line is PGN's escape, for other programs only.
+    if (line.empty() || line.front() == '\r' || line.front() == '%') {
+      rest = nextLine;
       continue;
     }
+    // Several tags on one line, and moves after the last of them (a whole
+    // game on one line): each tag is read, and the moves start there.
+    std::size_t at = 0;
+    for (std::size_t pair = 0; (pair = tagPairLength(line.substr(at))) > 0;) {
+      if (!tags.read(line.substr(at, pair))) {
+        gameLength = gamePly;
+        return TextReadBadPosition;
+      }
+      at += pair;
+      while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    }
+    if (at > 0 && (at == line.size() || line[at] == '[')) {
+      rest = nextLine;
+      continue;
+    }
+    rest.remove_prefix(at);
+    line.remove_prefix(at);
     if (line.front() != '[') {
       // The movetext: this line and what follows it, up to the buffer's size.
-      const std::size_t first = end == std::string_view::npos ? rest.size() : end + 1;
-      return parsePgnMoves(rest.substr(0, first + kPgnMoveTextBytes), tags.algebraic);
+      const std::size_t lineEnd = rest.find('\n');
+      const std::size_t first = lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1;
+      int lastMove = 0;
+      const TextReadResult result = parsePgnMoves(rest.substr(0, first + kPgnMoveTextBytes), tags.algebraic, &lastMove);
+      // What lies beyond the bytes read is lost to the game: the user is
+      // told where it stops, as the file numbers the move.
+      std::error_code error;
+      if (rest.size() > first + kPgnMoveTextBytes) {
+        logGameCut("PGN", "at the " + std::to_string(kPgnMoveTextBytes) + " bytes of its moves that are read", lastMove);
+      } else if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > kPgnFileBytes) {
+        logGameCut("PGN", "at the " + std::to_string(kPgnFileBytes) + " bytes of the file that are read", lastMove);
+      }
+      return result;
     }
     if (!tags.read(line)) {
       gameLength = gamePly;
       return TextReadBadPosition;
     }
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    rest = nextLine;
   }
   gameLength = gamePly;
   refreshGameBoard();

@@ -30,8 +30,9 @@ ReadMove tryReadMove(Move move) {
 
 bool readGameIsFull() { return gamePly > kMaxUserGamePly || gamePly >= kGamePlies - 1; }
 
-void logRefusedMove(std::string_view format, std::string_view text, std::string_view consequence) {
-  if (readGameIsFull()) return logGameCut(format, "the most a game holds");
+void logRefusedMove(std::string_view format, std::string_view text, std::string_view consequence,
+                    int moveNumber) {
+  if (readGameIsFull()) return logGameCut(format, "the most a game holds", moveNumber);
   std::string log(format);
   log += " game: move ";
   log += std::to_string(gamePly + 1);
@@ -42,10 +43,17 @@ void logRefusedMove(std::string_view format, std::string_view text, std::string_
   appendLogLine(log);
 }
 
-void logGameCut(std::string_view format, std::string_view why) {
+int lastMoveNumber() {
+  // The usual numbering: a pair of plies a move, red's first; a game that
+  // black begins starts with the second ply of move 1.
+  const int shift = gameStartSide == Black ? 1 : 0;
+  return gamePly == 0 ? 1 : (gamePly - 1 + shift) / 2 + 1;
+}
+
+void logGameCut(std::string_view format, std::string_view why, int moveNumber) {
   std::string log(format);
   log += " game: cut after move ";
-  log += std::to_string(gamePly);
+  log += std::to_string(moveNumber > 0 ? moveNumber : lastMoveNumber());
   log += ", ";
   log += why;
   appendLogLine(log);

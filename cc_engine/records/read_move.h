@@ -29,12 +29,17 @@ bool readGameIsFull();
 // Logs that the game read refuses its next move: `format` names the file
 // kind ("PGN"), `text` is the move as the file wrote it, `consequence` what
 // the reader does about it; or that the game is cut because it holds as many
-// plies as a game may.
+// plies as a game may (the last move read is `moveNumber`, as for logGameCut).
 void logRefusedMove(std::string_view format, std::string_view text,
-                    std::string_view consequence = "the game ends before it");
+                    std::string_view consequence = "the game ends before it", int moveNumber = 0);
 
 // Logs that the game read is cut after its last move: `format` names the
-// file kind, `why` says where the cut fell.
-void logGameCut(std::string_view format, std::string_view why);
+// file kind, `why` says where the cut fell, `moveNumber` the last move read
+// as the file numbers it (0: as the usual numbering gives it, a pair of
+// plies a move).
+void logGameCut(std::string_view format, std::string_view why, int moveNumber = 0);
+
+// The move number of the game's last ply in the usual numbering.
+int lastMoveNumber();
 
 }  // namespace cc

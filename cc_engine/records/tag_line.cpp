@@ -17,7 +17,8 @@ constexpr std::string_view kUtf8Half = "\xC2\xBD";
 TextReadResult readTaggedText(const std::filesystem::path& path, std::size_t limit, std::string& text) {
   std::string raw;
   // Reading "as UTF-8" keeps the bytes as they are on disk.
-  if (const TextReadResult r = readTextFile(path, limit, "UTF-8", raw); r != TextReadOk) {
+  bool marked = false;
+  if (const TextReadResult r = readTextFile(path, limit, "UTF-8", raw, &marked); r != TextReadOk) {
     return r;
   }
   if (isPlainAscii(raw) || !isValidUtf8(raw)) {
@@ -33,7 +34,7 @@ TextReadResult readTaggedText(const std::filesystem::path& path, std::size_t lim
     at = half + kUtf8Half.size();
   }
   if (!convertUtf8To("GBK", halves, text)) return TextReadBadEncoding;
-  if (isCodePageTextAfterAll(halves, text)) text = std::move(raw);
+  if (!marked && isCodePageTextAfterAll(halves, text)) text = std::move(raw);
   return TextReadOk;
 }
 
@@ -45,6 +46,24 @@ bool tagValue(std::string_view line, std::string_view tag, std::string_view& val
   value = line.substr(tag.size() + 3);
   value = value.substr(0, value.find('"'));
   return true;
+}
+
+std::size_t tagPairLength(std::string_view line) {
+  std::size_t at = 1;
+  if (line.empty() || line[0] != '[') return 0;
+  auto isNameByte = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  while (at < line.size() && isNameByte(line[at])) ++at;
+  if (at == 1) return 0;
+  const std::size_t name = at;
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  if (at == name || at >= line.size() || line[at] != '"') return 0;
+  const std::size_t close = line.find('"', at + 1);
+  if (close == std::string_view::npos) return 0;
+  const std::size_t bracket = line.find_first_not_of(" \t", close + 1);
+  if (bracket == std::string_view::npos || line[bracket] != ']') return 0;
+  return bracket + 1;
 }
 
 GameResult resultOfTag(std::string_view value) {

@@ -17,6 +17,19 @@ namespace cc {
 // False when the line is no such tag line.
 bool tagValue(std::string_view line, std::string_view tag, std::string_view& value);
 
+// The bytes of the whole tag pair `[Name "value"]` that `line` starts with;
+// 0 when it starts with none ("[Diagram]", a bracket never closed). Other
+// tags, or the moves, may follow on the same line.
+std::size_t tagPairLength(std::string_view line);
+
+// What a line of PGN movetext starting with "[" or "%" is: the next game's
+// tags, or a line the format lets pass (a "%" escape line, a bracketed
+// mark such as "[Diagram]").
+inline bool startsNextGame(std::string_view line) { return tagPairLength(line) > 0; }
+inline bool passedByInMovetext(std::string_view line) {
+  return line.starts_with('%') || (line.starts_with('[') && !startsNextGame(line));
+}
+
 // The game result a Result tag's value stands for: a draw is "1/2-1/2", "0-0"
 // or the half marks of the Windows code page; anything else is unknown.
 GameResult resultOfTag(std::string_view value);

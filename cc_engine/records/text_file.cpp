@@ -183,13 +183,50 @@ bool readHead(const std::filesystem::path& path, std::size_t limit, std::string&
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Line ends as the readers take them: LF, or CR LF. A file of the old Mac
+// (CR alone) and one that went through two conversions (CR CR LF) keep
+// their lines.
+void normaliseLineEnds(std::string& text) {
+  if (text.find('\r') == std::string::npos) return;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] != '\r') {
+      out += text[i++];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && text[end] == '\r') ++end;
+    if (end < text.size() && text[end] == '\n') {
+      out += "\r\n";
+      ++end;
+    } else {
+      out.append(end - i, '\n');
+    }
+    i = end;
+  }
+  text = std::move(out);
+}
+
+}  // namespace
+
 TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
-                            const char* charset, std::string& out) {
+                            const char* charset, std::string& out, bool* markedUtf8) {
   out.clear();
+  if (markedUtf8) *markedUtf8 = false;
   std::string bytes;
   if (!readHead(path, limit, bytes)) return TextReadCannotOpen;
-  if (isPlainAscii(bytes) || !readsAsUtf8(bytes)) {
+  // A byte order mark says the file is UTF-8, whatever its letters look like.
+  const bool marked = bytes.starts_with(kUtf8Bom);
+  if (marked) bytes.erase(0, kUtf8Bom.size());
+  if (markedUtf8) *markedUtf8 = marked;
+  if (isPlainAscii(bytes) || (!marked && !readsAsUtf8(bytes))) {
     out = std::move(bytes);
+    normaliseLineEnds(out);
     return TextReadOk;
   }
   // A file cut short (by the limit or before it reached the disk), or one
@@ -198,7 +235,8 @@ TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit
   const std::string raw = isValidUtf8(bytes) ? std::string() : bytes;
   if (!raw.empty()) bytes = repairedUtf8(bytes);
   if (!convertUtf8To(charset, bytes, out)) return TextReadBadEncoding;
-  if (isCodePageTextAfterAll(bytes, out)) out = raw.empty() ? std::move(bytes) : raw;
+  if (!marked && isCodePageTextAfterAll(bytes, out)) out = raw.empty() ? std::move(bytes) : raw;
+  normaliseLineEnds(out);
   return TextReadOk;
 }
 

@@ -49,12 +49,14 @@ bool isCodePageTextAfterAll(std::string_view utf8, std::string_view converted);
 // lacks the charset; `out` is then empty.
 bool convertUtf8To(const char* charset, std::string_view text, std::string& out);
 
-// Reads at most `limit` bytes of the file into `out`. A text that reads as
+// Reads at most `limit` bytes of the file into `out`. A text that starts
+// with UTF-8's byte order mark (dropped; `markedUtf8` tells it) or reads as
 // UTF-8 (readsAsUtf8) is converted to `charset`, each damaged byte becoming
 // "?" and a character cut by the end dropped; any other bytes are taken to
-// be in that code page already. Line ends are left as they are.
+// be in that code page already. Line ends become LF or CR LF as written: a
+// lone CR, and CRs before an LF, as one line end each.
 TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
-                            const char* charset, std::string& out);
+                            const char* charset, std::string& out, bool* markedUtf8 = nullptr);
 
 // The file's bytes as they are when it holds at most `limit` bytes; a bigger
 // one gives TextReadTooLarge without being read.

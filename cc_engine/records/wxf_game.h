@@ -36,8 +36,10 @@ TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t ful
 // among the moves (the movetext of a PGN file, which has no end mark).
 enum class TextSection { Header, Moves };
 
-// Reads `text` into the game that a new game has just emptied.
-TextReadResult parseTextGame(std::string_view text, TextSection from = TextSection::Header);
+// Reads `text` into the game that a new game has just emptied; `lastMove`
+// receives the file's number of the last move read.
+TextReadResult parseTextGame(std::string_view text, TextSection from = TextSection::Header,
+                             int* lastMove = nullptr);
 
 // Writes the current game as WXF (axf 0) or AXF (axf 1); 0 when written,
 // 1 when the file cannot be created or written. The game is left at its ply.

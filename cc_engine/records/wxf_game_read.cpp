@@ -11,6 +11,7 @@
 #include "cc_engine/records/movetext_read.h"
 #include "cc_engine/records/new_game.h"
 #include "cc_engine/records/read_move.h"
+#include "cc_engine/records/tag_line.h"
 #include "cc_engine/records/wxf_game.h"
 
 namespace cc {
@@ -55,7 +56,8 @@ class WxfLines {
 
   MovetextLine line(std::string_view line) {
     if (line.starts_with("/*")) return MovetextLine::Moves;  // a comment: read by the movetext's rules
-    if (pgn && line.starts_with('[')) return MovetextLine::End;
+    if (pgn && startsNextGame(line)) return MovetextLine::End;
+    if (pgn && passedByInMovetext(line)) return MovetextLine::PassBy;
     if (readKeyword(line)) return failed ? MovetextLine::End : MovetextLine::PassBy;
     // Before the moves, any other line is the header's and is passed by.
     return inMoves ? MovetextLine::Moves : MovetextLine::PassBy;
@@ -111,7 +113,8 @@ class WxfLines {
 
 struct WxfRead {
   TextReadResult result;
-  int lastNumber;  // the file's number of the last move read
+  int lastNumber;      // the file's number at the reader's place
+  int lastReadNumber;  // the file's number of the last move read
 };
 
 WxfRead readWxfText(std::string_view text, TextSection from) {
@@ -125,7 +128,7 @@ WxfRead readWxfText(std::string_view text, TextSection from) {
   options.line = [&lines](std::string_view line) { return lines.line(line); };
   options.movesBegun = [&lines] { return lines.inMoves; };
   const MovetextRead read = readMovetext(text, options);
-  WxfRead r{TextReadOk, read.lastNumber};
+  WxfRead r{TextReadOk, read.lastNumber, read.lastReadNumber};
   if (lines.failed) r.result = TextReadBadPosition;
   else if (read.refused || read.shortRead) r.result = TextReadRefusedMove;
   // Without its end mark the file was cut short: the moves read are kept.
@@ -135,7 +138,11 @@ WxfRead readWxfText(std::string_view text, TextSection from) {
 
 }  // namespace
 
-TextReadResult parseTextGame(std::string_view text, TextSection from) { return readWxfText(text, from).result; }
+TextReadResult parseTextGame(std::string_view text, TextSection from, int* lastMove) {
+  const WxfRead read = readWxfText(text, from);
+  if (lastMove) *lastMove = read.lastReadNumber;
+  return read.result;
+}
 
 TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t full) {
   std::string text;
@@ -148,7 +155,8 @@ TextReadResult readTextGame(const std::filesystem::path& path, std::uint32_t ful
   // where it stops.
   std::error_code error;
   if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > kTextGameBytes) {
-    logGameCut("Text", "at the " + std::to_string(kTextGameBytes) + " bytes of the file that are read");
+    logGameCut("Text", "at the " + std::to_string(kTextGameBytes) + " bytes of the file that are read",
+               read.lastReadNumber);
   } else if (read.result == TextReadCutShort) {
     appendLogLine("Text game: the file ends after move " + std::to_string(read.lastNumber) +
                   " without its end mark \"}END\"; it may be cut short");

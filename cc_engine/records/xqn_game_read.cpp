@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "cc_engine/engine_host.h"
@@ -163,6 +164,25 @@ bool holdsMoves(std::string_view text) {
   return false;
 }
 
+// Whether a line holds a move number or a word of a move's shape: a letter
+// and a digit, Chinese characters read as their letters.
+bool holdsMoveShape(std::string_view line) {
+  const std::string ascii = chineseMoveToAscii(line);
+  std::string_view words = ascii;
+  while (!words.empty()) {
+    const std::string_view word = takeWord(words);
+    if (word.empty()) break;
+    if (moveNumberOfToken(word)) return true;
+    bool letter = false, digit = false;
+    for (const char c : word) {
+      letter = letter || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+      digit = digit || (c >= '0' && c <= '9');
+    }
+    if (letter && digit) return true;
+  }
+  return false;
+}
+
 class XqnReader {
  public:
   explicit XqnReader(std::string path) : path_(std::move(path)) {}
@@ -224,6 +244,13 @@ class XqnReader {
   }
 
   void readMoveLine(std::string_view line) {
+    // A line with no number and nothing of a move's shape is no move line:
+    // a title, a blank line of blanks.
+    if (!holdsMoveShape(line)) {
+      if (order_.mayRead() && line.find_first_not_of(" \t") != std::string_view::npos)
+        order_.skipped(line.substr(0, 24));
+      return;
+    }
     // The line's number says whose move its first one is.
     std::string_view words = line;
     std::string_view first = takeWord(words);
@@ -266,7 +293,7 @@ class XqnReader {
     // A game longer than the record is read as far as it fits, not refused
     // move by move.
     if (readGameIsFull()) {
-      logRefusedMove("XQN", line.substr(0, 32));
+      logGameCut("XQN", "the most a game holds", order_.lastReadNumber());
       full_ = true;
       return false;
     }
@@ -284,6 +311,11 @@ class XqnReader {
 
   std::string path_;
   FileMoveOrder order_{"XQN"};
+
+ public:
+  int lastReadNumber() const { return order_.lastReadNumber(); }
+
+ private:
   bool ranksFromOne_ = false;
   bool full_ = false;
   bool skipped_ = false;
@@ -301,7 +333,14 @@ XqnReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full)
   }
   newGameToRead(full);
   lastGamePath = path;
-  return XqnReader(path.string()).run(text);
+  XqnReader reader(path.string());
+  const XqnReadResult result = reader.run(text);
+  // What lies beyond the bytes read is lost to the game: the user is told
+  // where it stops, as the file numbers the move.
+  std::error_code error;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > kXqnBytes)
+    logGameCut("XQN", "at the " + std::to_string(kXqnBytes) + " bytes of the file that are read", reader.lastReadNumber());
+  return result;
 }
 
 }  // namespace cc

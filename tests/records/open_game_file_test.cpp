@@ -387,7 +387,8 @@ TEST_F(OpenGameFile, AGameLongerThanTheRecordIsCutNotRefused) {
     EXPECT_EQ(gamePly, kKept);
     EXPECT_EQ(0, std::memcmp(gameBoard, board, sizeof gameBoard));
     ASSERT_EQ(host.log.size(), 1u);
-    EXPECT_NE(host.log[0].find("cut after move 1201"), std::string::npos) << host.log[0];
+    // The 1201st ply is red's move 601, as the files number it.
+    EXPECT_NE(host.log[0].find("cut after move 601,"), std::string::npos) << host.log[0];
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/open_game_file.h"
 #include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
@@ -29,7 +30,7 @@ struct Case {
 void readEach(const std::filesystem::path& folder, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 400));
     const std::filesystem::path path = folder / c.name;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
     test::RecordingHost host;
@@ -171,6 +172,90 @@ TEST_F(TextReadingOrder, AMoveNoReaderTakesIsALostPly) {
       // Punctuation alone costs nothing.
       {"slash.wxf", wxf("1. C2.5 h8+7 2. H8+7 / h2+3\n3. H2+3 r9.8\n"), kSix,
        {"Text game: \"/\" at move 2 is no move; passed over"}},
+  });
+}
+
+std::string withLineEnds(std::string text, const std::string& end) {
+  std::string out;
+  for (char c : text) out += c == '\n' ? end : std::string(1, c);
+  return out;
+}
+
+std::string xqn(const std::string& moves) { return "[Game \"Chinese Chess\"]\n[Red \"Ann\"]\n\n" + moves; }
+
+// Files as other programs and editors write them: a byte order mark, the
+// line ends of other systems, a title before the moves, a whole game on one
+// line, PGN's escape lines and bracketed marks, Western remarks. Each reads
+// whole, its header too.
+TEST_F(TextReadingOrder, FilesAsOtherProgramsWriteThemReadWhole) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string sixPgn = "1. Che2 Hg7 2. Hc2 Hc7 3. Hg2 Rh9 *\n";
+  const std::string sixWxf = "1. C2.5 h8+7 2. H8+7 h2+3\n3. H2+3 r9.8\n";
+  const std::string sixXqn = "1. h2-e2 h9-g7\n2. b0-c2 b9-c7\n3. h0-g2 i9-h9\n";
+  const std::string redPgn = "[Red \"Ann\"]\n[Variant \"xiangqi\"]\n\n";
+  struct Row {
+    const char* name;
+    std::string text;
+    std::string red;  // the red player read, in the program's code page
+    std::vector<std::string> log;
+  };
+  const std::vector<Row> rows = {
+      {"bom.pgn", bom + redPgn + sixPgn, "Ann", {}},
+      {"bom wxf moves.pgn", bom + "[Red \"Ann\"]\n\n" + sixWxf, "Ann", {}},
+      {"bom.xqn", bom + xqn(sixXqn), "Ann", {}},
+      {"bom.wxf", bom + wxf(sixWxf), "Ann", {}},
+      {"cr.pgn", withLineEnds(redPgn + sixPgn, "\r"), "Ann", {}},
+      {"cr.xqn", withLineEnds(xqn(sixXqn), "\r"), "Ann", {}},
+      {"cr.wxf", withLineEnds(wxf(sixWxf), "\r"), "Ann", {}},
+      {"cr cr lf.pgn", withLineEnds(redPgn + sixPgn, "\r\r\n"), "Ann", {}},
+      {"cr cr lf.xqn", withLineEnds(xqn(sixXqn), "\r\r\n"), "Ann", {}},
+      {"cr cr lf.wxf", withLineEnds(wxf(sixWxf), "\r\r\n"), "Ann", {}},
+      {"title.xqn", xqn("Club final\n\n" + sixXqn), "Ann", {"XQN game: \"Club final\" at move 1 is no move; passed over"}},
+      {"one line.pgn", "[Event \"Club\"] [Red \"Ann\"] [Variant \"xiangqi\"] " + sixPgn, "Ann", {}},
+      {"tag line moves.pgn", "[Event \"Club\"]\n[Red \"Ann\"] " + sixWxf, "Ann", {}},
+      {"escape.pgn", "% written by a program\n" + redPgn + "1. Che2 Hg7\n% 2. Hg2\n2. Hc2 Hc7 3. Hg2 Rh9 *\n", "Ann", {}},
+      {"diagram.pgn", redPgn + "1. Che2 Hg7 2. Hc2 Hc7\n[Diagram]\n3. Hg2 Rh9 *\n", "Ann", {}},
+      {"nbsp.wxf", wxf("1. C2.5&nbsp; h8+7 2. H8+7&nbsp; h2+3\n3. H2+3&nbsp; r9.8\n"), "Ann", {}},
+      {"cp1252.pgn", redPgn + test::cp1252("1. Che2 {très bien joué} Hg7 2. Hc2 Hc7 3. Hg2 Rh9 *\n"), "Ann", {}},
+      {"cp1252.wxf", wxf(test::cp1252("1. C2.5 {très bien joué} h8+7 2. H8+7 h2+3\n3. H2+3 r9.8\n")), "Ann", {}},
+      {"utf-8 name.pgn", "[Red \"Jürgen\"]\n[Variant \"xiangqi\"]\n\n" + sixPgn, test::gbk("Jürgen"), {}},
+      {"utf-8 name.xqn", "[Red \"Jürgen\"]\n\n" + sixXqn, test::gbk("Jürgen"), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::filesystem::path path = folder_ / row.name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << row.text;
+    test::RecordingHost host;
+    EXPECT_EQ(openGameFile(path, 0), OpenGameLoaded);
+    EXPECT_EQ(test::gameMoves(), kSix);
+    EXPECT_EQ(std::string(gameHeader.redPlayer), row.red);
+    EXPECT_EQ(host.log, row.log);
+  }
+}
+
+// A file longer than its reader reads says where the game is cut, as the
+// file numbers the move; a position whose ranks are not of nine squares is
+// refused, not read one square off.
+TEST_F(TextReadingOrder, EveryCutIsSaidAndABadPositionRefused) {
+  const std::string remark = "{" + std::string(40000, 'x') + "}";
+  readEach(folder_, {
+      {"long movetext.pgn", algebraic("1. Che2 Hg7\n2. Hc2 " + remark + " Hc7 3. Hg2 Rh9 *\n"), first(kSix, 3),
+       {"PGN game: the remark \"{\" at move 2 is never closed; it ends with its line",
+        "PGN game: cut after move 2, at the 39999 bytes of its moves that are read"}},
+      {"from five.pgn",
+       algebraic("5. Che2 Hg7\n6. Hc2 " + remark + " Hc7 7. Hg2 Rh9 *\n",
+                 "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w - - 0 5"),
+       first(kSix, 3),
+       {"PGN game: the remark \"{\" at move 6 is never closed; it ends with its line",
+        "PGN game: cut after move 6, at the 39999 bytes of its moves that are read"}},
+      {"long.xqn", xqn("1. h2-e2 h9-g7\n" + std::string(1 << 20, '\n') + "2. b0-c2 b9-c7\n"), first(kSix, 2),
+       {"XQN game: cut after move 1, at the 1048576 bytes of the file that are read"}},
+      {"rank of eight.pgn",
+       pgn("1. C2.5 h8+7 *\n", "rheakaehr/9/1c5c/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"), {},
+       {"Bad board setup\r\n", "PGN game: the position of the FEN tag cannot be played on", "***** Invalid Board !\r\n"}},
+      {"rank of ten.wxf", wxf("1. C2.5 h8+7\n", "rheakaehr/9/1c5c2/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"), {},
+       {"Bad board setup\r\n", "Text game: the position of the FEN line cannot be played on",
+        "***** Invalid Board !\r\n"}},
   });
 }
 

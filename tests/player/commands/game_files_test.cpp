@@ -464,7 +464,8 @@ TEST_F(GameFilesTest, AWxfFileLongerThanTheReaderReadsSaysTheCut) {
   const InstalledProgramHost host;
   EXPECT_TRUE(loadGameFile(*frame, file));
   EXPECT_EQ(cc::gameLength, 3);
-  EXPECT_EQ(logLinesWith("Text game: cut after move 3, "), 1u);
+  // The third ply is red's move 2, as the file numbers it.
+  EXPECT_EQ(logLinesWith("Text game: cut after move 2, "), 1u);
 }
 
 // A game whose header names its players opens the game information window;
