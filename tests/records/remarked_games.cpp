@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "cc_engine/position/board.h"
@@ -14,6 +15,7 @@
 #include "cc_engine/records/fen_read.h"
 #include "cc_engine/records/game_walk.h"
 #include "cc_engine/records/pgn_game.h"
+#include "tests/records/text_encoding.h"
 
 namespace cc::test {
 
@@ -57,14 +59,14 @@ std::string algebraicText(Move move) {
   const std::string rank(1, static_cast<char>('0' + rankOf(from)));
   if (redKind == ptype::Pawn) {
     if (parsePgnPawnMove(target) == move) return target;
-    if (parsePgnPieceMove(file + target, capture) == move) return file + target;
+    if (parsePgnPieceMove(file + target, capture) == move) return file + (capture ? "x" : "") + target;
     return {};
   }
   const char* letters = " PAEHCRK";
   const std::string letter(1, letters[redKind]);
   if (parsePgnPieceMove(letter + target, capture) == move) return letter + (capture ? "x" : "") + target;
   for (const std::string& hint : {file, rank})
-    if (parsePgnMove(letter + hint + target) == move) return letter + hint + target;
+    if (parsePgnMove(letter + hint + target) == move) return letter + hint + (capture ? "x" : "") + target;
   return {};
 }
 
@@ -162,6 +164,34 @@ const std::vector<KindDef>& kindDefs() {
       {{"blank lines", false}, Place::LineStart, "WPX", text("\n\n")},
       {{"tabs", false}, Place::AfterToken, "WP", text(" \t ")},
       {{"CR LF line ends", false}, Place::WholeFile, "WPX", {}},
+      {{"CR line ends", false}, Place::WholeFile, "WPX", {}},
+      {{"CR CR LF line ends", false}, Place::WholeFile, "WPX", {}},
+      {{"byte order mark", false}, Place::WholeFile, "WPX", {}},
+      {{"game on one line", false}, Place::WholeFile, "P", {}},
+      {{"moves on the last tag line", false}, Place::WholeFile, "P", {}},
+      {{"remark with numbers", false}, Place::AfterToken, "WP",
+       [](const RemarkedFile&, int, std::mt19937& rng) {
+         const char* texts[] = {" {eval 3.5} ", " {played 2026.12.17} ", " {thought 12.5s} ", " {+0.20/18 12.5s} "};
+         return std::string(texts[below(rng, 4)]);
+       }},
+      {{"remark with move texts", false}, Place::AfterToken, "WP",
+       [](const RemarkedFile& f, int ply, std::mt19937& rng) {
+         const int n = f.numbers[static_cast<std::size_t>(ply)].number;
+         const std::string later = std::to_string(n + 1 + static_cast<int>(below(rng, 9)));
+         const std::string texts[] = {" {see " + later + ". H2+3} ", " {threat " + later + ". Hg5} ", " {" + later + "...} ",
+                                      " {" + later + ". Hg2 is the plan} "};
+         return texts[below(rng, 4)];
+       }},
+      {{"remark with clock text", false}, Place::AfterMove, "WP", text(" {[%clk 0:04:51]} ")},
+      {{"comment with move texts", false}, Place::AfterToken, "W",
+       [](const RemarkedFile& f, int ply, std::mt19937&) {
+         return " /*" + std::to_string(f.numbers[static_cast<std::size_t>(ply)].number + 3) + ". Hg2 is better*/ ";
+       }},
+      {{"escape line", false}, Place::LineStart, "P", text("% a program's own line\n")},
+      {{"bracketed line", false}, Place::LineStart, "P", text("[Diagram]\n")},
+      {{"web page blank glued to a move", false}, Place::IntoMove, "W", text("&nbsp;")},
+      {{"remark in a Western code page", false}, Place::AfterToken, "WP",
+       [](const RemarkedFile&, int, std::mt19937&) { return " {" + cp1252("très bien joué") + "} "; }},
       {{"score line", false}, Place::LineStart, "X", text("[Score \"+0.35\"] ")},
       {{"stray \"}\"", true}, Place::AfterToken, "WP", text(" } ")},
       {{"stray \")\"", true}, Place::AfterToken, "P", text(" ) ")},
@@ -183,6 +213,23 @@ const std::vector<KindDef>& kindDefs() {
          }
        }},
       {{"cut short", true}, Place::WholeFile, "W", {}},
+      {{"move no reader takes", true}, Place::ReplaceMove, "WP",
+       [](const RemarkedFile& f, int, std::mt19937&) {
+         switch (f.format) {
+           case RemarkFormat::PgnAlgebraic: return fixed("Ch2-e2");
+           case RemarkFormat::Chinese: return gbk("兵七進一");
+           default: return fixed("P7,1");
+         }
+       }},
+      {{"past the reader's size", true}, Place::LineStart, "WPX",
+       [](const RemarkedFile& f, int, std::mt19937&) {
+         switch (f.format) {
+           case RemarkFormat::Xqn: return std::string(1 << 20, ' ') + '\n';
+           case RemarkFormat::PgnWxf:
+           case RemarkFormat::PgnAlgebraic: return "{" + std::string(40000, 'x') + "}\n";
+           default: return "/*" + std::string(40000, 'x') + "*/\n";
+         }
+       }},
   };
   return defs;
 }
@@ -413,7 +460,8 @@ RemarkedFile makeRemarkedFile(const SourceGame& game, RemarkFormat format, std::
   std::vector<const KindDef*> usable;
   for (const KindDef& d : kindDefs())
     if (std::strchr(d.formats, formatLetter(format))) usable.push_back(&d);
-  bool crlf = false, cut = false;
+  bool cut = false;
+  std::set<std::string_view> whole;
   const int kinds = 1 + static_cast<int>(below(rng, 3));
   // A stray closing mark after a remark or variation never closed closes it:
   // the two make a remark or variation that is whole, of text that was
@@ -431,7 +479,14 @@ RemarkedFile makeRemarkedFile(const SourceGame& game, RemarkFormat format, std::
     const KindDef& d = *usable[below(rng, usable.size())];
     if (pairsWithOneIn(d.kind.name)) continue;
     if (d.place == Place::WholeFile) {
-      (d.kind.damage ? cut : crlf) = true;
+      // GBK text has no byte order mark; one line ends at a time.
+      if (d.kind.name == "byte order mark" && format == RemarkFormat::Chinese) continue;
+      if (d.kind.name.ends_with("line ends") && std::any_of(whole.begin(), whole.end(), [](std::string_view w) {
+            return w.ends_with("line ends");
+          }))
+        continue;
+      if (d.kind.damage) cut = true;
+      else whole.insert(d.kind.name);
     } else {
       std::vector<std::size_t> anchors;
       for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -456,11 +511,28 @@ RemarkedFile makeRemarkedFile(const SourceGame& game, RemarkFormat format, std::
     file.bytes += pieces[i].text;
   }
   if (cut && file.bytes.size() > movesStart) file.bytes.resize(movesStart + below(rng, file.bytes.size() - movesStart));
-  if (crlf) {
-    std::string out;
-    for (char c : file.bytes) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    file.bytes = out;
+  // A game on one line keeps no line a kind of its own needs.
+  const bool linesNeeded = std::any_of(file.kinds.begin(), file.kinds.end(), [](const std::string& k) {
+    return k == "rest-of-line comment" || k == "escape line" || k == "bracketed line";
+  });
+  if (whole.contains("game on one line") && !linesNeeded) {
+    std::replace(file.bytes.begin(), file.bytes.end(), '\n', ' ');
+  } else if (whole.contains("moves on the last tag line") && movesStart >= 2) {
+    // The blank line after the tags goes, and the moves follow the last tag.
+    file.bytes.replace(movesStart - 2, 2, " ");
   }
+  for (const auto& [name, end] : {std::pair<std::string_view, const char*>{"CR LF line ends", "\r\n"},
+                                  {"CR line ends", "\r"}, {"CR CR LF line ends", "\r\r\n"}}) {
+    if (!whole.contains(name)) continue;
+    std::string out;
+    out.reserve(file.bytes.size() * 2);
+    for (char c : file.bytes) {
+      if (c == '\n') out += end;
+      else out += c;
+    }
+    file.bytes = std::move(out);
+  }
+  if (whole.contains("byte order mark")) file.bytes.insert(0, "\xEF\xBB\xBF");
   return file;
 }
 
