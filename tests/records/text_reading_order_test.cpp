@@ -259,5 +259,26 @@ TEST_F(TextReadingOrder, EveryCutIsSaidAndABadPositionRefused) {
   });
 }
 
+// What a reader passes over or stops at is said in the log where the file
+// has it, each word counted; a number or capture sign is read as the format
+// writes it.
+TEST_F(TextReadingOrder, WhatIsPassedOverIsSaidWhereTheFileHasIt) {
+  readEach(folder_, {
+      // A comment opened and never closed before a later comment's opening:
+      // the later "*/" is not its own, and the move it hides stops the read.
+      {"comment left open.wxf", wxf("1. C2.5 h8+7\n2. H8+7 /*open h2+3\n3. H2+3 /*later*/ r9.8\n"), first(kSix, 3),
+       {"Text game: the comment \"/*\" at move 2 is never closed; reading stopped"}},
+      {"words passed over.wxf", wxf("1. C2.5 h8+7 2. H8+7 xyz abc def h2+3\n3. H2+3 r9.8\n"), kSix,
+       {"Text game: \"xyz\" at move 2 is no move, nor are 2 more words; passed over"}},
+      {"remark after a number.wxf", wxf("1. C2.5 h8+7 2. {never closed\nH8+7 h2+3\n3. H2+3 r9.8\n"), kSix,
+       {"Text game: the remark \"{\" at move 2 is never closed; it ends with its line"}},
+      {"year line.xqn", xqn("2026\n1. h2-e2 h9-g7\n2. b0-c2 b9-c7\n3. h0-g2 i9-h9\n"), kSix,
+       {"XQN game: \"2026\" at move 1 is no move; passed over"}},
+      // Two red horses reach d3: the file names the c-file's, with the
+      // capture's "x" after the hint.
+      {"hinted capture.pgn", algebraic("1. Hcxd3 *\n", "4k4/9/9/9/9/9/3r5/9/2H1H4/4K4 w"), {"c1d3"}, {}},
+  });
+}
+
 }  // namespace
 }  // namespace cc
