@@ -15,7 +15,8 @@ bool isTrail(char c) {
 
 // Bytes that end a word: the marks that open or close the other pieces.
 bool endsWord(char c, bool lineComments) {
-  return std::string_view("{}()$<").find(c) != std::string_view::npos || c == '/' || (c == ';' && lineComments);
+  return std::string_view("{}()$<").find(c) != std::string_view::npos || c == '/' ||
+         (c == ';' && lineComments);
 }
 
 bool isResult(std::string_view word) {

@@ -1,6 +1,6 @@
 #include <string>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/board.h"
@@ -104,7 +104,8 @@ TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full
   std::string_view rest = text;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
-    const std::string_view nextLine = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const std::string_view nextLine =
+        end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     std::string_view line = withoutTrailingCr(rest.substr(0, end));
     if (line.size() > kPgnLineBytes) line = line.substr(0, kPgnLineBytes);
     // A "%" line is PGN's escape, for other programs only.
@@ -134,14 +135,18 @@ TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full
       const std::size_t lineEnd = rest.find('\n');
       const std::size_t first = lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1;
       int lastMove = 0;
-      const TextReadResult result = parsePgnMoves(rest.substr(0, first + kPgnMoveTextBytes), tags.algebraic, &lastMove);
+      const TextReadResult result =
+          parsePgnMoves(rest.substr(0, first + kPgnMoveTextBytes), tags.algebraic, &lastMove);
       // What lies beyond the bytes read is lost to the game: the user is
       // told where it stops, as the file numbers the move.
       std::error_code error;
       if (rest.size() > first + kPgnMoveTextBytes) {
-        logGameCut("PGN", "at the " + std::to_string(kPgnMoveTextBytes) + " bytes of its moves that are read", lastMove);
-      } else if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > kPgnFileBytes) {
-        logGameCut("PGN", "at the " + std::to_string(kPgnFileBytes) + " bytes of the file that are read", lastMove);
+        logGameCut("PGN", "at the " + std::to_string(kPgnMoveTextBytes) + " bytes of its moves that are read",
+                   lastMove);
+      } else if (const std::uintmax_t size = std::filesystem::file_size(path, error);
+                 !error && size > kPgnFileBytes) {
+        logGameCut("PGN", "at the " + std::to_string(kPgnFileBytes) + " bytes of the file that are read",
+                   lastMove);
       }
       return result;
     }

@@ -214,8 +214,8 @@ void normaliseLineEnds(std::string& text) {
 
 }  // namespace
 
-TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
-                            const char* charset, std::string& out, bool* markedUtf8) {
+TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit, const char* charset,
+                            std::string& out, bool* markedUtf8) {
   out.clear();
   if (markedUtf8) *markedUtf8 = false;
   std::string bytes;

@@ -55,8 +55,8 @@ bool convertUtf8To(const char* charset, std::string_view text, std::string& out)
 // "?" and a character cut by the end dropped; any other bytes are taken to
 // be in that code page already. Line ends become LF or CR LF as written: a
 // lone CR, and CRs before an LF, as one line end each.
-TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit,
-                            const char* charset, std::string& out, bool* markedUtf8 = nullptr);
+TextReadResult readTextFile(const std::filesystem::path& path, std::size_t limit, const char* charset,
+                            std::string& out, bool* markedUtf8 = nullptr);
 
 // The file's bytes as they are when it holds at most `limit` bytes; a bigger
 // one gives TextReadTooLarge without being read.

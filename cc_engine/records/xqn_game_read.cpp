@@ -339,7 +339,8 @@ XqnReadResult readXqnGame(const std::filesystem::path& path, std::uint32_t full)
   // where it stops, as the file numbers the move.
   std::error_code error;
   if (const std::uintmax_t size = std::filesystem::file_size(path, error); !error && size > kXqnBytes)
-    logGameCut("XQN", "at the " + std::to_string(kXqnBytes) + " bytes of the file that are read", reader.lastReadNumber());
+    logGameCut("XQN", "at the " + std::to_string(kXqnBytes) + " bytes of the file that are read",
+               reader.lastReadNumber());
   return result;
 }
 

@@ -35,17 +35,21 @@ namespace {
 using OwnSaves = test::GameFolderTest;
 
 std::uint32_t seedOfRun() {
-  if (const char* given = std::getenv("ZM_SAVES_SEED")) return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  if (const char* given = std::getenv("ZM_SAVES_SEED"))
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
   return std::random_device{}();
 }
 
-std::string field(const char (&text)[kHeaderTextSize]) { return std::string(text, strnlen(text, kHeaderTextSize)); }
+std::string field(const char (&text)[kHeaderTextSize]) {
+  return std::string(text, strnlen(text, kHeaderTextSize));
+}
 
 // The bytes as C would write them, for a failure's report.
 std::string shown(std::string_view bytes) {
   std::string out;
   for (unsigned char c : bytes) {
-    if (c == '\\') out += "\\\\";
+    if (c == '\\')
+      out += "\\\\";
     else if (c < 0x20 || c >= 0x7F) {
       char hex[5];
       std::snprintf(hex, sizeof hex, "\\x%02X", c);
@@ -62,10 +66,11 @@ struct HeaderField {
   char (GameHeader::*field)[kHeaderTextSize];
 };
 constexpr HeaderField kFields[] = {
-    {"Red", &GameHeader::redPlayer},   {"Red Elo", &GameHeader::redElo}, {"Black", &GameHeader::blackPlayer},
-    {"Black Elo", &GameHeader::blackElo}, {"Event", &GameHeader::event}, {"Site", &GameHeader::site},
-    {"Date", &GameHeader::date},       {"Round", &GameHeader::round},    {"Author", &GameHeader::author},
-    {"Time control", &GameHeader::gameSpeed},
+    {"Red", &GameHeader::redPlayer},     {"Red Elo", &GameHeader::redElo},
+    {"Black", &GameHeader::blackPlayer}, {"Black Elo", &GameHeader::blackElo},
+    {"Event", &GameHeader::event},       {"Site", &GameHeader::site},
+    {"Date", &GameHeader::date},         {"Round", &GameHeader::round},
+    {"Author", &GameHeader::author},     {"Time control", &GameHeader::gameSpeed},
 };
 
 // Every field the header editor fills: the ratings and the round as numbers,
@@ -151,8 +156,8 @@ TEST_F(OwnSaves, ReadBackAsSaved) {
         const char* text = ply < static_cast<std::size_t>(kCommentPlies) ? moveComments[ply].text : nullptr;
         const std::string got = text ? text : "";
         if (got != comments[ply])
-          broken << "\n  comment of ply " << ply << ": \"" << shown(got) << "\", saved \"" << shown(comments[ply])
-                 << "\"";
+          broken << "\n  comment of ply " << ply << ": \"" << shown(got) << "\", saved \""
+                 << shown(comments[ply]) << "\"";
       }
       commentsOff += broken.str().size() > beforeComments;
       const std::size_t beforeHeader = broken.str().size();
@@ -167,8 +172,8 @@ TEST_F(OwnSaves, ReadBackAsSaved) {
       for (const std::string& c : classes) ++failedClasses[c];
       if (++failures <= 5) {
         std::ostringstream report;
-        report << form.extension << " save of game " << n << " (" << moves.size() << " plies):" << broken.str()
-               << "\nlog:";
+        report << form.extension << " save of game " << n << " (" << moves.size()
+               << " plies):" << broken.str() << "\nlog:";
         for (const std::string& line : host.log) report << "\n  " << line;
         ADD_FAILURE() << report.str();
       }
@@ -177,8 +182,8 @@ TEST_F(OwnSaves, ReadBackAsSaved) {
     freeMoveComments(-1);
   }
   std::cout << "own saves: " << saves << " saves of " << kGames << " games, " << failures
-            << " not read back as saved (moves short " << movesShort << ", comments not as saved " << commentsOff
-            << ", header not as saved " << headerOff << ")\n";
+            << " not read back as saved (moves short " << movesShort << ", comments not as saved "
+            << commentsOff << ", header not as saved " << headerOff << ")\n";
   for (const auto& [what, count] : failedClasses)
     std::cout << "  " << count << " failing games had a comment of class " << what << "\n";
   EXPECT_EQ(failures, 0);

@@ -171,21 +171,23 @@ const std::vector<KindDef>& kindDefs() {
       {{"moves on the last tag line", false}, Place::WholeFile, "P", {}},
       {{"remark with numbers", false}, Place::AfterToken, "WP",
        [](const RemarkedFile&, int, std::mt19937& rng) {
-         const char* texts[] = {" {eval 3.5} ", " {played 2026.12.17} ", " {thought 12.5s} ", " {+0.20/18 12.5s} "};
+         const char* texts[] = {" {eval 3.5} ", " {played 2026.12.17} ", " {thought 12.5s} ",
+                                " {+0.20/18 12.5s} "};
          return std::string(texts[below(rng, 4)]);
        }},
       {{"remark with move texts", false}, Place::AfterToken, "WP",
        [](const RemarkedFile& f, int ply, std::mt19937& rng) {
          const int n = f.numbers[static_cast<std::size_t>(ply)].number;
          const std::string later = std::to_string(n + 1 + static_cast<int>(below(rng, 9)));
-         const std::string texts[] = {" {see " + later + ". H2+3} ", " {threat " + later + ". Hg5} ", " {" + later + "...} ",
-                                      " {" + later + ". Hg2 is the plan} "};
+         const std::string texts[] = {" {see " + later + ". H2+3} ", " {threat " + later + ". Hg5} ",
+                                      " {" + later + "...} ", " {" + later + ". Hg2 is the plan} "};
          return texts[below(rng, 4)];
        }},
       {{"remark with clock text", false}, Place::AfterMove, "WP", text(" {[%clk 0:04:51]} ")},
       {{"comment with move texts", false}, Place::AfterToken, "W",
        [](const RemarkedFile& f, int ply, std::mt19937&) {
-         return " /*" + std::to_string(f.numbers[static_cast<std::size_t>(ply)].number + 3) + ". Hg2 is better*/ ";
+         const int later = f.numbers[static_cast<std::size_t>(ply)].number + 3;
+         return " /*" + std::to_string(later) + ". Hg2 is better*/ ";
        }},
       {{"escape line", false}, Place::LineStart, "P", text("% a program's own line\n")},
       {{"bracketed line", false}, Place::LineStart, "P", text("[Diagram]\n")},
@@ -481,10 +483,8 @@ RemarkedFile makeRemarkedFile(const SourceGame& game, RemarkFormat format, std::
     if (d.place == Place::WholeFile) {
       // GBK text has no byte order mark; one line ends at a time.
       if (d.kind.name == "byte order mark" && format == RemarkFormat::Chinese) continue;
-      if (d.kind.name.ends_with("line ends") && std::any_of(whole.begin(), whole.end(), [](std::string_view w) {
-            return w.ends_with("line ends");
-          }))
-        continue;
+      const auto isLineEnds = [](std::string_view w) { return w.ends_with("line ends"); };
+      if (isLineEnds(d.kind.name) && std::any_of(whole.begin(), whole.end(), isLineEnds)) continue;
       if (d.kind.damage) cut = true;
       else whole.insert(d.kind.name);
     } else {

@@ -25,11 +25,12 @@ std::string cutGbk(const std::string& text, std::size_t limit) {
 const std::vector<UserTextClass>& userTextClasses() {
   static const std::vector<UserTextClass> classes = {
       {"digits and dots", {"eval 3.5", "played 2026.12.17", "thought 12.5s", "1.", "12...", "0.5-0.5", "3"}},
-      {"move texts", {"see 2. H2+3", "3. Hg2 is the plan", "7...", "C2.5 h8+7", "1. ... h8+7", "R1.2",
-                      "threat 14. Hg5", "12. Hg2 is better"}},
+      {"move texts",
+       {"see 2. H2+3", "3. Hg2 is the plan", "7...", "C2.5 h8+7", "1. ... h8+7", "R1.2", "threat 14. Hg5",
+        "12. Hg2 is better"}},
       {"engine output", {"+0.20/18 12.5s", "[%clk 0:04:51]", "-1.35/22 0:41", "$14"}},
-      {"remark marks", {"{a note}", "}", "{", "(2. H2+1)", ")", "(", "; 12. Hg2 is better", "[Diagram]",
-                        "[Black \"B\"]"}},
+      {"remark marks",
+       {"{a note}", "}", "{", "(2. H2+1)", ")", "(", "; 12. Hg2 is better", "[Diagram]", "[Black \"B\"]"}},
       {"comment marks", {"*/", "/*", "/* inner */", "a*/b", "*", "/", "**//", "*\\/", "/\\*", "\\"}},
       {"end marks", {"END", "}END", "} END", "====", "START{", "FEN 9/9 w"}},
       {"Chinese", {"炮二平五 好棋", "兵七進一", "红方优势", "１２．"}},
