@@ -22,6 +22,7 @@
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
+#include "player/controls/menu_bar_swap.h"
 #include "player/database/database_session.h"
 #include "player/frame/content_layout.h"
 #include "player/frame/endgame_folders.h"
@@ -274,9 +275,8 @@ void CMainWindow::applyBoardStyle(const BoardStyle& style) {
 void CMainWindow::updateToolbars() { toolbars_.updateStates(); }
 
 void CMainWindow::setTitleAndMenu() {
-  wxMenuBar* old = GetMenuBar();
-  SetMenuBar(buildMenuBar(languageIndex()));
-  delete old;
+  // A menu of the bar open meanwhile keeps its bar until it closes.
+  swapMenuBar(*this, [this] { return buildMenuBar(languageIndex()); });
   toolWindows_.relabel();
   if (CDatabaseDialog* browser = databaseBrowser_.open()) browser->setLabels();
   SetTitle(kMainWindowTitle);

@@ -12,6 +12,11 @@
 class wxDataViewColumn;
 class wxDataViewCtrl;
 
+// The toolkit's widget and cairo's context, as their own headers declare
+// them: the draw handler's types are the signal's.
+struct _GtkWidget;
+struct _cairo;
+
 namespace zm {
 
 enum class SortMark { None, Up, Down };
@@ -38,10 +43,10 @@ class BelowRowsShading {
   BelowRowsShading& operator=(const BelowRowsShading&) = delete;
 
  private:
-  static int onDraw(void* treeView, void* cairo, void* self);
+  static int onDraw(_GtkWidget* treeView, _cairo* cairo, void* self);
 
   std::function<BelowRowsShade()> shade_;
-  void* treeView_ = nullptr;
+  _GtkWidget* treeView_ = nullptr;
   unsigned long handler_ = 0;
 };
 

@@ -2,28 +2,24 @@
 
 #include <wx/menuitem.h>
 
-#include "platform/gtk_functions.h"
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 namespace zm {
 
 #ifdef __WXGTK__
 
-namespace {
-
-// wx has no call for this.
-using SetDrawAsRadio = void (*)(void* checkMenuItem, int drawAsRadio);
-using GetDrawAsRadio = int (*)(void* checkMenuItem);
-
-}  // namespace
-
+// wx has no call for this. A checkable item's widget is the toolkit's
+// check menu item.
 void drawAsRadio(wxMenuItem& item) {
-  static const auto set = gtkFunction<SetDrawAsRadio>("gtk_check_menu_item_set_draw_as_radio");
-  if (set != nullptr && item.IsCheckable() && item.GetMenuItem() != nullptr) set(item.GetMenuItem(), 1);
+  if (item.IsCheckable() && item.GetMenuItem() != nullptr)
+    gtk_check_menu_item_set_draw_as_radio(GTK_CHECK_MENU_ITEM(item.GetMenuItem()), TRUE);
 }
 
 bool drawnAsRadio(const wxMenuItem& item) {
-  static const auto get = gtkFunction<GetDrawAsRadio>("gtk_check_menu_item_get_draw_as_radio");
-  return get != nullptr && item.IsCheckable() && item.GetMenuItem() != nullptr && get(item.GetMenuItem()) != 0;
+  return item.IsCheckable() && item.GetMenuItem() != nullptr &&
+         gtk_check_menu_item_get_draw_as_radio(GTK_CHECK_MENU_ITEM(item.GetMenuItem())) != FALSE;
 }
 
 #else

@@ -1,13 +1,13 @@
 #include "tests/player/gui_app.h"
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <glib.h>
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -60,8 +60,7 @@ void giveGlibADataFolderOfTheProcess() {
   const char* was = std::getenv("XDG_DATA_HOME");
   const std::string previous = was != nullptr ? was : "";
   ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-  using UserDataDir = const char* (*)();
-  if (auto ask = reinterpret_cast<UserDataDir>(::dlsym(RTLD_DEFAULT, "g_get_user_data_dir"))) ask();
+  g_get_user_data_dir();
   if (was != nullptr) {
     ::setenv("XDG_DATA_HOME", previous.c_str(), 1);
   } else {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -269,12 +269,9 @@ TEST_F(ImageButton, HoverComesAndGoesWithTheMouse) {
 
 // The toolkit's wait before a tooltip shows, read from its settings.
 int toolTipTimeout() {
-  using SettingsOf = void* (*)();
-  using GetProperty = void (*)(void*, const char*, ...);
-  const auto settings = reinterpret_cast<SettingsOf>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-  const auto get = reinterpret_cast<GetProperty>(dlsym(RTLD_DEFAULT, "g_object_get"));
-  int timeout = -1;
-  if (settings != nullptr && get != nullptr && settings() != nullptr) get(settings(), "gtk-tooltip-timeout", &timeout, nullptr);
+  GtkSettings* settings = gtk_settings_get_default();
+  gint timeout = -1;
+  if (settings != nullptr) g_object_get(settings, "gtk-tooltip-timeout", &timeout, nullptr);
   return timeout;
 }
 

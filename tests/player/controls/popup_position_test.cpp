@@ -5,33 +5,33 @@
 // end on a termination signal.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 
-#include "platform/gtk_functions.h"
 #include "platform/termination/modal_loops.h"
 #include "player/controls/popup_position.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <X11/Xlib.h>
 
 namespace zm {
 namespace {
 
 TEST(PopupMenuSize, MeasuresTheMenuAndLeavesItHidden) {
   ASSERT_TRUE(test::ensureGuiApp());
-  const auto visible = gtkFunction<int (*)(void*)>("gtk_widget_get_visible");
-  ASSERT_NE(visible, nullptr);
   wxMenu menu;
   menu.Append(wxID_HIGHEST + 1, "Pause");
   menu.Append(wxID_HIGHEST + 2, "Set time");
-  ASSERT_EQ(visible(menu.m_menu), 0);
+  ASSERT_FALSE(gtk_widget_get_visible(menu.m_menu));
   const wxSize size = popupMenuSize(menu);
   EXPECT_GT(size.x, 0);
   EXPECT_GT(size.y, 0);
-  EXPECT_EQ(visible(menu.m_menu), 0) << "the menu reads as popped up before it is";
+  EXPECT_FALSE(gtk_widget_get_visible(menu.m_menu)) << "the menu reads as popped up before it is";
 }
 
 // Another program holding the keyboard, as a screen locker or a window
@@ -39,33 +39,23 @@ TEST(PopupMenuSize, MeasuresTheMenuAndLeavesItHidden) {
 class KeyboardHeldElsewhere {
  public:
   KeyboardHeldElsewhere() {
-    open_ = reinterpret_cast<void* (*)(const char*)>(::dlsym(RTLD_DEFAULT, "XOpenDisplay"));
-    close_ = reinterpret_cast<int (*)(void*)>(::dlsym(RTLD_DEFAULT, "XCloseDisplay"));
-    const auto root = reinterpret_cast<unsigned long (*)(void*)>(::dlsym(RTLD_DEFAULT, "XDefaultRootWindow"));
-    const auto grab = reinterpret_cast<int (*)(void*, unsigned long, int, int, int, unsigned long)>(
-        ::dlsym(RTLD_DEFAULT, "XGrabKeyboard"));
-    const auto sync = reinterpret_cast<int (*)(void*, int)>(::dlsym(RTLD_DEFAULT, "XSync"));
-    if (!open_ || !close_ || !root || !grab || !sync || (display_ = open_(nullptr)) == nullptr) return;
-    // GrabModeAsync, CurrentTime; GrabSuccess is 0.
-    held_ = grab(display_, root(display_), 0, 1, 1, 0) == 0;
-    sync(display_, 0);
+    if ((display_ = XOpenDisplay(nullptr)) == nullptr) return;
+    const Window root = DefaultRootWindow(display_);
+    held_ = XGrabKeyboard(display_, root, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+    XSync(display_, False);
   }
   ~KeyboardHeldElsewhere() {
-    if (display_ != nullptr) close_(display_);
+    if (display_ != nullptr) XCloseDisplay(display_);
   }
   bool held() const { return held_; }
 
  private:
-  void* (*open_)(const char*) = nullptr;
-  int (*close_)(void*) = nullptr;
-  void* display_ = nullptr;
+  Display* display_ = nullptr;
   bool held_ = false;
 };
 
 TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
   ASSERT_TRUE(test::ensureGuiApp());
-  const auto hide = gtkFunction<void (*)(void*)>("gtk_widget_hide");
-  ASSERT_NE(hide, nullptr);
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(100, 100), wxSize(200, 120));
   frame->Show();
   ASSERT_TRUE(test::waitFor([&] {
@@ -82,7 +72,7 @@ TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
   wxTimer rescue;
   rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     waitedForNothing = true;
-    hide(menu.m_menu);
+    gtk_widget_hide(menu.m_menu);
   });
   rescue.StartOnce(5000);
   popupMenuCentredOnMouse(*frame, menu);
@@ -96,9 +86,6 @@ TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
 // hide: the ticks of a termination signal let it go too.
 TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
   ASSERT_TRUE(test::ensureGuiApp());
-  const auto show = gtkFunction<void (*)(void*)>("gtk_widget_show");
-  const auto hide = gtkFunction<void (*)(void*)>("gtk_widget_hide");
-  ASSERT_TRUE(show != nullptr && hide != nullptr);
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(100, 100), wxSize(200, 120));
   frame->Show();
   ASSERT_TRUE(test::waitFor([&] {
@@ -107,7 +94,7 @@ TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
   }));
   wxMenu menu;
   menu.Append(wxID_HIGHEST + 1, "Pause");
-  show(menu.m_menu);
+  gtk_widget_show(menu.m_menu);
   const KeyboardHeldElsewhere keyboard;
   ASSERT_TRUE(keyboard.held());
   ModalLoops loops;
@@ -118,7 +105,7 @@ TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
   wxTimer rescue;
   rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     waitedForNothing = true;
-    hide(menu.m_menu);
+    gtk_widget_hide(menu.m_menu);
   });
   rescue.StartOnce(5000);
   frame->PopupMenu(&menu, 10, 10);

@@ -6,8 +6,6 @@
 // move of the game before.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
@@ -61,12 +61,9 @@ wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
 }
 
 // Whether the keys typed now reach `window`: the toolkit's own focus, which
-// the program's record of it lags behind while a modal dialog runs. GTK is
-// loaded by wx and looked up in the process.
+// the program's record of it lags behind while a modal dialog runs.
 bool hasKeyboardFocus(const wxWindow& window) {
-  using HasFocus = int (*)(void* widget);
-  static const auto hasFocus = reinterpret_cast<HasFocus>(dlsym(RTLD_DEFAULT, "gtk_widget_has_focus"));
-  return hasFocus != nullptr && window.GetHandle() != nullptr && hasFocus(window.GetHandle()) != 0;
+  return window.GetHandle() != nullptr && gtk_widget_has_focus(window.GetHandle());
 }
 
 // What a side's clock shows less the tick count: constant while it runs.

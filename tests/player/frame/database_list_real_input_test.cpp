@@ -5,12 +5,12 @@
 // down, and its shade runs down to the bottom of the list, below the rows.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/dataview.h>
 #include <wx/image.h>
@@ -40,50 +40,28 @@ TEST(DatabaseListOnScreen, HeadingClicksAndColumnsAsTheUserGivesThem) {
   test::runSessionUnderWindowManager("DatabaseListSession.OnAFreshDisplay", 180);
 }
 
-// GTK is looked up in the process (the build has no GTK headers of its own).
-template <typename F>
-F gtk(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
-}
-
-struct GList {
-  void* data;
-  GList* next;
-  GList* prev;
-};
-struct GdkRect {
-  int x, y, width, height;
-};
-
 // The arrow the heading's button shows, as GTK draws it: the icon of its
 // visible image, "pan-up-symbolic" or "pan-down-symbolic"; empty for none.
-std::string arrowIn(void* widget) {
-  static const auto isA = gtk<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-  static const auto imageType = gtk<unsigned long (*)()>("gtk_image_get_type");
-  static const auto containerType = gtk<unsigned long (*)()>("gtk_container_get_type");
-  static const auto children = gtk<GList* (*)(void*)>("gtk_container_get_children");
-  static const auto freeList = gtk<void (*)(GList*)>("g_list_free");
-  static const auto iconName = gtk<void (*)(void*, const char**, int*)>("gtk_image_get_icon_name");
-  static const auto visible = gtk<int (*)(void*)>("gtk_widget_get_visible");
-  if (isA(widget, imageType())) {
+std::string arrowIn(GtkWidget* widget) {
+  if (GTK_IS_IMAGE(widget)) {
     const char* name = nullptr;
-    int size = 0;
-    iconName(widget, &name, &size);
+    GtkIconSize size = GTK_ICON_SIZE_INVALID;
+    gtk_image_get_icon_name(GTK_IMAGE(widget), &name, &size);
     const std::string icon = name != nullptr ? name : "";
-    return visible(widget) && icon.rfind("pan-", 0) == 0 ? icon : "";
+    return gtk_widget_get_visible(widget) && icon.rfind("pan-", 0) == 0 ? icon : "";
   }
   std::string found;
-  if (isA(widget, containerType())) {
-    GList* list = children(widget);
-    for (GList* l = list; l != nullptr && found.empty(); l = l->next) found = arrowIn(l->data);
-    freeList(list);
+  if (GTK_IS_CONTAINER(widget)) {
+    GList* list = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* l = list; l != nullptr && found.empty(); l = l->next) found = arrowIn(GTK_WIDGET(l->data));
+    g_list_free(list);
   }
   return found;
 }
 
-void* headingButton(wxDataViewColumn* column) {
-  static const auto button = gtk<void* (*)(void*)>("gtk_tree_view_column_get_button");
-  return button(column->GetGtkHandle());
+GtkWidget* headingButton(wxDataViewColumn* column) {
+  // wx keeps the toolkit's column as a widget, which it is not.
+  return gtk_tree_view_column_get_button(GTK_TREE_VIEW_COLUMN(column->GetGtkHandle()));
 }
 
 // "up", "down" or "none" for the logical column's heading.
@@ -110,19 +88,17 @@ std::string marks(CListCtrlEx& list) {
 // Where the logical column's heading stands on the screen; none while it is
 // not shown.
 std::optional<wxRect> headingOnScreen(CListCtrlEx& list, int c) {
-  static const auto windowOf = gtk<void* (*)(void*)>("gtk_widget_get_window");
-  static const auto origin = gtk<int (*)(void*, int*, int*)>("gdk_window_get_origin");
-  static const auto allocation = gtk<void (*)(void*, GdkRect*)>("gtk_widget_get_allocation");
-  static const auto mapped = gtk<int (*)(void*)>("gtk_widget_get_mapped");
   for (unsigned i = 0; i < list.GetColumnCount(); ++i) {
     wxDataViewColumn* column = list.GetColumn(i);
     if (static_cast<int>(column->GetModelColumn()) != c || column->IsHidden()) continue;
-    void* button = headingButton(column);
-    if (button == nullptr || !mapped(button) || windowOf(button) == nullptr) return std::nullopt;
+    GtkWidget* button = headingButton(column);
+    if (button == nullptr || !gtk_widget_get_mapped(button) || gtk_widget_get_window(button) == nullptr) {
+      return std::nullopt;
+    }
     int x = 0, y = 0;
-    origin(windowOf(button), &x, &y);
-    GdkRect r{};
-    allocation(button, &r);
+    gdk_window_get_origin(gtk_widget_get_window(button), &x, &y);
+    GtkAllocation r{};
+    gtk_widget_get_allocation(button, &r);
     if (r.width <= 1 || r.height <= 1) return std::nullopt;
     return wxRect(x + r.x, y + r.y, r.width, r.height);
   }

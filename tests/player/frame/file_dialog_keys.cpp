@@ -7,9 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/dialog.h>
 
-#include "platform/gtk_functions.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/support/steps.h"
@@ -20,32 +21,30 @@ namespace {
 
 // The widget that holds the dialog's focus, as GTK has it; null before GTK
 // has mapped the dialog and given a widget of it the focus.
-void* focusWidget(const wxDialog& dialog) {
-  static const auto mapped = gtkFunction<int (*)(void*)>("gtk_widget_get_mapped");
-  static const auto active = gtkFunction<int (*)(void*)>("gtk_window_is_active");
-  static const auto focus = gtkFunction<void* (*)(void*)>("gtk_window_get_focus");
-  void* window = dialog.GetHandle();
-  if (window == nullptr || !mapped(window) || !active(window)) return nullptr;
-  return focus(window);
+GtkWidget* focusWidget(const wxDialog& dialog) {
+  GtkWidget* window = dialog.GetHandle();
+  if (window == nullptr || !gtk_widget_get_mapped(window) || !gtk_window_is_active(GTK_WINDOW(window))) {
+    return nullptr;
+  }
+  return gtk_window_get_focus(GTK_WINDOW(window));
 }
 
 // The dialog's title as the X server has it: the toolkit's own dialog keeps
 // it in GTK alone.
 std::string titleOf(const wxDialog& dialog) {
-  static const auto title = gtkFunction<const char* (*)(void*)>("gtk_window_get_title");
-  const char* text = dialog.GetHandle() != nullptr ? title(dialog.GetHandle()) : nullptr;
+  GtkWidget* window = dialog.GetHandle();
+  const char* text = window != nullptr ? gtk_window_get_title(GTK_WINDOW(window)) : nullptr;
   return text != nullptr ? text : "";
 }
 
 // The focused field's text as the log of a failure gives it, with the part
 // that stands selected (a completion the field offers).
 std::string fieldAsSeen(const wxDialog& dialog) {
-  static const auto bounds = gtkFunction<int (*)(void*, int*, int*)>("gtk_editable_get_selection_bounds");
   const std::optional<std::string> field = fileDialogField(dialog);
   if (!field) return "no text field in the focus";
   int start = 0, end = 0;
   std::string seen = "\"" + *field + "\"";
-  if (bounds(focusWidget(dialog), &start, &end) != 0) {
+  if (gtk_editable_get_selection_bounds(GTK_EDITABLE(focusWidget(dialog)), &start, &end)) {
     seen += " (characters " + std::to_string(start) + " to " + std::to_string(end) + " selected)";
   }
   return seen;
@@ -64,12 +63,9 @@ bool fileDialogTakesKeys(const std::string& title) {
 }
 
 std::optional<std::string> fileDialogField(const wxDialog& dialog) {
-  static const auto isA = gtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-  static const auto entryType = gtkFunction<unsigned long (*)()>("gtk_entry_get_type");
-  static const auto text = gtkFunction<const char* (*)(void*)>("gtk_entry_get_text");
-  void* widget = focusWidget(dialog);
-  if (widget == nullptr || !isA(widget, entryType())) return std::nullopt;
-  const char* typed = text(widget);
+  GtkWidget* widget = focusWidget(dialog);
+  if (widget == nullptr || !GTK_IS_ENTRY(widget)) return std::nullopt;
+  const char* typed = gtk_entry_get_text(GTK_ENTRY(widget));
   return std::string(typed != nullptr ? typed : "");
 }
 

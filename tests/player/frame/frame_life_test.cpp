@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
+#include <gtk/gtk.h>
 
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -286,13 +286,10 @@ TEST_F(FrameLifeTest, WindowsOpenedFromTheMenuAreStoredOpenWithTheirPlacements) 
 }
 
 // What a click or Return on a menu item does: the toolkit activates the
-// item's widget, and wx turns that into the item's command. GTK is looked
-// up in the process (the build has no GTK headers of its own).
+// item's widget, and wx turns that into the item's command.
 void activateMenuItem(const wxMenuItem& item) {
-  using Activate = void (*)(void* menuItem);
-  static const auto activate = reinterpret_cast<Activate>(::dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
-  ASSERT_NE(activate, nullptr);
-  activate(item.GetMenuItem());
+  ASSERT_NE(item.GetMenuItem(), nullptr);
+  gtk_menu_item_activate(GTK_MENU_ITEM(item.GetMenuItem()));
 }
 
 // Every tool window's row has its item in the real Windows menu, under that

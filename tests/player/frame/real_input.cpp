@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,8 @@
 #include <utility>
 
 #include <cxxabi.h>
+
+#include <gtk/gtk.h>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -160,37 +161,15 @@ int showModalAnd(wxDialog& dialog, std::function<bool(wxDialog&)> step) {
 
 namespace {
 
-// GTK is loaded by wx, which tells neither where a popup menu stands nor
-// where a toolbar button is: the toolkit's functions are looked up in the
-// process (the build has no GTK headers of its own).
-template <typename F>
-F gtkFunction(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
-}
-
-using WidgetOf = void* (*)(void*);
-using WindowOrigin = int (*)(void* gdkWindow, int* x, int* y);
-using WindowSide = int (*)(void* gdkWindow);
-using NthItem = void* (*)(void* toolbar, int n);
-struct Allocation {
-  int x, y, width, height;
-};
-using AllocationOf = void (*)(void* widget, Allocation* allocation);
-using TranslateCoordinates = int (*)(void* from, void* to, int x, int y, int* outX, int* outY);
-using WidgetTest = int (*)(void* widget);
-
+// wx tells neither where a popup menu stands nor where a toolbar button is:
+// GTK does.
 wxRect popupScreenRect(const wxMenu& menu) {
-  static const auto toplevel = gtkFunction<WidgetOf>("gtk_widget_get_toplevel");
-  static const auto windowOf = gtkFunction<WidgetOf>("gtk_widget_get_window");
-  static const auto origin = gtkFunction<WindowOrigin>("gdk_window_get_origin");
-  static const auto width = gtkFunction<WindowSide>("gdk_window_get_width");
-  static const auto height = gtkFunction<WindowSide>("gdk_window_get_height");
-  if (!toplevel || !windowOf || !origin || !width || !height || menu.m_menu == nullptr) return {};
-  void* window = windowOf(toplevel(static_cast<void*>(menu.m_menu)));
+  if (menu.m_menu == nullptr) return {};
+  GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(menu.m_menu));
   if (window == nullptr) return {};
   int x = 0, y = 0;
-  origin(window, &x, &y);
-  return wxRect(x, y, width(window), height(window));
+  gdk_window_get_origin(window, &x, &y);
+  return wxRect(x, y, gdk_window_get_width(window), gdk_window_get_height(window));
 }
 
 }  // namespace
@@ -241,25 +220,21 @@ bool runStepsOnTimer(cc::test::Steps& steps) {
 }
 
 std::optional<wxRect> toolScreenRect(const wxToolBar& bar, int id) {
-  static const auto nth = gtkFunction<NthItem>("gtk_toolbar_get_nth_item");
-  static const auto allocationOf = gtkFunction<AllocationOf>("gtk_widget_get_allocation");
-  static const auto translate = gtkFunction<TranslateCoordinates>("gtk_widget_translate_coordinates");
-  static const auto mapped = gtkFunction<WidgetTest>("gtk_widget_get_mapped");
   const int position = bar.GetToolPos(id);
-  if (!nth || !allocationOf || !translate || !mapped || position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) {
-    return std::nullopt;
-  }
-  void* toolbar = static_cast<void*>(bar.GTKGetToolbar());
-  void* item = nth(toolbar, position);
+  if (position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) return std::nullopt;
+  GtkToolbar* toolbar = bar.GTKGetToolbar();
+  GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, position));
   // A bar just shown is drawn once the toolkit has mapped it and given its
   // buttons their places: until then the button has no place on the screen
   // (its allocation is the toolkit's 1 x 1 placeholder at the bar's corner).
-  if (item == nullptr || !mapped(toolbar) || !mapped(item)) return std::nullopt;
-  Allocation a{};
-  allocationOf(item, &a);
+  if (item == nullptr || !gtk_widget_get_mapped(GTK_WIDGET(toolbar)) || !gtk_widget_get_mapped(item)) {
+    return std::nullopt;
+  }
+  GtkAllocation a{};
+  gtk_widget_get_allocation(item, &a);
   if (a.width <= 1 || a.height <= 1) return std::nullopt;
   int x = 0, y = 0;
-  if (!translate(item, toolbar, 0, 0, &x, &y)) return std::nullopt;
+  if (!gtk_widget_translate_coordinates(item, GTK_WIDGET(toolbar), 0, 0, &x, &y)) return std::nullopt;
   // The toolbar widget fills the bar's window.
   return wxRect(bar.GetScreenPosition() + wxPoint(x, y), wxSize(a.width, a.height));
 }

@@ -9,8 +9,6 @@
 // kept, the settings are stored and the process ends with 0.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/toolbar.h>
 
@@ -295,38 +295,22 @@ const LoopRow kLoopRows[] = {
      nothingMore},
 };
 
-// GTK is already loaded by wx; the test looks its functions up as the
-// program does.
-template <typename F>
-F gtkFunction(const char* name) {
-  return reinterpret_cast<F>(::dlsym(RTLD_DEFAULT, name));
-}
-
 // Where the arrow of toolbar button `id` stands in the top-level window that
 // holds the bar, once the toolkit has given the button its place: the X
 // client window the window manager frames.
 std::optional<wxPoint> arrowInWindow(const wxToolBar& bar, int id) {
-  struct Allocation {
-    int x, y, width, height;
-  };
-  static const auto nth = gtkFunction<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
-  static const auto allocationOf = gtkFunction<void (*)(void*, Allocation*)>("gtk_widget_get_allocation");
-  static const auto toplevelOf = gtkFunction<void* (*)(void*)>("gtk_widget_get_toplevel");
-  static const auto mapped = gtkFunction<int (*)(void*)>("gtk_widget_get_mapped");
-  static const auto translate =
-      gtkFunction<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
   const int position = bar.GetToolPos(id);
-  if (!nth || !allocationOf || !toplevelOf || !mapped || !translate || position == wxNOT_FOUND ||
-      bar.GTKGetToolbar() == nullptr) {
-    return std::nullopt;
-  }
-  void* item = nth(static_cast<void*>(bar.GTKGetToolbar()), position);
-  if (item == nullptr || !mapped(item)) return std::nullopt;
-  Allocation a{};
-  allocationOf(item, &a);
+  if (position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) return std::nullopt;
+  GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(bar.GTKGetToolbar(), position));
+  if (item == nullptr || !gtk_widget_get_mapped(item)) return std::nullopt;
+  GtkAllocation a{};
+  gtk_widget_get_allocation(item, &a);
   // A button not yet placed has the toolkit's 1 x 1 placeholder.
   int x = 0, y = 0;
-  if (a.width <= 1 || a.height <= 1 || !translate(item, toplevelOf(item), 0, 0, &x, &y)) return std::nullopt;
+  if (a.width <= 1 || a.height <= 1 ||
+      !gtk_widget_translate_coordinates(item, gtk_widget_get_toplevel(item), 0, 0, &x, &y)) {
+    return std::nullopt;
+  }
   // The arrow ends the button.
   return wxPoint(x + a.width - 6, y + a.height / 2);
 }

@@ -4,11 +4,11 @@
 // program's.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 #include <wx/image.h>
 #include <wx/mstream.h>
@@ -21,18 +21,17 @@
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <gdk/gdkx.h>
+
 namespace zm {
 namespace {
 
 // The X window of a shown top-level window; 0 before the toolkit has made it.
 unsigned long xWindowOf(const wxTopLevelWindow* window) {
-  using WindowOf = void* (*)(void* widget);
-  using XidOf = unsigned long (*)(void* gdkWindow);
-  static const auto windowOf = reinterpret_cast<WindowOf>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-  static const auto xidOf = reinterpret_cast<XidOf>(::dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-  if (windowOf == nullptr || xidOf == nullptr || window->GetHandle() == nullptr) return 0;
-  void* gdkWindow = windowOf(window->GetHandle());
-  return gdkWindow != nullptr ? xidOf(gdkWindow) : 0;
+  if (window->GetHandle() == nullptr) return 0;
+  GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+  return gdkWindow != nullptr ? gdk_x11_window_get_xid(gdkWindow) : 0;
 }
 
 // The first picture of the window's _NET_WM_ICON: width, height, then one

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +24,7 @@
 
 // Last: Xlib's macros (None, Status) would clash with names above.
 #include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 
 extern char** environ;
 
@@ -221,52 +221,28 @@ void runInChildrenUnderWindowManager(const std::string& test, const std::vector<
   }
 }
 
-namespace {
-
-// The toolkit's traps for its own connection, looked up in the process as the
-// program does (the build has no GTK headers of its own). A trap of Xlib's
-// own would be no better: its error handler is one for the whole process,
-// and the toolkit's stands in it.
-struct ErrorTraps {
-  void* (*display)() = nullptr;
-  void (*push)(void*) = nullptr;
-  int (*pop)(void*) = nullptr;
-  void (*popIgnored)(void*) = nullptr;
-};
-
-const ErrorTraps& errorTraps() {
-  static const ErrorTraps traps = [] {
-    ErrorTraps t;
-    t.display = reinterpret_cast<void* (*)()>(::dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    t.push = reinterpret_cast<void (*)(void*)>(::dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_push"));
-    t.pop = reinterpret_cast<int (*)(void*)>(::dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop"));
-    t.popIgnored =
-        reinterpret_cast<void (*)(void*)>(::dlsym(RTLD_DEFAULT, "gdk_x11_display_error_trap_pop_ignored"));
-    if (!t.display || !t.push || !t.pop || !t.popIgnored) t = {};
-    return t;
-  }();
-  return traps;
-}
-
-}  // namespace
-
+// The toolkit's traps for its own connection. A trap of Xlib's own would be
+// no better: its error handler is one for the whole process, and the
+// toolkit's stands in it. None before the toolkit has opened its display.
 XErrorTrap::XErrorTrap() {
-  const ErrorTraps& traps = errorTraps();
-  display_ = traps.display ? traps.display() : nullptr;
-  if (display_ != nullptr) traps.push(display_);
+  GdkDisplay* display = gdk_display_get_default();
+  if (display != nullptr && GDK_IS_X11_DISPLAY(display)) {
+    display_ = display;
+    gdk_x11_display_error_trap_push(display);
+  }
 }
 
 XErrorTrap::~XErrorTrap() {
   // Answers still to come are matched to the trap by their serial numbers:
   // no need to wait for them.
-  if (display_ != nullptr) errorTraps().popIgnored(display_);
+  if (display_ != nullptr) gdk_x11_display_error_trap_pop_ignored(display_);
 }
 
 bool XErrorTrap::failed() {
   if (display_ == nullptr) return false;
   // Waits for the server's answers, then traps the requests to come.
-  failed_ = errorTraps().pop(display_) != 0 || failed_;
-  errorTraps().push(display_);
+  failed_ = gdk_x11_display_error_trap_pop(display_) != 0 || failed_;
+  gdk_x11_display_error_trap_push(display_);
   return failed_;
 }
 

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// The toolkit's display, as its own headers declare it.
+struct _GdkDisplay;
+
 namespace zm {
 class CMainWindow;
 }
@@ -60,7 +63,7 @@ class XErrorTrap {
   bool failed();
 
  private:
-  void* display_ = nullptr;
+  _GdkDisplay* display_ = nullptr;
   bool failed_ = false;
 };
 
