@@ -54,7 +54,21 @@ class KeyboardHeldElsewhere {
   bool held_ = false;
 };
 
+// The keyboard is held on a display of the test's own: on the display the
+// other tests share, a menu of theirs may hold it already, and the grab here
+// would take it from under a test typing keys.
 TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  test::runInChildUnderWindowManager("PopupMenuCentredOnMouseSession.ReturnsWhenTheToolkitRefusesThePopup", 60);
+}
+
+TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  test::runInChildUnderWindowManager("PopupMenuCentredOnMouseSession.ARefusedPopupEndsOnTheTerminationTicks", 60);
+}
+
+TEST(PopupMenuCentredOnMouseSession, ReturnsWhenTheToolkitRefusesThePopup) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of PopupMenuCentredOnMouse";
   ASSERT_TRUE(test::ensureGuiApp());
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(100, 100), wxSize(200, 120));
   frame->Show();
@@ -84,7 +98,8 @@ TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
 // A popup whose menu stands visible though the toolkit refused to pop it up
 // (as a menu measured and left visible before did) waits for the menu to
 // hide: the ticks of a termination signal let it go too.
-TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
+TEST(PopupMenuCentredOnMouseSession, ARefusedPopupEndsOnTheTerminationTicks) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of PopupMenuCentredOnMouse";
   ASSERT_TRUE(test::ensureGuiApp());
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(100, 100), wxSize(200, 120));
   frame->Show();
