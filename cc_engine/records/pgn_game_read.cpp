@@ -87,9 +87,17 @@ TextReadResult parsePgnMoves(std::string_view text, bool algebraic) {
   return read.refused || read.shortRead ? TextReadRefusedMove : TextReadOk;
 }
 
+TextReadResult readPgnFileText(const std::filesystem::path& path, std::string& text) {
+  return readTaggedText(path, kPgnFileBytes, text);
+}
+
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full) {
   std::string text;
-  if (const TextReadResult r = readTaggedText(path, kPgnFileBytes, text); r != TextReadOk) return r;
+  if (const TextReadResult r = readPgnFileText(path, text); r != TextReadOk) return r;
+  return readPgnGameText(text, path, full);
+}
+
+TextReadResult readPgnGameText(std::string_view text, const std::filesystem::path& path, std::uint32_t full) {
   newGameToRead(full);
   lastGamePath = path;
 
