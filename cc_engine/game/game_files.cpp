@@ -14,14 +14,6 @@ OpenGameResult openGameFromFile(const std::filesystem::path& path, bool full) {
   return openGameFile(path, full ? 1 : 0);
 }
 
-FileGames::FileGames(const std::filesystem::path& path) : games_(std::make_unique<const GameFileGames>(path)) {}
-
-FileGames::~FileGames() = default;
-
-int FileGames::count() const { return games_->count(); }
-
-OpenGameResult FileGames::open(int game, bool full) const { return games_->open(game, full ? 1 : 0); }
-
 bool writeGameFile(const std::filesystem::path& path, const GameHeader& header, GameFileForm form) {
   int failed = 1;
   switch (form) {

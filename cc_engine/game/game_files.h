@@ -19,27 +19,6 @@ class KeptGame;
 // leaves them. A file that cannot be read leaves the game as it was.
 OpenGameResult openGameFromFile(const std::filesystem::path& path, bool full);
 
-class GameFileGames;
-
-// The games of one game file, read once and opened one by one as
-// openGameFromFile opens a file: a PGN file commonly holds many games one
-// after another, a file of any other kind holds one.
-class FileGames {
- public:
-  explicit FileGames(const std::filesystem::path& path);
-  ~FileGames();
-  FileGames(const FileGames&) = delete;
-  FileGames& operator=(const FileGames&) = delete;
-
-  // At least 1: a file that cannot be read is one game, whose opening says why.
-  int count() const;
-  // Game `game` (0 for the first) replaces the current game.
-  OpenGameResult open(int game, bool full) const;
-
- private:
-  std::unique_ptr<const GameFileGames> games_;
-};
-
 // The forms the save command writes.
 enum class GameFileForm { Extended, Binary, OldBinary, Wxf, Axf, Coordinates };
 // The current game, with `header` for its information, written in `form`.

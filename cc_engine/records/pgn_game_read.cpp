@@ -18,8 +18,9 @@ namespace cc {
 
 namespace {
 
-// Longer files are cut; the movetext keeps at most this much after its first line.
-constexpr std::size_t kPgnFileBytes = 1 << 20;
+// A file of games may hold thousands of them; longer files are cut. A game's
+// movetext keeps at most this much after its first line.
+constexpr std::size_t kPgnFileBytes = std::size_t{64} << 20;
 constexpr std::size_t kPgnMoveTextBytes = 39999;
 constexpr std::size_t kPgnLineBytes = 999;
 

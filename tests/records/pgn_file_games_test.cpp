@@ -124,6 +124,22 @@ TEST_F(PgnFileGames, RandomGamesReadBackGameByGame) {
   EXPECT_EQ(gameMoves(), expected.front().moves);
 }
 
+// A file of games runs to megabytes: its last game is read as its first.
+TEST_F(PgnFileGames, TheLastGameOfALongFileOpens) {
+  const std::string remark(2000, 'x');
+  std::string file;
+  const int count = 800;
+  for (int g = 0; g < count; ++g)
+    file += "[Round \"" + std::to_string(g + 1) + "\"]\n1. C2.5 {" + remark + "} H8+7\n" +
+            (g + 1 == count ? "2. H2+3\n" : "");
+  ASSERT_GT(file.size(), std::size_t{3} << 19);
+  const GameFileGames games(write("long.pgn", file));
+  ASSERT_EQ(games.count(), count);
+  ASSERT_EQ(games.open(count - 1, 0), OpenGameLoaded);
+  EXPECT_STREQ(gameHeader.round, "800");
+  EXPECT_EQ(gameMoves(), (Moves{"h2e2", "h9g7", "h0g2"}));
+}
+
 // Where the games begin: at each tag line after moves, not at tags that
 // follow tags, nor at blank lines.
 TEST_F(PgnFileGames, GamesBeginAtTheTagsAfterMoves) {
