@@ -11,7 +11,6 @@
 #include "book_builder/game_keys.h"
 #include "book_builder/game_moves.h"
 #include "cc_engine/game/engine_commands.h"
-#include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/position_scoring.h"
 #include "platform/folder_scan.h"
@@ -22,8 +21,8 @@ namespace {
 
 // No full reset: the score check clears the tables it uses itself, and a
 // reset of the hash tables for every file would cost more than the file.
-int openAtItsEnd(const std::filesystem::path& path) {
-  return cc::openGameFromFile(path, false) == cc::OpenGameLoaded ? 0 : 1;
+int openAtItsEnd(const cc::FileGames& games, int game) {
+  return games.open(game, false) == cc::OpenGameLoaded ? 0 : 1;
 }
 
 // Set while the score check searches, so that Stop also ends the search.
@@ -81,16 +80,11 @@ void checkGameScore(const std::filesystem::path& path, const BookCategory& categ
                        category.side == cc::Red ? "Red" : "Black", score, path.string().c_str()));
 }
 
-void processGameFile(const std::filesystem::path& path, const BookCategory& category) {
-  if (stopRequested) return;
-  ++nbFilesDone;
-  if (buildHooks.setStatus)
-    buildHooks.setStatus(formatText("\nFile %d : %s  nbTomesmithEntries=%d\n", nbFilesDone,
-                                    path.string().c_str(), nbTomesmithEntries));
-  if (buildHooks.setCounter) buildHooks.setCounter(formatText("%d/%d", nbFilesDone, nbFilesTotal));
-  if (buildHooks.setProgress) buildHooks.setProgress(nbFilesDone, nbFilesTotal);
+namespace {
 
-  if (gameLoader(path) != 0) {
+void processGame(const std::filesystem::path& path, const cc::FileGames& games, int game,
+                 const BookCategory& category) {
+  if (gameLoader(games, game) != 0) {
     ++nbBadGames;
     return;
   }
@@ -106,6 +100,21 @@ void processGameFile(const std::filesystem::path& path, const BookCategory& cate
     return;
   }
   addGameMoves(category.weight, category.side, bookDepth);
+}
+
+}  // namespace
+
+void processGameFile(const std::filesystem::path& path, const BookCategory& category) {
+  if (stopRequested) return;
+  ++nbFilesDone;
+  if (buildHooks.setStatus)
+    buildHooks.setStatus(formatText("\nFile %d : %s  nbTomesmithEntries=%d\n", nbFilesDone,
+                                    path.string().c_str(), nbTomesmithEntries));
+  if (buildHooks.setCounter) buildHooks.setCounter(formatText("%d/%d", nbFilesDone, nbFilesTotal));
+  if (buildHooks.setProgress) buildHooks.setProgress(nbFilesDone, nbFilesTotal);
+
+  const cc::FileGames games(path);
+  for (int game = 0; game < games.count() && !stopRequested; ++game) processGame(path, games, game, category);
 }
 
 }  // namespace bb

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "cc_engine/game/file_games.h"
 #include "cc_engine/position/types.h"
 
 namespace bb {
@@ -29,9 +30,9 @@ inline constexpr BookCategory kCategories[8] = {
 extern std::int32_t bookDepth;
 extern std::uint32_t checkScore;
 
-// Loads a game file as the current game, at its end; 0 when it loaded. The
-// game-file entry point of the records unless a test puts its own in.
-using GameLoader = int (*)(const std::filesystem::path& path);
+// Loads game `game` of a game file as the current game, at its end; 0 when
+// it loaded. The door's game files unless a test puts its own in.
+using GameLoader = int (*)(const cc::FileGames& games, int game);
 extern GameLoader gameLoader;
 
 // The walks of a category folder: every regular file below it at any depth,
@@ -43,8 +44,9 @@ std::int32_t countFiles(const std::filesystem::path& folder);
 // files are passed over.
 void processFolder(const std::filesystem::path& folder, const BookCategory& category);
 
-// One game file: counted and shown, loaded, skipped when bad or already met,
-// checked when checkScore is set, and its moves added.
+// One game file: counted and shown; then each game of it (a PGN file
+// commonly holds many) loaded, skipped when bad or already met, checked when
+// checkScore is set, and its moves added.
 void processGameFile(const std::filesystem::path& path, const BookCategory& category);
 
 // The score check of the loaded game: searches of 1 to 4 plies, deeper ones

@@ -181,9 +181,12 @@ void CMainWindow::startUp(const FirstGameRequest& request) {
   }
   const FirstGamePlan plan = planFirstGame(request);
   cc::OpenGameResult fileResult = cc::OpenGameLoaded;
-  if (loadFirstGame(plan, &fileResult)) {
+  int fileGames = 1;
+  if (loadFirstGame(plan, &fileResult, &fileGames)) {
     boardCanvas_->relayout();  // the players' line of the game's header
     boardCanvas_->showGame();
+    // The games after the first of a file the user named are not lost without a word.
+    if (fileGames > 1 && commands_.showSeveralGames) commands_.showSeveralGames(*this, plan.file, fileGames);
   } else {
     boardCanvas_->showGame();
     // A file the user named says why it did not open, as the load command does.

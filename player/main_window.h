@@ -43,6 +43,8 @@ struct FrameCommands {
   void (*cancelSetup)(CMainWindow& frame) = nullptr;
   // Why a game file did not open, said as the load command says it.
   void (*showLoadFailure)(CMainWindow& frame, const std::filesystem::path& path, cc::OpenGameResult result) = nullptr;
+  // A file of several games opened at its first, said as the load command says it.
+  void (*showSeveralGames)(CMainWindow& frame, const std::filesystem::path& path, int games) = nullptr;
   // The board's keys, pressed on the board or on a tool window that passes
   // them on; true when one was taken.
   bool (*boardKey)(CMainWindow& frame, int keyCode) = nullptr;

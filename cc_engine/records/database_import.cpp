@@ -39,8 +39,11 @@ ImportResult importGameFiles(std::span<const std::filesystem::path> files, const
   // each one stored: the file is neither reopened nor walked again per game.
   for (const std::filesystem::path& file : files) {
     // Each game is read as the load command reads it and stored as the
-    // current game then stands.
-    if (openGameFile(file, 0) == OpenGameLoaded) {
+    // current game then stands; a file of several games (PGN) gives each.
+    const GameFileGames games(file);
+    bool refused = false;
+    for (int game = 0; game < games.count() && !refused; ++game) {
+      if (games.open(game, 0) != OpenGameLoaded) continue;
       const GameHeader header = gameHeader;
       const int stored = database.appendGameToDatabase(header);
       if (stored == kStored) {
@@ -49,12 +52,13 @@ ImportResult importGameFiles(std::span<const std::filesystem::path> files, const
         if (result.storeFailure == 0) result.storeFailure = stored;
         // Only a game too long for a record is this game's fault; any other
         // refusal would refuse every game after it.
-        if (stored != kStoreTooLong) {
-          ++result.filesDone;
-          if (progress) progress(result.filesDone, result.filesFound);
-          break;
-        }
+        refused = stored != kStoreTooLong;
       }
+    }
+    if (refused) {
+      ++result.filesDone;
+      if (progress) progress(result.filesDone, result.filesFound);
+      break;
     }
     ++result.filesDone;
     if (progress && !progress(result.filesDone, result.filesFound)) break;

@@ -256,7 +256,8 @@ extern CDatabase database;
 // ---- importing game files --------------------------------------------------
 
 // Opens each file as a game file, in the order given, and stores every game
-// read; a file that holds no game is counted and passed over. The index
+// read, each game of a file of several (PGN) in the file's order; a file that
+// holds no game is counted and passed over. The index
 // follows every game stored, so the file is not walked again per game. A store
 // the file refuses for any game (all but kStoreTooLong) ends the import. The
 // games are read through the current game, which is given back as it was.

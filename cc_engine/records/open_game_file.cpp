@@ -15,6 +15,7 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/mxq_game.h"
+#include "cc_engine/records/pgn_file_games.h"
 #include "cc_engine/records/pgn_game.h"
 #include "cc_engine/records/wxf_game.h"
 #include "cc_engine/records/xml_game.h"
@@ -97,11 +98,15 @@ OpenGameResult fromMxqReader(MxqReadResult r) {
   return OpenGameNotRead;
 }
 
-OpenGameResult readGame(Format format, const std::filesystem::path& path, std::uint32_t full) {
+// `pgnGame`: the text of a PGN file from the game's start on, when the file
+// was read for its games; else the reader reads the file's first game.
+OpenGameResult readGame(Format format, const std::filesystem::path& path, std::uint32_t full,
+                        std::optional<std::string_view> pgnGame) {
   switch (format) {
     case Format::Binary: return readBinaryGame(path, full) == 0 ? OpenGameLoaded : OpenGameNotRead;
     case Format::Text: return fromTextReader(readTextGame(path, full));
-    case Format::Pgn: return fromTextReader(readPgnGame(path, full));
+    case Format::Pgn:
+      return fromTextReader(pgnGame ? readPgnGameText(*pgnGame, path, full) : readPgnGame(path, full));
     case Format::Xml: return fromTextReader(loadXmlGame(path, full));
     case Format::Xqn: return fromXqnReader(readXqnGame(path, full));
     case Format::Mxq: return fromMxqReader(readMxqGame(path, full));
@@ -160,20 +165,36 @@ const char* openGameFailureReason(OpenGameResult result) {
   return "the file cannot be read";
 }
 
-OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full) {
+namespace {
+
+// The path as a command line may quote it.
+std::string unquoted(const std::filesystem::path& path) {
   std::string name = path.string();
   if (name.starts_with('"')) name.erase(0, 1);
   if (name.ends_with('"')) name.pop_back();
+  return name;
+}
+
+// The reader of the name's extension; none for a name without one too.
+const Extension* readerOfName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return nullptr;
+  return readerOf(std::string_view(name).substr(dot + 1));
+}
+
+OpenGameResult openGame(const std::filesystem::path& path, std::uint32_t full,
+                        std::optional<std::string_view> pgnGame) {
+  const std::string name = unquoted(path);
   const std::size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot == 0) return OpenGameNotRead;
 
   OpenGameResult result = OpenGameNoReader;
   std::optional<KeptGame> kept;
-  if (const Extension* reader = readerOf(std::string_view(name).substr(dot + 1))) {
+  if (const Extension* reader = readerOfName(name)) {
     // Nothing to read: the game in progress is not even touched.
     if (isEmptyFile(name)) return OpenGameEmptyFile;
     if (emptiesTheGameFirst(reader->format)) kept.emplace();
-    result = readGame(reader->format, name, full);
+    result = readGame(reader->format, name, full, pgnGame);
   }
   if (result == OpenGameLoaded && kept && readNothing()) result = OpenGameNoGame;
   if (result == OpenGameRefusedFirstMove || result == OpenGameNoGame) {
@@ -188,6 +209,28 @@ OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t ful
     return OpenGameInvalidBoard;
   }
   return result;
+}
+
+}  // namespace
+
+OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full) {
+  return openGame(path, full, std::nullopt);
+}
+
+GameFileGames::GameFileGames(const std::filesystem::path& path) : path_(path) {
+  const std::string name = unquoted(path);
+  const Extension* reader = readerOfName(name);
+  if (reader == nullptr || reader->format != Format::Pgn || isEmptyFile(name)) return;
+  std::string text;
+  if (readPgnFileText(name, text) != TextReadOk) return;
+  text_ = std::move(text);
+  starts_ = pgnGameStarts(text_);
+}
+
+OpenGameResult GameFileGames::open(int game, std::uint32_t full) const {
+  if (game < 0 || game >= count()) return OpenGameNotRead;
+  if (text_.empty()) return openGameFile(path_, full);
+  return openGame(path_, full, std::string_view(text_).substr(starts_[static_cast<std::size_t>(game)]));
 }
 
 }  // namespace cc

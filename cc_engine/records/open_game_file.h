@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,26 @@ namespace cc {
 // is no MXQ file, which leaves a new game. ".txt" is the coordinate text the
 // save command writes.
 OpenGameResult openGameFile(const std::filesystem::path& path, std::uint32_t full);
+
+// The games of one game file, read once and opened one by one, for those that
+// take every game of a file (the database import, the book builder) and for
+// the load command, which opens the first and says how many there are. A PGN
+// file commonly holds many games; a file of any other kind holds one, and so
+// does one that cannot be read (opening it then says why).
+class GameFileGames {
+ public:
+  explicit GameFileGames(const std::filesystem::path& path);
+
+  int count() const { return static_cast<int>(starts_.size()); }
+  // Game `game` (0 for the first) replaces the current game as openGameFile
+  // replaces it by a file's.
+  OpenGameResult open(int game, std::uint32_t full) const;
+
+ private:
+  std::filesystem::path path_;
+  std::string text_;  // a PGN file's text, read once for all its games
+  std::vector<std::size_t> starts_{0};
+};
 
 // The extensions openGameFile has a reader for, in lower case.
 std::vector<std::string_view> readableExtensions();

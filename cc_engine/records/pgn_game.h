@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "cc_engine/position/types.h"
@@ -19,6 +20,14 @@ namespace cc {
 // ";" comments, variations, annotations and marks are passed over; a result
 // ends the moves, and so do the next game's tags.
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full);
+
+// The text of a PGN file as readPgnGame reads it, for the games within it
+// (pgn_file_games.h).
+TextReadResult readPgnFileText(const std::filesystem::path& path, std::string& text);
+// The game whose text begins `text` (the file's text from that game's start
+// on) replaces the current game, as readPgnGame replaces it by a file's
+// first game; `path` is the file it came from.
+TextReadResult readPgnGameText(std::string_view text, const std::filesystem::path& path, std::uint32_t full);
 
 // Plays the movetext `text` on the current game; `algebraic` picks the
 // dialect. WXF movetext is read as the moves of a WXF file are

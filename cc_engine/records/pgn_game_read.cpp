@@ -20,8 +20,9 @@ namespace cc {
 
 namespace {
 
-// Longer files are cut; the movetext keeps at most this much after its first line.
-constexpr std::size_t kPgnFileBytes = 1 << 20;
+// A file of games may hold thousands of them; longer files are cut. A game's
+// movetext keeps at most this much after its first line.
+constexpr std::size_t kPgnFileBytes = std::size_t{64} << 20;
 constexpr std::size_t kPgnMoveTextBytes = 39999;
 constexpr std::size_t kPgnLineBytes = 999;
 
@@ -94,9 +95,17 @@ TextReadResult parsePgnMoves(std::string_view text, bool algebraic, int* lastMov
   return read.refused || read.shortRead ? TextReadRefusedMove : TextReadOk;
 }
 
+TextReadResult readPgnFileText(const std::filesystem::path& path, std::string& text) {
+  return readTaggedText(path, kPgnFileBytes, text);
+}
+
 TextReadResult readPgnGame(const std::filesystem::path& path, std::uint32_t full) {
   std::string text;
-  if (const TextReadResult r = readTaggedText(path, kPgnFileBytes, text); r != TextReadOk) return r;
+  if (const TextReadResult r = readPgnFileText(path, text); r != TextReadOk) return r;
+  return readPgnGameText(text, path, full);
+}
+
+TextReadResult readPgnGameText(std::string_view text, const std::filesystem::path& path, std::uint32_t full) {
   newGameToRead(full);
   lastGamePath = path;
 

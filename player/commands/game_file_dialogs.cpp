@@ -53,4 +53,8 @@ void showFileError(CMainWindow& frame, const wxString& message) {
   wxMessageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
 }
 
+void showFileNote(CMainWindow& frame, const wxString& message) {
+  wxMessageBox(message, kMessageCaption, wxOK | wxICON_INFORMATION, &frame);
+}
+
 }  // namespace zm

@@ -29,5 +29,7 @@ std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving);
 // A file name for a message: UTF-8 where it is, else byte by byte.
 wxString fileNameText(const std::filesystem::path& path);
 void showFileError(CMainWindow& frame, const wxString& message);
+// A note on a file done with, such as the games of a file left unloaded.
+void showFileNote(CMainWindow& frame, const wxString& message);
 
 }  // namespace zm

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cc_engine/game/file_games.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/records/open_game_result.h"
@@ -61,6 +62,14 @@ void showLoadFailure(CMainWindow& frame, const std::filesystem::path& path, cc::
   showFileError(frame, loadFailureMessage(path, result));
 }
 
+wxString severalGamesMessage(const std::filesystem::path& path, int games) {
+  return wxString::Format(displayText(txtFileHoldsGames), fileNameText(path), games);
+}
+
+void showSeveralGames(CMainWindow& frame, const std::filesystem::path& path, int games) {
+  showFileNote(frame, severalGamesMessage(path, games));
+}
+
 bool hasExtension(const std::filesystem::path& path, std::string_view extension) {
   return lowerExtension(path) == extension;
 }
@@ -84,7 +93,9 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
     return false;
   }
   const cc::SetAsideGame kept;
-  cc::OpenGameResult result = cc::openGameFromFile(path, true);
+  // A file of several games (PGN, commonly) opens at its first.
+  const cc::FileGames games(path);
+  cc::OpenGameResult result = games.open(0, true);
   if (result == cc::OpenGameLoaded && !cc::positionArraysAgree()) result = cc::OpenGameInvalidBoard;
   const bool loaded = result == cc::OpenGameLoaded;
   // A file that fails halfway would leave half a game, or none.
@@ -92,6 +103,8 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   afterGameLoaded(frame);
   frame.autoReplay().stop();
   if (!loaded) showLoadFailure(frame, path, result);
+  // The games after the first are not lost without a word.
+  else if (games.count() > 1) showSeveralGames(frame, path, games.count());
   return loaded;
 }
 

@@ -17,6 +17,7 @@ const FrameCommands& playerCommands() {
       .installBoardInput = installBoardInput,
       .cancelSetup = cancelSetup,
       .showLoadFailure = showLoadFailure,
+      .showSeveralGames = showSeveralGames,
       .boardKey = handleBoardKey,
   };
   return commands;

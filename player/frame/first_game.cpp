@@ -1,6 +1,7 @@
 #include "player/frame/first_game.h"
 
 #include <system_error>
+#include "cc_engine/game/file_games.h"
 #include "cc_engine/game/game_files.h"
 #include "cc_engine/game/move_commands.h"
 
@@ -19,13 +20,18 @@ FirstGamePlan planFirstGame(const FirstGameRequest& request) {
   return {FirstGameSource::Autosave, {}};
 }
 
-bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult) {
+bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult, int* fileGames) {
   int result = 1;
+  if (fileGames != nullptr) *fileGames = 1;
   switch (plan.source) {
     case FirstGameSource::File: {
       std::error_code ec;
-      const cc::OpenGameResult opened =
-          std::filesystem::is_regular_file(plan.file, ec) ? cc::openGameFromFile(plan.file, true) : cc::OpenGameNotRead;
+      cc::OpenGameResult opened = cc::OpenGameNotRead;
+      if (std::filesystem::is_regular_file(plan.file, ec)) {
+        const cc::FileGames games(plan.file);
+        opened = games.open(0, true);
+        if (fileGames != nullptr) *fileGames = games.count();
+      }
       if (fileResult != nullptr) *fileResult = opened;
       result = opened;
       break;

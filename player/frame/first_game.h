@@ -33,7 +33,9 @@ FirstGamePlan planFirstGame(const FirstGameRequest& request);
 // wrong, a failure leaves the start position, never a half-read board.
 // `fileResult`, when given, gets the file's result for a File plan (a folder,
 // a device or a missing file is OpenGameNotRead), so that its failure can be
-// told as the load command tells it.
-bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult = nullptr);
+// told as the load command tells it. A file of several games (PGN) opens at
+// its first; `fileGames`, when given, gets how many the file holds (1 for
+// any other plan).
+bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult = nullptr, int* fileGames = nullptr);
 
 }  // namespace zm

@@ -967,6 +967,14 @@ const TranslatedText txtFileTooLarge = {{
     "\xCE\xC4\xBC\xFE\xCC\xAB\xB4\xF3\xA3\xAC\xB2\xBB\xBF\xC9\xC4\xDC\xCA\xC7\xC6\xE5\xBE\xD6",
     "\xC0\xC9\xAE\xD7\xA4\xD3\xA4j\xA1" "A\xA4\xA3\xA5i\xAF\xE0\xACO\xB4\xD1\xA7\xBD",
 }};
+const TranslatedText txtFileHoldsGames = {{
+    "%s\x0A" "contient %d parties : la premi\xE8re a \xE9t\xE9 charg\xE9" "e.\x0AL'importation dans la base les enregistre toutes.",
+    "%s\x0Aholds %d games: the first was loaded.\x0AThe database's Import stores them all.",
+    "%s\x0A" "contiene %d partidas: se ha cargado la primera.\x0ALa importaci\xF3n a la base de datos las guarda todas.",
+    "%s\x0A" "enth\xE4lt %d Partien: die erste wurde geladen.\x0A" "Der Import in die Datenbank speichert sie alle.",
+    "%s\x0A\xBA\xAC\xD3\xD0%d\xBE\xD6\xC6\xE5\xA3\xBA\xD2\xD1\xB4\xF2\xBF\xAA\xB5\xDA\xD2\xBB\xBE\xD6\xA1\xA3\x0A\xB5\xBC\xC8\xEB\xC6\xE5\xBF\xE2\xBF\xC9\xB1\xA3\xB4\xE6\xC8\xAB\xB2\xBF\xC6\xE5\xBE\xD6\xA1\xA3",
+    "%s\x0A\xA7t\xA6\xB3%d\xA7\xBD\xB4\xD1\xA1G\xA4w\xA5\xB4\xB6}\xB2\xC4\xA4@\xA7\xBD\xA1" "C\x0A\xB6\xD7\xA4J\xB4\xD1\xAEw\xA5i\xC0x\xA6s\xA5\xFE\xB3\xA1\xB4\xD1\xA7\xBD\xA1" "C",
+}};
 const TranslatedText txtFileUnreadable = {{
     "le fichier ne peut pas \xEAtre lu",
     "the file cannot be read",
@@ -1273,7 +1281,7 @@ const TranslatedText txtWaitingForDatabase = {{
 }};
 
 std::span<const TranslatedText* const> allTranslatedRows() {
-  static constexpr std::array<const TranslatedText*, 158> rows = {
+  static constexpr std::array<const TranslatedText*, 159> rows = {
       &txtSetupMode,
       &txtEmptyChessboard,
       &txtAddRedPawn,
@@ -1394,6 +1402,7 @@ std::span<const TranslatedText* const> allTranslatedRows() {
       &txtFirstMoveRefused,
       &txtFileHoldsNoGame,
       &txtFileTooLarge,
+      &txtFileHoldsGames,
       &txtFileUnreadable,
       &txtGameNotSaved,
       &txtOlderFileKept,

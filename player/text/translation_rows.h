@@ -125,6 +125,7 @@ extern const TranslatedText txtFileEmpty;
 extern const TranslatedText txtFirstMoveRefused;
 extern const TranslatedText txtFileHoldsNoGame;
 extern const TranslatedText txtFileTooLarge;
+extern const TranslatedText txtFileHoldsGames;
 extern const TranslatedText txtFileUnreadable;
 extern const TranslatedText txtGameNotSaved;
 extern const TranslatedText txtOlderFileKept;
@@ -164,6 +165,6 @@ extern const TranslatedText txtEnterAGameTimeAboveZero;
 extern const TranslatedText txtEnterAGameTimeOfAtMost;
 extern const TranslatedText txtWaitingForDatabase;
 
-inline constexpr std::size_t kTranslatedRowCount = 158;
+inline constexpr std::size_t kTranslatedRowCount = 159;
 
 }  // namespace zm

@@ -50,7 +50,7 @@ class PumpingHost : public cc::test::RecordingHost {
 };
 
 // Red, with a lone king and pawn against two chariots, pushes the pawn.
-int loadLostGame(const fs::path&) {
+int loadLostGame(const cc::FileGames&, int) {
   cc::readFen("r2k4r/9/9/9/9/9/4P4/9/9/4K4 w", 1);
   cc::gameRecord[0].move = mv("e3e4");
   cc::gameLength = 1;
@@ -150,6 +150,36 @@ TEST_F(BookBuild, CategoriesDuplicatesAndBadFiles) {
   ASSERT_EQ(reply.size(), 1u);
   EXPECT_EQ(reply[0].move, mv("b9c7"));
   EXPECT_EQ(reply[0].weight, 10);
+}
+
+// A PGN file of several games, the common form, gives the book every game
+// of it: each new game's moves with the folder's weight, a game met before
+// in the same file skipped as a copy.
+TEST_F(BookBuild, EveryGameOfAFileOfGamesGoesIntoTheBook) {
+  writeBytes("Red/Tournament", "games.pgn",
+             "[Event \"1\"]\r\n\r\n1. C2.5 H8+7 2. H2+3 1-0\r\n\r\n"
+             "[Event \"2\"]\r\n\r\n1. P7+1 H2+3 0-1\r\n\r\n"
+             "[Event \"3\"]\r\n\r\n1. C2.5 H8+7 2. H2+3 *\r\n");
+  EXPECT_EQ(runBookBuild(request_), BuildOutcome::Written);
+  EXPECT_EQ(nbFilesTotal, 1);
+  EXPECT_EQ(nbFilesDone, 1);
+  EXPECT_EQ(nbBadGames, 0);
+  EXPECT_EQ(nbNewGames, 2);
+  EXPECT_EQ(nbGamesAlreadyLoaded, 1);
+
+  loadGame({});
+  const auto start = test::slotMoves(test::currentSquares(), cc::Red);
+  ASSERT_EQ(start.size(), 2u);
+  EXPECT_EQ(start[0].move, mv("h2e2"));
+  EXPECT_EQ(start[0].weight, 10000);
+  EXPECT_EQ(start[1].move, mv("c3c4"));
+  EXPECT_EQ(start[1].weight, 10000);
+  // Red's second move of the first game only: the copy added nothing.
+  loadGame({"h2e2", "h9g7"});
+  const auto second = test::slotMoves(test::currentSquares(), cc::Red);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].move, mv("h0g2"));
+  EXPECT_EQ(second[0].games, 1);
 }
 
 TEST_F(BookBuild, BuiltBookIsReadByThePlayingProgram) {

@@ -752,6 +752,41 @@ TEST_F(GameDatabase, ImportStoresEveryGameFileRead) {
   EXPECT_EQ(refused.storeFailure, 2);
 }
 
+// A PGN file of several games gives every game, in the file's order, each
+// with its own header; the progress still counts files.
+TEST_F(GameDatabase, ImportStoresEveryGameOfAFileOfGames) {
+  std::ofstream(file("four.pgn"), std::ios::binary)
+      << "[Event \"1\"]\r\n[Red \"A\"]\r\n\r\n1. C2.5 H8+7 2. H2+3 1-0\r\n\r\n"
+         "[Event \"2\"]\r\n[Red \"B\"]\r\n\r\n1. C8.5 H2+3 0-1\r\n\r\n"
+         "[Event \"3\"]\r\n[Red \"C\"]\r\n\r\n1. C2.5 C8.5 1/2-1/2\r\n\r\n"
+         "[Event \"4\"]\r\n[Variant \"Xiangqi\"]\r\n\r\n1. Ce2 Hg7 *\r\n";
+  makeGame(5);
+  ASSERT_EQ(writeWxfGame(file("one.wxf"), gameHeader, 0), 0);
+  const std::vector<std::string> single = test::gameMoves();
+  const std::vector<fs::path> files = {file("four.pgn"), file("one.wxf")};
+
+  newDatabasePath = file("imported.zvd");
+  std::vector<std::pair<int, int>> steps;
+  const ImportResult result = importGameFiles(files, [&](int done, int found) {
+    steps.emplace_back(done, found);
+    return true;
+  });
+  EXPECT_EQ(result.gamesStored, 5);
+  EXPECT_EQ(result.filesDone, 2);
+  EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+
+  const std::vector<std::vector<std::string>> moves = {
+      {"h2e2", "h9g7", "h0g2"}, {"b2e2", "b9c7"}, {"h2e2", "h7e7"}, {"b2e2", "h9g7"}, single};
+  ASSERT_EQ(database.count(), 5);
+  const std::vector<DatabaseListEntry> rows = database.listDatabaseGames();
+  for (int n = 0; n < 4; ++n) EXPECT_EQ(rows[n].event, std::to_string(n + 1));
+  for (int n = 0; n < 5; ++n) {
+    std::uint32_t moveCount = 0;
+    ASSERT_EQ(database.loadDatabaseGame(n, gameHeader, moveCount, 1), 1);
+    EXPECT_EQ(test::gameMoves(), moves[n]) << n;
+  }
+}
+
 // ---- damaged files --------------------------------------------------------
 
 class DamagedDatabase : public GameDatabase {

@@ -192,6 +192,38 @@ TEST_F(PgnGame, AnAlgebraicRemarkNeverClosedEndsWithItsLine) {
   }
 }
 
+// The games of a file follow one another: the tags of the next game are no
+// moves written after a result, and the log of the first game says nothing
+// of them. Moves after a result within the game are still said unread.
+TEST_F(PgnGame, TheNextGameOfAFileIsNoMovesLeftUnread) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* logged;  // null: the log stays empty
+  };
+  const std::string wxfNext = "\r\n[Event \"Second\"]\r\n[Red \"B\"]\r\n1. C8.5 H2+3 2. H8+7 0-1\r\n";
+  const std::string algebraicNext = "\n[Event \"Second\"]\n[Variant \"Xiangqi\"]\n1. Ce2 Hg7 2. Hg2 0-1\n";
+  const Case cases[] = {
+      {"wxf 1-0", "[Red \"A\"]\r\n1. C2.5 H8+7 2. H2+3 1-0\r\n" + wxfNext, nullptr},
+      {"wxf draw", "[Red \"A\"]\r\n1. C2.5 H8+7\r\n2. H2+3 1/2-1/2\r\n" + wxfNext, nullptr},
+      {"wxf unknown", "[Red \"A\"]\r\n1. C2.5 H8+7 2. H2+3 *\r\n" + wxfNext, nullptr},
+      {"wxf, no blank line", "[Red \"A\"]\n1. C2.5 H8+7 2. H2+3 1-0\n[Event \"Second\"]\n1. C8.5 H2+3\n",
+       nullptr},
+      {"algebraic", "[Variant \"Xiangqi\"]\n1. Ce2 Hg7 2. Hg2 1-0\n" + algebraicNext, nullptr},
+      {"moves after the result", "[Red \"A\"]\n1. C2.5 H8+7 1-0 2. H2+3\n" + wxfNext,
+       "Text game: the result \"1-0\" at move 1 ends the moves; what follows it is not read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::RecordingHost host;
+    EXPECT_EQ(readPgnGame(writeTemp("games.pgn", c.text), 0), TextReadOk);
+    EXPECT_GE(gameLength, 2);
+    std::vector<std::string> logged;
+    if (c.logged) logged.push_back(c.logged);
+    EXPECT_EQ(host.log, logged);
+  }
+}
+
 TEST_F(PgnGame, FilesThatCannotBeReadLeaveTheGame) {
   ASSERT_EQ(readPgnGame(fixture("wxf_moves.pgn"), 0), TextReadOk);
   EXPECT_EQ(readPgnGame(fixture("no_such_file.pgn"), 0), TextReadCannotOpen);

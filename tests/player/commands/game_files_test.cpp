@@ -279,6 +279,29 @@ TEST_F(GameFilesTest, AFileThatCannotBeLoadedLeavesTheGameInProgress) {
   }
 }
 
+// A file of several games (PGN, commonly) loads its first game, and the user
+// is told how many the file holds and which was loaded, in the interface's
+// language; a file of one game loads without a word.
+TEST_F(GameFilesTest, AFileOfSeveralGamesLoadsItsFirstAndSaysSo) {
+  const fs::path several = folder() / "three.pgn";
+  std::ofstream(several, std::ios::binary) << "[Red \"First\"]\r\n\r\n1. C2.5 H8+7 2. H2+3 1-0\r\n\r\n"
+                                              "[Red \"Second\"]\r\n\r\n1. C8.5 H2+3 0-1\r\n\r\n"
+                                              "[Red \"Third\"]\r\n\r\n1. P7+1 *\r\n";
+  const fs::path one = folder() / "one.pgn";
+  std::ofstream(one, std::ios::binary) << "[Red \"Only\"]\r\n\r\n1. P7+1 *\r\n";
+  wxString message;
+  wxTEST_DIALOG(EXPECT_TRUE(loadGameFile(*frame, several)), ExpectMessage(&message));
+  EXPECT_EQ(message, severalGamesMessage(several, 3));
+  EXPECT_TRUE(message.Contains(several.string())) << message;
+  EXPECT_TRUE(message.Contains("holds 3 games: the first was loaded")) << message;
+  EXPECT_STREQ(cc::gameHeader.redPlayer, "First");
+  ASSERT_EQ(cc::gameLength, 3);
+  EXPECT_EQ(cc::gameRecord[2].move, mv("h0g2"));
+
+  EXPECT_TRUE(loadGameFile(*frame, one));
+  EXPECT_STREQ(cc::gameHeader.redPlayer, "Only");
+}
+
 TEST_F(GameFilesTest, LoadFailuresSayWhy) {
   const std::pair<const char*, const char*> files[] = {
       {"empty.pgn", "the file is empty"},

@@ -413,6 +413,16 @@ TEST_F(ProgramRunTest, ShiftSkipsTheAutosaveAndAFileOnTheCommandLineIsOpened) {
   startQuietly({copy.string(), false});
   EXPECT_EQ(cc::gameLength, 2);
   closeProgram();
+
+  // A file of several games opens at its first, and the user is told how
+  // many it holds, as the load command tells it.
+  const fs::path games = home.path() / "two games.pgn";
+  std::ofstream(games, std::ios::binary) << "[Red \"First\"]\n1. C2.5 H8+7\n\n[Red \"Second\"]\n1. C8.5\n";
+  wxString told;
+  wxTEST_DIALOG(openProgram({games.string(), false}, [] { return kEnglish; }), test::ExpectMessage(&told));
+  EXPECT_EQ(told, severalGamesMessage(games, 2));
+  EXPECT_EQ(cc::gameLength, 2);
+  closeProgram();
 }
 
 // Settings that cannot be kept (their folder cannot be made) or that are

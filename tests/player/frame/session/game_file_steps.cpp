@@ -87,6 +87,27 @@ void addGameFileSteps(Session& s) {
                  for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecord[ply].move, (*moves)[ply]) << ply;
                  return true;
                });
+
+  // A PGN file of several games loads its first, and the user is told how
+  // many the file holds and which was loaded.
+  const std::filesystem::path several = s.folder / "three games.pgn";
+  std::ofstream(several, std::ios::binary) << "[Red \"First\"]\r\n\r\n1. C2.5 H8+7 2. H2+3 1-0\r\n\r\n"
+                                              "[Red \"Second\"]\r\n\r\n1. C8.5 H2+3 0-1\r\n\r\n"
+                                              "[Red \"Third\"]\r\n\r\n1. P7+1 *\r\n";
+  s.script.add("a click before the menu, to load a file of games", clickRiver, boardFocused);
+  s.script.add("File: the menu open", [&s, answer, several] {
+    *answer = several;
+    s.dialogs.clear();
+    test::xdotool({"key", "alt+f"});
+  }, [] { return test::xdotoolIdle() && test::keyboardGrabbed(); });
+  s.script.add("Load Game: a file of three games", [] { test::xdotool({"key", "l"}); },
+               [&s] { return s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
+  s.script.add("told of the three games, the first loaded", [&s] {
+    EXPECT_NE(s.dialogState.find("holds 3 games: the first was loaded"), std::string::npos) << s.dialogState;
+    EXPECT_NE(s.dialogState.find("three games.pgn"), std::string::npos) << s.dialogState;
+    EXPECT_STREQ(cc::gameHeader.redPlayer, "First");
+    EXPECT_EQ(cc::gameLength, 3);
+  }, [] { return true; });
 }
 
 }  // namespace zm::session
