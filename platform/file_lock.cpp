@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "platform/system_calls/system_calls.h"
@@ -28,11 +28,29 @@ constexpr std::chrono::milliseconds kNoticeStep{5};
 // meanwhile, and watches it longer once it runs again.
 constexpr std::chrono::milliseconds kLongestUnwatched{100};
 
+// How long a live waiter's turn keeps another waiter from trying the file:
+// the turn holder tries it every millisecond, so a file let go goes to it
+// first; one that has not taken a free file by then is busy elsewhere (its
+// windows painting on a slow display, starved of the processor) or out of
+// sight (another process namespace), and the file goes to whoever tries.
+constexpr std::chrono::milliseconds kTurnGrace{100};
+
 constexpr std::string_view kLockHeldStart = "another program kept the file locked for ";
 
+// The bound in seconds as the user reads them: "10", "1", "0.5".
+std::string secondsText(std::chrono::milliseconds bound) {
+  std::string text = std::to_string(bound.count() / 1000);
+  if (const long long rest = bound.count() % 1000; rest != 0) {
+    std::string fraction = std::to_string(1000 + rest).substr(1);
+    while (fraction.back() == '0') fraction.pop_back();
+    text += "." + fraction;
+  }
+  return text;
+}
+
 std::string heldTooLong(std::chrono::milliseconds bound) {
-  const long long seconds = (bound.count() + 999) / 1000;
-  return std::string(kLockHeldStart) + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+  const std::string seconds = secondsText(bound);
+  return std::string(kLockHeldStart) + seconds + (seconds == "1" ? " second" : " seconds");
 }
 
 // 0 when `fd` has its lock of `operation` now, else the system's error
@@ -73,9 +91,13 @@ class Turn {
   Turn(const Turn&) = delete;
   Turn& operator=(const Turn&) = delete;
 
+  // The descriptor was closed: its file's record locks went with it.
+  void forget() { held_ = false; }
+
   // Whether the waiter may try the file now: it holds the turn or takes it
   // now; the descriptor cannot take turns (read only, or a file system
-  // without record locks); or the turn's holder is stopped.
+  // without record locks); or the turn's holder is stopped. False while a
+  // live holder has it, or one this process cannot see.
   bool mayTry() {
     if (held_) return true;
     struct ::flock turn = range(F_WRLCK);
@@ -87,7 +109,7 @@ class Turn {
     struct ::flock holder = range(F_WRLCK);
     if (sys::lockRecord(fd_, F_GETLK, &holder) != 0 || holder.l_type == F_UNLCK) return true;
     // A holder in another process namespace has no number here: it is taken
-    // for alive, and waited for until the bound.
+    // for alive, and waited for no longer than a live one.
     return holder.l_pid > 0 && processStopped(holder.l_pid);
   }
 
@@ -107,17 +129,19 @@ class Turn {
 
 }  // namespace
 
-std::optional<long long> lockHeldSeconds(std::string_view reason) {
+std::optional<std::string> lockHeldSeconds(std::string_view reason) {
   if (reason.substr(0, kLockHeldStart.size()) != kLockHeldStart) return std::nullopt;
   reason.remove_prefix(kLockHeldStart.size());
-  long long seconds = 0;
-  const auto [end, error] = std::from_chars(reason.data(), reason.data() + reason.size(), seconds);
-  const std::string_view rest(end, static_cast<std::size_t>(reason.data() + reason.size() - end));
-  if (error != std::errc() || (rest != " second" && rest != " seconds")) return std::nullopt;
-  return seconds;
+  const std::size_t space = reason.find(' ');
+  if (space == std::string_view::npos || space == 0) return std::nullopt;
+  const std::string_view number = reason.substr(0, space), rest = reason.substr(space);
+  const bool digits = number.find_first_not_of("0123456789.") == std::string_view::npos &&
+                      number.front() != '.' && number.back() != '.' && number.find('.') == number.rfind('.');
+  if (!digits || (rest != " second" && rest != " seconds")) return std::nullopt;
+  return std::string(number);
 }
 
-LockWaiter::LockWaiter(const LockWait& wait) : wait_(wait) {}
+LockWaiter::LockWaiter(const LockWait& wait) : wait_(wait), bound_(sys::lockBound(wait.bound)) {}
 
 LockWaiter::~LockWaiter() {
   if (told_ && wait_.notice) wait_.notice(false);
@@ -137,14 +161,32 @@ void LockWaiter::unavailable(std::chrono::steady_clock::time_point now, std::chr
 }
 
 bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
+  return take(
+      [fd](bool& moved) {
+        moved = false;
+        return fd;
+      },
+      kind, why);
+}
+
+bool LockWaiter::take(const std::function<int(bool& moved)>& current, LockKind kind, std::string& why) {
   const int operation = kind == LockKind::Exclusive ? LOCK_EX : LOCK_SH;
-  Turn turn(fd);
+  std::optional<Turn> turn;
+  std::chrono::steady_clock::time_point lastTry = sys::clockNow();
   for (;;) {
+    bool moved = false;
+    const int fd = current(moved);
+    if (fd < 0) return false;
+    if (moved && turn) turn->forget();
+    if (moved || !turn) turn.emplace(fd);
     const auto now = sys::clockNow();
     const std::chrono::nanoseconds credit =
         seen_ ? std::min<std::chrono::nanoseconds>(now - lastSeen_, kLongestUnwatched) : std::chrono::nanoseconds{0};
-    const bool past = wait_.bound.count() >= 0 && seen_ && watched_ + credit >= wait_.bound;
-    if (past || turn.mayTry()) {
+    const bool past = bound_.count() >= 0 && seen_ && watched_ + credit >= bound_;
+    // A live waiter's turn orders the waiters; it never keeps a free file
+    // from being taken for long.
+    if (past || turn->mayTry() || now - lastTry >= kTurnGrace) {
+      lastTry = now;
       const int error = tryLock(fd, operation);
       if (error == 0) return true;
       if (error != EWOULDBLOCK) {
@@ -152,7 +194,7 @@ bool LockWaiter::take(int fd, LockKind kind, std::string& why) {
         return false;
       }
       if (past) {
-        why = heldTooLong(wait_.bound);
+        why = heldTooLong(bound_);
         return false;
       }
     }

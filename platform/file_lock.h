@@ -12,23 +12,35 @@
 //   its bound, and the refusal says so: every try found the file held or in
 //   a live waiter's turn, and the last try, made once the bound had passed,
 //   found it held. A free file is always tried before a refusal.
+// - Each try is of the file the name holds at that moment: a wait that began
+//   on a file another program has since renamed a new one over, or deleted,
+//   goes on with the new one (a name left with none is tried as the caller
+//   opens it: a store creates it).
 // - Never two holders: a program holds the file only through its own
 //   descriptor's lock, had in one call of its own thread.
-// - A program stopped anywhere in its wait (Ctrl-Z, a debugger) keeps
-//   nobody out for longer than it holds the file itself.
+// - A program stopped anywhere in its wait (Ctrl-Z, a debugger's stop or
+//   its tracing stop) keeps nobody out for longer than it holds the file
+//   itself. One that waits but is busy elsewhere (its windows painting on a
+//   slow display) or cannot be seen (it runs in another process namespace)
+//   keeps another off a free file for at most a tenth of a second.
+// - Only the time a waiter watched the file counts towards its bound: a
+//   stretch of more than a tenth of a second between two tries (the waiter
+//   stopped or starved of the processor) counts as that tenth.
 //
 // How: a wait is a run of tries of the file's lock that do not wait (flock
-// with LOCK_NB), on the caller's own descriptor, in the caller's thread, a
-// millisecond apart, the caller's notice told every few milliseconds. Nothing
-// waits in the system's line, no other thread or descriptor takes part: a
-// wait that ends, had or given up, leaves nothing behind by construction.
+// with LOCK_NB), on the caller's own descriptor of the file the name holds,
+// in the caller's thread, a millisecond apart, the caller's notice told
+// every few milliseconds. Nothing waits in the system's line, no other
+// thread or descriptor takes part: a wait that ends, had or given up, leaves
+// nothing behind by construction.
 //
 // Waiters are served in turn: a waiter takes the file's turn (a record lock
 // of its process on kTurnByte) and holds it while it tries, so that a
 // program that lets go and at once wants the file again finds the turn
 // taken and waits behind the waiter, instead of winning every race against
-// it. Others try the file while the turn is free, and past a turn whose
-// holder is stopped: it takes the file no more, and nobody waits for it.
+// it. Others try the file while the turn is free, past a turn whose holder
+// is stopped (it takes the file no more, and nobody waits for it), and once
+// a tenth of a second has passed since their last try whoever has the turn.
 // Once its bound has passed, a waiter tries the file whoever has the turn.
 // The turn is given back before the wait ends, however it ends.
 #pragma once
@@ -77,6 +89,11 @@ class LockWaiter {
   // through the bound; `why` then says so, for the user, and `fd` holds no
   // lock.
   bool take(int fd, LockKind kind, std::string& why);
+  // The same on the descriptor `current` gives before each try: that of the
+  // file a name holds at that moment, with `moved` set when it is another
+  // file than the one tried before (the one tried before is closed then).
+  // -1 ends the wait, with `why` as `current` left it.
+  bool take(const std::function<int(bool& moved)>& current, LockKind kind, std::string& why);
 
  private:
   // The file was found held, or in a live waiter's turn, at `now`.
@@ -85,6 +102,8 @@ class LockWaiter {
   void tell(std::chrono::steady_clock::time_point now);
 
   const LockWait& wait_;
+  // Negative: as long as it takes.
+  const std::chrono::milliseconds bound_;
   bool told_ = false;
   std::chrono::steady_clock::time_point lastTold_;
   // Whether the file was found unavailable before, when last, and how long
@@ -95,9 +114,9 @@ class LockWaiter {
 };
 
 // The seconds of a wait that ended because another program kept its lock
-// (the reason take() gave); nothing for any other reason. The programs say
-// it in the user's language.
-std::optional<long long> lockHeldSeconds(std::string_view reason);
+// (the reason take() gave), as the reason writes them ("10", "0.5");
+// nothing for any other reason. The programs say it in the user's language.
+std::optional<std::string> lockHeldSeconds(std::string_view reason);
 
 // An exclusive lock on a folder for the object's life. Locking the folder
 // itself leaves no lock file behind once the program has gone.

@@ -101,7 +101,10 @@ FileReplacement::FileReplacement(const fs::path& target) : target_(target) {
   temporary_ = buffer.data();
   // The lock shows the temporary in use to writers that cannot see this
   // process by its number; where locks are not to be had, the name does.
-  ::flock(fd, LOCK_EX | LOCK_NB);
+  // Held through a descriptor of its own, it outlasts the stream's closing.
+  locked_ = sys::lockFile(fd, LOCK_EX | LOCK_NB) == 0;
+  held_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (held_ < 0) locked_ = false;
   copyPermissions(fd, target_);
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
@@ -113,6 +116,7 @@ FileReplacement::FileReplacement(const fs::path& target) : target_(target) {
 
 FileReplacement::~FileReplacement() {
   if (file_) std::fclose(file_);
+  if (held_ >= 0) ::close(held_);
   std::error_code ignored;
   if (!temporary_.empty()) fs::remove(temporary_, ignored);
   if (!kept_.empty()) fs::remove(kept_, ignored);
@@ -194,10 +198,13 @@ bool FileReplacement::commit() {
   }
   temporary_.clear();
   if (int error = 0; !syncFolder(error)) {
-    // Put the old file back, or take the new one away, as it was before. An
-    // old file that could not be kept has gone; the new one then stays.
-    if (!kept_.empty() && ::rename(kept_.c_str(), target_.c_str()) == 0) kept_.clear();
-    else if (!hadOldFile) ::unlink(target_.c_str());
+    // Put the old file back, or take the new one away, as it was before,
+    // when nobody can have written into the new one. An old file that could
+    // not be kept has gone; the new one then stays.
+    if (locked_) {
+      if (!kept_.empty() && ::rename(kept_.c_str(), target_.c_str()) == 0) kept_.clear();
+      else if (!hadOldFile) ::unlink(target_.c_str());
+    }
     fail("cannot replace the file", error);
     return false;
   }
@@ -214,6 +221,13 @@ bool replaceFile(const fs::path& target, std::string_view bytes, std::string* wh
   const bool done = file.write(bytes) && file.commit();
   if (!done && why) *why = file.error();
   return done;
+}
+
+int FileReplacement::takeFile(bool& exclusive) {
+  exclusive = locked_;
+  const int fd = ok() && temporary_.empty() ? held_ : -1;
+  if (fd >= 0) held_ = -1;
+  return fd;
 }
 
 const std::string& lastReplaceError() { return lastError; }

@@ -2,7 +2,13 @@
 // fresh file in the target's folder, are flushed to the disk, and only then
 // renamed over the target, and the folder is flushed too. Whatever fails on
 // the way, the old file stays as it was, byte for byte, and the caller
-// learns why. A target that is a link is replaced where the link points (or
+// learns why. The new file is held under its exclusive lock (flock) from
+// its making to the end of the replacement, or to the caller that takes it:
+// no program that locks the target before it writes (the game database)
+// writes into it before the replacement is done with it, so that putting
+// the old file back, when the folder's flush fails after the rename, loses
+// nobody's change. Where that lock cannot be had, the new file stays once
+// renamed, and the failed flush is said. A target that is a link is replaced where the link points (or
 // would point, when nothing is there yet), and the link stays. A read-only
 // target is refused, as editors refuse it, and so is one that is no regular
 // file (a folder, a pipe, a device). The temporaries that writers
@@ -44,6 +50,10 @@ class FileReplacement {
   // Flushes, closes and renames over the target. True when the target now
   // holds exactly the bytes written.
   bool commit();
+  // After a commit: a descriptor of the new file, open for reading and
+  // writing, which the caller closes; `exclusive` tells whether its
+  // exclusive lock is held on it. -1 when there is none.
+  int takeFile(bool& exclusive);
 
  private:
   void fail(const char* step, int error);
@@ -56,6 +66,10 @@ class FileReplacement {
   // A second name of the old file while the rename is not yet on the disk.
   std::filesystem::path kept_;
   std::FILE* file_ = nullptr;
+  // The new file beside file_, which outlives its closing, and whether its
+  // exclusive lock is held through it.
+  int held_ = -1;
+  bool locked_ = false;
   std::string error_;
 };
 

@@ -50,10 +50,14 @@ bool SharedFile::open(const std::filesystem::path& path, bool create) {
   // No wait on a named pipe or a device that some hostile setting points at:
   // it is refused below as no regular file.
   const int flags = O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0);
-  fd_ = ::open(path.c_str(), O_RDWR | flags, 0666);
+  fd_ = sys::openFile(path.c_str(), O_RDWR | flags, 0666);
   writable_ = fd_ >= 0;
+  readOnlyError_ = 0;
   // A file the user may not write is still read.
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) fd_ = ::open(path.c_str(), O_RDONLY | flags, 0666);
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    readOnlyError_ = errno;
+    fd_ = sys::openFile(path.c_str(), O_RDONLY | flags, 0666);
+  }
   if (fd_ < 0) return fail(errno);
   struct stat st{};
   const int error = ::fstat(fd_, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
@@ -78,23 +82,38 @@ bool SharedFile::pathNamesOpenFile() const {
          named.st_ino == held.st_ino;
 }
 
-bool SharedFile::lock(LockKind kind, const LockWait& wait) {
+bool SharedFile::lock(LockKind kind, const LockWait& wait, bool create) {
   error_.clear();
-  if (fd_ < 0 && !open(path_, false)) return false;
+  if (locked_ && lockKind_ == kind && pathNamesOpenFile()) return true;
+  // A lock of the other kind goes first: the wait never waits for itself.
+  unlock();
+  if (fd_ < 0 && !open(path_, create)) return false;
   LockWaiter waiter(wait);
+  const auto current = [this, create](bool& moved) {
+    moved = !pathNamesOpenFile();
+    if (moved && !open(path_, create)) return -1;
+    return fd_;
+  };
   for (;;) {
-    if (!locked_ || lockKind_ != kind) {
-      // A lock of the other kind goes first: the wait never waits for itself.
-      unlock();
-      if (!waiter.take(fd_, kind, error_)) return false;
-      locked_ = true;
-      lockKind_ = kind;
-    }
-    // The lock holds this file; while it is held, no program of the system
-    // renames another over the name. One that did so before is found here.
+    if (!waiter.take(current, kind, error_)) return false;
+    locked_ = true;
+    lockKind_ = kind;
+    // While the lock is held, no program of the system renames another
+    // file over the name; one that did so since the last look is found here.
     if (pathNamesOpenFile()) return true;
-    if (!open(path_, false)) return false;
+    unlock();
   }
+}
+
+void SharedFile::adopt(int fd, bool exclusive) {
+  close();
+  error_.clear();
+  fd_ = fd;
+  writable_ = true;
+  readOnlyError_ = 0;
+  locked_ = exclusive;
+  lockKind_ = LockKind::Exclusive;
+  opening_ = ++openings;
 }
 
 void SharedFile::unlock() {
@@ -123,7 +142,7 @@ std::size_t SharedFile::read(std::uint64_t offset, void* bytes, std::size_t size
 }
 
 bool SharedFile::write(std::uint64_t offset, const void* bytes, std::size_t size) {
-  if (fd_ < 0 || !writable_) return fail(fd_ < 0 ? EBADF : EACCES);
+  if (fd_ < 0 || !writable_) return fail(fd_ < 0 ? EBADF : readOnlyError_ != 0 ? readOnlyError_ : EACCES);
   std::size_t done = 0;
   const auto* in = static_cast<const char*>(bytes);
   while (done < size) {
@@ -136,7 +155,7 @@ bool SharedFile::write(std::uint64_t offset, const void* bytes, std::size_t size
 }
 
 bool SharedFile::truncate(std::uint64_t size) {
-  if (fd_ < 0 || !writable_) return fail(fd_ < 0 ? EBADF : EACCES);
+  if (fd_ < 0 || !writable_) return fail(fd_ < 0 ? EBADF : readOnlyError_ != 0 ? readOnlyError_ : EACCES);
   while (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
     if (errno != EINTR) return fail(errno);
   }

@@ -53,12 +53,19 @@ class SharedFile {
   bool isOpen() const { return fd_ >= 0; }
   const std::filesystem::path& path() const { return path_; }
 
-  // Locks the file its path names once the lock is had: when another program
-  // renamed a new file over the path meanwhile, the new file takes the place
-  // of the one held. False, with error(), when the wait passes its bound or
-  // the file is gone. A lock of the kind already held is kept as it is.
-  bool lock(LockKind kind, const LockWait& wait);
+  // Locks the file its path names once the lock is had: each try is of the
+  // file the path names at that moment, so that a file another program
+  // renamed over the path, or a path left with none (made anew with
+  // `create`), takes the place of the one held. False, with error(), when
+  // the wait passes its bound or no file can be had. A lock of the kind
+  // already held is kept as it is.
+  bool lock(LockKind kind, const LockWait& wait, bool create = false);
   void unlock();
+  // Holds the descriptor `fd` of the file the path names now, of a
+  // replacement this program renamed there (FileReplacement::takeFile),
+  // in place of the file held so far; with `exclusive`, its exclusive lock
+  // is held on it already.
+  void adopt(int fd, bool exclusive);
 
   // Of the open file; `exists` false when none is open.
   FileStamp stamp() const;
@@ -84,6 +91,8 @@ class SharedFile {
   int fd_ = -1;
   std::uint64_t opening_ = 0;
   bool writable_ = false;
+  // Why the file was opened for reading only, said when a write is asked.
+  int readOnlyError_ = 0;
   bool locked_ = false;
   LockKind lockKind_ = LockKind::Shared;
   std::string error_;

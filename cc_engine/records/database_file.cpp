@@ -18,21 +18,10 @@ namespace cc {
 
 CDatabase database;
 std::filesystem::path newDatabasePath;
-std::chrono::milliseconds databaseLockWait{10000};
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The file header alone, put in place through the programs' one write rule,
-// so that a failed write leaves what was there; `why` gets the reason.
-bool writeNewDatabase(const fs::path& path, std::string& why) {
-  std::vector<std::uint8_t> header;
-  putU32(header, kDatabaseMagic);
-  putU32(header, kDatabaseVersion);
-  return zm::platform::replaceFile(
-      path, std::string_view(reinterpret_cast<const char*>(header.data()), header.size()), &why);
-}
 
 DecodeResult readStoredGame(std::span<const std::uint8_t> compressed, DatabaseGame& stored, bool headerOnly) {
   std::vector<std::uint8_t> encoded;
@@ -83,7 +72,7 @@ bool CDatabase::lockForChange(bool create) {
     failureReason_ = file_.error();
     return false;
   }
-  if (!file_.lock(zm::platform::LockKind::Exclusive, waitForOthers())) {
+  if (!file_.lock(zm::platform::LockKind::Exclusive, waitForOthers(), create)) {
     failureReason_ = file_.error();
     return false;
   }
@@ -110,9 +99,24 @@ void CDatabase::listIsIndex() {
   listInIndex_ = true;
 }
 
-void CDatabase::followReplacement() {
-  // The lock held is on the file that was replaced; the name points at the
-  // new one now, which is locked in its turn and read.
+bool CDatabase::writeNewDatabase() {
+  std::vector<std::uint8_t> header;
+  putU32(header, kDatabaseMagic);
+  putU32(header, kDatabaseVersion);
+  zm::platform::FileReplacement out(databasePath);
+  if (!out.write(header.data(), header.size()) || !out.commit()) {
+    failureReason_ = out.error();
+    return false;
+  }
+  followReplacement(out);
+  return true;
+}
+
+void CDatabase::followReplacement(zm::platform::FileReplacement& out) {
+  // The new file was made under its own lock, and the name points at it
+  // now: it is held from here on, and the replaced one let go.
+  bool exclusive = false;
+  if (const int fd = out.takeFile(exclusive); fd >= 0) file_.adopt(fd, exclusive);
   if (!file_.lock(zm::platform::LockKind::Exclusive, waitForOthers())) {
     failureReason_ = file_.error();
     condition_ = DatabaseCondition::Unreadable;
@@ -131,8 +135,7 @@ int CDatabase::createDatabase() {
     rereadList();
     return kChangeListReread;
   }
-  if (!writeNewDatabase(databasePath, failureReason_)) return kChangeFailed;
-  followReplacement();
+  if (!writeNewDatabase()) return kChangeFailed;
   // The user's own change: the list shown next is of the new file.
   listIsIndex();
   currentGame = 0;
@@ -198,8 +201,7 @@ int CDatabase::prepareAppend() {
       case DatabaseCondition::Missing:
       case DatabaseCondition::Empty:
         // Nothing to lose: the file gets its header first.
-        if (tries != 0 || !writeNewDatabase(databasePath, failureReason_)) return kStoreCannotCreate;
-        followReplacement();
+        if (tries != 0 || !writeNewDatabase()) return kStoreCannotCreate;
         continue;
       case DatabaseCondition::Whole:
         // A list of no games numbers the file's games right as long as it

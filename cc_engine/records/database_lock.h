@@ -1,5 +1,5 @@
 // How the database's reads and changes wait for another program that holds
-// the file: for databaseLockWait at most, with the program told through the
+// the file: for kDatabaseLockWait at most, with the program told through the
 // engine's host while they wait.
 #pragma once
 
@@ -10,7 +10,7 @@
 namespace cc {
 
 inline zm::platform::LockWait waitForOthers() {
-  return {databaseLockWait, [](bool waiting) { host().waitingForDatabase(waiting); }};
+  return {kDatabaseLockWait, [](bool waiting) { host().waitingForDatabase(waiting); }};
 }
 
 // Lets go of the file's lock at the end of a read or a change, however it

@@ -75,7 +75,7 @@ int CDatabase::purgeDatabase() {
                                   : kNewFileNotWrittenReason;
     return kChangeFailed;
   }
-  followReplacement();
+  followReplacement(out);
   // The user's own change: the list shown next is of the new file.
   listIsIndex();
   return kChangeDone;

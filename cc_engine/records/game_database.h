@@ -18,6 +18,10 @@
 #include "cc_engine/records/game_info/game_header_type.h"
 #include "platform/shared_file.h"
 
+namespace zm::platform {
+class FileReplacement;
+}
+
 namespace cc {
 
 constexpr std::uint32_t kDatabaseMagic = 888888888;  // 0x34FB5E38
@@ -70,8 +74,8 @@ struct DatabaseIndexEntry {
 };
 
 // How long a change waits for another program that holds the file, before it
-// gives up and says why. Tests make it short.
-extern std::chrono::milliseconds databaseLockWait;
+// gives up and says why.
+inline constexpr std::chrono::milliseconds kDatabaseLockWait{10000};
 
 // A database file that other programs may read and change at the same time.
 // Every change is made under an exclusive lock on the file the path names at
@@ -197,9 +201,13 @@ class CDatabase {
   int prepareAppend();
   // Writes one record at the end of the walk and reads it back.
   int appendRecord(const std::uint8_t* data, std::size_t size);
-  // After a rewrite renamed a new file over the name, the new one is locked
-  // and read.
-  void followReplacement();
+  // The file header alone, renamed over the name through the programs' one
+  // write rule, so that a failed write leaves what was there; then followed.
+  // False, with failureReason_, when it was not written.
+  bool writeNewDatabase();
+  // After `out` renamed a new file over the name, the new one is held in
+  // place of the old, under the lock it was made under, and read.
+  void followReplacement(zm::platform::FileReplacement& out);
   // An empty index, and nothing known of where the file ends.
   void forgetIndex();
   // The whole index anew from the open (and locked) file.

@@ -183,8 +183,6 @@ std::filesystem::path settingsFilePath(std::string_view programKey) {
   return folder.empty() ? folder : folder / "settings.ini";
 }
 
-std::chrono::milliseconds settingsLockWait{10000};
-
 CProfileStore::CProfileStore() = default;
 
 CProfileStore::~CProfileStore() { close(); }
@@ -288,7 +286,7 @@ bool CProfileStore::close() {
   writeError_ = config_ ? openError_ : std::string();
   if (config_ && keepsWrites_ && !journal_.empty()) {
     // Held from reading the file afresh to renaming the new one over it.
-    const platform::FolderLock lock(folderOf(file_), {settingsLockWait, {}});
+    const platform::FolderLock lock(folderOf(file_), {kSettingsLockWait, {}});
     if (!lock.held()) writeError_ = lock.error();
     std::string bytes;
     if (writeError_.empty()) writeError_ = readSettingsFile(file_, bytes);

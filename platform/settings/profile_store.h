@@ -31,9 +31,8 @@ inline constexpr const char* kPlayerProgramKey = "ZorvanMaster 2.8";
 inline constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
 
 // How long closing a store waits for another program that is writing the
-// same settings, before it gives up, keeps the file and says why. Tests
-// make it short.
-extern std::chrono::milliseconds settingsLockWait;
+// same settings, before it gives up, keeps the file and says why.
+inline constexpr std::chrono::milliseconds kSettingsLockWait{10000};
 
 class CProfileStore {
  public:

@@ -1,5 +1,6 @@
 #include "platform/system_calls/system_calls.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -18,5 +19,7 @@ std::size_t writeStream(const void* bytes, std::size_t size, std::FILE* stream) 
   return std::fwrite(bytes, 1, size, stream);
 }
 std::chrono::steady_clock::time_point clockNow() { return std::chrono::steady_clock::now(); }
+int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+std::chrono::milliseconds lockBound(std::chrono::milliseconds given) { return given; }
 
 }  // namespace zm::platform::sys

@@ -1,7 +1,8 @@
 // The calls into the system that the platform's files make where a test
 // must stand in for the system: a disk that fails to flush or to write, a
 // file system that hands a freed file number out again, bytes that read back
-// other than written, a program held up at any step of its wait for a lock.
+// other than written, a program held up at any step of its wait for a lock,
+// a wait for a lock bounded otherwise than the program bounds it.
 // The programs link the system's own calls (system_calls.cpp here); the
 // tests' build links a table of them that a test may change for a while
 // (tests/support/system_call_table.h), so that no program carries a way in.
@@ -33,5 +34,9 @@ ssize_t writeAt(int fd, const void* bytes, std::size_t size, off_t offset);
 std::size_t writeStream(const void* bytes, std::size_t size, std::FILE* stream);
 // The clock a wait is timed by.
 std::chrono::steady_clock::time_point clockNow();
+// open(2) of a file other programs share.
+int openFile(const char* path, int flags, mode_t mode);
+// The bound of a wait for a lock, of the `given` one: the programs keep it.
+std::chrono::milliseconds lockBound(std::chrono::milliseconds given);
 
 }  // namespace zm::platform::sys

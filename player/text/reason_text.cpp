@@ -34,8 +34,8 @@ wxString reasonText(const std::string& reason) {
     if (reason == own.english) return displayText(own.row);
   }
   if (const auto seconds = platform::lockHeldSeconds(reason)) {
-    return wxString::Format(displayText(*seconds == 1 ? txtLockedForOneSecond : txtLockedForSeconds),
-                            std::to_string(*seconds));
+    return wxString::Format(displayText(*seconds == "1" ? txtLockedForOneSecond : txtLockedForSeconds),
+                            wxString::FromUTF8(*seconds));
   }
   return wxString::FromUTF8(reason);
 }

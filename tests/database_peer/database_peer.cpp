@@ -3,14 +3,29 @@
 // desktop program does, and says what became of each step on a line of its
 // standard output.
 //
-//   database_peer [--user NAME] FILE STEP...
+//   database_peer [--user NAME] [--bound MS] FILE STEP...
 //     --user NAME       run as that user (the peer must start as root)
+//     --bound MS        wait at most MS milliseconds for the file (-1: as
+//                       long as it takes) where no step says otherwise
+//     folder-flush-fails
+//                       from here on the flush of a folder (that of a
+//                       replacement renamed there) says "flushing", waits
+//                       until standard input closes, and fails (EIO)
+//     store-saying-waiting EVENT
+//                       as store, saying "waiting" first if the wait for the
+//                       file begins
 //     list              read the list (the index and every row)
 //     store EVENT       store a game whose event is EVENT
 //     delete N          set the deleted flag of game N of the last list
 //     undelete N        clear the deleted flag of game N of the last list
 //     purge             purge the file
 //     hold              lock the file and keep it until standard input closes
+//     hold-as-opened    open the file the name holds now, say "opened", lock
+//                       that file (waiting in the system's line, and never
+//                       following the name), say "held" and keep it until
+//                       standard input closes: a program of the system
+//                       stopped between having a file and looking at the
+//                       name again
 //     hold-cycle        lock the file; whenever another program waits for it,
 //                       let go and lock it again at once, saying "served" when
 //                       the other had it in between and "taken back" when not;
@@ -19,8 +34,11 @@
 //     churn TAG MS      says "started PID", then as stress, waiting at most
 //                       MS milliseconds for the file, until standard input
 //                       closes; a refused store says "refused EVENT CODE
-//                       held-by PIDS": the programs that held the file when
-//                       its last try found it held (or "none")
+//                       held-by PIDS tried FILE named FILE FILE": the
+//                       programs that held the file when its last try found
+//                       it held (or "none"), the number of the file that try
+//                       was of, and of the file the name held just before
+//                       and just after it (0 for none)
 //     store-stopping STEP MS EVENT
 //                       store a game, waiting at most MS milliseconds for the
 //                       file, and stop (SIGSTOP) at STEP of the wait, having
@@ -47,6 +65,7 @@
 //
 // Every write into the database is made holding its lock: a peer that
 // writes without says "unlocked write".
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
@@ -133,15 +152,24 @@ bool inputClosed() {
   return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLIN | POLLHUP)) != 0;
 }
 
-// The programs that hold the database's lock now, other than this one.
-std::string holdersOf(const std::filesystem::path& path) {
-  struct stat named{};
-  if (::stat(path.c_str(), &named) != 0) return "none";
+ino_t fileNumber(int fd) {
+  struct stat st{};
+  return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
+}
+
+ino_t namedNumber(const std::filesystem::path& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The programs that hold the lock of the file numbered `file` now, other
+// than this one.
+std::string holdersOf(ino_t file) {
   std::string pids;
   for (const std::string& line : cc::test::systemLocks()) {
     const std::vector<std::string> words = cc::test::lockWords(line);
     if (line.find("->") == std::string::npos && words.size() >= 5 && words[0] == "FLOCK" &&
-        cc::test::lockOfFile(words, named.st_ino) && words[3] != std::to_string(::getpid()))
+        cc::test::lockOfFile(words, file) && words[3] != std::to_string(::getpid()))
       pids += (pids.empty() ? "" : ",") + words[3];
   }
   return pids.empty() ? "none" : pids;
@@ -151,23 +179,35 @@ std::string holdersOf(const std::filesystem::path& path) {
 // refused store names the programs that held the file at its last try.
 int churn(const std::filesystem::path& path, const std::string& tag, int milliseconds) {
   std::printf("started %d\n", static_cast<int>(::getpid()));
-  // Who held the file when a try found it held, read at once.
+  // Who held the file when a try found it held, read at once, and which
+  // file that was beside the one the name held around the try.
   std::string heldBy = "none";
+  ino_t tried = 0, namedBefore = 0, namedAfter = 0;
   auto& lockFile = zm::platform::test::systemCalls().lockFile;
-  lockFile = [&heldBy, &path, own = lockFile](int fd, int operation) {
+  lockFile = [&, own = lockFile](int fd, int operation) {
+    if ((operation & LOCK_UN) != 0) return own(fd, operation);
+    const ino_t before = namedNumber(path);
     const int result = own(fd, operation);
     const int error = errno;
-    if (result != 0 && error == EWOULDBLOCK) heldBy = holdersOf(path);
+    if (result != 0 && error == EWOULDBLOCK) {
+      namedAfter = namedNumber(path);
+      namedBefore = before;
+      tried = fileNumber(fd);
+      heldBy = holdersOf(tried);
+    }
     errno = error;
     return result;
   };
-  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(milliseconds));
   std::mt19937 rng(static_cast<std::uint32_t>(std::hash<std::string>()(tag)));
   for (int r = 0; !inputClosed(); ++r) {
     const std::string event = tag + "-" + std::to_string(r);
     const int code = storeGame(event);
     if (code == cc::kStored) std::printf("stored %s\n", event.c_str());
-    else std::printf("refused %s %d held-by %s\n", event.c_str(), code, heldBy.c_str());
+    else
+      std::printf("refused %s %d held-by %s tried %lu named %lu %lu\n", event.c_str(), code, heldBy.c_str(),
+                  static_cast<unsigned long>(tried), static_cast<unsigned long>(namedBefore),
+                  static_cast<unsigned long>(namedAfter));
     std::fflush(stdout);
     // A delete refused for a held file is no fault: the game stays.
     if (r % 4 == 3) deleteOwnGame(tag, rng);
@@ -222,11 +262,6 @@ int holdInCycles(const std::filesystem::path& path) {
 }
 
 zm::platform::test::SystemCalls& calls() { return zm::platform::test::systemCalls(); }
-
-ino_t fileNumber(int fd) {
-  struct stat st{};
-  return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
-}
 
 // Says, to the tests, a write into the database made without its lock.
 void checkEveryWrite() {
@@ -358,7 +393,7 @@ class WaitSteps {
 
 int storeStopping(const std::string& step, int milliseconds, const std::string& event) {
   const WaitSteps steps(step, std::chrono::milliseconds(milliseconds));
-  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(milliseconds));
   sayStored(storeGame(event));
   waitForInputEnd();
   return 0;
@@ -399,7 +434,7 @@ int storeHeldInLine(int milliseconds, const std::string& event) {
     errno = error;
     return result;
   };
-  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(milliseconds));
   const int code = storeGame(event);
   {
     // The calls held back go on, and are done, before the program says it
@@ -435,7 +470,7 @@ class SlowNotice : public cc::EngineHost {
 int storeSlowNotice(int noticeMs, int milliseconds, const std::string& event) {
   static SlowNotice host{std::chrono::milliseconds(noticeMs)};
   cc::installHost(&host);
-  cc::databaseLockWait = std::chrono::milliseconds(milliseconds);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(milliseconds));
   sayStored(storeGame(event));
   waitForInputEnd();
   return 0;
@@ -456,9 +491,42 @@ int purgeHeld() {
   return 0;
 }
 
+// The flush of a folder, the last step of a replacement renamed there,
+// fails once standard input closes, as a failing disk fails it.
+void folderFlushFails() {
+  calls().syncFile = [own = calls().syncFile](int fd) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return own(fd);
+    std::printf("flushing\n");
+    std::fflush(stdout);
+    waitForInputEnd();
+    errno = EIO;
+    return -1;
+  };
+}
+
+int storeSayingWaiting(const std::string& event) {
+  static SayingWaiting host;
+  cc::installHost(&host);
+  std::printf("store %d\n", storeGame(event));
+  return 0;
+}
+
 bool becomeUser(const char* name) {
   const passwd* user = ::getpwnam(name);
   return user != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
+}
+
+int holdAsOpened(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return 1;
+  std::printf("opened\n");
+  std::fflush(stdout);
+  if (::flock(fd, LOCK_EX) != 0) return 1;
+  std::printf("held\n");
+  std::fflush(stdout);
+  waitForInputEnd();
+  return 0;
 }
 
 // -1 milliseconds: until standard input closes.
@@ -484,8 +552,13 @@ int main(int argc, char** argv) {
     argv += 2;
     argc -= 2;
   }
+  if (argc >= 3 && std::strcmp(argv[1], "--bound") == 0) {
+    zm::platform::test::boundLockWaits(std::chrono::milliseconds(std::atoi(argv[2])));
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: database_peer [--user NAME] FILE STEP...\n");
+    std::fprintf(stderr, "usage: database_peer [--user NAME] [--bound MS] FILE STEP...\n");
     return 2;
   }
   checkEveryWrite();
@@ -509,8 +582,15 @@ int main(int argc, char** argv) {
       ++i;
     } else if (step == "purge") {
       std::printf("purge %s\n", changeWord(cc::purgeDatabaseInUse()));
+    } else if (step == "folder-flush-fails") {
+      folderFlushFails();
+    } else if (step == "store-saying-waiting") {
+      storeSayingWaiting(arg);
+      ++i;
     } else if (step == "hold") {
       return hold(path);
+    } else if (step == "hold-as-opened") {
+      return holdAsOpened(path);
     } else if (step == "hold-cycle") {
       return holdInCycles(path);
     } else if (step == "store-stopping" && i + 3 < argc) {

@@ -7,12 +7,15 @@
 // than it holds the file itself.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -35,6 +38,7 @@
 #include "tests/support/child_program.h"
 #include "tests/support/process_watch.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/system_call_table.h"
 
 namespace cc {
 namespace {
@@ -48,6 +52,8 @@ using namespace std::chrono_literals;
 class Peer {
  public:
   explicit Peer(std::vector<std::string> arguments) : program_(DATABASE_PEER_PATH, arguments) {}
+  // The peer started through `launcher` (its arguments before the peer's).
+  Peer(const std::string& launcher, std::vector<std::string> arguments) : program_(launcher, arguments) {}
   ~Peer() {
     if (program_.started()) ::kill(program_.pid(), SIGCONT);
   }
@@ -63,6 +69,8 @@ class Peer {
   // continues it.
   bool stopped() { return test::eventually([this] { return test::processStopped(pid()); }, 30s); }
   void goOn() { ::kill(pid(), SIGCONT); }
+  // Ends it at once, a stand-in that has said what a test needed.
+  void kill() { ::kill(pid(), SIGKILL); }
   // Its input ends: what it said then, and its exit code.
   Lines end() {
     program_.closeInput();
@@ -103,22 +111,20 @@ int storeGame(const std::string& event) {
 std::string storeText(int code) { return code == kStored ? "store 0" : databaseStoreFailureText(code, databaseInUse()); }
 
 // What a program is told when another kept the file for `seconds`.
-std::string refusedText(const fs::path& path, int seconds) {
+std::string refusedText(const fs::path& path, const std::string& seconds) {
   return "The game cannot be stored in " + path.string() + ": another program kept the file locked for " +
-         std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+         seconds + (seconds == "1" ? " second" : " seconds");
 }
 
 class DatabaseLock : public test::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    lockWait_ = databaseLockWait;
     closeDatabase();
     ASSERT_TRUE(openDatabase(path()));
   }
   void TearDown() override {
     closeDatabase();
-    databaseLockWait = lockWait_;
     GameFolderTest::TearDown();
   }
 
@@ -140,7 +146,8 @@ class DatabaseLock : public test::GameFolderTest {
     ASSERT_TRUE(test::eventually([file] { return test::lockWaitedFor(file); }, 30s));
   }
 
-  std::chrono::milliseconds lockWait_{};
+  // Each test bounds its waits for the file as it needs.
+  zm::platform::test::SystemCallsKept calls_;
 };
 
 // A program whose wait the system holds up in its line (a lock asked for with
@@ -156,7 +163,7 @@ TEST_F(DatabaseLock, AProgramThatSaysItStoredHoldsNoLockAfterward) {
   EXPECT_EQ(holder.end(), Lines{"exit 0"});
   EXPECT_EQ(waiter.line(), "store 0");
   EXPECT_EQ(test::locksOf(waiter.pid()), Lines{}) << "the waiter holds a lock after it let go";
-  databaseLockWait = 1000ms;
+  zm::platform::test::boundLockWaits(1000ms);
   EXPECT_EQ(storeText(storeGame("after")), "store 0");
   EXPECT_EQ(waiter.end(), Lines{"exit 0"});
   EXPECT_EQ(rows(), rowsOf({"first", "waiter", "after"}));
@@ -228,11 +235,11 @@ TEST_F(DatabaseLock, ARefusedWaitLeavesNothingBehind) {
   ASSERT_EQ(rows().size(), 1u);
   Peer holder({name(), "hold"});
   ASSERT_EQ(holder.line(), "held");
-  databaseLockWait = 100ms;
+  zm::platform::test::boundLockWaits(100ms);
   const std::size_t threads = entriesOf("/proc/self/task"), descriptors = entriesOf("/proc/self/fd");
   for (int n = 0; n < 5; ++n) {
     SCOPED_TRACE(n);
-    EXPECT_EQ(storeText(storeGame("refused")), refusedText(path(), 1));
+    EXPECT_EQ(storeText(storeGame("refused")), refusedText(path(), "0.1"));
     EXPECT_EQ(entriesOf("/proc/self/task"), threads) << "a thread left behind";
     EXPECT_EQ(entriesOf("/proc/self/fd"), descriptors) << "a descriptor left behind";
     EXPECT_EQ(test::locksOf(::getpid()), Lines{});
@@ -297,13 +304,13 @@ TEST_F(DatabaseLock, AWaiterStoppedAtAnyStepOfItsWaitKeepsThePromises) {
     test::RecordingHost host;
     if (step.grantedBeforeStop) {
       // Kept out by the stopped program's own holding, and told so.
-      databaseLockWait = 300ms;
-      EXPECT_EQ(storeText(storeGame("kept out")), refusedText(path(), 1));
+      zm::platform::test::boundLockWaits(300ms);
+      EXPECT_EQ(storeText(storeGame("kept out")), refusedText(path(), "0.3"));
       EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
     } else {
       // Nobody holds the file: no wait at all, whatever turn the stopped
       // program holds.
-      databaseLockWait = 10s;
+      zm::platform::test::boundLockWaits(10s);
       EXPECT_EQ(storeText(storeGame("beside")), "store 0");
       EXPECT_EQ(host.databaseWaits, std::vector<bool>{}) << "kept waiting by the stopped program";
       events.push_back("beside");
@@ -312,18 +319,221 @@ TEST_F(DatabaseLock, AWaiterStoppedAtAnyStepOfItsWaitKeepsThePromises) {
     std::this_thread::sleep_for(std::chrono::milliseconds(kBound + 100));  // its bound passes while it is stopped
 
     waiter.goOn();
-    EXPECT_EQ(waiter.line(), step.stores ? "store 0" : "store 3: " + refusedText(path(), 1));
+    EXPECT_EQ(waiter.line(), step.stores ? "store 0" : "store 3: " + refusedText(path(), "0.5"));
     EXPECT_EQ(test::locksOf(waiter.pid()), Lines{}) << "the waiter holds a lock after it said what became of it";
     EXPECT_EQ(waiter.end(), Lines{"exit 0"}) << "the waiter wrote without the lock";
     if (step.stores) events.push_back("waiter");
     if (step.grantedBeforeStop) {
-      databaseLockWait = 10s;
+      zm::platform::test::boundLockWaits(10s);
       EXPECT_EQ(storeText(storeGame("after")), "store 0");
       events.push_back("after");
     }
     EXPECT_EQ(rows(), rowsOf(events));
     EXPECT_EQ(databaseInUse().condition, DatabaseCondition::Whole);
   }
+}
+
+// A program whose store has just been given the old file of a purge is
+// stopped before it looks at the name again (a plain lock of the old file,
+// taken as the purge lets go of it, stands in for it). Another program, which
+// has held the database open since before the purge, stores into the file
+// the name holds now, which nobody holds, without waiting.
+TEST_F(DatabaseLock, AProgramKeepingTheDatabaseOpenStoresIntoTheFreeFileAfterAPurge) {
+  startWith({"first", "second"});
+  Peer purger({name(), "list", "delete", "0", "purge-held"});
+  ASSERT_EQ(purger.line(), "listed 2");
+  ASSERT_EQ(purger.line(), "delete done");
+  ASSERT_EQ(purger.line(), "purging");
+  const ino_t old = fileNumber();
+  Peer oldFile({name(), "hold-as-opened"});
+  ASSERT_EQ(oldFile.line(), "opened");
+  EXPECT_EQ(purger.end(), (Lines{"purge done", "exit 0"}));
+  ASSERT_EQ(oldFile.line(), "held");
+  ASSERT_NE(fileNumber(), old);
+
+  test::RecordingHost host;
+  zm::platform::test::boundLockWaits(2s);
+  EXPECT_EQ(storeText(storeGame("beside")), "store 0");
+  EXPECT_EQ(host.databaseWaits, std::vector<bool>{}) << "kept waiting for the purged file";
+  EXPECT_EQ(oldFile.end(), Lines{"exit 0"});
+  EXPECT_EQ(rows(), rowsOf({"second", "beside"}));
+}
+
+// The database is deleted while a program waits for it: its store makes the
+// file anew, as a store into a missing database does.
+TEST_F(DatabaseLock, AStoreIntoADatabaseDeletedWhileItWaitedMakesItAnew) {
+  startWith({"first"});
+  Peer holder({name(), "hold"});
+  ASSERT_EQ(holder.line(), "held");
+  Peer waiter({name(), "store-saying-waiting", "after"});
+  ASSERT_EQ(waiter.line(), "waiting");
+  fs::remove(path());
+  EXPECT_EQ(holder.end(), Lines{"exit 0"});
+  EXPECT_EQ(waiter.line(), "store 0");
+  EXPECT_EQ(waiter.end(), Lines{"exit 0"});
+  EXPECT_EQ(rows(), rowsOf({"after"}));
+}
+
+// A new file renamed over the database (a purge's, the header of a first
+// store into a missing database) whose folder's flush then fails is taken
+// back. Another program that stores meanwhile waits until that is done,
+// since the new file is never free before its maker is done with it, and
+// the game it says stored is in the file afterwards.
+TEST_F(DatabaseLock, AGameSaidStoredWhileAReplacementsFlushFailsStaysStored) {
+  struct Case {
+    const char* name;
+    Lines games;   // the database before; none: no file
+    Lines steps;   // of the program whose flush fails
+    Lines before;  // what it says up to its flush
+    Lines after;   // and then
+    std::vector<Row> rows;
+  };
+  const Case cases[] = {
+      {"purge", {"first", "second"}, {"list", "delete", "0", "folder-flush-fails", "purge"},
+       {"listed 2", "delete done", "flushing"}, {"purge failed", "exit 0"},
+       {{"first", true}, {"second", false}, {"beside", false}}},
+      {"first store", {}, {"folder-flush-fails", "store", "first"}, {"flushing"},
+       {"store " + std::to_string(kStoreCannotCreate), "exit 0"}, {{"beside", false}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startWith(c.games);
+    Lines arguments{name()};
+    arguments.insert(arguments.end(), c.steps.begin(), c.steps.end());
+    Peer failing(arguments);
+    for (const std::string& line : c.before) ASSERT_EQ(failing.line(), line);
+    Peer storer({name(), "store-saying-waiting", "beside"});
+    const std::string first = storer.line();
+    EXPECT_EQ(first, "waiting") << "the new file was free before its maker was done with it";
+    EXPECT_EQ(failing.end(), c.after);
+    if (first == "waiting") {
+      EXPECT_EQ(storer.line(), "store 0");
+    }
+    EXPECT_EQ(storer.end(), Lines{"exit 0"});
+    EXPECT_EQ(rows(), c.rows);
+  }
+}
+
+// The waiter that holds the turn is busy for seconds with the first word of
+// its wait (its windows painting on a slow display), and the file is let go
+// meanwhile. Another program's store of the free file is made at once, with
+// no more than a moment's wait, however long its bound.
+TEST_F(DatabaseLock, ABusyWaiterKeepsNobodyOffAFreeFile) {
+  startWith({"first"});
+  Peer holder({name(), "hold"});
+  ASSERT_EQ(holder.line(), "held");
+  Peer busy({name(), "store-slow-notice", "60000", "60000", "busy"});
+  ASSERT_EQ(busy.line(), "waiting");
+  ASSERT_TRUE(test::eventually([this] { return test::lockWaitedFor(fileNumber()); }, 30s));
+  EXPECT_EQ(holder.end(), Lines{"exit 0"});
+
+  zm::platform::test::boundLockWaits(3s);
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(storeText(storeGame("beside")), "store 0");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 3s) << "waited out its bound for the busy waiter";
+  EXPECT_EQ(test::processState(busy.pid()), 'S') << "the busy waiter was not in its notice all along";
+  busy.kill();
+  EXPECT_EQ(rows(), rowsOf({"first", "beside"}));
+}
+
+// The waiter that holds the turn is stopped in a debugger (a tracing stop,
+// state "t", not a stop by a signal): the store of another program is made
+// at once, without a wait.
+TEST_F(DatabaseLock, AWaiterHeldInADebuggerKeepsNobodyWaiting) {
+  startWith({"first"});
+  Peer holder({name(), "hold"});
+  ASSERT_EQ(holder.line(), "held");
+  Peer traced({name(), "store-stopping", "in-line", "10000", "traced"});
+  ASSERT_EQ(traced.line(), "at in-line");
+  ASSERT_TRUE(traced.stopped());
+  // A debugger attaches to the stopped program: it goes into a tracing stop.
+  ASSERT_EQ(::ptrace(PTRACE_SEIZE, traced.pid(), nullptr, nullptr), 0) << std::strerror(errno);
+  struct Detach {
+    pid_t pid;
+    ~Detach() { ::ptrace(PTRACE_DETACH, pid, nullptr, nullptr); }
+  } detach{traced.pid()};
+  ASSERT_TRUE(test::eventually([&] { return test::processState(traced.pid()) == 't'; }, 30s));
+  EXPECT_EQ(holder.end(), Lines{"exit 0"});
+
+  test::RecordingHost host;
+  zm::platform::test::boundLockWaits(10s);
+  EXPECT_EQ(storeText(storeGame("beside")), "store 0");
+  EXPECT_EQ(host.databaseWaits, std::vector<bool>{}) << "kept waiting by the program in the debugger";
+  EXPECT_EQ(test::processState(traced.pid()), 't');
+}
+
+// The waiter that holds the turn is stopped, and the program that stores
+// runs in another process namespace, where the turn's holder has no number
+// and cannot be seen stopped: with no bound at all, it stores a moment after
+// the file is let go, the stopped one still stopped.
+TEST_F(DatabaseLock, AWaiterStoppedOutOfSightKeepsNobodyOut) {
+  if (std::system("unshare --user --map-root-user --pid --fork --mount-proc true >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs unshare(1) and user and process namespaces";
+  startWith({"first"});
+  Peer holder({name(), "hold"});
+  ASSERT_EQ(holder.line(), "held");
+  Peer stopped({name(), "store-stopping", "in-line", "10000", "stopped"});
+  ASSERT_EQ(stopped.line(), "at in-line");
+  ASSERT_TRUE(stopped.stopped());
+  EXPECT_EQ(holder.end(), Lines{"exit 0"});
+
+  Peer elsewhere("/usr/bin/unshare", {"--user", "--map-root-user", "--pid", "--fork", "--mount-proc",
+                                      DATABASE_PEER_PATH,
+                                      "--bound", "-1", name(), "store", "elsewhere"});
+  // Should it wait for the stopped one, that goes on after a while, so
+  // that the test ends.
+  std::thread goesOn([&stopped, pid = elsewhere.pid()] {
+    const auto ended = [pid] { return test::processState(pid) == 'Z' || test::processState(pid) == '?'; };
+    if (!test::eventually(ended, 30s)) stopped.goOn();
+  });
+  EXPECT_EQ(elsewhere.line(), "store 0");
+  EXPECT_TRUE(test::processStopped(stopped.pid())) << "the store waited for the stopped program";
+  EXPECT_EQ(elsewhere.end(), Lines{"exit 0"});
+  goesOn.join();
+  stopped.goOn();
+  EXPECT_EQ(stopped.line(), "store 0");
+  EXPECT_EQ(stopped.end(), Lines{"exit 0"});
+  EXPECT_EQ(rows(), rowsOf({"first", "elsewhere", "stopped"}));
+}
+
+// A waiter is stopped after its first failed try for longer than its bound,
+// the file held all along. The time it was stopped does not count as time it
+// watched the file: continued, it watches the held file for about its bound
+// again before it is refused.
+TEST_F(DatabaseLock, AWaiterStoppedPastItsBoundStillWatchesTheFileBeforeItIsRefused) {
+  startWith({"first"});
+  Peer holder({name(), "hold"});
+  ASSERT_EQ(holder.line(), "held");
+  Peer waiter({name(), "store-stopping", "after-failed-try", "1000", "waiter"});
+  ASSERT_EQ(waiter.line(), "at after-failed-try");
+  ASSERT_TRUE(waiter.stopped());
+  std::this_thread::sleep_for(1500ms);  // its bound passes while it is stopped
+  const auto continued = std::chrono::steady_clock::now();
+  waiter.goOn();
+  EXPECT_EQ(waiter.line(), "store 3: " + refusedText(path(), "1"));
+  EXPECT_GE(std::chrono::steady_clock::now() - continued, 800ms) << "the stop counted towards its bound";
+  EXPECT_EQ(holder.end(), Lines{"exit 0"});
+  EXPECT_EQ(waiter.end(), Lines{"exit 0"});
+  EXPECT_EQ(rows(), rowsOf({"first"}));
+}
+
+// On a file system mounted read-only the database is still opened and
+// listed; a store is refused for that reason, not for a permission.
+TEST_F(DatabaseLock, AStoreOnAReadOnlyFileSystemSaysSo) {
+  startWith({"first"});
+  closeDatabase();
+  zm::platform::test::systemCalls().openFile = [own = zm::platform::test::systemCalls().openFile](
+                                                   const char* file, int flags, mode_t mode) {
+    if ((flags & O_ACCMODE) != O_RDONLY) {
+      errno = EROFS;
+      return -1;
+    }
+    return own(file, flags, mode);
+  };
+  ASSERT_TRUE(openDatabase(path()));
+  EXPECT_EQ(rows(), rowsOf({"first"}));
+  EXPECT_EQ(storeText(storeGame("refused")),
+            "The game cannot be stored in " + name() + ": " + std::strerror(EROFS));
 }
 
 // A number from the environment, or `otherwise`.
@@ -339,8 +549,8 @@ int fromEnvironment(const char* name, int otherwise) {
 // SIGCONT) at random points. Every game said stored is in the file once,
 // deleted only if said deleted, save the one step a killed program had under
 // way; no other game is; and no write is made without the lock. A refused
-// store names the programs that held the file at its last try, for the
-// figures of a long run.
+// store was refused for the file the name held at its last try, and names
+// the programs that held it, for the figures of a long run.
 TEST_F(DatabaseLock, ProgramsKilledAndStoppedAtRandomLoseNothing) {
   const int seconds = fromEnvironment("ZM_LOCK_CHURN_SECONDS", 4);
   const int programs = fromEnvironment("ZM_LOCK_CHURN_PROGRAMS", 4);
@@ -449,9 +659,12 @@ TEST_F(DatabaseLock, ProgramsKilledAndStoppedAtRandomLoseNothing) {
     else if (word == "deleted") deleted.insert(event);
     else if (word == "purge") ++purges;
     else if (word == "refused") {
-      std::string code, heldBy, pids;
-      words >> code >> heldBy >> pids;
+      std::string code, heldBy, pids, triedWord, tried, namedWord, namedBefore, namedAfter;
+      words >> code >> heldBy >> pids >> triedWord >> tried >> namedWord >> namedBefore >> namedAfter;
       EXPECT_EQ(code, std::to_string(kStoreCannotAppend)) << s.tag << ": " << s.line;
+      // Refused for a file the name no longer held: the database was free
+      // for all the waiter knew.
+      EXPECT_TRUE(tried == namedBefore || tried == namedAfter) << s.tag << " waited on another file: " << s.line;
       bool byStopped = false;
       std::istringstream each(pids);
       for (std::string pid; std::getline(each, pid, ',');) {

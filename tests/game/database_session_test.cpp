@@ -51,14 +51,12 @@ class TwoPrograms : public test::GameFolderTest {
  protected:
   void SetUp() override {
     GameFolderTest::SetUp();
-    lockWait_ = databaseLockWait;
     closeDatabase();
     ASSERT_TRUE(openDatabase(path()));
   }
   void TearDown() override {
     closeDatabase();
     chooseDatabaseGame(0);
-    databaseLockWait = lockWait_;
     GameFolderTest::TearDown();
   }
 
@@ -95,7 +93,8 @@ class TwoPrograms : public test::GameFolderTest {
     return lines;
   }
 
-  std::chrono::milliseconds lockWait_{};
+  // Each test bounds its waits for the file as it needs.
+  zm::platform::test::SystemCallsKept calls_;
 };
 
 // Both programs store, delete their own games and purge, at once, many
@@ -229,9 +228,9 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
   for (int n = 0; n < 3; ++n) ASSERT_EQ(storeGame("game " + std::to_string(n)), kStored);
   ASSERT_EQ(rows().size(), 3u);
   test::RecordingHost host;
-  databaseLockWait = std::chrono::milliseconds(300);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(300));
   const std::string name = path().string();
-  const std::string because = ": another program kept the file locked for 1 second";
+  const std::string because = ": another program kept the file locked for 0.3 seconds";
   {
     ChildProgram holder(DATABASE_PEER_PATH, {name, "hold"});
     ASSERT_TRUE(saidHeld(holder));
@@ -270,7 +269,7 @@ TEST_F(TwoPrograms, AWaitForTheOtherProgramIsToldAndEnds) {
   // The other program lets go once this one is seen waiting in line for
   // it, however slow the machine: a time of holding fixed in advance may
   // run out before the store has even tried.
-  databaseLockWait = std::chrono::seconds(60);
+  zm::platform::test::boundLockWaits(std::chrono::seconds(60));
   struct stat named{};
   ASSERT_EQ(::stat(path().c_str(), &named), 0);
   ChildProgram brief(DATABASE_PEER_PATH, {name, "hold"});
@@ -779,7 +778,7 @@ TEST_F(TwoPrograms, AWaiterIsServedBeforeTheHolderTakesTheFileAgain) {
   ChildProgram holder(DATABASE_PEER_PATH, {path().string(), "hold-cycle"});
   ASSERT_TRUE(saidHeld(holder));
   test::RecordingHost host;
-  databaseLockWait = std::chrono::seconds(3);
+  zm::platform::test::boundLockWaits(std::chrono::seconds(3));
   EXPECT_EQ(storeGame("served"), kStored);
   EXPECT_EQ(host.databaseWaits, (std::vector<bool>{true, false}));
   holder.closeInput();
@@ -823,15 +822,15 @@ TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
   ASSERT_TRUE(test::eventually([&] { return test::processStopped(stopped.pid()); }));
 
   WatchingHost host;
-  databaseLockWait = std::chrono::milliseconds(300);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(300));
   const int refused = storeGame("refused");
   EXPECT_EQ(databaseStoreFailureText(refused, databaseInUse()),
-            "The game cannot be stored in " + path().string() + ": another program kept the file locked for 1 second");
+            "The game cannot be stored in " + path().string() + ": another program kept the file locked for 0.3 seconds");
   holder.closeInput();
   EXPECT_EQ(holder.wait(), 0);
   // No bound: a store that waited for program 3 would wait for ever. Should
   // it wait a whole minute, program 3 goes on, so that the test ends.
-  databaseLockWait = std::chrono::milliseconds(-1);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(-1));
   const auto storeBegan = std::chrono::steady_clock::now();
   bool woken = false;
   host.whileWaiting = [&] {

@@ -19,6 +19,7 @@
 #include "tests/support/environment_variable.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/system_call_table.h"
 
 namespace zm {
 namespace {
@@ -393,17 +394,14 @@ TEST_F(ProfileStoreTest, AFileThatGrewPastTheBoundIsNotWrittenOver) {
 }
 
 // Another program writing the settings holds their lock: a write waits for
-// it at most settingsLockWait, then keeps the old file and says why, once;
+// it at most its bound, then keeps the old file and says why, once;
 // once the other program is done, the write goes through.
 TEST_F(ProfileStoreTest, AWriteWaitsForAnotherProgramsLockWithABound) {
   ASSERT_TRUE(store.writeInt("Options", "Hash", 8));
   ASSERT_TRUE(store.close());
   const std::string before = cc::test::fileBytes(store.filePath());
-  struct ShortWait {
-    const std::chrono::milliseconds kept = settingsLockWait;
-    ShortWait() { settingsLockWait = std::chrono::milliseconds(200); }
-    ~ShortWait() { settingsLockWait = kept; }
-  } shortWait;
+  const zm::platform::test::SystemCallsKept calls;
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(200));
   ToldMessages messages;
   {
     // Far longer than the bound: a write that waits it out fails the test.
@@ -416,14 +414,14 @@ TEST_F(ProfileStoreTest, AWriteWaitsForAnotherProgramsLockWithABound) {
       ASSERT_TRUE(store.open(kPlayerProgramKey));
       ASSERT_TRUE(store.writeInt("Options", "Hash", 16));
       EXPECT_FALSE(store.close());
-      EXPECT_EQ(store.writeError(), "another program kept the file locked for 1 second");
+      EXPECT_EQ(store.writeError(), "another program kept the file locked for 0.2 seconds");
       EXPECT_EQ(cc::test::fileBytes(store.filePath()), before);
     }
     peer.closeInput();
     EXPECT_EQ(peer.wait(), 0);
   }
   ASSERT_EQ(messages.told.size(), 1u);
-  EXPECT_NE(messages.told[0].find("another program kept the file locked for 1 second"), std::string::npos)
+  EXPECT_NE(messages.told[0].find("another program kept the file locked for 0.2 seconds"), std::string::npos)
       << messages.told[0];
   ASSERT_TRUE(store.open(kPlayerProgramKey));
   ASSERT_TRUE(store.writeInt("Options", "Hash", 16));

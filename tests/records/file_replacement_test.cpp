@@ -191,6 +191,31 @@ TEST_F(FileReplacement, AFailedSyncIsAFailedSave) {
   }
 }
 
+// Where the new file cannot be locked, another program may have written into
+// it once it was renamed over the target: a failed sync of the folder then
+// leaves it there, and the save is said to have failed.
+TEST_F(FileReplacement, ANewFileThatCouldNotBeLockedStaysWhenTheFolderSyncFails) {
+  for (const GameWriter& w : kWriters) {
+    SCOPED_TRACE(w.name);
+    const fs::path path = file(w.name);
+    writeOld(path);
+    const std::vector<std::string> before = namesIn(folder_);
+    {
+      const zm::platform::test::SystemCallsKept calls;
+      zm::platform::test::systemCalls().lockFile = [](int, int) {
+        errno = ENOLCK;
+        return -1;
+      };
+      const test::SyncCallFor failing(failingFolderSync);
+      EXPECT_EQ(w.write(path), 1);
+    }
+    EXPECT_EQ(lastReplaceError(), std::strerror(EIO));
+    EXPECT_NE(fileBytes(path), "the user's old game") << "the new file was taken back";
+    EXPECT_EQ(namesIn(folder_), before);
+    fs::remove(path);
+  }
+}
+
 // A file system that has no sync for folders (EINVAL) is no failed save: the
 // file's own bytes are on the disk, and the new file stands.
 TEST_F(FileReplacement, AFolderThatCannotBeSyncedIsNoFailedSave) {

@@ -89,6 +89,17 @@ inline bool processStopped(pid_t pid) {
   return name != std::string::npos && stat.compare(name + 1, 3, " T ") == 0;
 }
 
+// The state of process `pid` as /proc/PID/stat gives it, behind the name in
+// brackets: 'T' stopped by a signal, 't' held by a tracer (a debugger), ...;
+// '?' when it cannot be read.
+inline char processState(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(in, stat);
+  const std::size_t name = stat.rfind(')');
+  return name != std::string::npos && name + 2 < stat.size() ? stat[name + 2] : '?';
+}
+
 // Polls `done` until it holds or `bound` has passed; whether it held.
 template <class Condition>
 bool eventually(Condition done, std::chrono::milliseconds bound = std::chrono::seconds(60)) {

@@ -45,6 +45,7 @@
 #include "tests/support/child_program.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/system_call_table.h"
 
 namespace zm {
 namespace {
@@ -61,7 +62,8 @@ class DatabaseBrowser : public ::testing::Test {
   fs::path file = folder.path() / "browser.zvd";
   DatabaseBrowserSlot slot;
   CDatabaseDialog* browser = nullptr;
-  const std::chrono::milliseconds lockWait_ = cc::databaseLockWait;
+  // Each test bounds its waits for the file as it needs.
+  zm::platform::test::SystemCallsKept calls_;
 
   void SetUp() override {
     ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
@@ -77,7 +79,6 @@ class DatabaseBrowser : public ::testing::Test {
     if (slot.open() != nullptr) slot.open()->Close();
     test::flushGuiEvents();
     test::forgetTestDatabase();
-    cc::databaseLockWait = lockWait_;
     cc::setLanguage(kEnglish);
   }
 
@@ -373,7 +374,7 @@ TEST_F(DatabaseBrowser, AWaitForAnotherProgramIsShownAndEndsWithTheReason) {
   ASSERT_TRUE(holder.readLine(said));
   ASSERT_EQ(said, "held");
   const std::string before = test::fileBytes(file);
-  cc::databaseLockWait = std::chrono::milliseconds(300);
+  zm::platform::test::boundLockWaits(std::chrono::milliseconds(1000));
   cc::setLanguage(kFrench);
   {
     WatchingHost host;

@@ -32,6 +32,8 @@ const std::vector<std::string> kOwnReasons = {
     cc::kNewFileNotWrittenReason,
     "another program kept the file locked for 1 second",
     "another program kept the file locked for 12 seconds",
+    "another program kept the file locked for 0.5 seconds",
+    "another program kept the file locked for 2.25 seconds",
 };
 
 // In English the user reads the reason as it was given; in every other
@@ -53,6 +55,8 @@ TEST_F(ReasonText, TheProgramsOwnReasonsAreInEveryLanguageOfTheInterface) {
             "un autre programme a gard\xC3\xA9 le fichier verrouill\xC3\xA9 pendant 1 seconde");
   EXPECT_EQ(reasonText("another program kept the file locked for 12 seconds").utf8_string(),
             "un autre programme a gard\xC3\xA9 le fichier verrouill\xC3\xA9 pendant 12 secondes");
+  EXPECT_EQ(reasonText("another program kept the file locked for 0.5 seconds").utf8_string(),
+            "un autre programme a gard\xC3\xA9 le fichier verrouill\xC3\xA9 pendant 0.5 secondes");
 }
 
 // The system's words, and anything that only looks like one of ours, come
@@ -64,6 +68,8 @@ TEST_F(ReasonText, OtherReasonsComeThroughAsTheyAre) {
       std::strerror(EACCES),
       "another program kept the file locked for some seconds",
       "another program kept the file locked for 3 seconds longer",
+      "another program kept the file locked for .5 seconds",
+      "another program kept the file locked for 1.2.3 seconds",
       "the file is read-only!",
   };
   for (const std::string& reason : others) EXPECT_EQ(reasonText(reason).utf8_string(), reason);

@@ -1,5 +1,6 @@
 // The tests' build of platform/system_calls/system_calls.h: every call goes
 // through the table of tests/support/system_call_table.h.
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@ SystemCalls systemsOwnCalls() {
       [](int fd, const void* bytes, std::size_t size, off_t offset) { return ::pwrite(fd, bytes, size, offset); },
       [](const void* bytes, std::size_t size, std::FILE* stream) { return std::fwrite(bytes, 1, size, stream); },
       [] { return std::chrono::steady_clock::now(); },
+      [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+      [](std::chrono::milliseconds given) { return given; },
   };
 }
 
@@ -48,6 +51,8 @@ std::size_t writeStream(const void* bytes, std::size_t size, std::FILE* stream) 
   return test::systemCalls().writeStream(bytes, size, stream);
 }
 std::chrono::steady_clock::time_point clockNow() { return test::systemCalls().clockNow(); }
+int openFile(const char* path, int flags, mode_t mode) { return test::systemCalls().openFile(path, flags, mode); }
+std::chrono::milliseconds lockBound(std::chrono::milliseconds given) { return test::systemCalls().lockBound(given); }
 
 }  // namespace sys
 
