@@ -19,17 +19,21 @@
 #                       on the lines above it in tools/player-folders
 #   book_builder        platform, resources, the engine's door
 #   resources, constant_table   nothing of the tree
-# A header outside these folders (the toolkits', the tests') belongs to no
-# module and stays free to include; the engine finds no toolkit header since
-# none of its targets has a toolkit's folders on its include path.
+#   toolkit             the GUI and sound toolkits' headers (wx, SDL2): used
+#                       by platform, resources and the programs, never by the
+#                       engine
+# Any other header outside these folders (the system's, the tests') belongs
+# to no module and stays free to include.
 #
 # clang checks an include only in a unit of the includer's own module: a
 # header is held by the units of its folder that include it.
 #
 # In a build: include() this file and call zm_layering_check() once every
 # target is defined. As a script, for a tree of its own:
-#   cmake -DROOT=tree -DMAP=file [-DUNITS=a.cpp;b.cpp] -P tools/layering_check.cmake
-# writes the tree's map to MAP and prints, for each unit (relative to ROOT),
+#   cmake -DROOT=tree -DMAP=file [-DTOOLKIT_DIRS=dir;...] [-DUNITS=a.cpp;b.cpp] \
+#         -P tools/layering_check.cmake
+# writes the tree's map to MAP, the headers below TOOLKIT_DIRS the toolkit's,
+# and prints, for each unit (relative to ROOT),
 # "unit: flags" with the flags the build gives it.
 
 cmake_policy(VERSION 3.25)
@@ -106,7 +110,13 @@ endfunction()
 
 # The module map of the tree under root, written to map_file (left untouched
 # when it holds the same already, so that nothing is compiled again).
-function(zm_write_module_map root map_file)
+function(zm_write_module_map root map_file toolkit_dirs)
+  set(_toolkit "")
+  foreach(_dir IN LISTS toolkit_dirs)
+    file(GLOB_RECURSE _found "${_dir}/*.h")
+    list(APPEND _toolkit ${_found})
+  endforeach()
+  list(REMOVE_DUPLICATES _toolkit)
   set(_headers "")
   # A header added to a folder configures the build again (not as a script).
   set(_again CONFIGURE_DEPENDS)
@@ -164,15 +174,15 @@ function(zm_write_module_map root map_file)
     list(APPEND _beneath engine_${_floor})
     list(APPEND _doors engine_${_floor}.door)
   endforeach()
-  set(_uses_platform "")
-  set(_uses_resources "")
+  set(_uses_platform toolkit)
+  set(_uses_resources toolkit)
   set(_uses_constant_table "")
-  set(_uses_book_builder platform resources ${_doors})
+  set(_uses_book_builder platform resources toolkit ${_doors})
   set(_above "")
   foreach(_line IN LISTS _player_lines)
     string(REPLACE "," ";" _line "${_line}")
     foreach(_folder IN LISTS _line)
-      set(_uses_player_${_folder} platform resources ${_doors} ${_above})
+      set(_uses_player_${_folder} platform resources toolkit ${_doors} ${_above})
     endforeach()
     foreach(_folder IN LISTS _line)
       list(APPEND _above player_${_folder})
@@ -201,6 +211,11 @@ function(zm_write_module_map root map_file)
     endforeach()
     string(APPEND _text "}\n")
   endforeach()
+  string(APPEND _text "module toolkit {\n")
+  foreach(_header IN LISTS _toolkit)
+    string(APPEND _text "  textual header \"${_header}\"\n")
+  endforeach()
+  string(APPEND _text "}\n")
   file(CONFIGURE OUTPUT "${map_file}" CONTENT "${_text}" @ONLY)
 endfunction()
 
@@ -231,7 +246,13 @@ endfunction()
 # floors on purpose: their units are left out).
 function(zm_layering_check)
   set(_map "${PROJECT_BINARY_DIR}/layering/tree.modulemap")
-  zm_write_module_map("${PROJECT_SOURCE_DIR}" "${_map}")
+  # The toolkits' folders as the targets that bring them in name them.
+  get_target_property(_toolkit_dirs zm_wx INTERFACE_INCLUDE_DIRECTORIES)
+  find_package(SDL2 REQUIRED)
+  list(APPEND _toolkit_dirs ${SDL2_INCLUDE_DIRS})
+  # The system's own folder, which a toolkit's package names too, is no toolkit's.
+  list(REMOVE_ITEM _toolkit_dirs /usr/include /usr/local/include ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+  zm_write_module_map("${PROJECT_SOURCE_DIR}" "${_map}" "${_toolkit_dirs}")
   foreach(_top IN LISTS ZM_CHECKED_TOPS)
     zm_targets_below("${PROJECT_SOURCE_DIR}/${_top}" _targets)
     foreach(_target IN LISTS _targets)
@@ -265,7 +286,7 @@ function(zm_layering_check)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  zm_write_module_map("${ROOT}" "${MAP}")
+  zm_write_module_map("${ROOT}" "${MAP}" "${TOOLKIT_DIRS}")
   foreach(_unit IN LISTS UNITS)
     zm_layering_flags("${ROOT}" "${_unit}" "${MAP}" _flags)
     string(REPLACE ";" " " _flags "${_flags}")

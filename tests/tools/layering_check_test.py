@@ -5,7 +5,8 @@ A small tree is given the module map tools/layering_check.cmake writes for
 it, and each unit the flags that script gives it in the build; then each
 planted include, in each form the compiler resolves (quoted, in angle
 brackets, by a path relative to the includer), fails to compile with clang's
-layering error, and the sound tree compiles.
+layering error, and the sound tree compiles. The toolkits' headers are
+given as a folder of their own, as the build gives the ones it finds.
 
 usage: layering_check_test.py CLANG
 """
@@ -43,14 +44,19 @@ SOUND = {
                                            '#include "cc_engine/records/fen.h"\n'),
     "platform/folder_scan.h": "#pragma once\n",
     "platform/settings/settings.h": '#pragma once\n#include "platform/folder_scan.h"\n',
-    "platform/folder_scan.cpp": '#include "platform/folder_scan.h"\n#include "settings/settings.h"\n',
+    "platform/folder_scan.cpp": ('#include "platform/folder_scan.h"\n#include "settings/settings.h"\n'
+                                 "#include <SDL2/SDL.h>\n"),
+    # The toolkits' headers, as their packages lay them out.
+    "toolkit/wx/app.h": '#pragma once\n#include "wx/defs.h"\n',
+    "toolkit/wx/defs.h": "#pragma once\n",
+    "toolkit/SDL2/SDL.h": "#pragma once\n",
     "resources/embedded.h": "#pragma once\n",
     "player/text/words.h": '#pragma once\n#include "cc_engine/game/engine_commands.h"\n',
     "player/text/words.cpp": '#include "player/text/words.h"\n#include "resources/embedded.h"\n',
     "player/windows/log.h": ('#pragma once\n#include "player/text/words.h"\n'
                              '#include "cc_engine/search/clock.h"\n'),
     "player/windows/log.cpp": ('#include "log.h"\n#include <player/text/words.h>\n'
-                               '#include "../text/words.h"\n'),
+                               '#include "../text/words.h"\n#include <wx/app.h>\n'),
     "player/main_window.h": '#pragma once\n#include "player/windows/log.h"\n',
     "player/main_window.cpp": '#include "player/main_window.h"\n#include "platform/settings/settings.h"\n',
     "book_builder/build.cpp": ('#include "cc_engine/game/engine_commands.h"\n'
@@ -84,6 +90,8 @@ FAULTS = {
     "a header of a floor including the one above": (
         "cc_engine/position/board.h",
         '#pragma once\n#include "cc_engine/engine_host.h"\n#include "../records/fen.h"\n', 3),
+    "the engine including the GUI toolkit": ("cc_engine/search/pump.cpp", "#include <wx/app.h>\n", 1),
+    "the engine including the sound toolkit": ("cc_engine/game/x.cpp", "#include <SDL2/SDL.h>\n", 1),
     "the engine including a program": ("cc_engine/game/x.cpp", '#include "player/text/words.h"\n', 1),
     "the engine including the programs' resources": ("cc_engine/game/x.cpp",
                                                      '#include "resources/embedded.h"\n', 1),
@@ -113,7 +121,8 @@ FAULTS = {
 
 def compile_unit(root, unit, flags):
     """(exit code, what the compiler said) of a unit compiled with its flags."""
-    done = subprocess.run([CLANG, "-std=c++20", "-fsyntax-only", "-I", str(root), *flags, str(root / unit)],
+    done = subprocess.run([CLANG, "-std=c++20", "-fsyntax-only", "-I", str(root), "-I", str(root / "toolkit"),
+                           *flags, str(root / unit)],
                           capture_output=True, text=True, cwd=root)
     return done.returncode, done.stderr
 
@@ -128,7 +137,8 @@ def build(files):
             path.write_text(text)
         units = sorted(name for name in files if name.endswith(".cpp"))
         done = subprocess.run(["cmake", f"-DROOT={root}", f"-DMAP={root / 'map' / 'tree.modulemap'}",
-                               f"-DUNITS={';'.join(units)}", "-P", str(SCRIPT)],
+                               f"-DTOOLKIT_DIRS={root / 'toolkit'}", f"-DUNITS={';'.join(units)}", "-P",
+                               str(SCRIPT)],
                               capture_output=True, text=True, check=True)
         flags = {}
         for line in done.stderr.splitlines():
