@@ -26,7 +26,9 @@
 # to no module and stays free to include.
 #
 # clang checks an include only in a unit of the includer's own module: a
-# header is held by the units of its folder that include it.
+# header is held by the units of its folder that include it. The map is a
+# dependency of every checked unit: a header added or removed compiles them
+# again.
 #
 # In a build: include() this file and call zm_layering_check() once every
 # target is defined. As a script, for a tree of its own:
