@@ -43,9 +43,11 @@ test: build
 	$(MAKE) test-release
 	$(MAKE) fuzz-smoke
 
-# The floor check and the release build's tests alone.
+# The floor check, the format of what the last commit changed
+# (tools/check-format) and the release build's tests alone.
 test-release: build
 	python3 tools/check-floors
+	python3 tools/check-format
 	cd $(BUILD) && xvfb-run -a -s '-screen 0 1280x1024x24 -noreset' ctest --output-on-failure -j $(TEST_JOBS)
 
 # Each test program once as one process, its tests shuffled by a seed that is

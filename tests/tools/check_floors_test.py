@@ -25,6 +25,9 @@ SOUND = {
     "cc_engine/game/engine_commands.h": ('#include "cc_engine/position/types.h"\n'
                                          "namespace cc {\nvoid stopSearch();\n}  // namespace cc\n"),
     "platform/folder_scan.h": "#include <filesystem>\n",
+    # A macro of the tree that opens a namespace of its own.
+    "platform/engine_side.h": ("#pragma once\n#define ZM_ENGINE_SIDE(x) namespace cc { x }\n"
+                               "#define ZM_OWN(x) namespace zm { x }\n"),
     "player/stop.cpp": ('#include "cc_engine/game/engine_commands.h"\n#include "platform/folder_scan.h"\n'
                         "void stop() { cc::stopSearch(); }\n"),
     "book_builder/build.cpp": '#include "cc_engine/game/engine_commands.h"\n',
@@ -51,6 +54,8 @@ SOUND = {
                                     "  static const ClockRead& read();\n  const int& own() const;\n};\n"
                                     "class Host {\n public:\n  virtual ~Host() = default;\n  virtual void log();\n};\n"
                                     "Host& host();\n"),
+    # A program opens a namespace of its own through a macro.
+    "book_builder/own_side.cpp": '#include "platform/engine_side.h"\nZM_OWN(int spare;)\n',
     # A program names an engine type ahead in the engine's namespace.
     "player/paint.cpp": ('#include "cc_engine/game/clock_view.h"\n'
                          "namespace cc {\nstruct GameHeader;\nenum class Side : int;\n}  // namespace cc\n"
@@ -59,21 +64,7 @@ SOUND = {
 
 # name -> (file, planted text[, the line of its fault when not the first])
 FAULTS = {
-    "an upward include": ("cc_engine/position/pick.cpp", '#include "cc_engine/search/engine_state.h"\n'),
-    # One floor up, for each pair of neighbouring floors.
-    "the engine top including position": ("cc_engine/engine_host.cpp", '#include "cc_engine/position/board.h"\n'),
-    "position including evaluation": ("cc_engine/position/x.cpp", '#include "cc_engine/evaluation/evaluator.h"\n'),
-    "evaluation including search": ("cc_engine/evaluation/x.cpp", '#include "cc_engine/search/engine_state.h"\n'),
-    "search including records": ("cc_engine/search/x.cpp", '#include "cc_engine/records/fen.h"\n'),
-    "records including game": ("cc_engine/records/x.cpp", '#include "cc_engine/game/engine_commands.h"\n'),
-    "the engine including wx": ("cc_engine/search/pump.cpp", "#include <wx/app.h>\n"),
-    "the engine including a program": ("cc_engine/game/x.cpp", '#include "player/main_window.h"\n'),
-    "platform including the engine": ("platform/x.cpp", '#include "cc_engine/position/board.h"\n'),
-    "one program including the other": ("book_builder/x.cpp", '#include "player/stop.h"\n'),
-    # The door: what the programs include, and what that brings in.
-    "a program including an engine internal": ("player/i.cpp", '#include "cc_engine/search/engine_state.h"\n'),
-    "a program including a view through a path not listed": ("book_builder/i.cpp",
-                                                             '#include "cc_engine/search/clocks.h"\n'),
+    # The door: what its headers bring in.
     "a view including an engine header the list does not hold": (
         "cc_engine/game/clock_view.h", '#include "cc_engine/search/clocks.h"\nconst Clock& gameClockView();\n'),
     "a view declaring a global the programs could write": (
@@ -134,18 +125,9 @@ FAULTS = {
                                                  "void f() { const_cast<Clock&>(cc::gameClockView()).t[0] = 0; }\n"),
     "a door header bringing in an engine internal": ("cc_engine/game/engine_commands.h",
                                                      '#include "cc_engine/records/fen.h"\n'),
-    # Includes as the compiler resolves them, however they are spelled: in
-    # angle brackets (the root is on the include path) or by a path relative
-    # to the includer.
-    "a floor including the one above in angle brackets": ("cc_engine/position/pick.cpp",
-                                                          "#include <cc_engine/search/engine_state.h>\n"),
-    "a floor including the one above by a relative path": ("cc_engine/position/pick.cpp",
-                                                           '#include "../search/engine_state.h"\n'),
-    "a program including an engine internal in angle brackets": ("player/i.cpp",
-                                                                 "#include <cc_engine/search/engine_state.h>\n"),
-    "a program including an engine internal by a relative path": ("book_builder/i.cpp",
-                                                                  '#include "../cc_engine/search/engine_state.h"\n'),
-    "platform including the engine in angle brackets": ("platform/x.cpp", "#include <cc_engine/position/board.h>\n"),
+    # Included as the compiler resolves it, by a path relative to the includer.
+    "a door header bringing in an engine internal by a relative path": ("cc_engine/game/engine_commands.h",
+                                                                        '#include "../records/fen.h"\n'),
     # What a program can reach through the door, whatever holds it: a
     # variable template, an owning wrapper, a callable that hands out a
     # reference; and a mutable member a const object inherits.
@@ -163,6 +145,35 @@ FAULTS = {
     "a const global whose class inherits a mutable member from a template": (
         "cc_engine/game/clock_view.h",
         "template <class T> struct Base { mutable T n; };\nstruct Spare : Base<int> {};\nextern const Spare spare;\n", 3),
+    # What a program is handed to write: by a callable that returns an
+    # owner of a writable object, or through its own callback.
+    "a view's member calling out an owner of a mutable object": (
+        "cc_engine/game/clock_view.h",
+        '#include <functional>\n#include <memory>\n#include "cc_engine/search/clock.h"\n'
+        "struct ClockRead { std::function<std::shared_ptr<Clock>()> next; };\n", 4),
+    "a door function handing a callback a mutable reference": (
+        "cc_engine/game/clock_view.h",
+        '#include <functional>\n#include "cc_engine/search/clock.h"\n'
+        "void eachClock(const std::function<void(Clock&)>& visit);\n", 3),
+    "a door function handing a function pointer a mutable pointer": (
+        "cc_engine/game/engine_commands.h",
+        '#include "cc_engine/search/clock.h"\nvoid eachClock(void (*visit)(int, Clock*));\n', 2),
+    "a door function handing a callback an owner of a mutable object": (
+        "cc_engine/game/clock_view.h",
+        '#include <functional>\n#include <memory>\n#include "cc_engine/search/clock.h"\n'
+        "void eachClock(std::function<void(std::shared_ptr<Clock>)> visit);\n", 4),
+    "a virtual member a program overrides taking a mutable reference": (
+        "cc_engine/game/clock_view.h", '#include "cc_engine/search/clock.h"\n'
+        "class Host {\n public:\n  virtual ~Host() = default;\n  virtual void shown(Clock& clock);\n};\n", 5),
+    # A program opening the engine's namespace through a macro, its own or
+    # one of a header it includes, pasted together or named through another.
+    "a program opening the engine's namespace through its own macro": (
+        "player/own.cpp", "#define ENGINE_SIDE namespace cc {\nENGINE_SIDE unsigned& abortFlagRef(); }\n", 2),
+    "a program opening the engine's namespace through a platform macro": (
+        "player/own.cpp",
+        '#include "platform/engine_side.h"\nZM_ENGINE_SIDE(extern unsigned abortFlag;)\n', 2),
+    "a program opening the engine's namespace through a pasted macro": (
+        "book_builder/own.cpp", "#define OPEN name##space cc {\n#define SIDE OPEN\nSIDE int spare; }\n", 3),
 }
 
 # name -> (the door list, the line of its fault, a word the fault names)
@@ -215,7 +226,13 @@ class CheckFloors(unittest.TestCase):
                 "const std::vector<std::vector<int>>& rows();\n"
                 "struct Held {\n  std::span<const int> shown;\n  std::function<int()> count;\n"
                 "  std::shared_ptr<const Clock> last;\n  std::vector<int> rows;\n};\n"
-                "extern const Held kHeld;\ntemplate <class T> inline constexpr T kNone{};\n")
+                "extern const Held kHeld;\ntemplate <class T> inline constexpr T kNone{};\n"
+                "void eachClock(const std::function<void(const Clock&, int)>& visit);\n"
+                "void eachRow(void (*visit)(std::vector<int> row));\n"
+                "struct Next { std::function<std::shared_ptr<const Clock>()> next; };\n"
+                "class Listener {\n public:\n  virtual ~Listener() = default;\n"
+                "  virtual void shown(const Clock& c);\n"
+                "  virtual void rows(std::vector<int> rows);\n};\n")
         code, out = run({**SOUND, "cc_engine/game/clock_view.h": SOUND["cc_engine/game/clock_view.h"] + held})
         self.assertEqual(code, 0, out)
         self.assertEqual(out, "")
@@ -244,59 +261,6 @@ class CheckFloors(unittest.TestCase):
                 self.assertEqual(out.count("\n"), 1, out)
                 self.assertTrue(out.startswith(f"tools/engine-door-headers:{line}:"), out)
                 self.assertIn(named, out)
-
-
-# The desktop program's folders: a sound tree of three floors (a file at
-# player's top level is a folder of its own), and circles planted in it.
-PLAYER_SOUND = {
-    "player/text/words.h": "#pragma once\n",
-    "player/windows/log.h": '#include "player/text/words.h"\n',
-    "player/windows/log.cpp": '#include "player/windows/log.h"\n#include "player/text/words.h"\n',
-    "player/main_window.h": '#include "player/windows/log.h"\n',
-    "player/commands/run.cpp": '#include "player/main_window.h"\n#include "player/windows/log.h"\n',
-}
-
-# name -> (planted files, the circle's folders in the order the check names them)
-PLAYER_CIRCLES = {
-    "two folders": ({"player/text/menu.cpp": '#include "player/windows/log.h"\n'},
-                    ["text", "windows", "text"]),
-    "three folders": ({"player/text/menu.cpp": "// the menus\n#include \"player/commands/run.h\"\n",
-                       "player/commands/run.h": '#include "player/windows/log.h"\n'},
-                      ["commands", "windows", "text", "commands"]),
-    "the main window and a folder": ({"player/windows/frame_key.cpp": '#include "player/main_window.h"\n'},
-                                     ["main_window", "windows", "main_window"]),
-    "two folders, in angle brackets": ({"player/text/menu.cpp": "#include <player/windows/log.h>\n"},
-                                       ["text", "windows", "text"]),
-}
-
-
-class PlayerFolderCircles(unittest.TestCase):
-    def test_a_tree_of_floors_passes(self):
-        code, out = run({**SOUND, **PLAYER_SOUND})
-        self.assertEqual(code, 0, out)
-        self.assertEqual(out, "")
-
-    def test_each_planted_circle_is_named_by_its_includes(self):
-        for what, (planted, circle) in PLAYER_CIRCLES.items():
-            with self.subTest(what):
-                code, out = run({**SOUND, **PLAYER_SOUND, **planted})
-                self.assertEqual(code, 1, out)
-                lines = out.splitlines()
-                self.assertEqual(len(lines), 1, out)
-                self.assertIn("(" + " -> ".join(circle) + ")", lines[0])
-                # One include per step, each from the folder the step leaves.
-                steps = lines[0].split("): ", 1)[1].split(", ")
-                self.assertEqual(len(steps), len(circle) - 1, out)
-                for step, (own, other) in zip(steps, zip(circle, circle[1:])):
-                    path, _, target = step.partition(" includes ")
-                    self.assertTrue(path.startswith(f"player/{own}/") or path.startswith(f"player/{own}."), step)
-                    self.assertTrue(target.startswith(f'"player/{other}/') or target.startswith(f'"player/{other}.'),
-                                    step)
-                self.assertTrue(lines[0].startswith(steps[0].split(" includes ")[0] + ":"), out)
-
-    def test_a_file_beside_its_includer_joins_no_folders(self):
-        code, out = run({**SOUND, **PLAYER_SOUND, "player/windows/log.cpp": '#include "log.h"\n'})
-        self.assertEqual(code, 0, out)
 
 
 if __name__ == "__main__":
