@@ -17,6 +17,7 @@
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/setup_actions.h"
+#include "player/dialogs/message_box.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"
@@ -89,7 +90,7 @@ void onDoubleClick(CMainWindow& frame, bool shift) {
     // The evaluation set-up rebuilds tables a running search stands on.
     if (engineBusy()) return;
     const EvaluationReport report = staticEvaluationReport();
-    wxMessageBox(report.text, report.caption, wxOK, &frame);
+    messageBox(report.text, report.caption, wxOK, &frame);
     return;
   }
   if (!inSetupMode(frame)) runMenuCommand(frame, kCommandChessEngineConfiguration);
@@ -204,7 +205,7 @@ void installBoardInput(CMainWindow& frame) {
       // The snapshot, never the board a search works on: safe at any time.
       const std::string fen = shownPositionFen(e.ShiftDown(), cc::FenLetters);
       copyTextToClipboard(fen);
-      if (!engineBusy()) wxMessageBox(wxString::FromUTF8(fen), "board", wxOK, f);
+      if (!engineBusy()) messageBox(wxString::FromUTF8(fen), "board", wxOK, f);
     }
     // A pop-up menu runs a loop of its own, which must never nest in a search.
     if (engineBusy()) return;

@@ -8,6 +8,7 @@
 
 #include "player/commands/game_formats.h"
 #include "player/commands/save_game_commands.h"
+#include "player/dialogs/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/text/display_text.h"
@@ -50,7 +51,7 @@ wxString fileNameText(const std::filesystem::path& path) {
 }
 
 void showFileError(CMainWindow& frame, const wxString& message) {
-  wxMessageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
+  messageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
 }
 
 }  // namespace zm
