@@ -30,7 +30,7 @@ void setFileQuestion(FileQuestion question) { fileQuestion() = std::move(questio
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
   wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString, wxString(),
-                      wxString::FromUTF8(forSaving ? saveDialogFilter() : openDialogFilter()),
+                      wxString::FromUTF8(forSaving ? saveDialogFilter() : caseBlindFilter(openDialogFilter())),
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   // Proposed once the filter is set: a name given with the filter would come
   // with the filter's extension, and a path typed over the name, which the
