@@ -8,6 +8,7 @@
 
 #include "player/commands/game_formats.h"
 #include "player/commands/save_game_commands.h"
+#include "player/controls/file_dialog_filters.h"
 #include "player/dialogs/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
@@ -30,12 +31,15 @@ void setFileQuestion(FileQuestion question) { fileQuestion() = std::move(questio
 std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   if (fileQuestion()) return fileQuestion()(frame, forSaving);
   wxFileDialog dialog(&frame, displayText(forSaving ? txtSaveTheGame : txtLoadAGame), wxEmptyString, wxString(),
-                      wxString::FromUTF8(forSaving ? saveDialogFilter() : caseBlindFilter(openDialogFilter())),
+                      wxString::FromUTF8(forSaving ? saveDialogFilter() : openDialogFilter()),
                       forSaving ? wxFD_SAVE : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   // Proposed once the filter is set: a name given with the filter would come
   // with the filter's extension, and a path typed over the name, which the
   // dialog then selects without that extension, would keep it behind its own.
   if (forSaving) dialog.SetFilename(wxString::FromUTF8(proposedSaveName()));
+  // A file named in upper case (GAME.PGN) is listed as game.pgn is: the
+  // toolkit's patterns are case-sensitive, and the program opens either.
+  if (!forSaving) replaceFilterPatterns(dialog, caseBlindFilter(openDialogFilter()));
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   ChosenFile chosen{std::filesystem::path(dialog.GetPath().utf8_string()), dialog.GetFilterIndex()};
   if (!chosen.path.has_filename()) return std::nullopt;
