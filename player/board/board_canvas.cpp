@@ -129,7 +129,7 @@ bool BoardCanvas::animateComputedMoves(bool spyComputing, cc::ProgramState progr
   if (!spyComputing || scene_.held) return false;
   arrowsPending_ = false;
   std::vector<ShownArrow> arrows = computedMoveArrows(programState, ponderMove, bestMove, expectedReply);
-  if (arrows.empty() || arrows == lastArrows_) return false;
+  if (arrows.empty() || !computedMovesChanged(arrows, lastArrows_)) return false;
   lastArrows_ = arrows;
   scene_.arrows = std::move(arrows);
   readGameIntoScene(scene_);

@@ -36,6 +36,16 @@ std::vector<ShownArrow> computedMoveArrows(cc::ProgramState programState, cc::Mo
   return {};
 }
 
+bool computedMovesChanged(const std::vector<ShownArrow>& next, const std::vector<ShownArrow>& shown) {
+  if (next.size() != shown.size()) return true;
+  const bool pondering = !next.empty() && next.front().kind == ArrowKind::PonderMove;
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    if (pondering && next[i].kind == ArrowKind::ExpectedReply) continue;
+    if (next[i] != shown[i]) return true;
+  }
+  return false;
+}
+
 void readGameIntoScene(BoardScene& scene) {
   std::copy(std::cbegin(cc::gameView().board), std::cend(cc::gameView().board), scene.board.begin());
   scene.sideToMove = cc::gameView().sideToMove;

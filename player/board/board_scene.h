@@ -78,6 +78,11 @@ cc::Move lastShownMove(int gamePly, bool predictedMoveOnTop);
 std::vector<ShownArrow> computedMoveArrows(cc::ProgramState programState, cc::Move ponderMove,
                                            cc::Move bestMove, cc::Move expectedReply);
 
+// Whether `next` is drawn over the arrows last shown: while pondering only a
+// new ponder move or best move counts (the expected reply follows them), in
+// the other searches a new best move or expected reply.
+bool computedMovesChanged(const std::vector<ShownArrow>& next, const std::vector<ShownArrow>& shown);
+
 // Copies the game snapshot (position, side, ply, last move) into the scene.
 void readGameIntoScene(BoardScene& scene);
 

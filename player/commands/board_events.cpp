@@ -17,6 +17,8 @@
 #include "player/commands/command_table.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/setup_actions.h"
+#include "player/controls/popup_position.h"
+#include "player/dialogs/message_box.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"
@@ -89,7 +91,7 @@ void onDoubleClick(CMainWindow& frame, bool shift) {
     // The evaluation set-up rebuilds tables a running search stands on.
     if (engineBusy()) return;
     const EvaluationReport report = staticEvaluationReport();
-    wxMessageBox(report.text, report.caption, wxOK, &frame);
+    messageBox(report.text, report.caption, wxOK, &frame);
     return;
   }
   if (!inSetupMode(frame)) runMenuCommand(frame, kCommandChessEngineConfiguration);
@@ -200,16 +202,22 @@ void installBoardInput(CMainWindow& frame) {
   });
   canvas->Bind(wxEVT_LEFT_DCLICK, [f](wxMouseEvent& e) { onDoubleClick(*f, e.ShiftDown()); });
   canvas->Bind(wxEVT_RIGHT_DOWN, [f, canvas](wxMouseEvent& e) {
+    const wxPoint clicked = canvas->ClientToScreen(e.GetPosition());
     if (e.ControlDown()) {
       // The snapshot, never the board a search works on: safe at any time.
+      // During a search the box's loop holds it until the user answers, as
+      // the clocks' Set time does; nothing in it touches the search.
       const std::string fen = shownPositionFen(e.ShiftDown(), cc::FenLetters);
       copyTextToClipboard(fen);
-      if (!engineBusy()) wxMessageBox(wxString::FromUTF8(fen), "board", wxOK, f);
+      messageBox(wxString::FromUTF8(fen), "board", wxOK, f);
     }
-    // A pop-up menu runs a loop of its own, which must never nest in a search.
-    if (engineBusy()) return;
+    // Shown in every state: each item is enabled as the menu bar's own, so
+    // a command that would change what a running search stands on is greyed.
+    // Centred on where the user clicked, even when the box above moved the
+    // mouse away.
     const std::unique_ptr<wxMenu> menu = boardPopupMenu(*f);
-    canvas->PopupMenu(menu.get(), e.GetPosition());
+    const wxPoint corner = centredPopupCorner(clicked, popupMenuSize(*menu));
+    canvas->PopupMenu(menu.get(), canvas->ScreenToClient(corner));
   });
   frame.Bind(wxEVT_CHAR_HOOK, [f](wxKeyEvent& e) {
     if (!handleBoardKey(*f, e.GetKeyCode())) e.Skip();

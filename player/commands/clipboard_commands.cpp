@@ -10,6 +10,7 @@
 #include "player/clipboard/board_and_moves_copy.h"
 #include "player/clipboard/clipboard_text.h"
 #include "player/commands/command_table.h"
+#include "player/dialogs/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
@@ -37,7 +38,7 @@ void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
 void pasteFen(CMainWindow& frame) {
   const FenPasteResult result = pasteGameFromClipboard(cc::searchView().state != cc::StateIdle, setupModeOn(frame));
   if (result == FenPasteResult::NoText || result == FenPasteResult::BadPosition)
-    wxMessageBox(displayText(txtPasteNoFenPosition), kMessageCaption, wxOK | wxICON_EXCLAMATION, &frame);
+    messageBox(displayText(txtPasteNoFenPosition), kMessageCaption, wxOK | wxICON_EXCLAMATION, &frame);
 }
 
 void copyBoard(CMainWindow& frame) {

@@ -8,6 +8,8 @@
 
 #include "player/commands/game_formats.h"
 #include "player/commands/save_game_commands.h"
+#include "player/controls/file_dialog_filters.h"
+#include "player/dialogs/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/text/display_text.h"
@@ -35,6 +37,9 @@ std::optional<ChosenFile> askForFile(CMainWindow& frame, bool forSaving) {
   // with the filter's extension, and a path typed over the name, which the
   // dialog then selects without that extension, would keep it behind its own.
   if (forSaving) dialog.SetFilename(wxString::FromUTF8(proposedSaveName()));
+  // A file named in upper case (GAME.PGN) is listed as game.pgn is: the
+  // toolkit's patterns are case-sensitive, and the program opens either.
+  if (!forSaving) replaceFilterPatterns(dialog, caseBlindFilter(openDialogFilter()));
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   ChosenFile chosen{std::filesystem::path(dialog.GetPath().utf8_string()), dialog.GetFilterIndex()};
   if (!chosen.path.has_filename()) return std::nullopt;
@@ -50,7 +55,7 @@ wxString fileNameText(const std::filesystem::path& path) {
 }
 
 void showFileError(CMainWindow& frame, const wxString& message) {
-  wxMessageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
+  messageBox(message, kMessageCaption, wxOK | wxICON_ERROR, &frame);
 }
 
 void showFileNote(CMainWindow& frame, const wxString& message) {

@@ -152,4 +152,26 @@ std::string saveDialogFilter() {
   return filter;
 }
 
+std::string caseBlindFilter(const std::string& filter) {
+  std::string out;
+  bool inPatterns = false;  // names and patterns alternate between the bars
+  for (const char c : filter) {
+    if (c == '|') {
+      inPatterns = !inPatterns;
+      out += c;
+      continue;
+    }
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (!inPatterns || std::isalpha(u) == 0 || u >= 0x80) {
+      out += c;
+      continue;
+    }
+    out += '[';
+    out += static_cast<char>(std::tolower(u));
+    out += static_cast<char>(std::toupper(u));
+    out += ']';
+  }
+  return out;
+}
+
 }  // namespace zm

@@ -50,4 +50,9 @@ const GameFormat& saveFormat(std::size_t entry);
 std::string openDialogFilter();
 std::string saveDialogFilter();
 
+// A filter in wx form whose patterns take a name whatever the case of its
+// letters: the toolkit's patterns are case-sensitive, and a game file named
+// "GAME.PGN" opens as "game.pgn" does. The entries' names stay as they are.
+std::string caseBlindFilter(const std::string& filter);
+
 }  // namespace zm

@@ -10,6 +10,7 @@
 #include "player/commands/board_events.h"
 #include "player/commands/new_game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
+#include "player/dialogs/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"
@@ -96,7 +97,7 @@ bool finishSetup(CMainWindow& frame, std::optional<cc::Side> side) {
   const SetupVerdict verdict = session.finish(*side, frame.settings().moveSelection);
   if (verdict != SetupVerdict::Playable) {
     showSetupBoard(frame);
-    wxMessageBox(refusalText(verdict), kMessageCaption, wxOK | wxICON_EXCLAMATION, &frame);
+    messageBox(refusalText(verdict), kMessageCaption, wxOK | wxICON_EXCLAMATION, &frame);
     return false;
   }
   afterSetupMode(frame);

@@ -19,6 +19,7 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
+#include "player/dialogs/message_box.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 #include "resources/embedded_resources.h"
@@ -323,7 +324,7 @@ wxString shownDatabaseText(const std::string& text) {
 
 void showDatabaseProblem(wxWindow* parent, const std::string& text) {
   if (text.empty()) return;
-  wxMessageBox(shownDatabaseText(text), kDatabaseBoxCaption, wxOK | wxICON_EXCLAMATION, parent);
+  messageBox(shownDatabaseText(text), kDatabaseBoxCaption, wxOK | wxICON_EXCLAMATION, parent);
 }
 
 }  // namespace zm

@@ -25,6 +25,23 @@ int compareRows(std::uintptr_t a, std::uintptr_t b, std::intptr_t s) {
                               *reinterpret_cast<const GameRowRecord*>(b), static_cast<int>(s));
 }
 
+// Beside a heading's text: the sort mark the toolkit draws at its right and
+// the header's own padding, generous as the theme decides them.
+constexpr int kSortMarkRoom = 40;
+
+// A column narrower than its heading cuts the heading and pushes the sort
+// mark out of sight ("Len" under every language's word for length): each
+// visible column is widened to its heading, a wider one keeps its width.
+void widenToHeadings(CListCtrlEx& list, const std::vector<GameColumnSpec>& specs) {
+  for (int c = 0; c < static_cast<int>(specs.size()); ++c) {
+    const int width = list.columnWidth(c);
+    if (width <= 0) continue;  // hidden: it keeps the width it is shown with again
+    const wxString heading = wxString::FromUTF8(specs[static_cast<std::size_t>(c)].heading);
+    const int needed = list.GetTextExtent(heading).x + kSortMarkRoom;
+    if (width < needed) list.setColumnWidth(c, needed);
+  }
+}
+
 }  // namespace
 
 std::vector<GameColumnSpec> gameColumnSpecs(GameList list) {
@@ -53,11 +70,13 @@ void setUpGameList(CListCtrlEx& list, GameList which) {
   list.setSortedColumnHighlight(true);
   list.setSortColumn(1);
   list.restoreColumnState();
+  widenToHeadings(list, specs);
 }
 
 void relabelGameList(CListCtrlEx& list, GameList which) {
   const std::vector<GameColumnSpec> specs = gameColumnSpecs(which);
   for (int c = 0; c < static_cast<int>(specs.size()); ++c) list.setColumnHeading(c, specs[static_cast<std::size_t>(c)].heading);
+  widenToHeadings(list, specs);
   const bool pinyin = namesShownInPinyin();
   for (int row = 0; row < list.itemCount(); ++row) {
     if (const GameRowRecord* record = rowRecord(list, row))

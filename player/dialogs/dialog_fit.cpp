@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <wx/dcscreen.h>
 #include <wx/font.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
@@ -34,11 +36,17 @@ void labelStockButtons(wxWindow& window) {
   }
 }
 
-int titleWidth(const wxTopLevelWindow& window) {
-  const wxFont bold = window.GetFont().Bold();
-  const int text = window.GetTextExtent(window.GetTitle()).x;
-  int boldText = 0;
-  window.GetTextExtent(window.GetTitle(), &boldText, nullptr, nullptr, nullptr, &bold);
+int titleWidth(const wxTopLevelWindow& window) { return captionWidth(window.GetTitle(), &window); }
+
+int captionWidth(const wxString& caption, const wxWindow* measurer) {
+  wxFont font = measurer != nullptr ? measurer->GetFont() : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  if (!font.IsOk()) font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  const wxFont bold = font.Bold();
+  wxScreenDC dc;
+  dc.SetFont(font);
+  const int text = dc.GetTextExtent(caption).x;
+  dc.SetFont(bold);
+  const int boldText = dc.GetTextExtent(caption).x;
   return static_cast<int>(std::max(text, boldText) * kCaptionFontScale) + kCaptionButtonsRoom;
 }
 

@@ -10,7 +10,9 @@
 
 namespace zm {
 
-CEndSetupDlg::CEndSetupDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, wxString()) {
+// Titled with its question, so that the window manager's bar says what the
+// two buttons below it choose.
+CEndSetupDlg::CEndSetupDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, displayText(txtColorToMove)) {
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(new wxStaticText(this, 1012, displayText(txtColorToMove)), 0, wxALL, 8);
   auto* red = new wxRadioButton(this, kEndSetupRed, displayText(txtRed), wxDefaultPosition,

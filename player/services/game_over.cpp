@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
+#include "player/dialogs/message_box.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -13,7 +14,7 @@ const TranslatedText& gameOverText(bool blackLost) { return blackLost ? txtBlack
 void announceGameOver(wxWindow* parent, bool blackLost) {
   cc::playSound(cc::Sound::GameOver);
   if (parent == nullptr) return;
-  wxMessageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, parent);
+  messageBox(displayText(gameOverText(blackLost)), kMessageCaption, wxOK, parent);
 }
 
 }  // namespace zm

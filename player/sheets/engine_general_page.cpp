@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "cc_engine/engine_host.h"
+#include "player/dialogs/message_box.h"
 #include "player/frame/frame_settings.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
@@ -81,7 +82,7 @@ void CMemoryAllocPage::showKnowledgeLabel() {
 bool CMemoryAllocPage::acceptHashSize(cc::EngineOptions& options) {
   const SizeCheck size = checkHashSize(options.hashSize, cc::host().physicalMemory());
   if (size.verdict == SizeVerdict::TooBig) {
-    wxMessageBox(displayText(txtHashTableTooBig), kMainWindowTitle, wxOK, this);
+    messageBox(displayText(txtHashTableTooBig), kMainWindowTitle, wxOK, this);
     return false;
   }
   if (size.verdict != SizeVerdict::Accepted) return false;

@@ -13,6 +13,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/engine_resources_view.h"
+#include "player/dialogs/message_box.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_page_values.h"
@@ -96,7 +97,7 @@ void CLearningAllocPage::onSwitch(wxCommandEvent&) { enableSizeField(); }
 
 void CLearningAllocPage::onTotalAmnesy(wxCommandEvent&) {
   // Confirmed deletion is final, whatever becomes of the sheet.
-  const int answer = wxMessageBox(displayText(txtRemoveLearningFiles), kMessageCaption,
+  const int answer = messageBox(displayText(txtRemoveLearningFiles), kMessageCaption,
                                   wxOK | wxCANCEL | wxICON_EXCLAMATION, this);
   if (answer == wxOK) cc::removeLearningFiles();
 }

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "player/dialogs/message_box.h"
 #include "player/services/game_over.h"
 #include "player/sheets/property_sheet.h"
 #include "player/text/display_text.h"
@@ -125,7 +126,7 @@ bool CTimePergamePage::moveControlsIntoData() {
     wxTextCtrl* box = edit(field.control);
     const std::optional<std::int32_t> value = parseTimingInteger(box->GetValue().utf8_string());
     if (!value) {
-      wxMessageBox(displayText(txtEnterAnInteger), kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
+      messageBox(displayText(txtEnterAnInteger), kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
       box->SetFocus();
       return false;
     }
@@ -133,7 +134,7 @@ bool CTimePergamePage::moveControlsIntoData() {
   }
   taken.exact = exact_->GetValue() ? 1 : 0;
   if (const std::optional<TimingRangeFault> fault = timingRangeFault(taken)) {
-    wxMessageBox(wxString::FromUTF8(fault->prompt), kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
+    messageBox(wxString::FromUTF8(fault->prompt), kMessageCaption, wxOK | wxICON_EXCLAMATION, this);
     edit(fault->control)->SetFocus();
     edit(fault->control)->SelectAll();
     return false;

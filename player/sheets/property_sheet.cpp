@@ -43,7 +43,10 @@ void PropertySheet::addPage(SheetPage* page, const wxString& title) {
 }
 
 void PropertySheet::finishSheet() {
-  CreateButtons(wxOK | wxCANCEL);
+  CreateButtons(wxOK | wxCANCEL | wxAPPLY);
+  // No page ever reports a change before OK, so Apply is never offered:
+  // every change takes effect with OK, after every shown page has agreed.
+  if (wxWindow* apply = FindWindow(wxID_APPLY)) apply->Disable();
   fitSheetToLanguage(*this);
   finished_ = true;
   markShown(GetBookCtrl()->GetSelection());

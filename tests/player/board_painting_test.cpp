@@ -559,6 +559,21 @@ TEST_F(BoardCanvasWindow, ComputedMoveArrowsAreDrawnOnlyWhenTheyChange) {
   EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StatePonder, reply, best, reply));
   ASSERT_EQ(canvas->scene().arrows.size(), 3u);
   EXPECT_EQ(canvas->scene().arrows[0], (ShownArrow{reply, ArrowKind::PonderMove}));
+  // While pondering a new expected reply alone is not drawn; a new best move
+  // or ponder move is, with the reply of then.
+  const cc::Move otherReply = cc::makeMoveValue(cc::squareAt(1, 9), cc::squareAt(2, 7));
+  EXPECT_FALSE(canvas->animateComputedMoves(true, cc::StatePonder, reply, best, otherReply));
+  EXPECT_EQ(canvas->scene().arrows[2], (ShownArrow{reply, ArrowKind::ExpectedReply}));
+  const cc::Move otherBest = cc::makeMoveValue(cc::squareAt(7, 2), cc::squareAt(4, 2));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StatePonder, reply, otherBest, otherReply));
+  EXPECT_EQ(canvas->scene().arrows[2], (ShownArrow{otherReply, ArrowKind::ExpectedReply}));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StatePonder, otherReply, otherBest, otherReply));
+  EXPECT_EQ(canvas->scene().arrows[0], (ShownArrow{otherReply, ArrowKind::PonderMove}));
+  // Thinking, a new expected reply alone is drawn.
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StateComputerMove, 0, best, reply));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StateComputerMove, 0, best, otherReply));
+  EXPECT_EQ(canvas->scene().arrows[1], (ShownArrow{otherReply, ArrowKind::ExpectedReply}));
+  EXPECT_TRUE(canvas->animateComputedMoves(true, cc::StatePonder, reply, best, reply));
   // A relayout forgets them, so the next tick draws them again.
   canvas->relayout();
   EXPECT_TRUE(canvas->scene().arrows.empty());

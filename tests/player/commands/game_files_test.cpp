@@ -3,6 +3,7 @@
 // user says so, and a file that cannot be loaded leaves the game alone.
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -185,6 +186,41 @@ TEST(GameFormats, TheOpenDialogTakesEveryFileTheEngineReads) {
     EXPECT_TRUE(std::any_of(patterns.begin(), patterns.end(),
                             [&name](const wxString& pattern) { return wxMatchWild(pattern, name); }))
         << extension;
+  }
+}
+
+// The toolkit lists a file by the patterns of the chosen entry, which take
+// the name whatever the case of its letters: "GAME.PGN" is listed as
+// "game.pgn" is, under the entry of every game file and under its own; the
+// entries keep their names.
+TEST(GameFormats, TheOpenDialogListsNamesInAnyCase) {
+  const wxArrayString plain = wxSplit(openDialogFilter(), '|', '\0');
+  const wxArrayString blind = wxSplit(caseBlindFilter(openDialogFilter()), '|', '\0');
+  ASSERT_EQ(blind.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); i += 2) EXPECT_EQ(blind[i], plain[i]);
+  const auto takes = [&blind](std::size_t entry, const std::string& name) {
+    const wxArrayString patterns = wxSplit(blind[2 * entry + 1], ';', '\0');
+    return std::any_of(patterns.begin(), patterns.end(), [&name](const wxString& pattern) {
+      return fnmatch(pattern.utf8_string().c_str(), name.c_str(), 0) == 0;
+    });
+  };
+  const auto entryOf = [&plain](const GameFormat& f) {
+    for (std::size_t i = 0; i < plain.size(); i += 2) {
+      if (plain[i] == f.openLabel) return i / 2;
+    }
+    return plain.size();
+  };
+  for (const GameFormat& f : gameFormats()) {
+    const std::string lower = f.extension;
+    std::string upper = lower, mixed = lower;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    mixed[0] = upper[0];
+    ASSERT_LT(entryOf(f), plain.size() / 2) << lower;
+    for (const std::string& name : {"game." + lower, "GAME." + upper, "Game." + mixed}) {
+      EXPECT_TRUE(takes(0, name)) << name << " under the entry of every game file";
+      EXPECT_TRUE(takes(entryOf(f), name)) << name << " under its own entry";
+      EXPECT_FALSE(takes(entryOf(f), name + "x")) << name << "x under the entry of " << lower;
+    }
   }
 }
 

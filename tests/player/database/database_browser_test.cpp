@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -25,6 +27,7 @@
 #include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
+#include "platform/gtk_functions.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -123,6 +126,75 @@ class DatabaseBrowser : public ::testing::Test {
     return browser->FindWindow(id)->IsEnabled();
   }
 };
+
+// The widest natural width of the labels under `widget`, into `data` (an int).
+void widestLabel(void* widget, void* data) {
+  static const auto isA = gtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+  static const auto labelType = gtkFunction<unsigned long (*)()>("gtk_label_get_type");
+  static const auto containerType = gtkFunction<unsigned long (*)()>("gtk_container_get_type");
+  static const auto forall = gtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
+  static const auto preferred = gtkFunction<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_width");
+  int& widest = *static_cast<int*>(data);
+  if (isA(widget, labelType()) != 0) {
+    int least = 0, natural = 0;
+    preferred(widget, &least, &natural);
+    widest = std::max(widest, natural);
+  } else if (isA(widget, containerType()) != 0) {
+    forall(widget, &widestLabel, data);
+  }
+}
+
+// The natural width of a column's heading as the toolkit draws it: the text
+// of the label in its header button, whole.
+int headingTextWidth(wxDataViewColumn& column) {
+  static const auto buttonOf = gtkFunction<void* (*)(void*)>("gtk_tree_view_column_get_button");
+  int widest = -1;
+  void* button = buttonOf(column.GetGtkHandle());
+  if (button != nullptr) widestLabel(button, &widest);
+  return widest;
+}
+
+// Each heading of both lists shows whole with room beside it for the sort
+// mark, in every language, whether the browser opens in it or the language
+// changes while it is open.
+TEST_F(DatabaseBrowser, EveryHeadingIsWholeWithRoomForItsSortMark) {
+  constexpr int kSortMark = 16;  // the toolkit's arrow
+  const auto check = [this](const std::string& when) {
+    for (CListCtrlEx* list : {&games(), &results()}) {
+      // Laid out as the user sees it: its tab in front.
+      wxWindow* page = list->GetParent();
+      if (auto* book = dynamic_cast<wxBookCtrlBase*>(page->GetParent())) {
+        book->SetSelection(static_cast<std::size_t>(book->FindPage(page)));
+        test::flushGuiEvents();
+      }
+      for (unsigned i = 0; i < list->GetColumnCount(); ++i) {
+        wxDataViewColumn& column = *list->GetColumn(i);
+        if (column.IsHidden()) continue;
+        const int text = headingTextWidth(column);
+        ASSERT_GT(text, 0) << when << ": no heading found";
+        // The width the toolkit lays the column out at; its allocation
+        // follows only at its next layout.
+        static const auto fixedWidth = gtkFunction<int (*)(void*)>("gtk_tree_view_column_get_fixed_width");
+        const int fixed = fixedWidth(column.GetGtkHandle());
+        EXPECT_GE(fixed > 0 ? fixed : column.GetWidth(), text + kSortMark)
+            << when << ": \"" << column.GetTitle().utf8_string() << "\" cut";
+      }
+    }
+  };
+  for (std::uint32_t l = 0; l < kLanguageCount; ++l) {
+    cc::setLanguage(l);
+    browser->setLabels();
+    test::flushGuiEvents();
+    check("changed to language " + std::to_string(l));
+    slot.open()->Close();
+    test::flushGuiEvents();
+    openDatabaseBrowser(slot, nullptr);
+    browser = slot.open();
+    ASSERT_NE(browser, nullptr);
+    test::flushGuiEvents();
+    check("opened in language " + std::to_string(l));
+  }
+}
 
 TEST_F(DatabaseBrowser, ListsSortsAndSearchesTheGames) {
   ASSERT_EQ(games().itemCount(), kGames);

@@ -20,6 +20,7 @@
 #include "player/dialogs/input_dialog.h"
 #include "player/dialogs/set_time_dialog.h"
 #include "player/text/display_text.h"
+#include "player/text/language_menus.h"
 #include "player/text/translation_rows.h"
 #include "tests/player/dialogs/modal_runner.h"
 #include "tests/player/gui_app.h"
@@ -69,6 +70,19 @@ TEST_F(SmallDialogTest, EndOfSetupStartsWithRedAndTakesTheClickedSide) {
   });
   EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(dialog.redToMove, 0);
+}
+
+// The side-to-move question says what it asks in its title too, whole, in
+// every language: a dialog without a title shows the window manager's blank
+// bar above two radio buttons.
+TEST_F(SmallDialogTest, TheSideToMoveDialogIsTitledInEveryLanguage) {
+  for (std::uint32_t l = 0; l < kLanguageCount; ++l) {
+    cc::setLanguage(l);
+    CEndSetupDlg dialog(nullptr);
+    EXPECT_FALSE(dialog.GetTitle().empty()) << l;
+    EXPECT_EQ(dialog.GetTitle(), displayText(txtColorToMove)) << l;
+    EXPECT_GE(dialog.GetSize().x, titleWidth(dialog)) << l;
+  }
 }
 
 TEST_F(SmallDialogTest, TheHeaderEditorShowsTheHeaderAndStoresTheEdits) {

@@ -21,7 +21,9 @@
 #include "cc_engine/search/learning_files.h"
 #include "platform/settings/profile_store.h"
 #include "player/dialogs/typed_number.h"
+#include "player/text/display_text.h"
 #include "player/text/translated_text.h"
+#include "player/text/translation_rows.h"
 #include "player/sheets/engine_endgame_page.h"
 #include "player/sheets/engine_general_page.h"
 #include "player/sheets/engine_learning_page.h"
@@ -379,6 +381,32 @@ TEST_F(EngineSheetTest, EveryControlChangedAloneReachesTheEngine) {
     EXPECT_NE(cc::engineOptions(), before) << "page " << tab << " control " << id;
     cc::setEngineOptions(before);
   }
+}
+
+// The sheet has Apply, in the interface's language, and never offers it:
+// no page reports a change before OK, whatever the user types or clicks.
+TEST_F(EngineSheetTest, ApplyIsThereAndStaysDisabled) {
+  CEnginePropertySheet sheet(nullptr);
+  test::runModal(sheet, [&] {
+    const wxWindow* apply = sheet.FindWindow(wxID_APPLY);
+    ASSERT_NE(apply, nullptr) << "no Apply button";
+    EXPECT_EQ(apply->GetLabel(), displayText(txtApply));
+    EXPECT_FALSE(apply->IsEnabled()) << "Apply offered as the sheet opens";
+    for (int tab = 0; tab < sheet.pageCount(); ++tab) {
+      sheet.selectPage(tab);
+      wxWindow& page = *sheet.page(tab);
+      for (wxWindow* child : page.GetChildren()) {
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child)) {
+          if (field->IsEditable()) field->SetValue(field->GetValue() + "1");
+        } else if (dynamic_cast<wxCheckBox*>(child) != nullptr && child->IsEnabled()) {
+          click(page, child->GetId(), !isChecked(page, child->GetId()));
+        }
+        test::flushGuiEvents();
+        EXPECT_FALSE(apply->IsEnabled()) << "Apply offered after control " << child->GetId() << " of page " << tab;
+      }
+    }
+    test::clickButton(sheet, wxID_CANCEL);
+  });
 }
 
 TEST_F(EngineSheetTest, TotalAmnesyDeletesTheFilesEvenWhenTheSheetIsCancelled) {

@@ -57,6 +57,9 @@ void Session::rightClick(wxWindow* window, std::vector<std::string> keys, wxPoin
   popups.clear();
   dialogs.clear();
   dialogState.clear();
+  // A popup centred on the pointer opens with the item under it chosen:
+  // Home goes to its first item, where the first Down goes from none.
+  if (!keys.empty() && keys.front() == "Down") keys.front() = "Home";
   popups.answerWith(std::move(keys));
   clickAt(screenPointOf(window, client), 3);
 }

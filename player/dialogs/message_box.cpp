@@ -1,0 +1,56 @@
+#include "player/dialogs/message_box.h"
+
+#include <wx/msgdlg.h>
+#include <wx/timer.h>
+
+#include "platform/gtk_functions.h"
+#include "player/dialogs/dialog_fit.h"
+
+namespace zm {
+
+namespace {
+
+#ifdef __WXGTK__
+
+// The toolkit makes the box's window only once it runs it: the width is
+// asked for as soon as the window is there, from within the box's own loop.
+class WidenToCaption : public wxTimer {
+ public:
+  WidenToCaption(wxDialog& box, int width) : box_(box), width_(width) { Start(10); }
+  void Notify() override {
+    static const auto request = gtkFunction<void (*)(void*, int, int)>("gtk_widget_set_size_request");
+    void* window = box_.GetHandle();
+    if (window == nullptr) return;
+    Stop();
+    if (request != nullptr) request(window, width_, -1);
+  }
+
+ private:
+  wxDialog& box_;
+  int width_;
+};
+
+#else
+
+class WidenToCaption {
+ public:
+  WidenToCaption(wxDialog&, int) {}
+};
+
+#endif
+
+}  // namespace
+
+int messageBox(const wxString& text, const wxString& caption, long style, wxWindow* parent) {
+  wxMessageDialog box(parent, text, caption, style);
+  const WidenToCaption widen(box, captionWidth(caption, parent));
+  switch (box.ShowModal()) {
+    case wxID_OK: return wxOK;
+    case wxID_YES: return wxYES;
+    case wxID_NO: return wxNO;
+    case wxID_HELP: return wxHELP;
+    default: return wxCANCEL;
+  }
+}
+
+}  // namespace zm

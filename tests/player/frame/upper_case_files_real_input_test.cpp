@@ -1,0 +1,159 @@
+// Game files named in upper case as a user finds them on a disk written
+// elsewhere ("GAME.PGN", "X.WXF"), on the program's own display under a
+// window manager: Load Game's dialog, opened from the File menu with the keys
+// and led into their folder with a typed path, lists them under its entry of
+// every game file, and the one typed loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+
+#include "cc_engine/game/game_view.h"
+#include "platform/gtk_functions.h"
+#include "platform/settings/window_placement.h"
+#include "player/board/board_canvas.h"
+#include "player/main_window.h"
+#include "tests/player/board/board_points.h"
+#include "tests/player/frame/file_dialog_keys.h"
+#include "tests/player/frame/managed_session.h"
+#include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/support/positions.h"
+#include "tests/support/steps.h"
+
+namespace zm {
+namespace {
+
+using test::clickAt;
+using test::screenPointOf;
+using test::waitFor;
+
+TEST(UpperCaseFilesRealInput, ListedAndLoadedFromTheLoadDialog) {
+  test::runSessionUnderWindowManager("UpperCaseFilesSession.OnTheManagersDisplay", 180);
+}
+
+// The names the file dialog lists, as its views of files hold them: every
+// text of every row of every tree view in the dialog's widgets.
+struct ListedNames {
+  std::vector<std::string> names;
+};
+
+void collectListed(void* widget, void* data) {
+  static const auto isA = gtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+  static const auto containerType = gtkFunction<unsigned long (*)()>("gtk_container_get_type");
+  static const auto treeViewType = gtkFunction<unsigned long (*)()>("gtk_tree_view_get_type");
+  static const auto forall = gtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
+  static const auto modelOf = gtkFunction<void* (*)(void*)>("gtk_tree_view_get_model");
+  static const auto columns = gtkFunction<int (*)(void*)>("gtk_tree_model_get_n_columns");
+  static const auto columnType = gtkFunction<unsigned long (*)(void*, int)>("gtk_tree_model_get_column_type");
+  static const auto first = gtkFunction<int (*)(void*, void*)>("gtk_tree_model_get_iter_first");
+  static const auto next = gtkFunction<int (*)(void*, void*)>("gtk_tree_model_iter_next");
+  static const auto get = gtkFunction<void (*)(void*, void*, ...)>("gtk_tree_model_get");
+  static const auto release = gtkFunction<void (*)(void*)>("g_free");
+  constexpr unsigned long kStringType = 16 << 2;  // G_TYPE_STRING, a fundamental type
+  auto& listed = *static_cast<ListedNames*>(data);
+  if (isA(widget, treeViewType()) != 0) {
+    void* model = modelOf(widget);
+    if (model == nullptr) return;
+    struct {
+      int stamp;
+      void* data[3];
+    } row{};  // a GtkTreeIter
+    for (int ok = first(model, &row); ok != 0; ok = next(model, &row)) {
+      for (int c = 0; c < columns(model); ++c) {
+        if (columnType(model, c) != kStringType) continue;
+        char* text = nullptr;
+        get(model, &row, c, &text, -1);
+        if (text != nullptr) listed.names.emplace_back(text);
+        release(text);
+      }
+    }
+    return;
+  }
+  if (isA(widget, containerType()) != 0) forall(widget, &collectListed, data);
+}
+
+std::vector<std::string> listedNames(const wxDialog& dialog) {
+  ListedNames listed;
+  if (dialog.GetHandle() != nullptr) collectListed(dialog.GetHandle(), &listed);
+  return listed.names;
+}
+
+bool lists(const std::vector<std::string>& listed, const std::string& name) {
+  return std::find(listed.begin(), listed.end(), name) != listed.end();
+}
+
+TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of UpperCaseFilesRealInput";
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Ponder", 0}, {"Board size", 2}}));
+  // The two files of the folder, named in upper case, and a third the
+  // dialog's entry of game files leaves out whatever its case.
+  const std::filesystem::path games = opening.folder() / "games";
+  std::filesystem::create_directories(games);
+  std::ofstream(games / "GAME.PGN", std::ios::binary) << "[Variant \"Xiangqi\"]\n\n1. Ce2 Hg7 2. Hg2 *\n";
+  std::ofstream(games / "X.WXF", std::ios::binary) << "FORMAT\tWXF\nSTART{\n 1. C2.5    H8+7\n}END\n";
+  std::ofstream(games / "NOTES.DOC", std::ios::binary) << "no game\n";
+
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  ASSERT_TRUE(waitFor([&] {
+    return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable;
+  })) << "the frame did not open";
+
+  test::DialogAnswer dialogs;
+  dialogs.leaveOpen({"wxFileDialog"});
+  const auto fileDialog = [&dialogs]() -> wxDialog* {
+    wxDialog* shown = dialogs.current();
+    return shown != nullptr && dialogs.shown().back() == "wxFileDialog" && shown->IsShown() ? shown : nullptr;
+  };
+  cc::test::Steps steps(cc::test::Steps::Lines::Timed);
+  const auto listed = std::make_shared<std::vector<std::string>>();
+  steps.describeWith([listed] {
+    std::string seen = "listed:";
+    for (const std::string& name : *listed) seen += " " + name;
+    return seen;
+  });
+  steps.add("a click on the river", [&canvas] {
+    const PixelPoint p = test::squareCentre(canvas.geometry(), "e5");
+    clickAt(screenPointOf(&canvas, wxPoint(p.x, p.y + canvas.geometry().cell / 2)));
+  }, [frame] { return test::xdotoolIdle() && frame->IsActive(); });
+  steps.add("File, Load Game", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
+            [fileDialog] { return test::xdotoolIdle() && fileDialog() != nullptr; });
+  test::addFileNameSteps(steps, "the folder", fileDialog, games.string() + "/", [fileDialog, listed] {
+    if (fileDialog() == nullptr) return false;
+    *listed = listedNames(*fileDialog());
+    return lists(*listed, "GAME.PGN") && lists(*listed, "X.WXF");
+  });
+  steps.add("nothing but game files listed", {}, [listed] {
+    EXPECT_FALSE(lists(*listed, "NOTES.DOC"));
+    return true;
+  });
+  test::addFileNameSteps(steps, "GAME.PGN", fileDialog, (games / "GAME.PGN").string(), [fileDialog] {
+    return fileDialog() == nullptr && cc::gameView().length == 3;
+  });
+  steps.add("the game of GAME.PGN", {}, [] {
+    EXPECT_EQ(cc::test::moveText(cc::gameView().record[0].move).substr(2), "e2");
+    return true;
+  });
+
+  steps.waitWhile([] { return !test::xdotoolIdle(); });
+  steps.onFailure([&dialogs] {
+    if (wxDialog* open = dialogs.current()) open->EndModal(wxID_CANCEL);
+  });
+  EXPECT_TRUE(test::runStepsOnTimer(steps));
+
+  frame->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+}
+
+}  // namespace
+}  // namespace zm
