@@ -3,7 +3,9 @@
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
-#include "platform/gtk_functions.h"
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 #include "player/dialogs/dialog_fit.h"
 
 namespace zm {
@@ -18,11 +20,10 @@ class WidenToCaption : public wxTimer {
  public:
   WidenToCaption(wxDialog& box, int width) : box_(box), width_(width) { Start(10); }
   void Notify() override {
-    static const auto request = gtkFunction<void (*)(void*, int, int)>("gtk_widget_set_size_request");
-    void* window = box_.GetHandle();
+    GtkWidget* window = box_.GetHandle();
     if (window == nullptr) return;
     Stop();
-    if (request != nullptr) request(window, width_, -1);
+    gtk_widget_set_size_request(window, width_, -1);
   }
 
  private:

@@ -27,7 +27,7 @@
 #include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/commands/command_table.h"
-#include "platform/gtk_functions.h"
+#include <gtk/gtk.h>
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -128,28 +128,22 @@ class DatabaseBrowser : public ::testing::Test {
 };
 
 // The widest natural width of the labels under `widget`, into `data` (an int).
-void widestLabel(void* widget, void* data) {
-  static const auto isA = gtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-  static const auto labelType = gtkFunction<unsigned long (*)()>("gtk_label_get_type");
-  static const auto containerType = gtkFunction<unsigned long (*)()>("gtk_container_get_type");
-  static const auto forall = gtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
-  static const auto preferred = gtkFunction<void (*)(void*, int*, int*)>("gtk_widget_get_preferred_width");
+void widestLabel(GtkWidget* widget, void* data) {
   int& widest = *static_cast<int*>(data);
-  if (isA(widget, labelType()) != 0) {
+  if (GTK_IS_LABEL(widget)) {
     int least = 0, natural = 0;
-    preferred(widget, &least, &natural);
+    gtk_widget_get_preferred_width(widget, &least, &natural);
     widest = std::max(widest, natural);
-  } else if (isA(widget, containerType()) != 0) {
-    forall(widget, &widestLabel, data);
+  } else if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(GTK_CONTAINER(widget), &widestLabel, data);
   }
 }
 
 // The natural width of a column's heading as the toolkit draws it: the text
 // of the label in its header button, whole.
 int headingTextWidth(wxDataViewColumn& column) {
-  static const auto buttonOf = gtkFunction<void* (*)(void*)>("gtk_tree_view_column_get_button");
   int widest = -1;
-  void* button = buttonOf(column.GetGtkHandle());
+  GtkWidget* button = gtk_tree_view_column_get_button(GTK_TREE_VIEW_COLUMN(column.GetGtkHandle()));
   if (button != nullptr) widestLabel(button, &widest);
   return widest;
 }
@@ -174,8 +168,7 @@ TEST_F(DatabaseBrowser, EveryHeadingIsWholeWithRoomForItsSortMark) {
         ASSERT_GT(text, 0) << when << ": no heading found";
         // The width the toolkit lays the column out at; its allocation
         // follows only at its next layout.
-        static const auto fixedWidth = gtkFunction<int (*)(void*)>("gtk_tree_view_column_get_fixed_width");
-        const int fixed = fixedWidth(column.GetGtkHandle());
+        const int fixed = gtk_tree_view_column_get_fixed_width(GTK_TREE_VIEW_COLUMN(column.GetGtkHandle()));
         EXPECT_GE(fixed > 0 ? fixed : column.GetWidth(), text + kSortMark)
             << when << ": \"" << column.GetTitle().utf8_string() << "\" cut";
       }

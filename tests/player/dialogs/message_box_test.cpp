@@ -13,7 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
 
-#include "platform/gtk_functions.h"
+#include <gtk/gtk.h>
 #include "player/dialogs/dialog_fit.h"
 #include "player/dialogs/message_box.h"
 #include "player/frame/frame_settings.h"
@@ -51,13 +51,10 @@ class ShownBoxWidth : public wxModalDialogHook {
    public:
     Reader(ShownBoxWidth& owner, wxDialog& dialog) : owner_(owner), dialog_(dialog) { Start(20); }
     void Notify() override {
-      static const auto mapped = gtkFunction<int (*)(void*)>("gtk_widget_get_mapped");
-      static const auto size = gtkFunction<void (*)(void*, int*, int*)>("gtk_window_get_size");
-      static const auto respond = gtkFunction<void (*)(void*, int)>("gtk_dialog_response");
-      void* window = dialog_.GetHandle();
-      if (window == nullptr || mapped(window) == 0) return;
+      GtkWidget* window = dialog_.GetHandle();
+      if (window == nullptr || !gtk_widget_get_mapped(window)) return;
       int w = 0, h = 0;
-      size(window, &w, &h);
+      gtk_window_get_size(GTK_WINDOW(window), &w, &h);
       // Settled: the same width for half a second.
       if (w != last_) {
         last_ = w;
@@ -67,7 +64,7 @@ class ShownBoxWidth : public wxModalDialogHook {
       if (std::chrono::steady_clock::now() - since_ < std::chrono::milliseconds(500)) return;
       Stop();
       owner_.width = w;
-      respond(window, -4);  // as the close box does
+      gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_DELETE_EVENT);  // as the close box does
     }
 
    private:

@@ -15,7 +15,7 @@
 #include <wx/dialog.h>
 
 #include "cc_engine/game/game_view.h"
-#include "platform/gtk_functions.h"
+#include <gtk/gtk.h>
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
@@ -45,39 +45,24 @@ struct ListedNames {
   std::vector<std::string> names;
 };
 
-void collectListed(void* widget, void* data) {
-  static const auto isA = gtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-  static const auto containerType = gtkFunction<unsigned long (*)()>("gtk_container_get_type");
-  static const auto treeViewType = gtkFunction<unsigned long (*)()>("gtk_tree_view_get_type");
-  static const auto forall = gtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
-  static const auto modelOf = gtkFunction<void* (*)(void*)>("gtk_tree_view_get_model");
-  static const auto columns = gtkFunction<int (*)(void*)>("gtk_tree_model_get_n_columns");
-  static const auto columnType = gtkFunction<unsigned long (*)(void*, int)>("gtk_tree_model_get_column_type");
-  static const auto first = gtkFunction<int (*)(void*, void*)>("gtk_tree_model_get_iter_first");
-  static const auto next = gtkFunction<int (*)(void*, void*)>("gtk_tree_model_iter_next");
-  static const auto get = gtkFunction<void (*)(void*, void*, ...)>("gtk_tree_model_get");
-  static const auto release = gtkFunction<void (*)(void*)>("g_free");
-  constexpr unsigned long kStringType = 16 << 2;  // G_TYPE_STRING, a fundamental type
+void collectListed(GtkWidget* widget, void* data) {
   auto& listed = *static_cast<ListedNames*>(data);
-  if (isA(widget, treeViewType()) != 0) {
-    void* model = modelOf(widget);
+  if (GTK_IS_TREE_VIEW(widget)) {
+    GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(widget));
     if (model == nullptr) return;
-    struct {
-      int stamp;
-      void* data[3];
-    } row{};  // a GtkTreeIter
-    for (int ok = first(model, &row); ok != 0; ok = next(model, &row)) {
-      for (int c = 0; c < columns(model); ++c) {
-        if (columnType(model, c) != kStringType) continue;
+    GtkTreeIter row{};
+    for (gboolean ok = gtk_tree_model_get_iter_first(model, &row); ok; ok = gtk_tree_model_iter_next(model, &row)) {
+      for (int c = 0; c < gtk_tree_model_get_n_columns(model); ++c) {
+        if (gtk_tree_model_get_column_type(model, c) != G_TYPE_STRING) continue;
         char* text = nullptr;
-        get(model, &row, c, &text, -1);
+        gtk_tree_model_get(model, &row, c, &text, -1);
         if (text != nullptr) listed.names.emplace_back(text);
-        release(text);
+        g_free(text);
       }
     }
     return;
   }
-  if (isA(widget, containerType()) != 0) forall(widget, &collectListed, data);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), &collectListed, data);
 }
 
 std::vector<std::string> listedNames(const wxDialog& dialog) {
