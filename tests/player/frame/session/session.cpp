@@ -104,11 +104,7 @@ wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
   return screenPointOf(&canvas, boardPointOf(canvas, square));
 }
 
-void dragOnScreen(wxPoint a, wxPoint b) {
-  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.2",
-                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.2",
-                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.2", "mouseup", "1"});
-}
+void dragOnScreen(wxPoint a, wxPoint b) { test::dragInProgram(a, b); }
 
 void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
   dragOnScreen(boardPoint(canvas, from), boardPoint(canvas, to));
@@ -121,10 +117,17 @@ std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
 }
 
 void dragWindowBy(wxPoint a, wxPoint by) {
-  const wxPoint b = a + by;
-  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.3",
-                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.3",
-                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.3", "mouseup", "1"});
+  const wxPoint b = a + by, m = a + by / 2;
+  const std::string ax = std::to_string(a.x), ay = std::to_string(a.y);
+  const std::string mx = std::to_string(m.x), my = std::to_string(m.y);
+  const std::string bx = std::to_string(b.x), by_ = std::to_string(b.y);
+  // The window manager moves the window with the keyboard held (Escape puts
+  // it back): the button is let go once the move is under way.
+  test::xdotoolWhen({
+      {{"mousemove", "--sync", ax, ay, "mousedown", "1"}, {}, ""},
+      {{"mousemove", mx, my, "mousemove", bx, by_}, {}, ""},
+      {{"mouseup", "1"}, test::keyboardGrabbed, "the window manager moving the window"},
+  });
 }
 
 int windowsMenuPlace(CMainWindow& frame, int command) {
@@ -140,10 +143,9 @@ int windowsMenuPlace(CMainWindow& frame, int command) {
 }
 
 void chooseFromWindowsMenu(int place) {
-  std::vector<std::string> keys = {"key", "alt+w", "sleep", "0.8", "key", "--delay", "150"};
-  keys.insert(keys.end(), static_cast<std::size_t>(std::max(place, 0)), "Down");
+  std::vector<std::string> keys(static_cast<std::size_t>(std::max(place, 0)), "Down");
   keys.push_back("Return");
-  test::xdotool(keys);
+  test::chooseFromMenuBar("alt+w", keys);
 }
 
 std::optional<wxPoint> gameToolCentre(const CMainWindow& frame, int command) {
