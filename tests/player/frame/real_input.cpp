@@ -491,9 +491,12 @@ struct DialogAnswer::Hook : wxModalDialogHook {
       if (checking_) return;
       ++ticks_;
       // A message box is the toolkit's own window, which the dialog object
-      // does not see as active: the X server tells once it holds the focus.
+      // does not see as active: the X server tells once it holds the focus,
+      // unless another window bears its title (the program's name), and
+      // then it has the keyboard a moment after it shows; an Escape that
+      // went elsewhere is typed again below.
       const bool box = dynamic_cast<wxMessageDialogBase*>(&dialog_) != nullptr;
-      const bool ready = box ? boxFocused() || ticks_ >= 300
+      const bool ready = box ? boxFocused() || ticks_ >= 10
                              : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
       if (typedAt_ == 0 && ready) {
         checking_ = true;

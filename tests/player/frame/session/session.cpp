@@ -117,17 +117,14 @@ std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
 }
 
 void dragWindowBy(wxPoint a, wxPoint by) {
-  const wxPoint b = a + by, m = a + by / 2;
-  const std::string ax = std::to_string(a.x), ay = std::to_string(a.y);
-  const std::string mx = std::to_string(m.x), my = std::to_string(m.y);
-  const std::string bx = std::to_string(b.x), by_ = std::to_string(b.y);
-  // The window manager moves the window with the keyboard held (Escape puts
-  // it back): the button is let go once the move is under way.
-  test::xdotoolWhen({
-      {{"mousemove", "--sync", ax, ay, "mousedown", "1"}, {}, ""},
-      {{"mousemove", mx, my, "mousemove", bx, by_}, {}, ""},
-      {{"mouseup", "1"}, test::keyboardGrabbed, "the window manager moving the window"},
-  });
+  const wxPoint b = a + by;
+  // The window manager, not the program, takes this drag, and shows nothing
+  // a test can wait for between the press, the moves and the release: it
+  // starts its move once it has read a motion past its threshold, at a time
+  // of its own. Each part is given a moment instead.
+  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.3",
+                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.3",
+                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.3", "mouseup", "1"});
 }
 
 int windowsMenuPlace(CMainWindow& frame, int command) {
