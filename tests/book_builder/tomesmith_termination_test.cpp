@@ -122,14 +122,7 @@ void closeFromLoop(const LoopRow& row, const Session& session, int signal) {
   fs::remove(session.work / "MYBOOK");
   cc::test::ChildProgram program(TOMESMITH_PATH, {});
   ASSERT_TRUE(program.started());
-  // A program that outlives a failed check is ended, so that the session
-  // fails instead of waiting for it.
-  struct EndedAtLast {
-    cc::test::ChildProgram& program;
-    ~EndedAtLast() {
-      if (!program.ended()) ::kill(program.pid(), SIGKILL);
-    }
-  } const guard{program};
+  const cc::test::EndedAtLast guard(program);
   ASSERT_TRUE(waitFor([] { return shown(kTomesmithTitle); }, 60)) << "the dialog did not show";
   // The depth typed as a user types it, stored by no other step.
   const wxPoint depth = serverWindowTitled(kTomesmithTitle).origin + session.places.at(kDepthEdit);

@@ -3,8 +3,11 @@
 // desktop program does, and says what became of each step on a line of its
 // standard output.
 //
-//   database_peer [--user NAME] [--bound MS] FILE STEP...
-//     --user NAME       run as that user (the peer must start as root)
+//   database_peer [--bound-by-permissions] [--bound MS] FILE STEP...
+//     --bound-by-permissions
+//                       held to the files' permissions as any user is: root
+//                       gives up what lets it read and write past them, and
+//                       keeps its own folders (a temporary folder of mode 700)
 //     --bound MS        wait at most MS milliseconds for the file (-1: as
 //                       long as it takes) where no step says otherwise
 //     folder-flush-fails
@@ -66,12 +69,12 @@
 // Every write into the database is made holding its lock: a peer that
 // writes without says "unlocked write".
 #include <fcntl.h>
-#include <grp.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -512,9 +515,20 @@ int storeSayingWaiting(const std::string& event) {
   return 0;
 }
 
-bool becomeUser(const char* name) {
-  const passwd* user = ::getpwnam(name);
-  return user != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(user->pw_gid) == 0 && ::setuid(user->pw_uid) == 0;
+// Another user could not reach a file under root's temporary folder of mode
+// 700: root stays itself and drops the capabilities that pass over the
+// files' permission bits.
+bool boundByPermissions() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+    const unsigned bit = 1u << (capability % 32);
+    data[capability / 32].effective &= ~bit;
+    data[capability / 32].permitted &= ~bit;
+    data[capability / 32].inheritable &= ~bit;
+  }
+  return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 int holdAsOpened(const std::filesystem::path& path) {
@@ -544,13 +558,13 @@ int hold(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "--user") == 0) {
-    if (!becomeUser(argv[2])) {
-      std::fprintf(stderr, "database_peer: cannot run as %s\n", argv[2]);
+  if (argc >= 2 && std::strcmp(argv[1], "--bound-by-permissions") == 0) {
+    if (!boundByPermissions()) {
+      std::fprintf(stderr, "database_peer: cannot give up the capabilities\n");
       return 3;
     }
-    argv += 2;
-    argc -= 2;
+    argv += 1;
+    argc -= 1;
   }
   if (argc >= 3 && std::strcmp(argv[1], "--bound") == 0) {
     zm::platform::test::boundLockWaits(std::chrono::milliseconds(std::atoi(argv[2])));
@@ -558,7 +572,7 @@ int main(int argc, char** argv) {
     argc -= 2;
   }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: database_peer [--user NAME] [--bound MS] FILE STEP...\n");
+    std::fprintf(stderr, "usage: database_peer [--bound-by-permissions] [--bound MS] FILE STEP...\n");
     return 2;
   }
   checkEveryWrite();

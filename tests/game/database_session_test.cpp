@@ -900,12 +900,9 @@ TEST_F(TwoPrograms, ADatabaseTheUserMayOnlyReadIsListed) {
   for (int n = 0; n < 3; ++n) ASSERT_EQ(storeGame("game " + std::to_string(n)), kStored);
   closeDatabase();
   std::vector<std::string> arguments = {path().string(), "list", "store", "refused", "delete", "0"};
-  if (::geteuid() == 0) {
-    // Root may write anything: the other program runs as a user who may not.
-    arguments.insert(arguments.begin(), {"--user", "nobody"});
-  } else {
-    fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  }
+  // Root may write anything: the other program gives up what lets it.
+  if (::geteuid() == 0) arguments.insert(arguments.begin(), "--bound-by-permissions");
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string bytes = test::fileBytes(path());
   ChildProgram reader(DATABASE_PEER_PATH, arguments);
   EXPECT_EQ(reader.readAll(), (Lines{"listed 3", "store 3", "delete failed"}));

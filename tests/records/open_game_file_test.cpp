@@ -165,9 +165,24 @@ TEST_F(OpenGameFile, ExtensionsInAnyCaseAndQuotedPaths) {
   EXPECT_STREQ(gameHeader.redPlayer, "Ann");
 }
 
+// The test's folder as the current one while it lives: a path without a dot
+// is one relative to it, as the folder's own path may hold one (a temporary
+// folder such as /tmp/build.1).
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path before_;
+};
+
 TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
   loadGameInProgress();
   write("my.games/game", kPgn);
+  write("plain/game", kPgn);
   write("game", kPgn);
   write("Default.zvd", "");
   const GameState before = GameState::take();
@@ -175,8 +190,9 @@ TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
     std::string path;
     OpenGameResult result;
   };
+  const InFolder inFolder(folder_);
   const Case cases[] = {
-      {file("game").string(), OpenGameNotRead},         // no extension at all
+      {"plain/game", OpenGameNotRead},                  // no extension at all
       {"game", OpenGameNotRead},
       {".pgn", OpenGameNotRead},                        // a dot in first place is no extension
       {file("my.games/game").string(), OpenGameNoReader},  // the folder's dot counts

@@ -1,6 +1,7 @@
 #include "tests/support/child_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +98,10 @@ int ChildProgram::wait() {
   pid_ = -1;
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return status_;
+}
+
+EndedAtLast::~EndedAtLast() {
+  if (program_.started() && !program_.ended()) ::kill(program_.pid(), SIGKILL);
 }
 
 }  // namespace cc::test

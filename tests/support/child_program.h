@@ -40,4 +40,17 @@ class ChildProgram {
   int status_ = -1;
 };
 
+// A program that outlives a failed check is ended (SIGKILL) as the object
+// goes, so that its session fails instead of waiting for it.
+class EndedAtLast {
+ public:
+  explicit EndedAtLast(ChildProgram& program) : program_(program) {}
+  ~EndedAtLast();
+  EndedAtLast(const EndedAtLast&) = delete;
+  EndedAtLast& operator=(const EndedAtLast&) = delete;
+
+ private:
+  ChildProgram& program_;
+};
+
 }  // namespace cc::test

@@ -114,10 +114,9 @@ struct Session {
   // The item `place` of the Preferences menu, which opens on its first.
   void preferencesItem(const std::string& what, int place, const std::function<bool()>& changed) {
     give(what, [place] {
-      std::vector<std::string> keys = {"key", "alt+p", "sleep", "0.8", "key", "--delay", "150"};
-      keys.insert(keys.end(), static_cast<std::size_t>(place), "Down");
+      std::vector<std::string> keys(static_cast<std::size_t>(place), "Down");
       keys.push_back("Return");
-      test::xdotool(keys);
+      test::chooseFromMenuBar("alt+p", keys);
     }, changed);
   }
 };

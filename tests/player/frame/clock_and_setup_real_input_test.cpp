@@ -182,7 +182,7 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     SCOPED_TRACE("board type " + std::to_string(next));
     ASSERT_TRUE(activateFrameByClick());
     // Preferences: Vertical symmetry, Horizontal symmetry, Toolbar, Board style.
-    test::xdotool({"key", "alt+p", "sleep", "0.8", "key", "--delay", "150", "Down", "Down", "Down", "Return"});
+    test::chooseFromMenuBar("alt+p", {"Down", "Down", "Down", "Return"});
     ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && frame->settings().boardType == next; }));
     EXPECT_TRUE(waitFor([&] { return test::clockShowsBoardType(*clock, next); }))
         << "the clock window still shows another board's picture";
@@ -240,8 +240,7 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   };
   steps.add("the user's move", [&] {
     const wxPoint from = boardPoint(canvas, "h2"), to = boardPoint(canvas, "e2");
-    test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1", "sleep",
-                   "0.2", "mousemove", std::to_string(to.x), std::to_string(to.y), "sleep", "0.2", "mouseup", "1"});
+    test::dragInProgram(from, to);
   }, [] { return test::xdotoolIdle() && cc::gameView().length == 1 && cc::gameClockView().runningSide == 1; });
   struct Case {
     const char* name;

@@ -6,11 +6,14 @@
 // the menu it shows stays whole, and the program goes on.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/toolbar.h>
 
 #include "cc_engine/engine_host.h"
@@ -25,6 +28,7 @@
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/program/program_host.h"
+#include "player/program/termination_close.h"
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
@@ -170,6 +174,80 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
 
   frame->Close(true);
   EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
+}
+
+// ---- the system asking the program to end while a drop-down's choice is applied
+
+TEST(BoardSizeDropDown, ATerminationSignalWhileItsChoiceIsAppliedClosesOnlyOnceTheDropDownHasReturned) {
+  test::runSessionUnderWindowManager("DropDownTerminationSession.OnTheManagersDisplay", 120);
+}
+
+// The choice of a drop-down is applied inside its loop, after its menu has
+// gone: a choice slow to apply (a loaded machine, a larger board drawn) lets
+// the close's ticks run while the loop has yet to read its menu again. The
+// signal comes as the choice begins; each close asked of the main window is
+// counted, and whether a drop-down's loop still ran then.
+class SlowChoice : public wxEventFilter {
+ public:
+  SlowChoice() { wxEvtHandler::AddFilter(this); }
+  ~SlowChoice() override { wxEvtHandler::RemoveFilter(this); }
+  SlowChoice(const SlowChoice&) = delete;
+  SlowChoice& operator=(const SlowChoice&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    CMainWindow* frame = mainFrame();
+    if (frame == nullptr) return Event_Skip;
+    if (event.GetEventType() == wxEVT_CLOSE_WINDOW && event.GetEventObject() == frame) {
+      ++closes;
+      if (frame->toolbars().dropDownShown()) ++closesInTheDropDown;
+    }
+    if (event.GetEventType() == wxEVT_MENU && frame->toolbars().dropDownShown() && !chosen) {
+      chosen = true;
+      std::raise(SIGTERM);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+      waitFor([&] { return std::chrono::steady_clock::now() >= until; }, 5);
+    }
+    return Event_Skip;
+  }
+
+  bool chosen = false;
+  int closes = 0;
+  int closesInTheDropDown = 0;
+};
+
+TEST(DropDownTerminationSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardSizeDropDown";
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Board size", 3}, {"Ponder", 0}}));
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  BoardCanvas& canvas = *frame->boardCanvas();
+  ASSERT_TRUE(waitFor([&] {
+    return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable;
+  })) << "the frame did not open";
+  const TerminationClose close;
+  test::PopupAnswer popups;
+  clickAt(canvas.GetScreenPosition() + wxPoint(canvas.GetSize().x / 2, canvas.GetSize().y / 2));
+  ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && frame->IsActive(); }))
+      << "the frame was not made active";
+  ASSERT_TRUE(waitFor([&] { return buttonOnScreen(*frame, kCommandNextBoardSize); }));
+  const wxToolBar* bar = shownToolbarWith(*frame, kCommandNextBoardSize);
+  ASSERT_NE(bar, nullptr);
+  const std::optional<wxRect> tool = test::toolScreenRect(*bar, toWxId(kCommandNextBoardSize));
+  ASSERT_TRUE(tool.has_value());
+  SlowChoice choice;
+  // The second size of the menu, the smallest first.
+  popups.answerWith({"Down", "Down", "Return"});
+  clickAt(wxPoint(tool->GetRight() - 6, tool->y + tool->height / 2));
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }, 60)) << "the program goes on";
+  EXPECT_TRUE(choice.chosen) << "no size was chosen from the drop-down";
+  EXPECT_GE(choice.closes, 1);
+  EXPECT_EQ(choice.closesInTheDropDown, 0) << "the main window was closed under a drop-down's loop";
+  if (CMainWindow* left = mainFrame()) left->Close(true);
+  waitFor([] { return mainFrame() == nullptr; });
   cc::disableGameFlow();
   cc::installHost(nullptr);
 }

@@ -44,6 +44,7 @@
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"
 #include "tests/player/frame/frame_fits_board.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/session/session.h"
@@ -120,10 +121,8 @@ const ScreenCase kCases[] = {
 class EveryWindowOnTheScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryWindowOnTheScreen, WholeOnTheWorkAreaAndToolWindowsNeverOnOneSpotNorOnSetupsPalette) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
   const ScreenCase& c = kCases[GetParam()];
-  test::runInChildUnderWindowManager("EveryWindowOnTheScreenSession.OnItsOwnScreen", 180,
+  test::runSessionUnderWindowManager("EveryWindowOnTheScreenSession.OnItsOwnScreen", 180,
                                      {c.width, c.height, {std::string(kCaseVariable) + "=" + std::to_string(GetParam())}});
 }
 
@@ -269,41 +268,32 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
   ASSERT_NE(index, nullptr);
   const ScreenCase& c = kCases[std::atoi(index)];
   SCOPED_TRACE(c.name);
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
-  {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    s.writeInt("Options", "Sound", 0);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "Ponder", 0);
-    s.writeInt("Options", "Board size", c.storedSize);
-    const bool all = !c.miniClockThenGameStatus;
-    for (const ToolWindowRow& row : kToolWindowRows) s.writeInt("Options", row.optionsFlag, all ? 1 : row.openByDefault);
-    const wxSize screen(c.width, c.height);
-    if (c.mainWindow != kNone) {
-      WindowPlacement p;
-      p.left = c.mainWindow.x;
-      p.top = c.mainWindow.y;
-      p.right = p.left + 500;
-      p.bottom = p.top + 500;
-      s.writeString(kPlacementSection, "MainWindow", formatPlacement(p).c_str());
-    }
-    for (const ToolWindowRow& row : kToolWindowRows) {
-      const Left where = c.tools[static_cast<std::size_t>(row.window)];
-      if (where == Left::None) continue;
-      const wxRect r = storedRect(where, screen);
-      WindowPlacement p;
-      p.left = r.x;
-      p.top = r.y;
-      p.right = r.GetRight() + 1;
-      p.bottom = r.GetBottom() + 1;
-      s.writeString(kPlacementSection, row.placement, formatPlacement(p).c_str());
-    }
-    ASSERT_TRUE(s.close());
+  std::vector<test::StoredSetting> own = {{"Ponder", 0}, {"Board size", c.storedSize}};
+  const bool all = !c.miniClockThenGameStatus;
+  for (const ToolWindowRow& row : kToolWindowRows)
+    own.emplace_back(row.optionsFlag, all ? 1 : row.openByDefault);
+  const wxSize screen(c.width, c.height);
+  if (c.mainWindow != kNone) {
+    WindowPlacement p;
+    p.left = c.mainWindow.x;
+    p.top = c.mainWindow.y;
+    p.right = p.left + 500;
+    p.bottom = p.top + 500;
+    own.emplace_back(kPlacementSection, "MainWindow", formatPlacement(p).c_str());
   }
+  for (const ToolWindowRow& row : kToolWindowRows) {
+    const Left where = c.tools[static_cast<std::size_t>(row.window)];
+    if (where == Left::None) continue;
+    const wxRect r = storedRect(where, screen);
+    WindowPlacement p;
+    p.left = r.x;
+    p.top = r.y;
+    p.right = r.GetRight() + 1;
+    p.bottom = r.GetBottom() + 1;
+    own.emplace_back(kPlacementSection, row.placement, formatPlacement(p).c_str());
+  }
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open(own));
   startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
@@ -326,10 +316,7 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
   if (c.miniClockThenGameStatus) {
     for (const int command : {kCommandMiniClock, kCommandGameStatus}) {
       ASSERT_TRUE(activateFrame());
-      std::vector<std::string> keys = {"key", "alt+w", "sleep", "0.8", "key", "--delay", "150"};
-      keys.insert(keys.end(), static_cast<std::size_t>(std::max(session::windowsMenuPlace(*frame, command), 0)), "Down");
-      keys.push_back("Return");
-      test::xdotool(keys);
+      session::chooseFromWindowsMenu(session::windowsMenuPlace(*frame, command));
       ASSERT_TRUE(waitFor([&] {
         for (const ToolWindowRow& row : kToolWindowRows) {
           if (row.command == command) return frame->toolWindows().isOpen(row.window) && settled(*frame);
@@ -375,17 +362,17 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
       const bool whole = waitFor([&] {
         server = test::newestServerWindowOf(&window);
         return server.viewable && !awaitingWindowManager(&window) && workArea().Contains(server.outer());
-      }, 3);
+      });
       EXPECT_TRUE(whole) << window.GetTitle() << " " << text(server.outer()) << " runs off " << text(workArea()) << ", "
                          << where;
     };
     test::DialogAnswer dialogs([&](wxDialog& dialog) { checkWhole(dialog); });
     // The files the File menu asks for: a game of two moves to load, and one
     // to save, whose header editor comes before it is written.
-    const std::filesystem::path game = home.path() / "two moves.txt";
+    const std::filesystem::path game = opening.folder() / "two moves.txt";
     std::ofstream(game) << "h2e2\nh9g7\n";
     setFileQuestion([&](CMainWindow&, bool forSaving) {
-      return std::optional<ChosenFile>(ChosenFile{forSaving ? home.path() / "shown.zgf" : game, 0});
+      return std::optional<ChosenFile>(ChosenFile{forSaving ? opening.folder() / "shown.zgf" : game, 0});
     });
     const auto openAndClose = [&](const DialogRow& row) {
       SCOPED_TRACE(row.name);
@@ -514,6 +501,10 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     const PixelRect cancel = setupButtonBox(canvas.geometry(), SetupButton::CancelSetup);
     const wxPoint cancelAt = screenPointOf(&canvas, wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2));
     if (workArea().Contains(cancelAt)) {
+      // The board's menu that started setup may still hold the pointer as it
+      // closes: a click then would only close it.
+      ASSERT_TRUE(waitFor([] { return test::xdotoolIdle() && !test::keyboardGrabbed(); }))
+          << "a menu stays open";
       clickAt(cancelAt);
     } else {
       cancelSetup(*frame);

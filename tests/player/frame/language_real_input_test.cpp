@@ -42,6 +42,7 @@
 #include "tests/player/board/board_points.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/shown_texts.h"
@@ -57,9 +58,7 @@ using test::clickAt;
 using test::waitFor;
 
 TEST(LanguageChange, ReachesEveryWindowAtOnceWhileTheComputerPonders) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("LanguageChangeSession.OnTheManagersDisplay", 300);
+  test::runSessionUnderWindowManager("LanguageChangeSession.OnTheManagersDisplay", 300);
 }
 
 // The shown toolbar that holds the button.
@@ -141,27 +140,16 @@ bool boardSizeMenuHas(const test::SeenPopup& popup, int command) { return popup.
 TEST(LanguageChangeSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of LanguageChange";
   test::ToolkitMessages messages;
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
+  // Every tool window open, quick engine moves and pondering.
+  std::vector<test::StoredSetting> own = {{"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 500},
+                                          {"Ponder", 1}};
+  for (const ToolWindowRow& names : kToolWindowRows) own.emplace_back(names.optionsFlag, 1);
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open(own));
   test::TemporaryFolder folder;
   const std::filesystem::path database = folder.path() / "games.zvd";
   test::writeTestDatabase(database, 6);
   storeDatabasePath(database);
-  {
-    // Every tool window open, quick engine moves and pondering.
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    s.writeInt("Options", "Board size", 2);
-    s.writeInt("Options", "Sound", 0);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "TC", cc::TimePerMove);
-    s.writeInt("Options", "thinkingTime", 500);
-    s.writeInt("Options", "Ponder", 1);
-    for (const ToolWindowRow& names : kToolWindowRows) s.writeInt("Options", names.optionsFlag, 1);
-    ASSERT_TRUE(s.close());
-  }
   startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
@@ -252,9 +240,16 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
     ASSERT_NE(statusComment(), nullptr);
     clickAt(test::screenPointOf(statusComment()));
   }, [statusComment] { return test::xdotoolIdle() && wxWindow::FindFocus() == statusComment(); });
-  steps.add("a two-line comment typed there", [] {
-    test::xdotool({"type", "--delay", "40", "first line"});
-    test::xdotool({"sleep", "1", "key", "Return", "sleep", "0.3", "type", "--delay", "40", "second line"});
+  steps.add("a two-line comment typed there", [statusComment] {
+    // Each part once the field holds the one before: typed at once, a loaded
+    // machine could take them out of order.
+    const auto holds = [statusComment](const char* text) {
+      return [statusComment, text] { return statusComment()->GetValue() == text; };
+    };
+    test::xdotoolWhen({{{"type", "--delay", "40", "first line"}, {}, ""},
+                       {{"key", "Return"}, holds("first line"), "the comment's first line"},
+                       {{"type", "--delay", "40", "second line"}, holds("first line\n"),
+                        "the comment's new line"}});
   }, [statusComment] { return test::xdotoolIdle() && statusComment()->GetValue() == "first line\nsecond line"; });
   clickRiver("after the comment");
   fromMenuBar("Database, Browse database", kCommandBrowseDatabase, [frame] {
@@ -275,10 +270,7 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
     const PixelPoint b = test::squareCentre(canvas.geometry(), "e2");
     const wxPoint from = test::screenPointOf(&canvas, wxPoint(a.x, a.y));
     const wxPoint to = test::screenPointOf(&canvas, wxPoint(b.x, b.y));
-    test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1", "sleep",
-                   "0.2", "mousemove", std::to_string((from.x + to.x) / 2), std::to_string((from.y + to.y) / 2),
-                   "sleep", "0.2", "mousemove", std::to_string(to.x), std::to_string(to.y), "sleep", "0.2",
-                   "mouseup", "1"});
+    test::dragInProgram(from, to);
   }, [] { return test::xdotoolIdle() && pondering() && cc::gameView().length == 2; }, 60);
 
   steps.add("the languages button while the engine ponders: Spanish", [&] {

@@ -39,6 +39,7 @@
 #include "tests/player/board/board_points.h"
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
+#include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/session/session.h"
@@ -54,9 +55,7 @@ using test::clickAt;
 using test::waitFor;
 
 TEST(PonderEndMarks, StandOnTheLastMoveShownWhenThePonderSearchEndsWithoutAWalk) {
-  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  if (!test::haveXdotool()) GTEST_SKIP() << "needs xdotool (scripts/install-deps)";
-  test::runInChildUnderWindowManager("PonderEndMarksSession.OnTheManagersDisplay", 240);
+  test::runSessionUnderWindowManager("PonderEndMarksSession.OnTheManagersDisplay", 240);
 }
 
 bool pondering() { return cc::searchView().state == cc::StatePonder && cc::gameView().ply > cc::gameView().length; }
@@ -148,22 +147,10 @@ class MarksWatch : public cc::EngineHost {
 
 TEST(PonderEndMarksSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of PonderEndMarks";
-  ASSERT_TRUE(test::ensureGuiApp());
-  ASSERT_TRUE(waitFor(windowManagerRunning)) << "openbox did not start";
-  test::TemporaryConfigHome home;
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(
+      opening.open({{"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 500}, {"Ponder", 1}}));
   test::TemporaryFolder folder;
-  {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    s.writeInt("Options", "Language", static_cast<int>(kEnglish));
-    s.writeInt("Options", "Board size", 2);
-    s.writeInt("Options", "Sound", 0);
-    s.writeInt("Options", "HTSize", 1);
-    s.writeInt("Options", "TC", cc::TimePerMove);
-    s.writeInt("Options", "thinkingTime", 500);
-    s.writeInt("Options", "Ponder", 1);
-    ASSERT_TRUE(s.close());
-  }
   startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
   ASSERT_NE(frame, nullptr);
@@ -219,9 +206,7 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
         const PixelPoint b = test::squareCentre(canvas.geometry(), to);
         const wxPoint p = test::screenPointOf(&canvas, wxPoint(a.x, a.y));
         const wxPoint q = test::screenPointOf(&canvas, wxPoint(b.x, b.y));
-        test::xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y), "mousedown", "1", "sleep",
-                       "0.2", "mousemove", std::to_string((p.x + q.x) / 2), std::to_string((p.y + q.y) / 2), "sleep",
-                       "0.2", "mousemove", std::to_string(q.x), std::to_string(q.y), "sleep", "0.2", "mouseup", "1"});
+        test::dragInProgram(p, q);
         return;
       }
       ADD_FAILURE() << "none of the user's moves is allowed";
@@ -240,9 +225,7 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
         steps.add(name, [&] {
           // The item is chosen once the menu is open: a busy program opens it late.
           std::vector<std::string> keys = thinkingMenuKeys(*frame, kCommandPonder);
-          std::vector<std::string> all = {"key", keys.front(), "sleep", "0.8", "key", "--delay", "150"};
-          all.insert(all.end(), keys.begin() + 1, keys.end());
-          test::xdotool(all);
+          test::chooseFromMenuBar(keys.front(), std::vector<std::string>(keys.begin() + 1, keys.end()));
         },
                   [] { return test::xdotoolIdle() && !test::keyboardGrabbed() && idle(); });
         break;

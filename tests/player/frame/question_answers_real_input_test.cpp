@@ -100,7 +100,7 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
   const auto loadGame = [&] {
     if (cc::gameView().length == plies) return;
     chosen = loaded;
-    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
+    test::chooseFromMenuBar("alt+f", {"l"});
   };
   const auto browser = [&] { return frame->databaseBrowser().open(); };
   const auto openBrowser = [&] {
@@ -118,7 +118,7 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
 
   const Question questions[] = {
       {"New game from the File menu", loadGame, gameLoaded,
-       [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "n"}); }, "Zorvan", "New Game ?",
+       [] { test::chooseFromMenuBar("alt+f", {"n"}); }, "Zorvan", "New Game ?",
        [&] { return cc::gameView().length == plies; }},
       {"New game from the toolbar", loadGame, gameLoaded,
        [&] {
@@ -128,7 +128,7 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
        },
        "Zorvan", "New Game ?", [&] { return cc::gameView().length == plies; }},
       {"Save game over an older file", writeOlder, frameActive,
-       [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"}); }, "Zor Van", "older.txt",
+       [] { test::chooseFromMenuBar("alt+f", {"s"}); }, "Zor Van", "older.txt",
        [&] { return test::fileBytes(older) == olderBytes; }},
       {"Reset database", openBrowser, browserShown,
        [&] { clickAt(test::screenPointOf(browser()->gamesPage()->FindWindow(kGamesReset))); }, "Zorvan Database",

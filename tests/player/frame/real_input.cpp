@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
@@ -20,6 +21,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -93,7 +95,9 @@ void xdotool(const std::vector<std::string>& arguments) {
   }
 }
 
-bool xdotoolIdle() {
+namespace {
+
+bool processesEnded() {
   auto& pids = running();
   for (auto it = pids.begin(); it != pids.end();) {
     int status = 0;
@@ -105,6 +109,140 @@ bool xdotoolIdle() {
     }
   }
   return pids.empty();
+}
+
+// What the program has had of the user's input, whichever window handles it:
+// the menus the toolkit maps (of the menu bar and popups alike, each one's
+// open event), the presses of the left button and where the pointer last
+// moved to.
+class InputSeen : public wxEventFilter {
+ public:
+  InputSeen() { wxEvtHandler::AddFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_MENU_OPEN) ++menus;
+    if (type == wxEVT_LEFT_DOWN) ++presses;
+    if (type == wxEVT_MOTION) {
+      if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject())) {
+        pointer = window->ClientToScreen(static_cast<wxMouseEvent&>(event).GetPosition());
+      }
+    }
+    return Event_Skip;
+  }
+  int menus = 0;
+  int presses = 0;
+  wxPoint pointer = wxDefaultPosition;
+};
+
+// Kept to the end of the process: the toolkit's loops may still serve them
+// as it goes down.
+InputSeen& inputSeen() {
+  static InputSeen* filter = new InputSeen;
+  return *filter;
+}
+
+class PhasedInput : public wxTimer {
+ public:
+  void add(std::vector<InputPhase> phases) {
+    for (InputPhase& p : phases) phases_.push_back(std::move(p));
+    ticks_ = 0;
+    if (!IsRunning()) Start(50);
+  }
+  bool pending() const { return !phases_.empty(); }
+  bool menuMappedSinceSent() const { return inputSeen().menus > menusAtSend_; }
+  bool pressSeenSinceSent() const { return inputSeen().presses > pressesAtSend_; }
+
+  void Notify() override {
+    if (phases_.empty()) {
+      Stop();
+      return;
+    }
+    // A ready() that waits runs the loop, and with it this timer again.
+    if (busy_ || !processesEnded()) return;
+    busy_ = true;
+    const bool ready = !phases_.front().ready || phases_.front().ready();
+    busy_ = false;
+    if (!ready) {
+      if (++ticks_ <= 1200) return;
+      const wxPoint at = inputSeen().pointer;
+      ADD_FAILURE() << "not within 60 s: " << phases_.front().awaited << " (the pointer last seen at " << at.x
+                    << ", " << at.y << ", " << inputSeen().presses << " presses seen)";
+      phases_.clear();
+      return;
+    }
+    InputPhase next = std::move(phases_.front());
+    phases_.pop_front();
+    ticks_ = 0;
+    menusAtSend_ = inputSeen().menus;
+    pressesAtSend_ = inputSeen().presses;
+    inputSeen().pointer = wxDefaultPosition;
+    xdotool(next.arguments);
+  }
+
+ private:
+  std::deque<InputPhase> phases_;
+  int ticks_ = 0;
+  int menusAtSend_ = 0;
+  int pressesAtSend_ = 0;
+  bool busy_ = false;
+};
+
+PhasedInput& phasedInput() {
+  static PhasedInput* input = new PhasedInput;
+  return *input;
+}
+
+}  // namespace
+
+bool xdotoolIdle() { return processesEnded() && !phasedInput().pending(); }
+
+void xdotoolWhen(std::vector<InputPhase> phases) {
+  inputSeen();
+  phasedInput().add(std::move(phases));
+}
+
+bool menuMappedSinceLastInput() { return phasedInput().menuMappedSinceSent(); }
+bool pressSeenSinceLastInput() { return phasedInput().pressSeenSinceSent(); }
+bool motionSeenSinceLastInput() { return inputSeen().pointer != wxDefaultPosition; }
+
+void dragInProgram(wxPoint a, wxPoint b) {
+  const wxPoint m = (a + b) / 2;
+  const std::string ax = std::to_string(a.x), ay = std::to_string(a.y);
+  const std::string mx = std::to_string(m.x), my = std::to_string(m.y);
+  const std::string bx = std::to_string(b.x), by = std::to_string(b.y);
+  xdotoolWhen({
+      {{"mousemove", "--sync", ax, ay, "mousedown", "1"}, {}, ""},
+      {{"mousemove", mx, my, "mousemove", bx, by}, pressSeenSinceLastInput,
+       "the press at the drag's start taken by the program"},
+      // The release tells where the drag ends: the toolkit may hold back the
+      // pointer's last moves (a hint it has yet to ask about) until it comes.
+      {{"mouseup", "1"}, motionSeenSinceLastInput, "the pointer's move seen by the program"},
+  });
+}
+
+void chooseFromMenuBar(const std::string& openKey, const std::vector<std::string>& keys) {
+  std::vector<InputPhase> phases = {{{"key", openKey}, {}, ""}};
+  std::vector<std::string> part = {"key", "--delay", "150"};
+  bool submenu = false;
+  const auto send = [&] {
+    if (part.size() == 3) return;
+    if (submenu) {
+      phases.push_back({part, menuMappedSinceLastInput, "a submenu of " + openKey + " mapped after Right"});
+    } else {
+      phases.push_back({part, [] { return menuMappedSinceLastInput() && keyboardGrabbed(); },
+                        "the menu of " + openKey + " mapped and holding the keyboard"});
+    }
+    part.resize(3);
+  };
+  for (const std::string& key : keys) {
+    part.push_back(key);
+    if (key == "Right") {
+      send();
+      submenu = true;
+    }
+  }
+  send();
+  xdotoolWhen(std::move(phases));
 }
 
 wxPoint screenPointOf(const wxWindow* window, wxPoint client) {
@@ -328,9 +466,13 @@ struct DialogAnswer::Hook : wxModalDialogHook {
       if (checking_) return;
       ++ticks_;
       // A message box is the toolkit's own window, which the dialog object
-      // does not see as active: it has the keyboard a moment after it shows.
+      // does not see as active: the X server tells once it holds the focus,
+      // unless another window bears its title (the program's name), and
+      // then it has the keyboard a moment after it shows; an Escape that
+      // went elsewhere is typed again below.
       const bool box = dynamic_cast<wxMessageDialogBase*>(&dialog_) != nullptr;
-      const bool ready = box ? ticks_ >= 10 : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
+      const bool ready = box ? boxFocused() || ticks_ >= 10
+                             : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
       if (typedAt_ == 0 && ready) {
         checking_ = true;
         if (hook_.whileShown) hook_.whileShown(dialog_);
@@ -348,6 +490,11 @@ struct DialogAnswer::Hook : wxModalDialogHook {
     }
 
    private:
+    bool boxFocused() const {
+      const ServerWindow shown = serverWindowTitled(dialog_.GetTitle().utf8_string());
+      return shown.viewable && shown.focused;
+    }
+
     Hook& hook_;
     wxDialog& dialog_;
     int ticks_ = 0;

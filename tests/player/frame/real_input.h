@@ -31,8 +31,40 @@ bool haveXdotool();
 // Starts xdotool with `arguments` and returns at once; its exit is collected
 // by xdotoolIdle.
 void xdotool(const std::vector<std::string>& arguments);
-// True once every xdotool started has ended.
+// True once every xdotool started has ended and no input waits in
+// xdotoolWhen or chooseFromMenuBar.
 bool xdotoolIdle();
+
+// A part of what the user does, sent by xdotool with `arguments` once the
+// part before has ended and `ready` holds: the effect of the part before has
+// come about (a menu mapped, a field holding the text typed so far).
+struct InputPhase {
+  std::vector<std::string> arguments;
+  std::function<bool()> ready;  // none: at once
+  std::string awaited;          // what `ready` waits for, told should it never hold
+};
+// Sends the phases one after the other, from a timer that every loop serves
+// (a menu's, a modal dialog's, a search's pump). A phase whose `ready` does
+// not hold within 60 s, a bound for a hang on a loaded machine, fails the
+// test and the phases after it are dropped.
+void xdotoolWhen(std::vector<InputPhase> phases);
+
+// Opens a menu of the menu bar with its key ("alt+f") and types `keys` into
+// it once the menu is mapped and holds the keyboard: typed before, they go to
+// the window under it. Keys after a "Right" that opens a submenu wait
+// likewise for the submenu to be mapped.
+void chooseFromMenuBar(const std::string& openKey, const std::vector<std::string>& keys);
+// Whether, since the last phase of xdotoolWhen was sent, the program has had
+// a menu mapped, a press of the left button, a move of the pointer.
+bool menuMappedSinceLastInput();
+bool pressSeenSinceLastInput();
+bool motionSeenSinceLastInput();
+
+// Drags with the left button from `a` to `b` in one of the program's windows:
+// the pointer moves once the program has had the press, and the button is
+// let go once it has had a move, so that the drag is neither a click nor
+// lost on a loaded machine.
+void dragInProgram(wxPoint a, wxPoint b);
 
 // Whether some window holds the keyboard grab: an open menu does, of the
 // menu bar or a popup, and keys typed before it does go to the window under it.

@@ -9,6 +9,7 @@
 // kept, the settings are stored and the process ends with 0.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -20,9 +21,15 @@
 
 #include <gtk/gtk.h>
 
+#include <wx/eventfilter.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
+#include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/search_view.h"
 #include "cc_engine/records/binary_game.h"
+#include "cc_engine/search/search_values.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -31,6 +38,7 @@
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/program/program_host.h"
+#include "player/program/termination_close.h"
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
@@ -144,6 +152,10 @@ bool typeFileName(const std::string& title, const fs::path& path, const std::fun
       [&] {
         // Every word after "type" is typed: Return goes apart.
         test::xdotool({"key", "ctrl+a", "type", "--delay", "30", path.string()});
+        // The dialog is another process's: what its field holds cannot be
+        // read from here, so the field is given a moment to settle on the
+        // completion it offers; a Return that comes too soon leaves the
+        // dialog open, and the name is typed again.
         if (waitFor(keysDone)) test::xdotool({"sleep", "0.5", "key", "Return"});
       },
       done, [&] { return shown(title); });
@@ -383,14 +395,7 @@ void closeFromLoop(const LoopRow& row, Session& session, int signal) {
 
   cc::test::ChildProgram program(ZORVANMASTER_PATH, {});
   ASSERT_TRUE(program.started());
-  // A program that outlives a failed check is ended, so that the session
-  // fails instead of waiting for it.
-  struct EndedAtLast {
-    cc::test::ChildProgram& program;
-    ~EndedAtLast() {
-      if (!program.ended()) ::kill(program.pid(), SIGKILL);
-    }
-  } const guard{program};
+  const cc::test::EndedAtLast guard(program);
 
   if (row.afterTheFrame) {
     ASSERT_TRUE(waitFor([] { return shown(kMainWindowTitle); }, 60)) << "the frame did not show";
@@ -477,6 +482,112 @@ TEST(TerminationSignalSession, OnTheManagersDisplay) {
     SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
     closeFromLoop(row, session, signal);
   }
+}
+
+// ---- the close asked once while the search it stopped unwinds
+
+// The program's host, with a search slow to come back once it has been told
+// to stop (a deep line on a loaded machine): the first pump after a stop for
+// the exit serves the event loop a while longer, as the next pumps of such a
+// search would. The signal comes while the computer thinks.
+class SlowToStop : public cc::EngineHost {
+ public:
+  explicit SlowToStop(cc::EngineHost& program) : program_(program) { cc::installHost(this); }
+  ~SlowToStop() override { cc::installHost(&program_); }
+  SlowToStop(const SlowToStop&) = delete;
+  SlowToStop& operator=(const SlowToStop&) = delete;
+
+  bool signalled() const { return signalled_; }
+  bool held() const { return held_; }
+
+  void pumpMessages() override {
+    program_.pumpMessages();
+    if (!signalled_ && cc::searchView().state == cc::StateComputerMove) {
+      signalled_ = true;
+      std::raise(SIGTERM);
+    }
+    if (held_ || cc::searchView().stopReason != cc::StopExit) return;
+    held_ = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    while (std::chrono::steady_clock::now() < until) {
+      program_.pumpMessages();
+      wxMilliSleep(5);
+    }
+  }
+  void appendLogLine(std::string_view text) override { program_.appendLogLine(text); }
+  void playSound(cc::Sound sound) override { program_.playSound(sound); }
+  void refresh(cc::Refresh what) override { program_.refresh(what); }
+  void setCursor(cc::Cursor cursor) override { program_.setCursor(cursor); }
+  void updateToolbars() override { program_.updateToolbars(); }
+  void clearThinkingLog(cc::ThinkingLog which) override { program_.clearThinkingLog(which); }
+  void announceGameOver(bool blackLost) override { program_.announceGameOver(blackLost); }
+  void closeProgram() override { program_.closeProgram(); }
+  void animateEngineMove(int to, int from, int piece) override {
+    program_.animateEngineMove(to, from, piece);
+  }
+  void runStoppedCommand(cc::StopReason reason) override { program_.runStoppedCommand(reason); }
+  void waitingForDatabase(bool waiting) override { program_.waitingForDatabase(waiting); }
+  std::uint32_t tickCount() override { return program_.tickCount(); }
+  std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
+  int random15() override { return program_.random15(); }
+
+ private:
+  cc::EngineHost& program_;
+  bool signalled_ = false;
+  bool held_ = false;
+};
+
+// The requests to close the main window, and those of them that came while
+// a search still ran below: each writes every setting and stops the search.
+class CloseRequests : public wxEventFilter {
+ public:
+  CloseRequests() { wxEvtHandler::AddFilter(this); }
+  ~CloseRequests() override { wxEvtHandler::RemoveFilter(this); }
+  CloseRequests(const CloseRequests&) = delete;
+  CloseRequests& operator=(const CloseRequests&) = delete;
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_CLOSE_WINDOW && event.GetEventObject() == mainFrame()) {
+      ++all;
+      if (cc::searchView().state != cc::StateIdle) ++whileSearching;
+    }
+    return Event_Skip;
+  }
+  int all = 0;
+  int whileSearching = 0;
+};
+
+TEST(TerminationSignals, AskTheMainWindowToCloseOnceWhileTheSearchItStoppedUnwinds) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  ASSERT_TRUE(test::ensureGuiApp());
+  test::TemporaryConfigHome home;
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    writeCommonSettings(s);
+    // The computer thinks far longer than the test runs, unless stopped.
+    s.writeInt("Options", "TC", cc::TimePerMove);
+    s.writeInt("Options", "thinkingTime", 600000);
+    ASSERT_TRUE(s.close());
+  }
+  const cc::test::GameGuard engine;
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  {
+    const TerminationClose close;
+    SlowToStop host(cc::host());
+    CloseRequests requests;
+    const int play = toWxId(kCommandPlayOnTheCurrentPosition);
+    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, play));
+    EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }, 60)) << "the program goes on";
+    EXPECT_TRUE(host.signalled()) << "the computer did not think";
+    EXPECT_TRUE(host.held()) << "the close did not stop the search";
+    EXPECT_EQ(requests.whileSearching, 1) << "asked to close again while the search unwound";
+    EXPECT_GE(requests.all, 1);
+  }
+  EXPECT_TRUE(framePlacementStored()) << "the settings were not stored";
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
 }
 
 }  // namespace

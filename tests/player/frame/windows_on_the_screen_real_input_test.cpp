@@ -189,7 +189,7 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     dialogs.leaveOpen({"wxFileDialog"});
     ASSERT_TRUE(activateFrameByClick());
     cc::test::Steps steps;
-    steps.add("File, Load Game", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
+    steps.add("File, Load Game", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
               [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsShown(); });
     // Return: the game's information opens.
     test::addFileNameSteps(
@@ -205,8 +205,7 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     ASSERT_TRUE(activateFrameByClick());
     if (c.grownSize == 2) {
       // Preferences, the Board size popup (the sixth item), its "Big".
-      test::xdotool({"key", "alt+p", "sleep", "0.8", "key", "Down", "Down", "Down", "Down", "Down", "Right", "sleep",
-                     "0.5", "key", "Down", "Return"});
+      test::chooseFromMenuBar("alt+p", {"Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"});
     } else {
       // The left half of the toolbar's "Change board size": its right half
       // holds the arrow of its drop-down.

@@ -51,7 +51,7 @@ void addGameFileSteps(Session& s) {
   s.script.add("a click before the menu", clickRiver, boardFocused);
   s.script.add("Fichier, Ouvrir une partie: a damaged file", [&s] {
     s.dialogs.clear();
-    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "o"});
+    test::chooseFromMenuBar("alt+f", {"o"});
   }, [&s] { return s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
   s.script.add("the failure in French", [&s, frame, answer, named] {
     EXPECT_NE(s.dialogState.find("n'a pas pu \u00eatre charg\u00e9"), std::string::npos) << s.dialogState;
@@ -62,7 +62,7 @@ void addGameFileSteps(Session& s) {
   }, [frame] { return frame->GetMenuBar()->GetMenuLabelText(0) == "File" && frame->toolWindows().find<CGameStatusWindow>() == nullptr; });
   s.script.add("a click before the menu again", clickRiver, boardFocused);
   s.script.add("File, Load Game: a game with its players", [] {
-    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
+    test::chooseFromMenuBar("alt+f", {"l"});
   }, [frame] { return frame->toolWindows().find<CGameStatusWindow>() != nullptr && std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0; });
 
   // Saving through the File menu, as coordinate text (no header to edit),
@@ -74,14 +74,14 @@ void addGameFileSteps(Session& s) {
     moves->clear();
     for (int ply = 0; ply < cc::gameLength; ++ply) moves->push_back(cc::gameRecord[ply].move);
     *answer = saved;
-    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"});
+    test::chooseFromMenuBar("alt+f", {"s"});
   }, [saved] { return test::xdotoolIdle() && std::filesystem::exists(saved); });
   s.script.add("a new game before loading it", [moves] {
     ASSERT_FALSE(moves->empty());
     cc::startNewGame();
   }, [] { return cc::gameLength == 0; });
   s.script.add("a click before the menu, to load it", clickRiver, boardFocused);
-  s.script.add("File, Load Game: the saved text", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
+  s.script.add("File, Load Game: the saved text", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
                [moves] {
                  if (!test::xdotoolIdle() || cc::gameLength != static_cast<int>(moves->size())) return false;
                  for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecord[ply].move, (*moves)[ply]) << ply;

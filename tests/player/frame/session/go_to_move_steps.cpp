@@ -47,7 +47,7 @@ void addGoToMoveSteps(Session& s) {
       // The dialog's modal loop holds the session's own loop below it.
       if (!*timer) *timer = std::make_shared<ScriptTimer>(s.script, s.dialogs);
       if (!(*timer)->IsRunning()) (*timer)->Start(100);
-      test::xdotool({"key", "alt+g", "sleep", "0.8", "key", "Return"});
+      test::chooseFromMenuBar("alt+g", {"Return"});
     }, dialogActive);
     s.script.add(name + ": " + c.typed + " typed", [c] {
       test::xdotool({"key", "ctrl+a", "type", "--delay", "60", c.typed});

@@ -293,8 +293,7 @@ void addPonderingSteps(Session& s) {
 
   script.add("File, Copy to clipboard, FEN position while the engine ponders", [st] {
     st->copied = shownPositionFen(false, cc::FenLetters);
-    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "--delay", "150", "Down", "Down", "Down", "Down", "Right",
-                   "Down", "Down", "Return"});
+    test::chooseFromMenuBar("alt+f", {"Down", "Down", "Down", "Down", "Right", "Down", "Down", "Return"});
   }, test::xdotoolIdle);
   script.add("another program reads the position at once", [st, folder] { st->reader.start(folder, 10); },
              [st, folder, pondering] {
@@ -334,7 +333,7 @@ void addPonderingSteps(Session& s) {
       st->loadAsked = true;
       return std::optional<ChosenFile>(ChosenFile{st->game, 0});
     });
-    test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
+    test::chooseFromMenuBar("alt+f", {"l"});
   }, [st, logText] {
     if (!st->loadAsked || !test::xdotoolIdle() || cc::searchControl.programState != cc::StateIdle) return false;
     EXPECT_EQ(cc::gameLength, st->savedLength);

@@ -103,12 +103,11 @@ void afterARestartAtMedium(const std::filesystem::path& folder, DialogAnswer& di
   // submenu's place in the menu and the item's in the submenu (its first
   // item that can be chosen is 0).
   const auto preferencesItem = [](int submenu, int item) {
-    std::vector<std::string> keys = {"key", "alt+p", "sleep", "0.8", "key"};
-    keys.insert(keys.end(), static_cast<std::size_t>(submenu), "Down");
-    keys.insert(keys.end(), {"Right", "sleep", "0.5", "key"});
+    std::vector<std::string> keys(static_cast<std::size_t>(submenu), "Down");
+    keys.push_back("Right");
     keys.insert(keys.end(), static_cast<std::size_t>(item), "Down");
     keys.push_back("Return");
-    test::xdotool(keys);
+    test::chooseFromMenuBar("alt+p", keys);
   };
   constexpr int kBoardSizeMenu = 5, kLanguageMenu = 10;
 
@@ -143,7 +142,7 @@ void afterARestartAtMedium(const std::filesystem::path& folder, DialogAnswer& di
     const std::string name = t.name;
     // The menu bar the last save put in place takes the keys.
     script.add("a click on the board before saving " + name, clickRiver, boardFocused);
-    script.add("File, Save game for " + name, [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "s"}); },
+    script.add("File, Save game for " + name, [] { test::chooseFromMenuBar("alt+f", {"s"}); },
                [&] { return open("wxFileDialog"); });
     // The header editor, once the manager has placed it, takes a click.
     test::addFileNameSteps(

@@ -107,11 +107,7 @@ wxPoint boardPoint(const BoardCanvas& canvas, const char* square) {
   return screenPointOf(&canvas, boardPointOf(canvas, square));
 }
 
-void dragOnScreen(wxPoint a, wxPoint b) {
-  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.2",
-                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.2",
-                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.2", "mouseup", "1"});
-}
+void dragOnScreen(wxPoint a, wxPoint b) { test::dragInProgram(a, b); }
 
 void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
   dragOnScreen(boardPoint(canvas, from), boardPoint(canvas, to));
@@ -125,6 +121,10 @@ std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
 
 void dragWindowBy(wxPoint a, wxPoint by) {
   const wxPoint b = a + by;
+  // The window manager, not the program, takes this drag, and shows nothing
+  // a test can wait for between the press, the moves and the release: it
+  // starts its move once it has read a motion past its threshold, at a time
+  // of its own. Each part is given a moment instead.
   test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.3",
                  "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.3",
                  "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.3", "mouseup", "1"});
@@ -143,10 +143,9 @@ int windowsMenuPlace(CMainWindow& frame, int command) {
 }
 
 void chooseFromWindowsMenu(int place) {
-  std::vector<std::string> keys = {"key", "alt+w", "sleep", "0.8", "key", "--delay", "150"};
-  keys.insert(keys.end(), static_cast<std::size_t>(std::max(place, 0)), "Down");
+  std::vector<std::string> keys(static_cast<std::size_t>(std::max(place, 0)), "Down");
   keys.push_back("Return");
-  test::xdotool(keys);
+  test::chooseFromMenuBar("alt+w", keys);
 }
 
 std::optional<wxPoint> gameToolCentre(const CMainWindow& frame, int command) {
