@@ -18,7 +18,7 @@
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/setup_actions.h"
 #include "player/controls/popup_position.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/input/board_input.h"
 #include "player/input/move_road.h"
 #include "player/main_window.h"

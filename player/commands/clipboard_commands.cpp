@@ -10,7 +10,7 @@
 #include "player/clipboard/board_and_moves_copy.h"
 #include "player/clipboard/clipboard_text.h"
 #include "player/commands/command_table.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"

@@ -19,7 +19,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/new_game_commands.h"
 #include "player/commands/take_back_and_replay_commands.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/input/board_animation.h"
 #include "player/main_window.h"
 #include "player/services/stop_request.h"

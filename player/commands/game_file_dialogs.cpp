@@ -9,7 +9,7 @@
 #include "player/commands/game_formats.h"
 #include "player/commands/save_game_commands.h"
 #include "player/controls/file_dialog_filters.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/text/display_text.h"

@@ -10,7 +10,7 @@
 #include "player/commands/board_events.h"
 #include "player/commands/new_game_commands.h"
 #include "player/dialogs/end_setup_dialog.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/main_window.h"
 #include "player/services/game_over.h"
 #include "player/services/window_refresh.h"

@@ -19,7 +19,7 @@
 #include "player/database/import_page.h"
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 #include "resources/embedded_resources.h"

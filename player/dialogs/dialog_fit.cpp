@@ -1,10 +1,6 @@
 #include "player/dialogs/dialog_fit.h"
 
-#include <algorithm>
-
-#include <wx/dcscreen.h>
 #include <wx/font.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
@@ -13,15 +9,6 @@
 #include "player/text/translation_rows.h"
 
 namespace zm {
-
-namespace {
-
-// The window manager's buttons and margins beside the title; its font is
-// bold and often larger than the dialog's.
-constexpr int kCaptionButtonsRoom = 110;
-constexpr double kCaptionFontScale = 1.25;
-
-}  // namespace
 
 void labelStockButtons(wxWindow& window) {
   const struct {
@@ -37,18 +24,6 @@ void labelStockButtons(wxWindow& window) {
 }
 
 int titleWidth(const wxTopLevelWindow& window) { return captionWidth(window.GetTitle(), &window); }
-
-int captionWidth(const wxString& caption, const wxWindow* measurer) {
-  wxFont font = measurer != nullptr ? measurer->GetFont() : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  if (!font.IsOk()) font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  const wxFont bold = font.Bold();
-  wxScreenDC dc;
-  dc.SetFont(font);
-  const int text = dc.GetTextExtent(caption).x;
-  dc.SetFont(bold);
-  const int boldText = dc.GetTextExtent(caption).x;
-  return static_cast<int>(std::max(text, boldText) * kCaptionFontScale) + kCaptionButtonsRoom;
-}
 
 void fitDialog(wxTopLevelWindow& dialog) {
   labelStockButtons(dialog);

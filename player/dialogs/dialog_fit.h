@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "player/controls/caption_width.h"
+
 class wxFont;
 class wxTopLevelWindow;
 class wxWindow;
@@ -16,11 +18,8 @@ namespace zm {
 void labelStockButtons(wxWindow& window);
 
 // The width the title bar needs for `window`'s title beside the window
-// manager's buttons.
+// manager's buttons (captionWidth).
 int titleWidth(const wxTopLevelWindow& window);
-// The same for a window titled `caption`, measured in the font of `measurer`
-// (the screen's default font when null).
-int captionWidth(const wxString& caption, const wxWindow* measurer);
 
 // Labels the stock buttons, fits the dialog to its sizer and widens it to
 // its title; the passing tiny sizes a window manager's first show hands it

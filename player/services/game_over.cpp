@@ -3,7 +3,7 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "cc_engine/engine_host.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/frame/frame_settings.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"

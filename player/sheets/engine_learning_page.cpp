@@ -13,7 +13,7 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/engine_resources.h"
 #include "cc_engine/game/engine_resources_view.h"
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/sheets/engine_field_values.h"
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_page_values.h"

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 #include "player/services/game_over.h"
 #include "player/sheets/property_sheet.h"
 #include "player/text/display_text.h"

@@ -1,4 +1,4 @@
-#include "player/dialogs/message_box.h"
+#include "player/controls/message_box.h"
 
 #include <wx/msgdlg.h>
 #include <wx/timer.h>
@@ -6,7 +6,7 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
-#include "player/dialogs/dialog_fit.h"
+#include "player/controls/caption_width.h"
 
 namespace zm {
 

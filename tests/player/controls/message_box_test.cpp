@@ -14,8 +14,9 @@
 #include <wx/timer.h>
 
 #include <gtk/gtk.h>
-#include "player/dialogs/dialog_fit.h"
-#include "player/dialogs/message_box.h"
+
+#include "player/controls/caption_width.h"
+#include "player/controls/message_box.h"
 #include "player/frame/frame_settings.h"
 #include "player/services/game_over.h"
 #include "player/text/display_text.h"
