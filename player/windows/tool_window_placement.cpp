@@ -72,7 +72,9 @@ void putAside(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
 void showAtFirstSpot(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window) {
   const std::optional<wxPoint> spot = clearSpotOf(windows, window);
   if (!spot) {
-    // Never shown, it has no place it stood to come back to.
+    // Never shown, it has no place it stood to come back to; it waits where
+    // it would stand, as a window the manager was never asked to place.
+    window->Move(firstSpotOf(windows, window));
     windows.putAside(kind, true);
     return;
   }
