@@ -255,6 +255,11 @@ function(zm_layering_check)
   # The system's own folder, which a toolkit's package names too, is no toolkit's.
   list(REMOVE_ITEM _toolkit_dirs /usr/include /usr/local/include ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
   zm_write_module_map("${PROJECT_SOURCE_DIR}" "${_map}" "${_toolkit_dirs}")
+  # A precompiled header holds the map it was built with, and clang refuses
+  # it once the map has changed (a header added or removed): the map's digest
+  # in the targets' flags makes the build remake the header with its units.
+  file(SHA1 "${_map}" _map_digest)
+  string(SUBSTRING "${_map_digest}" 0 12 _map_digest)
   foreach(_top IN LISTS ZM_CHECKED_TOPS)
     zm_targets_below("${PROJECT_SOURCE_DIR}/${_top}" _targets)
     foreach(_target IN LISTS _targets)
@@ -281,7 +286,7 @@ function(zm_layering_check)
         endif()
       endforeach()
       if(_checked)
-        target_compile_options(${_target} PRIVATE ${_checked})
+        target_compile_options(${_target} PRIVATE ${_checked} -DZM_MODULE_MAP=${_map_digest})
       endif()
     endforeach()
   endforeach()
