@@ -202,8 +202,10 @@ bool FileReplacement::commit() {
     // when nobody can have written into the new one. An old file that could
     // not be kept has gone; the new one then stays.
     if (locked_) {
-      if (!kept_.empty() && ::rename(kept_.c_str(), target_.c_str()) == 0) kept_.clear();
-      else if (!hadOldFile) ::unlink(target_.c_str());
+      if (!kept_.empty() && ::rename(kept_.c_str(), target_.c_str()) == 0)
+        kept_.clear();
+      else if (!hadOldFile)
+        ::unlink(target_.c_str());
     }
     fail("cannot replace the file", error);
     return false;

@@ -4,7 +4,8 @@
 
 namespace cc {
 
-FileGames::FileGames(const std::filesystem::path& path) : games_(std::make_unique<const GameFileGames>(path)) {}
+FileGames::FileGames(const std::filesystem::path& path)
+    : games_(std::make_unique<const GameFileGames>(path)) {}
 
 FileGames::~FileGames() = default;
 

@@ -11,7 +11,8 @@ namespace {
 std::size_t pastTags(std::string_view text, std::size_t at) {
   while (at < text.size()) {
     const std::size_t end = text.find('\n', at);
-    const std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    const std::string_view line =
+        text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
     if (!line.empty() && line.front() != '\r' && line.front() != '[') return at;
     if (end == std::string_view::npos) return text.size();
     at = end + 1;

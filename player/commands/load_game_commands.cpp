@@ -104,7 +104,8 @@ bool loadGameFile(CMainWindow& frame, const std::filesystem::path& path) {
   frame.autoReplay().stop();
   if (!loaded) showLoadFailure(frame, path, result);
   // The games after the first are not lost without a word.
-  else if (games.count() > 1) showSeveralGames(frame, path, games.count());
+  else if (games.count() > 1)
+    showSeveralGames(frame, path, games.count());
   return loaded;
 }
 

@@ -46,11 +46,16 @@ int messageBox(const wxString& text, const wxString& caption, long style, wxWind
   wxMessageDialog box(parent, text, caption, style);
   const WidenToCaption widen(box, captionWidth(caption, parent));
   switch (box.ShowModal()) {
-    case wxID_OK: return wxOK;
-    case wxID_YES: return wxYES;
-    case wxID_NO: return wxNO;
-    case wxID_HELP: return wxHELP;
-    default: return wxCANCEL;
+    case wxID_OK:
+      return wxOK;
+    case wxID_YES:
+      return wxYES;
+    case wxID_NO:
+      return wxNO;
+    case wxID_HELP:
+      return wxHELP;
+    default:
+      return wxCANCEL;
   }
 }
 

@@ -36,6 +36,7 @@ FirstGamePlan planFirstGame(const FirstGameRequest& request);
 // told as the load command tells it. A file of several games (PGN) opens at
 // its first; `fileGames`, when given, gets how many the file holds (1 for
 // any other plan).
-bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult = nullptr, int* fileGames = nullptr);
+bool loadFirstGame(const FirstGamePlan& plan, cc::OpenGameResult* fileResult = nullptr,
+                   int* fileGames = nullptr);
 
 }  // namespace zm

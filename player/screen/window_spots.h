@@ -67,9 +67,9 @@ std::optional<wxPoint> spotClearOf(const wxRect& owner, wxSize size, const std::
 
 // A tool window as a placement pass sees it.
 struct ToolSpot {
-  wxRect rect;            // its outer rectangle: where it stands, or stood when hidden
+  wxRect rect;  // its outer rectangle: where it stands, or stood when hidden
   bool shown = true;
-  bool putAside = false;  // hidden by a pass while it had no room, to come back when there is
+  bool putAside = false;     // hidden by a pass while it had no room, to come back when there is
   bool forTheBoard = false;  // put aside for want of room clear of the board's squares, not for setup
 };
 

@@ -98,7 +98,7 @@ void CLearningAllocPage::onSwitch(wxCommandEvent&) { enableSizeField(); }
 void CLearningAllocPage::onTotalAmnesy(wxCommandEvent&) {
   // Confirmed deletion is final, whatever becomes of the sheet.
   const int answer = messageBox(displayText(txtRemoveLearningFiles), kMessageCaption,
-                                  wxOK | wxCANCEL | wxICON_EXCLAMATION, this);
+                                wxOK | wxCANCEL | wxICON_EXCLAMATION, this);
   if (answer == wxOK) cc::removeLearningFiles();
 }
 

@@ -156,12 +156,12 @@ bool inputClosed() {
 }
 
 ino_t fileNumber(int fd) {
-  struct stat st{};
+  struct stat st {};
   return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
 }
 
 ino_t namedNumber(const std::filesystem::path& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -498,7 +498,7 @@ int purgeHeld() {
 // fails once standard input closes, as a failing disk fails it.
 void folderFlushFails() {
   calls().syncFile = [own = calls().syncFile](int fd) {
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return own(fd);
     std::printf("flushing\n");
     std::fflush(stdout);

@@ -15,17 +15,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <random>
 #include <set>
 #include <sstream>
-#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -389,11 +389,18 @@ TEST_F(DatabaseLock, AGameSaidStoredWhileAReplacementsFlushFailsStaysStored) {
     std::vector<Row> rows;
   };
   const Case cases[] = {
-      {"purge", {"first", "second"}, {"list", "delete", "0", "folder-flush-fails", "purge"},
-       {"listed 2", "delete done", "flushing"}, {"purge failed", "exit 0"},
+      {"purge",
+       {"first", "second"},
+       {"list", "delete", "0", "folder-flush-fails", "purge"},
+       {"listed 2", "delete done", "flushing"},
+       {"purge failed", "exit 0"},
        {{"first", true}, {"second", false}, {"beside", false}}},
-      {"first store", {}, {"folder-flush-fails", "store", "first"}, {"flushing"},
-       {"store " + std::to_string(kStoreCannotCreate), "exit 0"}, {{"beside", false}}},
+      {"first store",
+       {},
+       {"folder-flush-fails", "store", "first"},
+       {"flushing"},
+       {"store " + std::to_string(kStoreCannotCreate), "exit 0"},
+       {{"beside", false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -478,8 +485,7 @@ TEST_F(DatabaseLock, AWaiterStoppedOutOfSightKeepsNobodyOut) {
   EXPECT_EQ(holder.end(), Lines{"exit 0"});
 
   Peer elsewhere("/usr/bin/unshare", {"--user", "--map-root-user", "--pid", "--fork", "--mount-proc",
-                                      DATABASE_PEER_PATH,
-                                      "--bound", "-1", name(), "store", "elsewhere"});
+                                      DATABASE_PEER_PATH, "--bound", "-1", name(), "store", "elsewhere"});
   // Should it wait for the stopped one, that goes on after a while, so
   // that the test ends.
   std::thread goesOn([&stopped, pid = elsewhere.pid()] {
@@ -664,7 +670,8 @@ TEST_F(DatabaseLock, ProgramsKilledAndStoppedAtRandomLoseNothing) {
       EXPECT_EQ(code, std::to_string(kStoreCannotAppend)) << s.tag << ": " << s.line;
       // Refused for a file the name no longer held: the database was free
       // for all the waiter knew.
-      EXPECT_TRUE(tried == namedBefore || tried == namedAfter) << s.tag << " waited on another file: " << s.line;
+      EXPECT_TRUE(tried == namedBefore || tried == namedAfter)
+          << s.tag << " waited on another file: " << s.line;
       bool byStopped = false;
       std::istringstream each(pids);
       for (std::string pid; std::getline(each, pid, ',');) {

@@ -825,7 +825,8 @@ TEST_F(TwoPrograms, AWaiterThatStopsKeepsNoOtherProgramOut) {
   zm::platform::test::boundLockWaits(std::chrono::milliseconds(300));
   const int refused = storeGame("refused");
   EXPECT_EQ(databaseStoreFailureText(refused, databaseInUse()),
-            "The game cannot be stored in " + path().string() + ": another program kept the file locked for 0.3 seconds");
+            "The game cannot be stored in " + path().string() +
+                ": another program kept the file locked for 0.3 seconds");
   holder.closeInput();
   EXPECT_EQ(holder.wait(), 0);
   // No bound: a store that waited for program 3 would wait for ever. Should

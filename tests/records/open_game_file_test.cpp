@@ -192,11 +192,11 @@ TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
   };
   const InFolder inFolder(folder_);
   const Case cases[] = {
-      {"plain/game", OpenGameNotRead},                  // no extension at all
+      {"plain/game", OpenGameNotRead},  // no extension at all
       {"game", OpenGameNotRead},
-      {".pgn", OpenGameNotRead},                        // a dot in first place is no extension
+      {".pgn", OpenGameNotRead},                           // a dot in first place is no extension
       {file("my.games/game").string(), OpenGameNoReader},  // the folder's dot counts
-      {file("Default.zvd").string(), OpenGameNoReader},  // the database opens its own files
+      {file("Default.zvd").string(), OpenGameNoReader},    // the database opens its own files
       {file("game.").string(), OpenGameNoReader},
       {file("game.pgnx").string(), OpenGameNoReader},
   };

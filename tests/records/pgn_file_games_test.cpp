@@ -73,16 +73,19 @@ TEST_F(PgnFileGames, EachGameOfAFileOpens) {
        "[Event \"3\"]\n[Red \"C\"]\n\n1. C2.5 C8.5 1/2-1/2\n",
        {{"A", a}, {"B", b}, {"C", c3}}},
       {"CR LF, no blank lines",
-       "[Red \"A\"]\r\n1. C2.5 H8+7\r\n2. H2+3 *\r\n[Red \"B\"]\r\n1. C8.5 H2+3\r\n[Red \"C\"]\r\n1. C2.5 C8.5\r\n",
+       "[Red \"A\"]\r\n1. C2.5 H8+7\r\n2. H2+3 *\r\n[Red \"B\"]\r\n1. C8.5 H2+3\r\n[Red \"C\"]\r\n1. C2.5 "
+       "C8.5\r\n",
        {{"A", a}, {"B", b}, {"C", c3}}},
       {"no result between",
-       "[Red \"A\"]\n1. C2.5 H8+7 2. H2+3\n[Red \"B\"]\n1. C8.5 H2+3\n", {{"A", a}, {"B", b}}},
+       "[Red \"A\"]\n1. C2.5 H8+7 2. H2+3\n[Red \"B\"]\n1. C8.5 H2+3\n",
+       {{"A", a}, {"B", b}}},
       {"algebraic",
        "[Red \"A\"]\n[Variant \"Xiangqi\"]\n1. Ce2 Hg7 2. Hg2 1-0\n\n"
        "[Red \"B\"]\n[Variant \"Xiangqi\"]\n1. Cbe2 Hc7 0-1\n",
        {{"A", {"b2e2", "h9g7", "h0g2"}}, {"B", b}}},
       {"a remark over lines",
-       "[Red \"A\"]\n1. C2.5 {a note\n[not a tag]\nstill the note} H8+7 2. H2+3 1-0\n[Red \"B\"]\n1. C8.5 H2+3\n",
+       "[Red \"A\"]\n1. C2.5 {a note\n[not a tag]\nstill the note} H8+7 2. H2+3 1-0\n[Red \"B\"]\n1. C8.5 "
+       "H2+3\n",
        {{"A", a}, {"B", b}}},
       {"one game", "[Red \"A\"]\n1. C2.5 H8+7 2. H2+3\n", {{"A", a}}},
       {"UTF-8 names",

@@ -137,7 +137,9 @@ const std::vector<KindDef>& kindDefs() {
       {{"nested remark", false}, Place::AfterToken, "WP", text(" {a {b} c} ")},
       {{"remark over two lines", false}, Place::AfterToken, "WP", text(" {a note\nover two lines} ")},
       {{"rest-of-line comment", false}, Place::AfterMove, "P", text(" ; a comment\n")},
-      {{"variation", false}, Place::AfterMove, "P",
+      {{"variation", false},
+       Place::AfterMove,
+       "P",
        [](const RemarkedFile& f, int ply, std::mt19937&) {
          const int n = f.numbers[static_cast<std::size_t>(ply)].number;
          const std::string a = f.format == RemarkFormat::PgnAlgebraic ? "Hg2" : "H2+3";
@@ -145,21 +147,31 @@ const std::vector<KindDef>& kindDefs() {
          return " (" + std::to_string(n) + ". " + a + " " + b + " (" + std::to_string(n + 1) + ". " + b + ") " +
                 std::to_string(n + 1) + "... " + a + ") ";
        }},
-      {{"numeric annotation", false}, Place::AfterMove, "P",
-       [](const RemarkedFile&, int, std::mt19937& rng) { return " $" + std::to_string(1 + below(rng, 139)) + " "; }},
-      {{"mark on a move", false}, Place::IntoMove, "WP",
+      {{"numeric annotation", false},
+       Place::AfterMove,
+       "P",
+       [](const RemarkedFile&, int, std::mt19937& rng) {
+         return " $" + std::to_string(1 + below(rng, 139)) + " ";
+       }},
+      {{"mark on a move", false},
+       Place::IntoMove,
+       "WP",
        [](const RemarkedFile&, int, std::mt19937& rng) {
          const char* marks[] = {"!?", "?!", "!!", "!", "?", "??"};
          return std::string(marks[below(rng, 6)]);
        }},
       {{"mark alone", false}, Place::AfterMove, "P", text(" !? ")},
-      {{"ellipsis after a remark", false}, Place::BeforeSecond, "WP",
+      {{"ellipsis after a remark", false},
+       Place::BeforeSecond,
+       "WP",
        [](const RemarkedFile& f, int ply, std::mt19937& rng) {
          const FileMoveNumber next = f.numbers[static_cast<std::size_t>(ply) + 1];
          return " {a note} " + numberText(next, chance(rng, 50)) + " ";
        }},
       {{"comment", false}, Place::AfterToken, "W", text(" /*a note*/ ")},
-      {{"comment over lines closed mid-line", false}, Place::AfterToken, "W",
+      {{"comment over lines closed mid-line", false},
+       Place::AfterToken,
+       "W",
        text("\n/*a note\nover two lines*/ ")},
       {{"blank lines", false}, Place::LineStart, "WPX", text("\n\n")},
       {{"tabs", false}, Place::AfterToken, "WP", text(" \t ")},
@@ -169,13 +181,17 @@ const std::vector<KindDef>& kindDefs() {
       {{"byte order mark", false}, Place::WholeFile, "WPX", {}},
       {{"game on one line", false}, Place::WholeFile, "P", {}},
       {{"moves on the last tag line", false}, Place::WholeFile, "P", {}},
-      {{"remark with numbers", false}, Place::AfterToken, "WP",
+      {{"remark with numbers", false},
+       Place::AfterToken,
+       "WP",
        [](const RemarkedFile&, int, std::mt19937& rng) {
          const char* texts[] = {" {eval 3.5} ", " {played 2026.12.17} ", " {thought 12.5s} ",
                                 " {+0.20/18 12.5s} "};
          return std::string(texts[below(rng, 4)]);
        }},
-      {{"remark with move texts", false}, Place::AfterToken, "WP",
+      {{"remark with move texts", false},
+       Place::AfterToken,
+       "WP",
        [](const RemarkedFile& f, int ply, std::mt19937& rng) {
          const int n = f.numbers[static_cast<std::size_t>(ply)].number;
          const std::string later = std::to_string(n + 1 + static_cast<int>(below(rng, 9)));
@@ -184,7 +200,9 @@ const std::vector<KindDef>& kindDefs() {
          return texts[below(rng, 4)];
        }},
       {{"remark with clock text", false}, Place::AfterMove, "WP", text(" {[%clk 0:04:51]} ")},
-      {{"comment with move texts", false}, Place::AfterToken, "W",
+      {{"comment with move texts", false},
+       Place::AfterToken,
+       "W",
        [](const RemarkedFile& f, int ply, std::mt19937&) {
          const int later = f.numbers[static_cast<std::size_t>(ply)].number + 3;
          return " /*" + std::to_string(later) + ". Hg2 is better*/ ";
@@ -192,44 +210,64 @@ const std::vector<KindDef>& kindDefs() {
       {{"escape line", false}, Place::LineStart, "P", text("% a program's own line\n")},
       {{"bracketed line", false}, Place::LineStart, "P", text("[Diagram]\n")},
       {{"web page blank glued to a move", false}, Place::IntoMove, "W", text("&nbsp;")},
-      {{"remark in a Western code page", false}, Place::AfterToken, "WP",
+      {{"remark in a Western code page", false},
+       Place::AfterToken,
+       "WP",
        [](const RemarkedFile&, int, std::mt19937&) { return " {" + cp1252("très bien joué") + "} "; }},
       {{"score line", false}, Place::LineStart, "X", text("[Score \"+0.35\"] ")},
       {{"stray \"}\"", true}, Place::AfterToken, "WP", text(" } ")},
       {{"stray \")\"", true}, Place::AfterToken, "P", text(" ) ")},
       {{"bytes FF FE", true}, Place::AfterToken, "WPX", text(" \xFF\xFE ")},
-      {{"NUL byte", true}, Place::AfterToken, "WPX",
+      {{"NUL byte", true},
+       Place::AfterToken,
+       "WPX",
        [](const RemarkedFile&, int, std::mt19937&) { return std::string(" \0 ", 3); }},
       {{"remark never closed", true}, Place::AfterToken, "WP", text(" {never closed ")},
       {{"comment never closed", true}, Place::AfterToken, "W", text(" /*never closed ")},
       {{"variation never closed", true}, Place::AfterMove, "P", text(" (2. H2+1 ")},
       {{"word that is no move", true}, Place::AfterToken, "WPX", text(" xyzzy ")},
       {{"score bracket never closed", true}, Place::LineStart, "X", text("[Score \"+0.35\" ")},
-      {{"refused move", true}, Place::ReplaceMove, "WPX",
+      {{"refused move", true},
+       Place::ReplaceMove,
+       "WPX",
        [](const RemarkedFile& f, int, std::mt19937&) {
          switch (f.format) {
-           case RemarkFormat::PgnAlgebraic: return fixed("Ka5");
-           case RemarkFormat::Chinese: return fixed("\xCA\xCB\xCE\xE5\xC6\xBD\xCE\xE5");  // 仕五平五
-           case RemarkFormat::Xqn: return fixed("e5-e5");
-           default: return fixed("A5.5");
+           case RemarkFormat::PgnAlgebraic:
+             return fixed("Ka5");
+           case RemarkFormat::Chinese:
+             return fixed("\xCA\xCB\xCE\xE5\xC6\xBD\xCE\xE5");  // 仕五平五
+           case RemarkFormat::Xqn:
+             return fixed("e5-e5");
+           default:
+             return fixed("A5.5");
          }
        }},
       {{"cut short", true}, Place::WholeFile, "W", {}},
-      {{"move no reader takes", true}, Place::ReplaceMove, "WP",
+      {{"move no reader takes", true},
+       Place::ReplaceMove,
+       "WP",
        [](const RemarkedFile& f, int, std::mt19937&) {
          switch (f.format) {
-           case RemarkFormat::PgnAlgebraic: return fixed("Ch2-e2");
-           case RemarkFormat::Chinese: return gbk("兵七進一");
-           default: return fixed("P7,1");
+           case RemarkFormat::PgnAlgebraic:
+             return fixed("Ch2-e2");
+           case RemarkFormat::Chinese:
+             return gbk("兵七進一");
+           default:
+             return fixed("P7,1");
          }
        }},
-      {{"past the reader's size", true}, Place::LineStart, "WPX",
+      {{"past the reader's size", true},
+       Place::LineStart,
+       "WPX",
        [](const RemarkedFile& f, int, std::mt19937&) {
          switch (f.format) {
-           case RemarkFormat::Xqn: return std::string(1 << 20, ' ') + '\n';
+           case RemarkFormat::Xqn:
+             return std::string(1 << 20, ' ') + '\n';
            case RemarkFormat::PgnWxf:
-           case RemarkFormat::PgnAlgebraic: return "{" + std::string(40000, 'x') + "}\n";
-           default: return "/*" + std::string(40000, 'x') + "*/\n";
+           case RemarkFormat::PgnAlgebraic:
+             return "{" + std::string(40000, 'x') + "}\n";
+           default:
+             return "/*" + std::string(40000, 'x') + "*/\n";
          }
        }},
   };
@@ -485,8 +523,10 @@ RemarkedFile makeRemarkedFile(const SourceGame& game, RemarkFormat format, std::
       if (d.kind.name == "byte order mark" && format == RemarkFormat::Chinese) continue;
       const auto isLineEnds = [](std::string_view w) { return w.ends_with("line ends"); };
       if (isLineEnds(d.kind.name) && std::any_of(whole.begin(), whole.end(), isLineEnds)) continue;
-      if (d.kind.damage) cut = true;
-      else whole.insert(d.kind.name);
+      if (d.kind.damage)
+        cut = true;
+      else
+        whole.insert(d.kind.name);
     } else {
       std::vector<std::size_t> anchors;
       for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -522,13 +562,16 @@ RemarkedFile makeRemarkedFile(const SourceGame& game, RemarkFormat format, std::
     file.bytes.replace(movesStart - 2, 2, " ");
   }
   for (const auto& [name, end] : {std::pair<std::string_view, const char*>{"CR LF line ends", "\r\n"},
-                                  {"CR line ends", "\r"}, {"CR CR LF line ends", "\r\r\n"}}) {
+                                  {"CR line ends", "\r"},
+                                  {"CR CR LF line ends", "\r\r\n"}}) {
     if (!whole.contains(name)) continue;
     std::string out;
     out.reserve(file.bytes.size() * 2);
     for (char c : file.bytes) {
-      if (c == '\n') out += end;
-      else out += c;
+      if (c == '\n')
+        out += end;
+      else
+        out += c;
     }
     file.bytes = std::move(out);
   }

@@ -138,47 +138,70 @@ TEST_F(TextReadingOrder, TheLogNamesTheMoveAsTheFileNumbersIt) {
 // What a remark or comment holds is the writer's text: numbers, move texts
 // and clock readings in it never change the game's moves.
 TEST_F(TextReadingOrder, WhatARemarkHoldsNeverChangesTheMoves) {
-  readEach(folder_, {
-      {"engine output.wxf",
-       wxf("1. C2.5 {+0.20/18 12.5s} h8+7 2. H8+7 {threat 14. Hg5} h2+3\n"
-           "3. H2+3 {7...} r9.8 {3. Hg2 is the plan}\n"),
-       kSix, {}},
-      {"numbers.wxf", wxf("1. C2.5 {eval 3.5} h8+7 {played 2026.12.17} 2. H8+7 {thought 12.5s} h2+3\n"
-                          "3. H2+3 {see 2. H2+3} r9.8\n"),
-       kSix, {}},
-      {"comments.wxf", wxf("1. C2.5\n/*see 2. H2+3*/\nh8+7 2. H8+7 /*12... r9.8*/ h2+3\n3. H2+3 r9.8\n"),
-       kSix, {}},
-      {"clock.pgn", algebraic("1. Che2 {[%clk 0:04:51]} Hg7 {[%clk 0:04:40]} 2. Hc2 ; 12. Hg2 is better\n"
-                              "Hc7 {3. Hg2 is the plan} 3. Hg2 {eval 3.5} Rh9 *\n"),
-       kSix, {}},
-      {"clock wxf moves.pgn", pgn("1. C2.5 {+0.20/18 12.5s} h8+7 {7...} 2. H8+7 h2+3 3. H2+3 r9.8 *\n"),
-       kSix, {}},
-  });
+  readEach(folder_,
+           {
+               {"engine output.wxf",
+                wxf("1. C2.5 {+0.20/18 12.5s} h8+7 2. H8+7 {threat 14. Hg5} h2+3\n"
+                    "3. H2+3 {7...} r9.8 {3. Hg2 is the plan}\n"),
+                kSix,
+                {}},
+               {"numbers.wxf",
+                wxf("1. C2.5 {eval 3.5} h8+7 {played 2026.12.17} 2. H8+7 {thought 12.5s} h2+3\n"
+                    "3. H2+3 {see 2. H2+3} r9.8\n"),
+                kSix,
+                {}},
+               {"comments.wxf",
+                wxf("1. C2.5\n/*see 2. H2+3*/\nh8+7 2. H8+7 /*12... r9.8*/ h2+3\n3. H2+3 r9.8\n"),
+                kSix,
+                {}},
+               {"clock.pgn",
+                algebraic("1. Che2 {[%clk 0:04:51]} Hg7 {[%clk 0:04:40]} 2. Hc2 ; 12. Hg2 is better\n"
+                          "Hc7 {3. Hg2 is the plan} 3. Hg2 {eval 3.5} Rh9 *\n"),
+                kSix,
+                {}},
+               {"clock wxf moves.pgn",
+                pgn("1. C2.5 {+0.20/18 12.5s} h8+7 {7...} 2. H8+7 h2+3 3. H2+3 r9.8 *\n"),
+                kSix,
+                {}},
+           });
 }
 
 // A word with the shape of a move that no reader takes is a ply of the file
 // all the same: the moves after it are never played for the other side.
 TEST_F(TextReadingOrder, AMoveNoReaderTakesIsALostPly) {
-  readEach(folder_, {
-      {"comma.wxf", wxf("1. C2.5 h8+7 2. H8+7 h2+3\n3. P7,1 c8.6\n"), first(kSix, 4),
-       {"Text game: red's move 3 \"P7,1\" is refused; reading stopped"}},
-      {"comma found again.wxf", wxf("1. C2.5 h8+7 2. H8+7 h2+3\n3. P7,1 c8.6\n4. H2+3 r9.8\n"),
-       first(kSix, 4),
-       {"Text game: red's move 3 \"P7,1\" is refused; reading stopped"}},
-      {"chinese comma.ccf", wxf(test::gbk("1、炮二平五 马８进７\n")), {},
-       {"Text game: red's move 1 \"" + test::gbk("1、炮二平五").substr(0, 16) +
-        "\" is refused; reading stopped"}},
-      {"traditional.ccf", wxf(test::gbk("1. 炮二平五 马８进７\n2. 兵七進一 马２进３\n")),
-       first(kSix, 2),
-       {"Text game: red's move 2 \"" + test::gbk("兵七進一") + "\" is refused; reading stopped"}},
-      {"long algebraic.wxf", wxf("1. Ch2-e2 Ch5\n"), {},
-       {"Text game: red's move 1 \"Ch2-e2\" is refused; reading stopped"}},
-      {"long algebraic.pgn", algebraic("1. Ch2-e2 Hg7 2. Hc2\n"), {},
-       {"PGN game: red's move 1 \"Ch2-e2\" is refused; reading stopped"}},
-      // Punctuation alone costs nothing.
-      {"slash.wxf", wxf("1. C2.5 h8+7 2. H8+7 / h2+3\n3. H2+3 r9.8\n"), kSix,
-       {"Text game: \"/\" at move 2 is no move; passed over"}},
-  });
+  readEach(folder_,
+           {
+               {"comma.wxf",
+                wxf("1. C2.5 h8+7 2. H8+7 h2+3\n3. P7,1 c8.6\n"),
+                first(kSix, 4),
+                {"Text game: red's move 3 \"P7,1\" is refused; reading stopped"}},
+               {"comma found again.wxf",
+                wxf("1. C2.5 h8+7 2. H8+7 h2+3\n3. P7,1 c8.6\n4. H2+3 r9.8\n"),
+                first(kSix, 4),
+                {"Text game: red's move 3 \"P7,1\" is refused; reading stopped"}},
+               {"chinese comma.ccf",
+                wxf(test::gbk("1、炮二平五 马８进７\n")),
+                {},
+                {"Text game: red's move 1 \"" + test::gbk("1、炮二平五").substr(0, 16) +
+                 "\" is refused; reading stopped"}},
+               {"traditional.ccf",
+                wxf(test::gbk("1. 炮二平五 马８进７\n2. 兵七進一 马２进３\n")),
+                first(kSix, 2),
+                {"Text game: red's move 2 \"" + test::gbk("兵七進一") + "\" is refused; reading stopped"}},
+               {"long algebraic.wxf",
+                wxf("1. Ch2-e2 Ch5\n"),
+                {},
+                {"Text game: red's move 1 \"Ch2-e2\" is refused; reading stopped"}},
+               {"long algebraic.pgn",
+                algebraic("1. Ch2-e2 Hg7 2. Hc2\n"),
+                {},
+                {"PGN game: red's move 1 \"Ch2-e2\" is refused; reading stopped"}},
+               // Punctuation alone costs nothing.
+               {"slash.wxf",
+                wxf("1. C2.5 h8+7 2. H8+7 / h2+3\n3. H2+3 r9.8\n"),
+                kSix,
+                {"Text game: \"/\" at move 2 is no move; passed over"}},
+           });
 }
 
 std::string withLineEnds(std::string text, const std::string& end) {
@@ -216,17 +239,25 @@ TEST_F(TextReadingOrder, FilesAsOtherProgramsWriteThemReadWhole) {
       {"cr cr lf.pgn", withLineEnds(redPgn + sixPgn, "\r\r\n"), "Ann", {}},
       {"cr cr lf.xqn", withLineEnds(xqn(sixXqn), "\r\r\n"), "Ann", {}},
       {"cr cr lf.wxf", withLineEnds(wxf(sixWxf), "\r\r\n"), "Ann", {}},
-      {"title.xqn", xqn("Club final\n\n" + sixXqn), "Ann",
+      {"title.xqn",
+       xqn("Club final\n\n" + sixXqn),
+       "Ann",
        {"XQN game: \"Club final\" at move 1 is no move; passed over"}},
       {"one line.pgn", "[Event \"Club\"] [Red \"Ann\"] [Variant \"xiangqi\"] " + sixPgn, "Ann", {}},
       {"tag line moves.pgn", "[Event \"Club\"]\n[Red \"Ann\"] " + sixWxf, "Ann", {}},
-      {"escape.pgn", "% written by a program\n" + redPgn + "1. Che2 Hg7\n% 2. Hg2\n2. Hc2 Hc7 3. Hg2 Rh9 *\n",
-       "Ann", {}},
+      {"escape.pgn",
+       "% written by a program\n" + redPgn + "1. Che2 Hg7\n% 2. Hg2\n2. Hc2 Hc7 3. Hg2 Rh9 *\n",
+       "Ann",
+       {}},
       {"diagram.pgn", redPgn + "1. Che2 Hg7 2. Hc2 Hc7\n[Diagram]\n3. Hg2 Rh9 *\n", "Ann", {}},
       {"nbsp.wxf", wxf("1. C2.5&nbsp; h8+7 2. H8+7&nbsp; h2+3\n3. H2+3&nbsp; r9.8\n"), "Ann", {}},
-      {"cp1252.pgn", redPgn + test::cp1252("1. Che2 {très bien joué} Hg7 2. Hc2 Hc7 3. Hg2 Rh9 *\n"), "Ann",
+      {"cp1252.pgn",
+       redPgn + test::cp1252("1. Che2 {très bien joué} Hg7 2. Hc2 Hc7 3. Hg2 Rh9 *\n"),
+       "Ann",
        {}},
-      {"cp1252.wxf", wxf(test::cp1252("1. C2.5 {très bien joué} h8+7 2. H8+7 h2+3\n3. H2+3 r9.8\n")), "Ann",
+      {"cp1252.wxf",
+       wxf(test::cp1252("1. C2.5 {très bien joué} h8+7 2. H8+7 h2+3\n3. H2+3 r9.8\n")),
+       "Ann",
        {}},
       {"utf-8 name.pgn", "[Red \"Jürgen\"]\n[Variant \"xiangqi\"]\n\n" + sixPgn, test::gbk("Jürgen"), {}},
       {"utf-8 name.xqn", "[Red \"Jürgen\"]\n\n" + sixXqn, test::gbk("Jürgen"), {}},
@@ -248,50 +279,65 @@ TEST_F(TextReadingOrder, FilesAsOtherProgramsWriteThemReadWhole) {
 // refused, not read one square off.
 TEST_F(TextReadingOrder, EveryCutIsSaidAndABadPositionRefused) {
   const std::string remark = "{" + std::string(40000, 'x') + "}";
-  readEach(folder_, {
-      {"long movetext.pgn", algebraic("1. Che2 Hg7\n2. Hc2 " + remark + " Hc7 3. Hg2 Rh9 *\n"),
-       first(kSix, 3),
-       {"PGN game: the remark \"{\" at move 2 is never closed; it ends with its line",
-        "PGN game: cut after move 2, at the 39999 bytes of its moves that are read"}},
-      {"from five.pgn",
-       algebraic("5. Che2 Hg7\n6. Hc2 " + remark + " Hc7 7. Hg2 Rh9 *\n",
-                 "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w - - 0 5"),
-       first(kSix, 3),
-       {"PGN game: the remark \"{\" at move 6 is never closed; it ends with its line",
-        "PGN game: cut after move 6, at the 39999 bytes of its moves that are read"}},
-      {"long.xqn", xqn("1. h2-e2 h9-g7\n" + std::string(1 << 20, '\n') + "2. b0-c2 b9-c7\n"), first(kSix, 2),
-       {"XQN game: cut after move 1, at the 1048576 bytes of the file that are read"}},
-      {"rank of eight.pgn",
-       pgn("1. C2.5 h8+7 *\n", "rheakaehr/9/1c5c/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"), {},
-       {"Bad board setup\r\n", "PGN game: the position of the FEN tag cannot be played on",
-        "***** Invalid Board !\r\n"}},
-      {"rank of ten.wxf",
-       wxf("1. C2.5 h8+7\n", "rheakaehr/9/1c5c2/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"), {},
-       {"Bad board setup\r\n", "Text game: the position of the FEN line cannot be played on",
-        "***** Invalid Board !\r\n"}},
-  });
+  readEach(folder_,
+           {
+               {"long movetext.pgn",
+                algebraic("1. Che2 Hg7\n2. Hc2 " + remark + " Hc7 3. Hg2 Rh9 *\n"),
+                first(kSix, 3),
+                {"PGN game: the remark \"{\" at move 2 is never closed; it ends with its line",
+                 "PGN game: cut after move 2, at the 39999 bytes of its moves that are read"}},
+               {"from five.pgn",
+                algebraic("5. Che2 Hg7\n6. Hc2 " + remark + " Hc7 7. Hg2 Rh9 *\n",
+                          "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w - - 0 5"),
+                first(kSix, 3),
+                {"PGN game: the remark \"{\" at move 6 is never closed; it ends with its line",
+                 "PGN game: cut after move 6, at the 39999 bytes of its moves that are read"}},
+               {"long.xqn",
+                xqn("1. h2-e2 h9-g7\n" + std::string(1 << 20, '\n') + "2. b0-c2 b9-c7\n"),
+                first(kSix, 2),
+                {"XQN game: cut after move 1, at the 1048576 bytes of the file that are read"}},
+               {"rank of eight.pgn",
+                pgn("1. C2.5 h8+7 *\n", "rheakaehr/9/1c5c/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"),
+                {},
+                {"Bad board setup\r\n", "PGN game: the position of the FEN tag cannot be played on",
+                 "***** Invalid Board !\r\n"}},
+               {"rank of ten.wxf",
+                wxf("1. C2.5 h8+7\n", "rheakaehr/9/1c5c2/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w"),
+                {},
+                {"Bad board setup\r\n", "Text game: the position of the FEN line cannot be played on",
+                 "***** Invalid Board !\r\n"}},
+           });
 }
 
 // What a reader passes over or stops at is said in the log where the file
 // has it, each word counted; a number or capture sign is read as the format
 // writes it.
 TEST_F(TextReadingOrder, WhatIsPassedOverIsSaidWhereTheFileHasIt) {
-  readEach(folder_, {
-      // A comment opened and never closed before a later comment's opening:
-      // the later "*/" is not its own, and the move it hides stops the read.
-      {"comment left open.wxf", wxf("1. C2.5 h8+7\n2. H8+7 /*open h2+3\n3. H2+3 /*later*/ r9.8\n"),
-       first(kSix, 3),
-       {"Text game: the comment \"/*\" at move 2 is never closed; reading stopped"}},
-      {"words passed over.wxf", wxf("1. C2.5 h8+7 2. H8+7 xyz abc def h2+3\n3. H2+3 r9.8\n"), kSix,
-       {"Text game: \"xyz\" at move 2 is no move, nor are 2 more words; passed over"}},
-      {"remark after a number.wxf", wxf("1. C2.5 h8+7 2. {never closed\nH8+7 h2+3\n3. H2+3 r9.8\n"), kSix,
-       {"Text game: the remark \"{\" at move 2 is never closed; it ends with its line"}},
-      {"year line.xqn", xqn("2026\n1. h2-e2 h9-g7\n2. b0-c2 b9-c7\n3. h0-g2 i9-h9\n"), kSix,
-       {"XQN game: \"2026\" at move 1 is no move; passed over"}},
-      // Two red horses reach d3: the file names the c-file's, with the
-      // capture's "x" after the hint.
-      {"hinted capture.pgn", algebraic("1. Hcxd3 *\n", "4k4/9/9/9/9/9/3r5/9/2H1H4/4K4 w"), {"c1d3"}, {}},
-  });
+  readEach(
+      folder_,
+      {
+          // A comment opened and never closed before a later comment's opening:
+          // the later "*/" is not its own, and the move it hides stops the read.
+          {"comment left open.wxf",
+           wxf("1. C2.5 h8+7\n2. H8+7 /*open h2+3\n3. H2+3 /*later*/ r9.8\n"),
+           first(kSix, 3),
+           {"Text game: the comment \"/*\" at move 2 is never closed; reading stopped"}},
+          {"words passed over.wxf",
+           wxf("1. C2.5 h8+7 2. H8+7 xyz abc def h2+3\n3. H2+3 r9.8\n"),
+           kSix,
+           {"Text game: \"xyz\" at move 2 is no move, nor are 2 more words; passed over"}},
+          {"remark after a number.wxf",
+           wxf("1. C2.5 h8+7 2. {never closed\nH8+7 h2+3\n3. H2+3 r9.8\n"),
+           kSix,
+           {"Text game: the remark \"{\" at move 2 is never closed; it ends with its line"}},
+          {"year line.xqn",
+           xqn("2026\n1. h2-e2 h9-g7\n2. b0-c2 b9-c7\n3. h0-g2 i9-h9\n"),
+           kSix,
+           {"XQN game: \"2026\" at move 1 is no move; passed over"}},
+          // Two red horses reach d3: the file names the c-file's, with the
+          // capture's "x" after the hint.
+          {"hinted capture.pgn", algebraic("1. Hcxd3 *\n", "4k4/9/9/9/9/9/3r5/9/2H1H4/4K4 w"), {"c1d3"}, {}},
+      });
 }
 
 }  // namespace

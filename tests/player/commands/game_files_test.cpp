@@ -213,7 +213,8 @@ TEST(GameFormats, TheOpenDialogListsNamesInAnyCase) {
   for (const GameFormat& f : gameFormats()) {
     const std::string lower = f.extension;
     std::string upper = lower, mixed = lower;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
     mixed[0] = upper[0];
     ASSERT_LT(entryOf(f), plain.size() / 2) << lower;
     for (const std::string& name : {"game." + lower, "GAME." + upper, "Game." + mixed}) {

@@ -59,12 +59,14 @@ class KeyboardHeldElsewhere {
 // would take it from under a test typing keys.
 TEST(PopupMenuCentredOnMouse, ReturnsWhenTheToolkitRefusesThePopup) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  test::runInChildUnderWindowManager("PopupMenuCentredOnMouseSession.ReturnsWhenTheToolkitRefusesThePopup", 60);
+  test::runInChildUnderWindowManager("PopupMenuCentredOnMouseSession.ReturnsWhenTheToolkitRefusesThePopup",
+                                     60);
 }
 
 TEST(PopupMenuCentredOnMouse, ARefusedPopupEndsOnTheTerminationTicks) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
-  test::runInChildUnderWindowManager("PopupMenuCentredOnMouseSession.ARefusedPopupEndsOnTheTerminationTicks", 60);
+  test::runInChildUnderWindowManager("PopupMenuCentredOnMouseSession.ARefusedPopupEndsOnTheTerminationTicks",
+                                     60);
 }
 
 TEST(PopupMenuCentredOnMouseSession, ReturnsWhenTheToolkitRefusesThePopup) {

@@ -13,11 +13,12 @@
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
-#include <wx/textctrl.h>
-#include <wx/testing.h>
 
+#include <gtk/gtk.h>
 #include "cc_engine/game/engine_commands.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
@@ -26,8 +27,8 @@
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/gzip_codec.h"
 #include "cc_engine/search/engine_state.h"
+#include "platform/settings/profile_store.h"
 #include "player/commands/command_table.h"
-#include <gtk/gtk.h>
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -36,7 +37,6 @@
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
 #include "player/program/program_host.h"
-#include "platform/settings/profile_store.h"
 #include "player/text/command_ids.h"
 #include "player/text/translated_text.h"
 #include "tests/player/config_home.h"

@@ -113,11 +113,14 @@ struct Session {
 
   // The item `place` of the Preferences menu, which opens on its first.
   void preferencesItem(const std::string& what, int place, const std::function<bool()>& changed) {
-    give(what, [place] {
-      std::vector<std::string> keys(static_cast<std::size_t>(place), "Down");
-      keys.push_back("Return");
-      test::chooseFromMenuBar("alt+p", keys);
-    }, changed);
+    give(
+        what,
+        [place] {
+          std::vector<std::string> keys(static_cast<std::size_t>(place), "Down");
+          keys.push_back("Return");
+          test::chooseFromMenuBar("alt+p", keys);
+        },
+        changed);
   }
 };
 

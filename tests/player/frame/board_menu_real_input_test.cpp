@@ -81,8 +81,12 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
   test::SessionOpening opening;
   // Long enough for both clicks while the computer thinks on its move, which
   // no book answers at once.
-  ASSERT_NO_FATAL_FAILURE(opening.open({{"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 8000},
-                                        {"Ponder", 1}, {"Book Mode 1", 0}, {"Book Mode 2", 0}}));
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Board size", 2},
+                                        {"TC", cc::TimePerMove},
+                                        {"thinkingTime", 8000},
+                                        {"Ponder", 1},
+                                        {"Book Mode 1", 0},
+                                        {"Book Mode 2", 0}}));
   // The engine answers the user's moves, as in the program.
   startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
@@ -109,8 +113,8 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
   cc::test::Steps steps(cc::test::Steps::Lines::Timed);
   steps.describeWith([&] {
     return "state " + std::to_string(searchState()) + ", ply " + std::to_string(cc::gameView().ply) + " of " +
-           std::to_string(cc::gameView().length) + ", popups " + std::to_string(popups.seen().size()) + ", boxes " +
-           std::to_string(boxes->size());
+           std::to_string(cc::gameView().length) + ", popups " + std::to_string(popups.seen().size()) +
+           ", boxes " + std::to_string(boxes->size());
   });
 
   // Where the user clicks, and what the popups and boxes held before it.
@@ -123,7 +127,8 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
   const auto click = std::make_shared<Click>();
   // The menu of the click, as it stood once it held the keyboard.
   const auto menuShown = [&popups, &popupStates, click](const std::string& name, int state) {
-    if (!test::xdotoolIdle() || popups.seen().size() <= click->popupsBefore || test::keyboardGrabbed()) return false;
+    if (!test::xdotoolIdle() || popups.seen().size() <= click->popupsBefore || test::keyboardGrabbed())
+      return false;
     // The toolkit may tell of one popup more than once; the last told is the
     // one answered, with its place.
     const test::SeenPopup& seen = popups.seen().back();
@@ -140,12 +145,12 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
     const wxRect r = seen.rect;
     EXPECT_FALSE(r.IsEmpty()) << name << ": the menu's place is not known";
     const wxPoint centre(r.x + r.width / 2, r.y + r.height / 2);
-    EXPECT_LE(std::abs(centre.x - click->at.x), 2) << name << ": menu at " << r.x << "," << r.y << " " << r.width
-                                                   << "x" << r.height << ", clicked at " << click->at.x << ","
-                                                   << click->at.y;
-    EXPECT_LE(std::abs(centre.y - click->at.y), 2) << name << ": menu at " << r.x << "," << r.y << " " << r.width
-                                                   << "x" << r.height << ", clicked at " << click->at.x << ","
-                                                   << click->at.y;
+    EXPECT_LE(std::abs(centre.x - click->at.x), 2)
+        << name << ": menu at " << r.x << "," << r.y << " " << r.width << "x" << r.height << ", clicked at "
+        << click->at.x << "," << click->at.y;
+    EXPECT_LE(std::abs(centre.y - click->at.y), 2)
+        << name << ": menu at " << r.x << "," << r.y << " " << r.width << "x" << r.height << ", clicked at "
+        << click->at.x << "," << click->at.y;
     return true;
   };
   const auto rightClick = [&, click](wxPoint at, bool ctrl) {
@@ -158,45 +163,56 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
   };
   // Each state: a right-click, then one with Ctrl, at two points of the board.
   const auto addClicks = [&](const std::string& state, int expected) {
-    steps.add(state + ": a right-click on the board", [&, expected] {
-      ASSERT_EQ(searchState(), expected);
-      rightClick(screenPoint("c7", 0, 0), false);
-    }, [menuShown, state, expected] { return menuShown(state + ", right-click", expected); });
-    steps.add(state + ": Ctrl and a right-click on the board", [&, expected] {
-      ASSERT_EQ(searchState(), expected);
-      rightClick(screenPoint("f3", canvas.geometry().cell / 3, -canvas.geometry().cell / 4), true);
-    }, [menuShown, boxes, click, state, expected] {
-      if (!menuShown(state + ", Ctrl and right-click", expected)) return false;
-      EXPECT_EQ(boxes->size(), click->boxesBefore + 1) << state << ": the FEN's box";
-      if (boxes->size() > click->boxesBefore) {
-        const SeenBox& box = (*boxes)[click->boxesBefore];
-        EXPECT_EQ(box.caption, "board") << state;
-        EXPECT_EQ(box.text, click->fen) << state;
-        EXPECT_EQ(box.state, expected) << state << ": the box opened in another state";
-      }
-      return true;
-    });
+    steps.add(
+        state + ": a right-click on the board",
+        [&, expected] {
+          ASSERT_EQ(searchState(), expected);
+          rightClick(screenPoint("c7", 0, 0), false);
+        },
+        [menuShown, state, expected] { return menuShown(state + ", right-click", expected); });
+    steps.add(
+        state + ": Ctrl and a right-click on the board",
+        [&, expected] {
+          ASSERT_EQ(searchState(), expected);
+          rightClick(screenPoint("f3", canvas.geometry().cell / 3, -canvas.geometry().cell / 4), true);
+        },
+        [menuShown, boxes, click, state, expected] {
+          if (!menuShown(state + ", Ctrl and right-click", expected)) return false;
+          EXPECT_EQ(boxes->size(), click->boxesBefore + 1) << state << ": the FEN's box";
+          if (boxes->size() > click->boxesBefore) {
+            const SeenBox& box = (*boxes)[click->boxesBefore];
+            EXPECT_EQ(box.caption, "board") << state;
+            EXPECT_EQ(box.text, click->fen) << state;
+            EXPECT_EQ(box.state, expected) << state << ": the box opened in another state";
+          }
+          return true;
+        });
   };
 
   // The frame active first: right after the start a loaded machine can still
   // be settling the window, and a click then may not reach the board.
-  steps.add("a click on the river", [&] {
-    clickAt(screenPoint("e5", 0, canvas.geometry().cell / 2));
-  }, [frame] { return test::xdotoolIdle() && frame->IsActive(); });
+  steps.add(
+      "a click on the river", [&] { clickAt(screenPoint("e5", 0, canvas.geometry().cell / 2)); },
+      [frame] { return test::xdotoolIdle() && frame->IsActive(); });
   addClicks("idle", cc::StateIdle);
-  steps.add("the user's move; the computer thinks on its answer", [&] {
-    const wxPoint from = screenPoint("h2", 0, 0), to = screenPoint("e2", 0, 0);
-    test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown", "1", "sleep",
-                   "0.2", "mousemove", std::to_string(to.x), std::to_string(to.y), "sleep", "0.2", "mouseup", "1"});
-  }, [] { return test::xdotoolIdle() && cc::searchView().state == cc::StateComputerMove; }, 60);
+  steps.add(
+      "the user's move; the computer thinks on its answer",
+      [&] {
+        const wxPoint from = screenPoint("h2", 0, 0), to = screenPoint("e2", 0, 0);
+        test::xdotool({"mousemove", "--sync", std::to_string(from.x), std::to_string(from.y), "mousedown",
+                       "1", "sleep", "0.2", "mousemove", std::to_string(to.x), std::to_string(to.y), "sleep",
+                       "0.2", "mouseup", "1"});
+      },
+      [] { return test::xdotoolIdle() && cc::searchView().state == cc::StateComputerMove; }, 60);
   addClicks("thinking", cc::StateComputerMove);
-  steps.add("the computer's answer; it ponders", {}, [] {
-    return cc::searchView().state == cc::StatePonder && cc::gameView().length >= 2;
-  }, 60);
+  steps.add(
+      "the computer's answer; it ponders", {},
+      [] { return cc::searchView().state == cc::StatePonder && cc::gameView().length >= 2; }, 60);
   addClicks("pondering", cc::StatePonder);
   // The test's own loop lies below the ponder search, which goes on until
   // the user moves: pondering ends here.
-  steps.add("pondering off", [] { setPondering(false); }, [] { return cc::searchView().state == cc::StateIdle; });
+  steps.add(
+      "pondering off", [] { setPondering(false); }, [] { return cc::searchView().state == cc::StateIdle; });
 
   steps.waitWhile([] { return !test::xdotoolIdle(); });
   steps.onFailure([] {

@@ -238,10 +238,15 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
       return false;
     });
   };
-  steps.add("the user's move", [&] {
-    const wxPoint from = boardPoint(canvas, "h2"), to = boardPoint(canvas, "e2");
-    test::dragInProgram(from, to);
-  }, [] { return test::xdotoolIdle() && cc::gameView().length == 1 && cc::gameClockView().runningSide == 1; });
+  steps.add(
+      "the user's move",
+      [&] {
+        const wxPoint from = boardPoint(canvas, "h2"), to = boardPoint(canvas, "e2");
+        test::dragInProgram(from, to);
+      },
+      [] {
+        return test::xdotoolIdle() && cc::gameView().length == 1 && cc::gameClockView().runningSide == 1;
+      });
   struct Case {
     const char* name;
     bool paused;

@@ -34,14 +34,14 @@
 #include "player/commands/game_file_dialogs.h"
 #include "player/commands/setup_actions.h"
 #include "player/database/database_browser.h"
-#include "player/program/program_host.h"
-#include "player/windows/clock_commands.h"
 #include "player/main_window.h"
+#include "player/program/program_host.h"
 #include "player/program/program_start.h"
 #include "player/screen/screen_area.h"
 #include "player/text/command_ids.h"
 #include "player/text/language_menus.h"
 #include "player/text/translated_text.h"
+#include "player/windows/clock_commands.h"
 #include "tests/player/config_home.h"
 #include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/managed_session.h"
@@ -122,8 +122,9 @@ class EveryWindowOnTheScreen : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryWindowOnTheScreen, WholeOnTheWorkAreaAndToolWindowsNeverOnOneSpotNorOnSetupsPalette) {
   const ScreenCase& c = kCases[GetParam()];
-  test::runSessionUnderWindowManager("EveryWindowOnTheScreenSession.OnItsOwnScreen", 180,
-                                     {c.width, c.height, {std::string(kCaseVariable) + "=" + std::to_string(GetParam())}});
+  test::runSessionUnderWindowManager(
+      "EveryWindowOnTheScreenSession.OnItsOwnScreen", 180,
+      {c.width, c.height, {std::string(kCaseVariable) + "=" + std::to_string(GetParam())}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowOnTheScreen, ::testing::Range(0, static_cast<int>(std::size(kCases))),

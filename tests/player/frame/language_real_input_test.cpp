@@ -28,11 +28,11 @@
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
+#include "player/commands/option_commands.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
 #include "player/frame/tool_windows.h"
 #include "player/frame/toolbars.h"
-#include "player/commands/option_commands.h"
 #include "player/main_window.h"
 #include "player/program/program_host.h"
 #include "player/text/command_ids.h"
@@ -141,8 +141,8 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of LanguageChange";
   test::ToolkitMessages messages;
   // Every tool window open, quick engine moves and pondering.
-  std::vector<test::StoredSetting> own = {{"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 500},
-                                          {"Ponder", 1}};
+  std::vector<test::StoredSetting> own = {
+      {"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 500}, {"Ponder", 1}};
   for (const ToolWindowRow& names : kToolWindowRows) own.emplace_back(names.optionsFlag, 1);
   test::SessionOpening opening;
   ASSERT_NO_FATAL_FAILURE(opening.open(own));
@@ -240,17 +240,22 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
     ASSERT_NE(statusComment(), nullptr);
     clickAt(test::screenPointOf(statusComment()));
   }, [statusComment] { return test::xdotoolIdle() && wxWindow::FindFocus() == statusComment(); });
-  steps.add("a two-line comment typed there", [statusComment] {
-    // Each part once the field holds the one before: typed at once, a loaded
-    // machine could take them out of order.
-    const auto holds = [statusComment](const char* text) {
-      return [statusComment, text] { return statusComment()->GetValue() == text; };
-    };
-    test::xdotoolWhen({{{"type", "--delay", "40", "first line"}, {}, ""},
-                       {{"key", "Return"}, holds("first line"), "the comment's first line"},
-                       {{"type", "--delay", "40", "second line"}, holds("first line\n"),
-                        "the comment's new line"}});
-  }, [statusComment] { return test::xdotoolIdle() && statusComment()->GetValue() == "first line\nsecond line"; });
+  steps.add(
+      "a two-line comment typed there",
+      [statusComment] {
+        // Each part once the field holds the one before: typed at once, a loaded
+        // machine could take them out of order.
+        const auto holds = [statusComment](const char* text) {
+          return [statusComment, text] { return statusComment()->GetValue() == text; };
+        };
+        test::xdotoolWhen(
+            {{{"type", "--delay", "40", "first line"}, {}, ""},
+             {{"key", "Return"}, holds("first line"), "the comment's first line"},
+             {{"type", "--delay", "40", "second line"}, holds("first line\n"), "the comment's new line"}});
+      },
+      [statusComment] {
+        return test::xdotoolIdle() && statusComment()->GetValue() == "first line\nsecond line";
+      });
   clickRiver("after the comment");
   fromMenuBar("Database, Browse database", kCommandBrowseDatabase, [frame] {
     const CDatabaseDialog* browser = frame->databaseBrowser().open();
@@ -265,13 +270,16 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
     return !awaitingWindowManager(browser) && !browser->GetScreenRect().Intersects(frame->GetScreenRect());
   });
   clickRiver("before the move");
-  steps.add("the user's move; the engine answers, then ponders", [&] {
-    const PixelPoint a = test::squareCentre(canvas.geometry(), "h2");
-    const PixelPoint b = test::squareCentre(canvas.geometry(), "e2");
-    const wxPoint from = test::screenPointOf(&canvas, wxPoint(a.x, a.y));
-    const wxPoint to = test::screenPointOf(&canvas, wxPoint(b.x, b.y));
-    test::dragInProgram(from, to);
-  }, [] { return test::xdotoolIdle() && pondering() && cc::gameView().length == 2; }, 60);
+  steps.add(
+      "the user's move; the engine answers, then ponders",
+      [&] {
+        const PixelPoint a = test::squareCentre(canvas.geometry(), "h2");
+        const PixelPoint b = test::squareCentre(canvas.geometry(), "e2");
+        const wxPoint from = test::screenPointOf(&canvas, wxPoint(a.x, a.y));
+        const wxPoint to = test::screenPointOf(&canvas, wxPoint(b.x, b.y));
+        test::dragInProgram(from, to);
+      },
+      [] { return test::xdotoolIdle() && pondering() && cc::gameView().length == 2; }, 60);
 
   steps.add("the languages button while the engine ponders: Spanish", [&] {
     clickToolbar(kCommandNextLanguage, false);

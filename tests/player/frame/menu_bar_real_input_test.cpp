@@ -77,9 +77,12 @@ TEST(MenuBarFromTheKeyboardSession, OnTheManagersDisplay) {
            (frame->IsActive() ? ", the frame active" : "");
   });
   BoardCanvas& canvas = *frame->boardCanvas();
-  steps.add("the frame made active with a click on the river", [&] {
-    test::clickAt(canvas.GetScreenPosition() + wxPoint(canvas.GetSize().x / 2, canvas.GetSize().y / 2));
-  }, frameActive);
+  steps.add(
+      "the frame made active with a click on the river",
+      [&] {
+        test::clickAt(canvas.GetScreenPosition() + wxPoint(canvas.GetSize().x / 2, canvas.GetSize().y / 2));
+      },
+      frameActive);
 
   const wxMenuBar* before = nullptr;
   bool changed = false;
@@ -88,21 +91,29 @@ TEST(MenuBarFromTheKeyboardSession, OnTheManagersDisplay) {
     const std::string letter = mnemonicOf(title);
     const std::string name = "menu \"" + frame->GetMenuBar()->GetMenuLabelText(index).utf8_string() + "\"";
     if (letter.empty()) continue;  // "?" is opened with the pointer only
-    steps.add("Alt+" + letter + " opens the " + name, [letter] { test::xdotool({"key", "alt+" + letter}); },
-              [&, index] {
-                return test::xdotoolIdle() && test::keyboardGrabbed() && menuOpen(*frame, index);
-              });
-    steps.add("the title and menus change while the " + name + " is open", [&] {
-      before = frame->GetMenuBar();
-      changed = false;
-      frame->setTitleAndMenuAfterCommand();
-      afterCurrentEvent(*frame, [&] { changed = true; });
-    }, [&] { return changed; });
-    steps.add("Escape closes the " + name + " and the bar follows", [&, name, index] {
-      EXPECT_TRUE(frame->GetMenuBar() == before && menuOpen(*frame, index) && test::keyboardGrabbed())
-          << "the " << name << " was taken from under the user's hand";
-      test::typeKeys({"Escape"});
-    }, [&] { return frameActive() && frame->GetMenuBar() != before; });
+    steps.add(
+        "Alt+" + letter + " opens the " + name,
+        [letter] {
+          test::xdotool({"key", "alt+" + letter});
+        },
+        [&, index] { return test::xdotoolIdle() && test::keyboardGrabbed() && menuOpen(*frame, index); });
+    steps.add(
+        "the title and menus change while the " + name + " is open",
+        [&] {
+          before = frame->GetMenuBar();
+          changed = false;
+          frame->setTitleAndMenuAfterCommand();
+          afterCurrentEvent(*frame, [&] { changed = true; });
+        },
+        [&] { return changed; });
+    steps.add(
+        "Escape closes the " + name + " and the bar follows",
+        [&, name, index] {
+          EXPECT_TRUE(frame->GetMenuBar() == before && menuOpen(*frame, index) && test::keyboardGrabbed())
+              << "the " << name << " was taken from under the user's hand";
+          test::typeKeys({"Escape"});
+        },
+        [&] { return frameActive() && frame->GetMenuBar() != before; });
   }
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 

@@ -222,12 +222,14 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
     });
     switch (c.ending) {
       case Ending::PonderOff:
-        steps.add(name, [&] {
-          // The item is chosen once the menu is open: a busy program opens it late.
-          std::vector<std::string> keys = thinkingMenuKeys(*frame, kCommandPonder);
-          test::chooseFromMenuBar(keys.front(), std::vector<std::string>(keys.begin() + 1, keys.end()));
-        },
-                  [] { return test::xdotoolIdle() && !test::keyboardGrabbed() && idle(); });
+        steps.add(
+            name,
+            [&] {
+              // The item is chosen once the menu is open: a busy program opens it late.
+              std::vector<std::string> keys = thinkingMenuKeys(*frame, kCommandPonder);
+              test::chooseFromMenuBar(keys.front(), std::vector<std::string>(keys.begin() + 1, keys.end()));
+            },
+            [] { return test::xdotoolIdle() && !test::keyboardGrabbed() && idle(); });
         break;
       case Ending::Save:
         steps.add(name, [&] {

@@ -117,9 +117,8 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
   };
 
   const Question questions[] = {
-      {"New game from the File menu", loadGame, gameLoaded,
-       [] { test::chooseFromMenuBar("alt+f", {"n"}); }, "Zorvan", "New Game ?",
-       [&] { return cc::gameView().length == plies; }},
+      {"New game from the File menu", loadGame, gameLoaded, [] { test::chooseFromMenuBar("alt+f", {"n"}); },
+       "Zorvan", "New Game ?", [&] { return cc::gameView().length == plies; }},
       {"New game from the toolbar", loadGame, gameLoaded,
        [&] {
          const std::optional<wxPoint> button = session::gameToolCentre(*frame, kCommandNewGame);
@@ -131,8 +130,8 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
        [] { test::chooseFromMenuBar("alt+f", {"s"}); }, "Zor Van", "older.txt",
        [&] { return test::fileBytes(older) == olderBytes; }},
       {"Reset database", openBrowser, browserShown,
-       [&] { clickAt(test::screenPointOf(browser()->gamesPage()->FindWindow(kGamesReset))); }, "Zorvan Database",
-       "Reset database", [&] { return test::fileBytes(database) == databaseBytes; }},
+       [&] { clickAt(test::screenPointOf(browser()->gamesPage()->FindWindow(kGamesReset))); },
+       "Zorvan Database", "Reset database", [&] { return test::fileBytes(database) == databaseBytes; }},
   };
 
   cc::test::Steps steps;

@@ -212,7 +212,8 @@ void dragInProgram(wxPoint a, wxPoint b) {
   const std::string bx = std::to_string(b.x), by = std::to_string(b.y);
   xdotoolWhen({
       {{"mousemove", "--sync", ax, ay, "mousedown", "1"}, {}, ""},
-      {{"mousemove", mx, my, "mousemove", bx, by}, pressSeenSinceLastInput,
+      {{"mousemove", mx, my, "mousemove", bx, by},
+       pressSeenSinceLastInput,
        "the press at the drag's start taken by the program"},
       // The release tells where the drag ends: the toolkit may hold back the
       // pointer's last moves (a hint it has yet to ask about) until it comes.
@@ -471,8 +472,8 @@ struct DialogAnswer::Hook : wxModalDialogHook {
       // then it has the keyboard a moment after it shows; an Escape that
       // went elsewhere is typed again below.
       const bool box = dynamic_cast<wxMessageDialogBase*>(&dialog_) != nullptr;
-      const bool ready = box ? boxFocused() || ticks_ >= 10
-                             : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
+      const bool ready =
+          box ? boxFocused() || ticks_ >= 10 : dialog_.IsShown() && (dialog_.IsActive() || ticks_ >= 30);
       if (typedAt_ == 0 && ready) {
         checking_ = true;
         if (hook_.whileShown) hook_.whileShown(dialog_);

@@ -14,8 +14,8 @@
 
 #include <wx/dialog.h>
 
-#include "cc_engine/game/game_view.h"
 #include <gtk/gtk.h>
+#include "cc_engine/game/game_view.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"
 #include "player/main_window.h"
@@ -51,7 +51,8 @@ void collectListed(GtkWidget* widget, void* data) {
     GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(widget));
     if (model == nullptr) return;
     GtkTreeIter row{};
-    for (gboolean ok = gtk_tree_model_get_iter_first(model, &row); ok; ok = gtk_tree_model_iter_next(model, &row)) {
+    for (gboolean ok = gtk_tree_model_get_iter_first(model, &row); ok;
+         ok = gtk_tree_model_iter_next(model, &row)) {
       for (int c = 0; c < gtk_tree_model_get_n_columns(model); ++c) {
         if (gtk_tree_model_get_column_type(model, c) != G_TYPE_STRING) continue;
         char* text = nullptr;
@@ -107,12 +108,19 @@ TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
     for (const std::string& name : *listed) seen += " " + name;
     return seen;
   });
-  steps.add("a click on the river", [&canvas] {
-    const PixelPoint p = test::squareCentre(canvas.geometry(), "e5");
-    clickAt(screenPointOf(&canvas, wxPoint(p.x, p.y + canvas.geometry().cell / 2)));
-  }, [frame] { return test::xdotoolIdle() && frame->IsActive(); });
-  steps.add("File, Load Game", [] { test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"}); },
-            [fileDialog] { return test::xdotoolIdle() && fileDialog() != nullptr; });
+  steps.add(
+      "a click on the river",
+      [&canvas] {
+        const PixelPoint p = test::squareCentre(canvas.geometry(), "e5");
+        clickAt(screenPointOf(&canvas, wxPoint(p.x, p.y + canvas.geometry().cell / 2)));
+      },
+      [frame] { return test::xdotoolIdle() && frame->IsActive(); });
+  steps.add(
+      "File, Load Game",
+      [] {
+        test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
+      },
+      [fileDialog] { return test::xdotoolIdle() && fileDialog() != nullptr; });
   test::addFileNameSteps(steps, "the folder", fileDialog, games.string() + "/", [fileDialog, listed] {
     if (fileDialog() == nullptr) return false;
     *listed = listedNames(*fileDialog());
@@ -122,9 +130,8 @@ TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
     EXPECT_FALSE(lists(*listed, "NOTES.DOC"));
     return true;
   });
-  test::addFileNameSteps(steps, "GAME.PGN", fileDialog, (games / "GAME.PGN").string(), [fileDialog] {
-    return fileDialog() == nullptr && cc::gameView().length == 3;
-  });
+  test::addFileNameSteps(steps, "GAME.PGN", fileDialog, (games / "GAME.PGN").string(),
+                         [fileDialog] { return fileDialog() == nullptr && cc::gameView().length == 3; });
   steps.add("the game of GAME.PGN", {}, [] {
     EXPECT_EQ(cc::test::moveText(cc::gameView().record[0].move).substr(2), "e2");
     return true;

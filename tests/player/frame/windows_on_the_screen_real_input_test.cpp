@@ -189,8 +189,9 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
     dialogs.leaveOpen({"wxFileDialog"});
     ASSERT_TRUE(activateFrameByClick());
     cc::test::Steps steps;
-    steps.add("File, Load Game", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
-              [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsShown(); });
+    steps.add(
+        "File, Load Game", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
+        [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsShown(); });
     // Return: the game's information opens.
     test::addFileNameSteps(
         steps, "the game's path", [&] { return dialogs.showing() ? dialogs.current() : nullptr; }, game.string(),

@@ -21,9 +21,6 @@
 #include "cc_engine/search/learning_files.h"
 #include "platform/settings/profile_store.h"
 #include "player/dialogs/typed_number.h"
-#include "player/text/display_text.h"
-#include "player/text/translated_text.h"
-#include "player/text/translation_rows.h"
 #include "player/sheets/engine_endgame_page.h"
 #include "player/sheets/engine_general_page.h"
 #include "player/sheets/engine_learning_page.h"
@@ -31,6 +28,9 @@
 #include "player/sheets/engine_page_controls.h"
 #include "player/sheets/engine_pieces_page.h"
 #include "player/sheets/engine_property_sheet.h"
+#include "player/text/display_text.h"
+#include "player/text/translated_text.h"
+#include "player/text/translation_rows.h"
 #include "tests/player/config_home.h"
 #include "tests/player/dialogs/modal_runner.h"
 #include "tests/player/gui_app.h"
@@ -402,7 +402,8 @@ TEST_F(EngineSheetTest, ApplyIsThereAndStaysDisabled) {
           click(page, child->GetId(), !isChecked(page, child->GetId()));
         }
         test::flushGuiEvents();
-        EXPECT_FALSE(apply->IsEnabled()) << "Apply offered after control " << child->GetId() << " of page " << tab;
+        EXPECT_FALSE(apply->IsEnabled())
+            << "Apply offered after control " << child->GetId() << " of page " << tab;
       }
     }
     test::clickButton(sheet, wxID_CANCEL);

@@ -19,8 +19,12 @@ SystemCalls systemsOwnCalls() {
       [](const char* path, struct ::stat* status) { return ::stat(path, status); },
       [](int fd, struct ::stat* status) { return ::fstat(fd, status); },
       [](int fd, void* bytes, std::size_t size, off_t offset) { return ::pread(fd, bytes, size, offset); },
-      [](int fd, const void* bytes, std::size_t size, off_t offset) { return ::pwrite(fd, bytes, size, offset); },
-      [](const void* bytes, std::size_t size, std::FILE* stream) { return std::fwrite(bytes, 1, size, stream); },
+      [](int fd, const void* bytes, std::size_t size, off_t offset) {
+        return ::pwrite(fd, bytes, size, offset);
+      },
+      [](const void* bytes, std::size_t size, std::FILE* stream) {
+        return std::fwrite(bytes, 1, size, stream);
+      },
       [] { return std::chrono::steady_clock::now(); },
       [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
       [](std::chrono::milliseconds given) { return given; },
@@ -51,8 +55,12 @@ std::size_t writeStream(const void* bytes, std::size_t size, std::FILE* stream) 
   return test::systemCalls().writeStream(bytes, size, stream);
 }
 std::chrono::steady_clock::time_point clockNow() { return test::systemCalls().clockNow(); }
-int openFile(const char* path, int flags, mode_t mode) { return test::systemCalls().openFile(path, flags, mode); }
-std::chrono::milliseconds lockBound(std::chrono::milliseconds given) { return test::systemCalls().lockBound(given); }
+int openFile(const char* path, int flags, mode_t mode) {
+  return test::systemCalls().openFile(path, flags, mode);
+}
+std::chrono::milliseconds lockBound(std::chrono::milliseconds given) {
+  return test::systemCalls().lockBound(given);
+}
 
 }  // namespace sys
 

@@ -83,8 +83,12 @@ void addDatabaseBrowserSteps(Session& s) {
     storeDatabasePath(file);
   }, {});
   script.add("a click before the Database menu", clickBeforeMenu, frameFocused);
-  script.add("Database, Browse database", [] { test::chooseFromMenuBar("alt+d", {"b"}); },
-             [=] { return test::xdotoolIdle() && browser() != nullptr && allShown({browser()}) && games().itemCount() == 8; });
+  script.add(
+      "Database, Browse database", [] { test::chooseFromMenuBar("alt+d", {"b"}); },
+      [=] {
+        return test::xdotoolIdle() && browser() != nullptr && allShown({browser()}) &&
+               games().itemCount() == 8;
+      });
   // The keys only once the click has come about: typed at once, they may
   // reach the list before the click and be undone by it. A click before the
   // X server shows the browser goes elsewhere, and is given again.

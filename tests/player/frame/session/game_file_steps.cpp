@@ -49,10 +49,13 @@ void addGameFileSteps(Session& s) {
     runMenuCommand(*frame, kLanguages[kFrench].languageCommand);
   }, [frame] { return frame->GetMenuBar()->GetMenuLabelText(0) == "Fichier"; });
   s.script.add("a click before the menu", clickRiver, boardFocused);
-  s.script.add("Fichier, Ouvrir une partie: a damaged file", [&s] {
-    s.dialogs.clear();
-    test::chooseFromMenuBar("alt+f", {"o"});
-  }, [&s] { return s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
+  s.script.add(
+      "Fichier, Ouvrir une partie: a damaged file",
+      [&s] {
+        s.dialogs.clear();
+        test::chooseFromMenuBar("alt+f", {"o"});
+      },
+      [&s] { return s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
   s.script.add("the failure in French", [&s, frame, answer, named] {
     EXPECT_NE(s.dialogState.find("n'a pas pu \u00eatre charg\u00e9"), std::string::npos) << s.dialogState;
     EXPECT_NE(s.dialogState.find("La partie en cours a \u00e9t\u00e9 conserv\u00e9e."), std::string::npos) << s.dialogState;
@@ -61,32 +64,40 @@ void addGameFileSteps(Session& s) {
     *answer = named;
   }, [frame] { return frame->GetMenuBar()->GetMenuLabelText(0) == "File" && frame->toolWindows().find<CGameStatusWindow>() == nullptr; });
   s.script.add("a click before the menu again", clickRiver, boardFocused);
-  s.script.add("File, Load Game: a game with its players", [] {
-    test::chooseFromMenuBar("alt+f", {"l"});
-  }, [frame] { return frame->toolWindows().find<CGameStatusWindow>() != nullptr && std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0; });
+  s.script.add(
+      "File, Load Game: a game with its players", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
+      [frame] {
+        return frame->toolWindows().find<CGameStatusWindow>() != nullptr &&
+               std::strcmp(cc::gameHeader.redPlayer, "Red Player") == 0;
+      });
 
   // Saving through the File menu, as coordinate text (no header to edit),
   // and loading that file again gives the same moves.
   const std::filesystem::path saved = s.folder / "saved.txt";
   const auto moves = std::make_shared<std::vector<cc::Move>>();
   s.script.add("a click before the menu, to save", [&s] { s.clickRiverAt("c5"); }, boardFocused);
-  s.script.add("File, Save game: coordinate text", [moves, answer, saved] {
-    moves->clear();
-    for (int ply = 0; ply < cc::gameLength; ++ply) moves->push_back(cc::gameRecord[ply].move);
-    *answer = saved;
-    test::chooseFromMenuBar("alt+f", {"s"});
-  }, [saved] { return test::xdotoolIdle() && std::filesystem::exists(saved); });
+  s.script.add(
+      "File, Save game: coordinate text",
+      [moves, answer, saved] {
+        moves->clear();
+        for (int ply = 0; ply < cc::gameLength; ++ply) moves->push_back(cc::gameRecord[ply].move);
+        *answer = saved;
+        test::chooseFromMenuBar("alt+f", {"s"});
+      },
+      [saved] { return test::xdotoolIdle() && std::filesystem::exists(saved); });
   s.script.add("a new game before loading it", [moves] {
     ASSERT_FALSE(moves->empty());
     cc::startNewGame();
   }, [] { return cc::gameLength == 0; });
   s.script.add("a click before the menu, to load it", clickRiver, boardFocused);
-  s.script.add("File, Load Game: the saved text", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
-               [moves] {
-                 if (!test::xdotoolIdle() || cc::gameLength != static_cast<int>(moves->size())) return false;
-                 for (int ply = 0; ply < cc::gameLength; ++ply) EXPECT_EQ(cc::gameRecord[ply].move, (*moves)[ply]) << ply;
-                 return true;
-               });
+  s.script.add(
+      "File, Load Game: the saved text", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
+      [moves] {
+        if (!test::xdotoolIdle() || cc::gameLength != static_cast<int>(moves->size())) return false;
+        for (int ply = 0; ply < cc::gameLength; ++ply)
+          EXPECT_EQ(cc::gameRecord[ply].move, (*moves)[ply]) << ply;
+        return true;
+      });
 
   // A PGN file of several games loads its first, and the user is told how
   // many the file holds and which was loaded.
@@ -95,19 +106,30 @@ void addGameFileSteps(Session& s) {
                                               "[Red \"Second\"]\r\n\r\n1. C8.5 H2+3 0-1\r\n\r\n"
                                               "[Red \"Third\"]\r\n\r\n1. P7+1 *\r\n";
   s.script.add("a click before the menu, to load a file of games", clickRiver, boardFocused);
-  s.script.add("File: the menu open", [&s, answer, several] {
-    *answer = several;
-    s.dialogs.clear();
-    test::xdotool({"key", "alt+f"});
-  }, [] { return test::xdotoolIdle() && test::keyboardGrabbed(); });
-  s.script.add("Load Game: a file of three games", [] { test::xdotool({"key", "l"}); },
-               [&s] { return s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
-  s.script.add("told of the three games, the first loaded", [&s] {
-    EXPECT_NE(s.dialogState.find("holds 3 games: the first was loaded"), std::string::npos) << s.dialogState;
-    EXPECT_NE(s.dialogState.find("three games.pgn"), std::string::npos) << s.dialogState;
-    EXPECT_STREQ(cc::gameHeader.redPlayer, "First");
-    EXPECT_EQ(cc::gameLength, 3);
-  }, [] { return true; });
+  s.script.add(
+      "File: the menu open",
+      [&s, answer, several] {
+        *answer = several;
+        s.dialogs.clear();
+        test::xdotool({"key", "alt+f"});
+      },
+      [] { return test::xdotoolIdle() && test::keyboardGrabbed(); });
+  s.script.add(
+      "Load Game: a file of three games",
+      [] {
+        test::xdotool({"key", "l"});
+      },
+      [&s] { return s.dialogs.shown().size() == 1 && !s.dialogs.showing(); });
+  s.script.add(
+      "told of the three games, the first loaded",
+      [&s] {
+        EXPECT_NE(s.dialogState.find("holds 3 games: the first was loaded"), std::string::npos)
+            << s.dialogState;
+        EXPECT_NE(s.dialogState.find("three games.pgn"), std::string::npos) << s.dialogState;
+        EXPECT_STREQ(cc::gameHeader.redPlayer, "First");
+        EXPECT_EQ(cc::gameLength, 3);
+      },
+      [] { return true; });
 }
 
 }  // namespace zm::session

@@ -45,18 +45,21 @@ void addWindowOverFrameSteps(Session& s, const std::shared_ptr<wxRect>& before, 
 void addWindowOverFrameStaysSteps(Session& s, const std::shared_ptr<wxRect>& put) {
   CMiniClockDialog* mini = s.frame.toolWindows().find<CMiniClockDialog>();
   auto spot = std::make_shared<wxPoint>();
-  s.script.add("the mini clock stays over the grown main window, off its squares", [&s, put, mini, spot] {
-    // Where the grown board's squares now lie under it, it has gone clear
-    // of them: no tool window stands over the squares the user plays on.
-    const wxRect squares = s.frame.keptClearOnScreen();
-    if (put->Intersects(squares))
-      EXPECT_FALSE(mini->GetRect().Intersects(squares)) << "left over the grown board's squares";
-    else
-      EXPECT_EQ(mini->GetRect(), *put);
-    // Beside the board again, out of the way of its squares.
-    *spot = firstSpotOf(s.frame.toolWindows(), mini);
-    mini->Move(*spot);
-  }, [mini, spot] { return mini->GetRect().GetTopLeft() == *spot; });
+  s.script.add(
+      "the mini clock stays over the grown main window, off its squares",
+      [&s, put, mini, spot] {
+        // Where the grown board's squares now lie under it, it has gone clear
+        // of them: no tool window stands over the squares the user plays on.
+        const wxRect squares = s.frame.keptClearOnScreen();
+        if (put->Intersects(squares))
+          EXPECT_FALSE(mini->GetRect().Intersects(squares)) << "left over the grown board's squares";
+        else
+          EXPECT_EQ(mini->GetRect(), *put);
+        // Beside the board again, out of the way of its squares.
+        *spot = firstSpotOf(s.frame.toolWindows(), mini);
+        mini->Move(*spot);
+      },
+      [mini, spot] { return mini->GetRect().GetTopLeft() == *spot; });
 }
 
 }  // namespace

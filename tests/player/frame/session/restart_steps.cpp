@@ -142,8 +142,9 @@ void afterARestartAtMedium(const std::filesystem::path& folder, DialogAnswer& di
     const std::string name = t.name;
     // The menu bar the last save put in place takes the keys.
     script.add("a click on the board before saving " + name, clickRiver, boardFocused);
-    script.add("File, Save game for " + name, [] { test::chooseFromMenuBar("alt+f", {"s"}); },
-               [&] { return open("wxFileDialog"); });
+    script.add(
+        "File, Save game for " + name, [] { test::chooseFromMenuBar("alt+f", {"s"}); },
+        [&] { return open("wxFileDialog"); });
     // The header editor, once the manager has placed it, takes a click.
     test::addFileNameSteps(
         script, "saving " + name, [&] { return open("wxFileDialog") ? dialogs.current() : nullptr; },
