@@ -89,12 +89,9 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
                                         {"Book Mode 2", 0}}));
   // The engine answers the user's moves, as in the program.
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] {
-    return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable;
-  })) << "the frame did not open";
 
   test::PopupAnswer popups;
   PopupStates popupStates;

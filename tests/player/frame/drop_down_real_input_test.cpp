@@ -76,11 +76,9 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
   // As the program starts: its host, which pumps the messages while the
   // computer thinks, and the game flow.
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] { return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable; }))
-      << "the frame did not open";
 
   test::PopupAnswer popups;
   test::DialogAnswer dialogs;
@@ -222,12 +220,9 @@ TEST(DropDownTerminationSession, OnTheManagersDisplay) {
   test::SessionOpening opening;
   ASSERT_NO_FATAL_FAILURE(opening.open({{"Board size", 3}, {"Ponder", 0}}));
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] {
-    return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable;
-  })) << "the frame did not open";
   const TerminationClose close;
   test::PopupAnswer popups;
   clickAt(canvas.GetScreenPosition() + wxPoint(canvas.GetSize().x / 2, canvas.GetSize().y / 2));

@@ -55,11 +55,8 @@ TEST(MenuBarFromTheKeyboardSession, OnTheManagersDisplay) {
   ASSERT_NO_FATAL_FAILURE(opening.open({}));
   test::ToolkitMessages messages;
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
-  ASSERT_TRUE(waitFor([&] {
-    return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable;
-  })) << "the frame did not open";
   ASSERT_NE(frame->GetMenuBar(), nullptr);
   const std::size_t menus = frame->GetMenuBar()->GetMenuCount();
   ASSERT_GT(menus, 0u);

@@ -152,11 +152,9 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
       opening.open({{"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 500}, {"Ponder", 1}}));
   test::TemporaryFolder folder;
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] { return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable; }))
-      << "the frame did not open";
   MarksWatch watch(cc::host(), canvas);
   // A form without a header, which asks nothing more when it is saved.
   const std::filesystem::path saved = folder.path() / "saved-while-pondering.zbf";

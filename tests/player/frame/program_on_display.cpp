@@ -5,8 +5,11 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include "platform/settings/window_placement.h"
+#include "player/main_window.h"
 #include "player/program/program_start.h"
 #include "player/text/translated_text.h"
+#include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 
@@ -38,6 +41,21 @@ CMainWindow* startProgramRefusingNewGame() {
   NewGameRefused answers;
   CMainWindow* frame = openProgram({}, [] { return kEnglish; });
   flushGuiEvents();
+  return frame;
+}
+
+CMainWindow* startProgramOnScreen() {
+  CMainWindow* frame = startProgramRefusingNewGame();
+  if (frame == nullptr) {
+    ADD_FAILURE() << "the program did not start";
+    return nullptr;
+  }
+  if (!waitFor([&] {
+        return frame->IsShown() && !awaitingWindowManager(frame) && serverWindowOf(frame).viewable;
+      })) {
+    ADD_FAILURE() << "the frame did not open";
+    return nullptr;
+  }
   return frame;
 }
 

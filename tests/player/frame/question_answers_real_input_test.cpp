@@ -83,11 +83,9 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
   storeDatabasePath(database);
 
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] { return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable; }))
-      << "the frame did not open";
 
   test::DialogAnswer dialogs;
   dialogs.leaveOpen({"wxGenericMessageDialog", "wxMessageDialog"});

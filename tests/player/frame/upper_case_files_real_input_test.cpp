@@ -88,12 +88,9 @@ TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
   std::ofstream(games / "X.WXF", std::ios::binary) << "FORMAT\tWXF\nSTART{\n 1. C2.5    H8+7\n}END\n";
   std::ofstream(games / "NOTES.DOC", std::ios::binary) << "no game\n";
 
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] {
-    return frame->IsShown() && !awaitingWindowManager(frame) && test::serverWindowOf(frame).viewable;
-  })) << "the frame did not open";
 
   test::DialogAnswer dialogs;
   dialogs.leaveOpen({"wxFileDialog"});

@@ -75,5 +75,9 @@ std::vector<unsigned long> windowProperty(unsigned long window, const char* name
 // Opens the program in English as a player starts it, answering the "New
 // Game ?" of a first start with No; any other dialog is a failure.
 CMainWindow* startProgramRefusingNewGame();
+// The same, once its main window is shown, framed by the window manager and
+// viewable on the server; null, with the test failed, when it does not get
+// there.
+CMainWindow* startProgramOnScreen();
 
 }  // namespace zm::test
