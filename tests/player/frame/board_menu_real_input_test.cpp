@@ -219,10 +219,7 @@ TEST(BoardMenuSession, OnTheManagersDisplay) {
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
   setPondering(false);
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace

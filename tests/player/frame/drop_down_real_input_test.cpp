@@ -170,10 +170,7 @@ TEST(BoardSizeDropDownSession, OnTheManagersDisplay) {
   });
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
+  test::closeProgramOfSession(frame);
 }
 
 // ---- the system asking the program to end while a drop-down's choice is applied

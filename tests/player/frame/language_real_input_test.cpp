@@ -356,10 +356,7 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
   popups.reset();
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
+  test::closeProgramOfSession(frame);
   test::forgetTestDatabase();
   for (const std::string& line : messages.warnings()) ADD_FAILURE() << "the toolkit said: " << line;
 }

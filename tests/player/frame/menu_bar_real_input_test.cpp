@@ -114,10 +114,7 @@ TEST(MenuBarFromTheKeyboardSession, OnTheManagersDisplay) {
   }
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
+  test::closeProgramOfSession(frame);
   for (const std::string& line : messages.warnings()) ADD_FAILURE() << line;
 }
 

@@ -286,10 +286,7 @@ TEST(PonderEndMarksSession, OnTheManagersDisplay) {
 
   setFileQuestion(nullptr);
   setPondering(false);
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow.h"
 #include "platform/settings/window_placement.h"
 #include "player/main_window.h"
 #include "player/program/program_start.h"
@@ -57,6 +59,13 @@ CMainWindow* startProgramOnScreen() {
     return nullptr;
   }
   return frame;
+}
+
+void closeProgramOfSession(CMainWindow* frame) {
+  frame->Close(true);
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
 }
 
 }  // namespace zm::test

@@ -188,10 +188,7 @@ TEST(QuestionAnswersSession, OnTheManagersDisplay) {
 
   setFileQuestion({});
   if (CDatabaseDialog* open = browser()) open->Close();
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
+  test::closeProgramOfSession(frame);
   test::forgetTestDatabase();
 }
 

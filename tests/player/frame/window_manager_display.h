@@ -79,5 +79,8 @@ CMainWindow* startProgramRefusingNewGame();
 // viewable on the server; null, with the test failed, when it does not get
 // there.
 CMainWindow* startProgramOnScreen();
+// Closes the program a session opened and takes back the engine's game flow
+// and host that its start installed.
+void closeProgramOfSession(CMainWindow* frame);
 
 }  // namespace zm::test
