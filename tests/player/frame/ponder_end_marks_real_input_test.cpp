@@ -45,6 +45,7 @@
 #include "tests/player/frame/session/session.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+#include "tests/support/forwarding_host.h"
 #include "tests/support/positions.h"
 #include "tests/support/steps.h"
 
@@ -96,38 +97,20 @@ std::vector<std::string> thinkingMenuKeys(const CMainWindow& frame, int command)
 // What the marks show after each time the engine has the board drawn: the
 // last move of the position shown, which a predicted move on top of the game
 // is not part of. The first time they stand elsewhere is kept.
-class MarksWatch : public cc::EngineHost {
+class MarksWatch : public cc::test::ForwardingHost {
  public:
-  MarksWatch(cc::EngineHost& program, const BoardCanvas& canvas) : program_(program), canvas_(canvas) {
-    cc::installHost(this);
-  }
-  ~MarksWatch() override { cc::installHost(&program_); }
-  MarksWatch(const MarksWatch&) = delete;
-  MarksWatch& operator=(const MarksWatch&) = delete;
+  MarksWatch(cc::EngineHost& program, const BoardCanvas& canvas) : ForwardingHost(program), canvas_(canvas) {}
 
   const std::string& wrong() const { return wrong_; }
 
-  void appendLogLine(std::string_view text) override { program_.appendLogLine(text); }
-  void pumpMessages() override { program_.pumpMessages(); }
-  void playSound(cc::Sound sound) override { program_.playSound(sound); }
   void refresh(cc::Refresh what) override {
-    program_.refresh(what);
+    program().refresh(what);
     if (what == cc::Refresh::Board || what == cc::Refresh::Everything) look();
   }
-  void setCursor(cc::Cursor cursor) override { program_.setCursor(cursor); }
-  void updateToolbars() override { program_.updateToolbars(); }
-  void clearThinkingLog(cc::ThinkingLog which) override { program_.clearThinkingLog(which); }
-  void announceGameOver(bool blackLost) override { program_.announceGameOver(blackLost); }
-  void closeProgram() override { program_.closeProgram(); }
-  void animateEngineMove(int to, int from, int piece) override { program_.animateEngineMove(to, from, piece); }
   void runStoppedCommand(cc::StopReason reason) override {
-    program_.runStoppedCommand(reason);
+    program().runStoppedCommand(reason);
     look();
   }
-  void waitingForDatabase(bool waiting) override { program_.waitingForDatabase(waiting); }
-  std::uint32_t tickCount() override { return program_.tickCount(); }
-  std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
-  int random15() override { return program_.random15(); }
 
  private:
   void look() {
@@ -140,7 +123,6 @@ class MarksWatch : public cc::EngineHost {
              std::to_string(cc::gameView().ply) + " of " + std::to_string(cc::gameView().length) + ")";
   }
 
-  cc::EngineHost& program_;
   const BoardCanvas& canvas_;
   std::string wrong_;
 };

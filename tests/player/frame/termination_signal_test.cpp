@@ -50,6 +50,7 @@
 #include "tests/player/gui_app.h"
 #include "tests/support/child_program.h"
 #include "tests/support/environment_variable.h"
+#include "tests/support/forwarding_host.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/zobrist_tables_guard.h"
@@ -490,18 +491,15 @@ TEST(TerminationSignalSession, OnTheManagersDisplay) {
 // to stop (a deep line on a loaded machine): the first pump after a stop for
 // the exit serves the event loop a while longer, as the next pumps of such a
 // search would. The signal comes while the computer thinks.
-class SlowToStop : public cc::EngineHost {
+class SlowToStop : public cc::test::ForwardingHost {
  public:
-  explicit SlowToStop(cc::EngineHost& program) : program_(program) { cc::installHost(this); }
-  ~SlowToStop() override { cc::installHost(&program_); }
-  SlowToStop(const SlowToStop&) = delete;
-  SlowToStop& operator=(const SlowToStop&) = delete;
+  using ForwardingHost::ForwardingHost;
 
   bool signalled() const { return signalled_; }
   bool held() const { return held_; }
 
   void pumpMessages() override {
-    program_.pumpMessages();
+    program().pumpMessages();
     if (!signalled_ && cc::searchView().state == cc::StateComputerMove) {
       signalled_ = true;
       std::raise(SIGTERM);
@@ -510,29 +508,12 @@ class SlowToStop : public cc::EngineHost {
     held_ = true;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
     while (std::chrono::steady_clock::now() < until) {
-      program_.pumpMessages();
+      program().pumpMessages();
       wxMilliSleep(5);
     }
   }
-  void appendLogLine(std::string_view text) override { program_.appendLogLine(text); }
-  void playSound(cc::Sound sound) override { program_.playSound(sound); }
-  void refresh(cc::Refresh what) override { program_.refresh(what); }
-  void setCursor(cc::Cursor cursor) override { program_.setCursor(cursor); }
-  void updateToolbars() override { program_.updateToolbars(); }
-  void clearThinkingLog(cc::ThinkingLog which) override { program_.clearThinkingLog(which); }
-  void announceGameOver(bool blackLost) override { program_.announceGameOver(blackLost); }
-  void closeProgram() override { program_.closeProgram(); }
-  void animateEngineMove(int to, int from, int piece) override {
-    program_.animateEngineMove(to, from, piece);
-  }
-  void runStoppedCommand(cc::StopReason reason) override { program_.runStoppedCommand(reason); }
-  void waitingForDatabase(bool waiting) override { program_.waitingForDatabase(waiting); }
-  std::uint32_t tickCount() override { return program_.tickCount(); }
-  std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
-  int random15() override { return program_.random15(); }
 
  private:
-  cc::EngineHost& program_;
   bool signalled_ = false;
   bool held_ = false;
 };

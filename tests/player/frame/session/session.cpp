@@ -169,19 +169,13 @@ Board shownBoard() {
   return b;
 }
 
-ScriptingHost::ScriptingHost(cc::EngineHost& program, Script& script) : program_(program), script_(script) {
-  cc::installHost(this);
-}
-
-ScriptingHost::~ScriptingHost() { cc::installHost(&program_); }
-
 void ScriptingHost::pumpMessages() {
-  program_.pumpMessages();
+  program().pumpMessages();
   script_.poll();
 }
 
 void ScriptingHost::animateEngineMove(int to, int from, int piece) {
-  program_.animateEngineMove(to, from, piece);
+  program().animateEngineMove(to, from, piece);
   if (const EngineMoveWatch watch = engineMoveShown()) watch(from, to, piece);
 }
 

@@ -21,6 +21,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/position/types.h"
 #include "tests/player/frame/real_input.h"
+#include "tests/support/forwarding_host.h"
 #include "tests/support/steps.h"
 
 class wxTopLevelWindow;
@@ -130,29 +131,13 @@ using Board = std::array<int, cc::kSquareTableSize>;
 Board shownBoard();
 
 // The program's host, which also runs the script whenever a search pumps.
-class ScriptingHost : public cc::EngineHost {
+class ScriptingHost : public cc::test::ForwardingHost {
  public:
-  ScriptingHost(cc::EngineHost& program, Script& script);
-  ~ScriptingHost() override;
-  ScriptingHost(const ScriptingHost&) = delete;
-  ScriptingHost& operator=(const ScriptingHost&) = delete;
-  void appendLogLine(std::string_view text) override { program_.appendLogLine(text); }
+  ScriptingHost(cc::EngineHost& program, Script& script) : ForwardingHost(program), script_(script) {}
   void pumpMessages() override;
-  void playSound(cc::Sound sound) override { program_.playSound(sound); }
-  void refresh(cc::Refresh what) override { program_.refresh(what); }
-  void setCursor(cc::Cursor cursor) override { program_.setCursor(cursor); }
-  void updateToolbars() override { program_.updateToolbars(); }
-  void clearThinkingLog(cc::ThinkingLog which) override { program_.clearThinkingLog(which); }
-  void announceGameOver(bool blackLost) override { program_.announceGameOver(blackLost); }
-  void closeProgram() override { program_.closeProgram(); }
   void animateEngineMove(int to, int from, int piece) override;
-  void runStoppedCommand(cc::StopReason reason) override { program_.runStoppedCommand(reason); }
-  std::uint32_t tickCount() override { return program_.tickCount(); }
-  std::uint64_t physicalMemory() override { return program_.physicalMemory(); }
-  int random15() override { return program_.random15(); }
 
  private:
-  cc::EngineHost& program_;
   Script& script_;
 };
 
