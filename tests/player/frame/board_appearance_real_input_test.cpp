@@ -102,13 +102,22 @@ struct Session {
   }
 
   void clickTool(const std::string& what, int command, const std::function<bool()>& changed) {
-    give(what, [&] {
-      const wxToolBar* bar = toolbarWith(*frame, command);
-      ASSERT_NE(bar, nullptr) << command;
-      const std::optional<wxPoint> centre = test::toolScreenCentre(*bar, toWxId(command));
-      ASSERT_TRUE(centre.has_value());
-      test::clickAt(*centre);
-    }, changed);
+    give(
+        what,
+        [&] {
+          // A user clicks a button once it is there to be clicked: shown at its
+          // place and enabled (a loaded machine may still be settling the start).
+          std::optional<wxPoint> centre;
+          ASSERT_TRUE(waitFor([&] {
+            const wxToolBar* bar = toolbarWith(*frame, command);
+            if (bar == nullptr || !bar->GetToolEnabled(toWxId(command))) return false;
+            centre = test::toolScreenCentre(*bar, toWxId(command));
+            return centre.has_value();
+          })) << command
+              << " not offered";
+          test::clickAt(*centre);
+        },
+        changed);
   }
 
   // The item `place` of the Preferences menu, which opens on its first.
