@@ -88,6 +88,23 @@ TEST_F(PgnFileGames, EachGameOfAFileOpens) {
        "H2+3\n",
        {{"A", a}, {"B", b}}},
       {"one game", "[Red \"A\"]\n1. C2.5 H8+7 2. H2+3\n", {{"A", a}}},
+      // The games are cut by the rules the reader reads them by: a bracketed
+      // mark or a "%" line in a game's moves begins no game, and a game on
+      // one line, its tags before its moves, is a game of its own.
+      {"a [Diagram] line in the moves",
+       "[Red \"A\"]\n1. C2.5 H8+7\n[Diagram]\n2. H2+3 1-0\n\n[Red \"B\"]\n1. C8.5 H2+3\n",
+       {{"A", a}, {"B", b}}},
+      {"% lines",
+       "% written by a program\n[Red \"A\"]\n1. C2.5 H8+7\n% a note\n2. H2+3 1-0\n[Red \"B\"]\n1. C8.5 "
+       "H2+3\n",
+       {{"A", a}, {"B", b}}},
+      {"a game a line",
+       "[Red \"A\"] [Event \"1\"] 1. C2.5 H8+7 2. H2+3 1-0\n[Red \"B\"] 1. C8.5 H2+3 0-1\n"
+       "[Red \"C\"] 1. C2.5 C8.5\n",
+       {{"A", a}, {"B", b}, {"C", c3}}},
+      {"a byte order mark",
+       "\xEF\xBB\xBF[Red \"A\"]\n1. C2.5 H8+7 2. H2+3\n\n[Red \"B\"]\n1. C8.5 H2+3\n",
+       {{"A", a}, {"B", b}}},
       {"UTF-8 names",
        "[Red \"A\"]\n1. C2.5 H8+7 2. H2+3\n\n[Red \"" + chineseName + "\"]\n1. C8.5 H2+3\n",
        {{"A", a}, {"Hu Ronghua", b}}},
