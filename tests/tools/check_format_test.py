@@ -76,6 +76,11 @@ CASES = {
         {"src/moved/old.cpp": UNFORMATTED + LONG_INCLUDE + UNFORMATTED.replace("thrice", "fourfold"),
          "src/old.cpp": None}, {}, True, "fourfold"),
     "a file other than C++": ({"notes.txt": UNFORMATTED + LONG_INCLUDE}, {}, False, ""),
+    # Its hunk starts before the first line, which clang-format cannot be
+    # asked to look at.
+    "a file's first lines deleted": ({"src/old.cpp": LONG_INCLUDE}, {}, False, ""),
+    "a file's first lines deleted, an unformatted line added below": (
+        {"src/old.cpp": LONG_INCLUDE + UNFORMATTED.replace("thrice", "fourfold")}, {}, True, "fourfold"),
 }
 
 
