@@ -14,7 +14,7 @@
 #include "cc_engine/records/fen/fen.h"
 #include "cc_engine/records/fen/fen_read.h"
 #include "cc_engine/records/game_walk/game_walk.h"
-#include "cc_engine/records/text_games/pgn_game.h"
+#include "cc_engine/records/notation/move_text_parse.h"
 #include "tests/records/text_encoding.h"
 
 namespace cc::test {

@@ -16,6 +16,7 @@
 #include "cc_engine/records/game_walk/game_walk.h"
 #include "cc_engine/records/game_walk/new_game.h"
 #include "cc_engine/records/notation/move_text_parse.h"
+#include "cc_engine/records/text_games/comment_text.h"
 #include "cc_engine/records/text_games/pgn_game.h"
 #include "cc_engine/records/text_games/wxf_game.h"
 #include "tests/records/record_files.h"

@@ -1,6 +1,6 @@
 // Move texts read back into moves of the working position: WXF text (piece
 // letter, file numbers, direction), the same with Chinese characters (GBK),
-// and the coordinate pairs of MXQ files. The side to move and the board
+// the algebraic form of PGN, and the coordinate pairs of MXQ files. The side to move and the board
 // decide which piece a text means. Nothing here judges legality: callers
 // range-check the squares (isPlayingMove), then validateUserMove and makeMove.
 #pragma once
@@ -55,6 +55,13 @@ int findPieceByPositionMark(int file, int mark, PieceKind kind, Side side);
 // An unmarked text for a piece with a twin on its file names the one that
 // can make the move when only one can; else the one nearest rank 9.
 Move parseWxfMove(std::string_view text);
+
+// The algebraic token forms of PGN ("Ce2", "Rxe5", "Hbc2", pawns as "e4" or
+// "ef4"), for the side to move on the working position; 0 when no piece fits
+// or the text names no square.
+Move parsePgnMove(std::string_view token);                     // "Hbc2", "Rxe5+"
+Move parsePgnPieceMove(std::string_view token, bool capture);  // "Ce2", "ef4"
+Move parsePgnPawnMove(std::string_view token);                 // "e4"
 
 // The move of an MXQ coordinate text: "h2e2", or, after a "(...)" prefix and
 // one more character, "H2-E2". Texts that do not name two board squares give 0.

@@ -3,7 +3,7 @@
 #include "cc_engine/position/line_tests.h"
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/piece_reach.h"
-#include "cc_engine/records/text_games/pgn_game.h"
+#include "cc_engine/records/notation/move_text_parse.h"
 
 namespace cc {
 

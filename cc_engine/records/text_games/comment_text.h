@@ -9,10 +9,14 @@
 // the mark's other character.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace cc {
+
+// A comment of a text game file keeps at most this many bytes.
+constexpr std::size_t kTextCommentBytes = 12287;
 
 std::string escapeCommentText(std::string_view text);
 std::string unescapeCommentText(std::string_view text);

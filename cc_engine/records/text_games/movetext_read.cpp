@@ -9,10 +9,8 @@
 #include "cc_engine/records/text_games/comment_text.h"
 #include "cc_engine/records/text_games/move_order.h"
 #include "cc_engine/records/text_games/movetext_scan.h"
-#include "cc_engine/records/text_games/pgn_game.h"
 #include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/records/text_games/text_file.h"
-#include "cc_engine/records/text_games/wxf_game.h"
 
 namespace cc {
 

@@ -38,10 +38,4 @@ TextReadResult readPgnGameText(std::string_view text, const std::filesystem::pat
 // move.
 TextReadResult parsePgnMoves(std::string_view text, bool algebraic, int* lastMove = nullptr);
 
-// The algebraic token forms, for the side to move on the working position;
-// 0 when no piece fits or the text names no square.
-Move parsePgnMove(std::string_view token);                     // "Hbc2", "Rxe5+"
-Move parsePgnPieceMove(std::string_view token, bool capture);  // "Ce2", "ef4"
-Move parsePgnPawnMove(std::string_view token);                 // "e4"
-
 }  // namespace cc

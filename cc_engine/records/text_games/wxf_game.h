@@ -13,10 +13,9 @@
 
 namespace cc {
 
-// A file is read up to this many bytes; the rest is cut off.
+// A file is read up to this many bytes; the rest is cut off. A comment keeps
+// at most kTextCommentBytes (comment_text.h).
 constexpr std::size_t kTextGameBytes = 39999;
-// A comment keeps at most this many bytes.
-constexpr std::size_t kTextCommentBytes = 12287;
 
 // Replaces the current game by the file's (a new game of mode `full`, then
 // the file's header, first position, moves and comments). A file that
