@@ -1,6 +1,7 @@
 #include "cc_engine/records/text_games/movetext_scan.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cc {
 
@@ -154,151 +155,184 @@ std::size_t MovetextScanner::variationEnd(std::size_t open) const {
 
 MovetextToken MovetextScanner::next() {
   while (at_ < text_.size() && isMovetextBlank(text_[at_])) ++at_;
-  MovetextToken token;
-  if (at_ >= text_.size()) return token;
-  const char c = text_[at_];
+  if (at_ >= text_.size()) return MovetextToken{};
   const std::string_view rest = text_.substr(at_);
-  const std::size_t start = at_;
-  auto upTo = [&](std::size_t end) { return text_.substr(start + 1, end - start - 1); };
-
-  if (c == '\n') {
-    ++at_;
-    token.piece = MovetextPiece::LineEnd;
-    return token;
-  }
-  if (c == '{') {
-    token.piece = MovetextPiece::Remark;
-    if (const std::size_t close = remarkEnd(start); close != std::string_view::npos) {
-      token.text = upTo(close);
-      at_ = close + 1;
-      return token;
-    }
-    // Never closed: the remark ends with its line, or before the end mark on it.
-    std::size_t end = lineEnd(start);
-    if (const std::size_t mark = text_.substr(start, end - start).find("}END"); mark != std::string_view::npos)
-      end = start + mark;
-    token.text = upTo(end);
-    token.closed = false;
-    at_ = end;
-    return token;
-  }
-  if (c == '}') {
-    if (rest.starts_with("}END") || rest.starts_with("} END")) {
-      token.piece = MovetextPiece::EndMark;
-      at_ += rest.starts_with("}END") ? 4 : 5;
-    } else {
-      token.piece = MovetextPiece::Stray;
-      ++at_;
-    }
-    token.text = text_.substr(start, at_ - start);
-    return token;
-  }
-  if (c == ')') {
-    token.piece = MovetextPiece::Stray;
-    token.text = text_.substr(start, 1);
-    ++at_;
-    return token;
-  }
-  if (c == '(') {
-    token.piece = MovetextPiece::Variation;
-    if (const std::size_t close = variationEnd(start); close != std::string_view::npos) {
-      token.text = upTo(close);
-      at_ = close + 1;
-      return token;
-    }
-    const std::size_t end = lineEnd(start);
-    token.text = upTo(end);
-    token.closed = false;
-    at_ = end;
-    return token;
-  }
-  if (c == ';' && lineComments_) {
-    token.piece = MovetextPiece::LineComment;
-    at_ = lineEnd(start);
-    token.text = text_.substr(start + 1, at_ - start - 1);
-    return token;
-  }
-  if (rest.starts_with("/*")) {
-    token.piece = MovetextPiece::Comment;
-    const std::size_t close = text_.find("*/", start + 2);
-    const std::size_t reopened = text_.find("/*", start + 2);
-    if (close == std::string_view::npos) {
-      token.text = text_.substr(start + 2);
-      token.closed = false;
-      at_ = text_.size();
-    } else if (reopened < close) {
-      // A comment opened before this one closes: the "*/" is that one's, and
-      // this comment, never closed, ends with its line.
-      at_ = lineEnd(start);
-      token.text = text_.substr(start + 2, at_ - start - 2);
-      token.closed = false;
-    } else {
-      token.text = text_.substr(start + 2, close - start - 2);
-      at_ = close + 2;
-    }
-    return token;
-  }
-  if (c == '<') {
-    const std::size_t close = text_.find('>', start);
-    if (close != std::string_view::npos && close < lineEnd(start)) {
-      token.piece = MovetextPiece::Markup;
-      token.text = text_.substr(start, close + 1 - start);
-      at_ = close + 1;
-      return token;
-    }
-  }
-  if (c == '$') {
-    std::size_t end = start + 1;
-    while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') ++end;
-    if (end > start + 1) {
-      token.piece = MovetextPiece::Annotation;
-      token.text = text_.substr(start, end - start);
-      at_ = end;
-      return token;
-    }
-  }
-  if (rest.starts_with("====")) {
-    token.piece = MovetextPiece::EndMark;
-    token.text = rest.substr(0, 4);
-    at_ = lineEnd(start);
-    return token;
+  switch (rest[0]) {
+    case '\n':
+      return lineBreak();
+    case '{':
+      return remark();
+    case '}':
+      return closingBrace();
+    case ')':
+      return piece(MovetextPiece::Stray, at_ + 1);
+    case '(':
+      return variation();
+    case ';':
+      if (lineComments_) return lineComment();
+      break;
+    case '/':
+      if (rest.starts_with("/*")) return comment();
+      break;
+    case '<':
+      if (const std::optional<MovetextToken> token = markup()) return *token;
+      break;
+    case '$':
+      if (const std::optional<MovetextToken> token = annotation()) return *token;
+      break;
+    case '=':
+      if (rest.starts_with("====")) return endLine();
+      break;
+    default:
+      break;
   }
   return word();
 }
 
+// The piece from the scanner's place to `end`, as written; the scanner goes on there.
+MovetextToken MovetextScanner::piece(MovetextPiece kind, std::size_t end) {
+  MovetextToken token;
+  token.piece = kind;
+  token.text = text_.substr(at_, end - at_);
+  at_ = end;
+  return token;
+}
+
+// The piece whose marks open at the scanner's place and close at `close`
+// (one byte each): its text is what lies between them.
+MovetextToken MovetextScanner::enclosed(MovetextPiece kind, std::size_t close) {
+  MovetextToken token;
+  token.piece = kind;
+  token.text = text_.substr(at_ + 1, close - at_ - 1);
+  at_ = close + 1;
+  return token;
+}
+
+// The piece whose mark opens at the scanner's place and that ends at `end`
+// without its closing mark.
+MovetextToken MovetextScanner::unclosed(MovetextPiece kind, std::size_t end) {
+  MovetextToken token;
+  token.piece = kind;
+  token.text = text_.substr(at_ + 1, end - at_ - 1);
+  token.closed = false;
+  at_ = end;
+  return token;
+}
+
+MovetextToken MovetextScanner::lineBreak() {
+  ++at_;
+  MovetextToken token;
+  token.piece = MovetextPiece::LineEnd;
+  return token;
+}
+
+MovetextToken MovetextScanner::remark() {
+  if (const std::size_t close = remarkEnd(at_); close != std::string_view::npos)
+    return enclosed(MovetextPiece::Remark, close);
+  // Never closed: the remark ends with its line, or before the end mark on it.
+  std::size_t end = lineEnd(at_);
+  if (const std::size_t mark = text_.substr(at_, end - at_).find("}END"); mark != std::string_view::npos)
+    end = at_ + mark;
+  return unclosed(MovetextPiece::Remark, end);
+}
+
+// "}END" and "} END" end the moves; any other "}" closes nothing.
+MovetextToken MovetextScanner::closingBrace() {
+  const std::string_view rest = text_.substr(at_);
+  if (rest.starts_with("}END")) return piece(MovetextPiece::EndMark, at_ + 4);
+  if (rest.starts_with("} END")) return piece(MovetextPiece::EndMark, at_ + 5);
+  return piece(MovetextPiece::Stray, at_ + 1);
+}
+
+MovetextToken MovetextScanner::variation() {
+  if (const std::size_t close = variationEnd(at_); close != std::string_view::npos)
+    return enclosed(MovetextPiece::Variation, close);
+  return unclosed(MovetextPiece::Variation, lineEnd(at_));
+}
+
+MovetextToken MovetextScanner::lineComment() {
+  MovetextToken token = piece(MovetextPiece::LineComment, lineEnd(at_));
+  token.text.remove_prefix(1);
+  return token;
+}
+
+MovetextToken MovetextScanner::comment() {
+  const std::size_t start = at_;
+  const std::size_t close = text_.find("*/", start + 2);
+  const std::size_t reopened = text_.find("/*", start + 2);
+  MovetextToken token;
+  token.piece = MovetextPiece::Comment;
+  if (close == std::string_view::npos) {
+    token.text = text_.substr(start + 2);
+    token.closed = false;
+    at_ = text_.size();
+  } else if (reopened < close) {
+    // A comment opened before this one closes: the "*/" is that one's, and
+    // this comment, never closed, ends with its line.
+    at_ = lineEnd(start);
+    token.text = text_.substr(start + 2, at_ - start - 2);
+    token.closed = false;
+  } else {
+    token.text = text_.substr(start + 2, close - start - 2);
+    at_ = close + 2;
+  }
+  return token;
+}
+
+// A tag of a web page closes on its line; else "<" is a word.
+std::optional<MovetextToken> MovetextScanner::markup() {
+  const std::size_t close = text_.find('>', at_);
+  if (close == std::string_view::npos || close >= lineEnd(at_)) return std::nullopt;
+  return piece(MovetextPiece::Markup, close + 1);
+}
+
+// "$" and digits; a "$" without them is a word.
+std::optional<MovetextToken> MovetextScanner::annotation() {
+  std::size_t end = at_ + 1;
+  while (end < text_.size() && text_[end] >= '0' && text_[end] <= '9') ++end;
+  if (end == at_ + 1) return std::nullopt;
+  return piece(MovetextPiece::Annotation, end);
+}
+
+// A "====" line ends the moves; the rest of the line goes with it.
+MovetextToken MovetextScanner::endLine() {
+  const std::size_t end = lineEnd(at_);
+  MovetextToken token = piece(MovetextPiece::EndMark, at_ + 4);
+  at_ = end;
+  return token;
+}
+
+// The move number of `length` bytes at the scanner's place.
+MovetextToken MovetextScanner::number(std::size_t length) {
+  MovetextToken token = piece(MovetextPiece::Number, at_ + length);  // a move may follow the dots at once
+  token.number = numberOf(token.text);
+  if (!token.number.second) {
+    // "12. ..." and "12. ...h8+7": the dots after the number mark the second move.
+    std::size_t next = at_;
+    while (next < text_.size() && isMovetextBlank(text_[next])) ++next;
+    std::size_t dots = next;
+    int count = 0;
+    for (std::size_t width = 1; (width = dotAt(dots)) > 0; ++count) dots += width;
+    if (count >= 2) {
+      token.number.second = true;
+      at_ = dots;
+    }
+  }
+  return token;
+}
+
 MovetextToken MovetextScanner::word() {
   const std::size_t start = at_;
-  MovetextToken token;
-  token.piece = MovetextPiece::Word;
-  if (text_.substr(start).starts_with("1/2-1/2")) {
-    at_ = start + 7;
-  } else {
+  if (const std::size_t length = numberAt(start); length > 0) return number(length);
+  std::size_t end = start + 7;
+  if (!text_.substr(start).starts_with("1/2-1/2")) {
     // A lone "/", "<" or "$" is a word of its own.
-    at_ = step(start);
-    while (!endsWord(text_[start], lineComments_) && at_ < text_.size() && !isMovetextBlank(text_[at_]) &&
-           text_[at_] != '\n' && !endsWord(text_[at_], lineComments_))
-      at_ = step(at_);
+    end = step(start);
+    while (!endsWord(text_[start], lineComments_) && end < text_.size() && !isMovetextBlank(text_[end]) &&
+           text_[end] != '\n' && !endsWord(text_[end], lineComments_))
+      end = step(end);
   }
-  token.text = text_.substr(start, at_ - start);
-  if (const std::size_t length = numberAt(start); length > 0) {
-    token.piece = MovetextPiece::Number;
-    token.text = text_.substr(start, length);
-    token.number = numberOf(token.text);
-    at_ = start + length;  // a move may follow the dots at once
-    if (!token.number.second) {
-      // "12. ..." and "12. ...h8+7": the dots after the number mark the second move.
-      std::size_t next = at_;
-      while (next < text_.size() && isMovetextBlank(text_[next])) ++next;
-      std::size_t dots = next;
-      int count = 0;
-      for (std::size_t width = 1; (width = dotAt(dots)) > 0; ++count) dots += width;
-      if (count >= 2) {
-        token.number.second = true;
-        at_ = dots;
-      }
-    }
-    return token;
-  }
+  MovetextToken token = piece(MovetextPiece::Word, end);
   if (isResult(token.text)) token.piece = MovetextPiece::Result;
   else if (isMarks(token.text) || isDots(token.text)) token.piece = MovetextPiece::Annotation;
   return token;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "cc_engine/records/text_games/move_order.h"
@@ -55,7 +56,23 @@ class MovetextScanner {
   std::string_view rest() const { return text_.substr(at_); }
 
  private:
+  // One function a piece kind, each called with the scanner at the piece's
+  // first byte; markup and annotation give none when the byte begins a word.
+  MovetextToken lineBreak();
+  MovetextToken remark();
+  MovetextToken closingBrace();
+  MovetextToken variation();
+  MovetextToken lineComment();
+  MovetextToken comment();
+  std::optional<MovetextToken> markup();
+  std::optional<MovetextToken> annotation();
+  MovetextToken endLine();
+  MovetextToken number(std::size_t length);
   MovetextToken word();
+  MovetextToken piece(MovetextPiece kind, std::size_t end);
+  MovetextToken enclosed(MovetextPiece kind, std::size_t close);
+  MovetextToken unclosed(MovetextPiece kind, std::size_t end);
+
   std::size_t lineEnd(std::size_t from) const;
   std::size_t remarkEnd(std::size_t open) const;
   std::size_t variationEnd(std::size_t open) const;
