@@ -7,7 +7,7 @@
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/records/notation/move_text_parse.h"
 #include "cc_engine/records/text_games/comment_text.h"
-#include "cc_engine/records/text_games/move_order.h"
+#include "cc_engine/records/text_games/move_numbering.h"
 #include "cc_engine/records/text_games/movetext_scan.h"
 #include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/records/text_games/text_file.h"
@@ -69,16 +69,16 @@ bool hasMoveShape(std::string_view word) {
 class MovetextReader {
  public:
   MovetextReader(std::string_view text, const MovetextOptions& options)
-      : scanner_(text, options.lineComments), options_(options), order_(options.format) {}
+      : scanner_(text, options.lineComments), options_(options), numbering_(options.format) {}
 
   MovetextRead run() {
-    while (!order_.stopped() && !over_) step();
-    order_.finish();
+    while (!numbering_.stopped() && !over_) step();
+    numbering_.finish();
     gameLength = gamePly;
     refreshGameBoard();
-    read_.shortRead = order_.shortRead();
-    read_.lastNumber = order_.placeNumber();
-    read_.lastReadNumber = order_.lastReadNumber();
+    read_.shortRead = numbering_.shortRead();
+    read_.lastNumber = numbering_.placeNumber();
+    read_.lastReadNumber = numbering_.lastReadNumber();
     return read_;
   }
 
@@ -110,7 +110,9 @@ class MovetextReader {
     switch (token.piece) {
       case MovetextPiece::End: over_ = true; break;
       case MovetextPiece::LineEnd: break;
-      case MovetextPiece::Number: order_.number(token.number, token.text); break;
+      case MovetextPiece::Number:
+        numbering_.number(token.number, token.text);
+        break;
       case MovetextPiece::Word: word(token.text); break;
       case MovetextPiece::Remark: remark(token); break;
       case MovetextPiece::Comment: comment(token); break;
@@ -126,7 +128,7 @@ class MovetextReader {
         over_ = true;
         break;
       case MovetextPiece::Stray:
-        if (order_.mayRead()) order_.skipped(token.text);
+        if (numbering_.mayRead()) numbering_.skipped(token.text);
         break;
     }
   }
@@ -157,29 +159,29 @@ class MovetextReader {
     Move move = moveOfWord(word);
     if (move == 0 && hasMoveShape(word)) move = kMalformedMoveText;
     if (move == 0) {
-      if (order_.mayRead()) order_.skipped(written);
+      if (numbering_.mayRead()) numbering_.skipped(written);
       return;
     }
-    if (!order_.mayRead()) return;  // part of the text a lost ply leaves behind
+    if (!numbering_.mayRead()) return;  // part of the text a lost ply leaves behind
     if (move == kMalformedMoveText && options_.endMarked && scanner_.rest().empty()) {
       over_ = true;  // the file's cut, said by its reader
       return;
     }
     if (move != kMalformedMoveText && playReadMove(move)) {
-      order_.played();
+      numbering_.played();
       return;
     }
     const std::string_view shown = written.substr(0, 16);
     if (readGameIsFull()) {
       // A game as long as a game may be is cut, not refused move by move.
-      logGameCut(options_.format, "the most a game holds", order_.lastReadNumber());
+      logGameCut(options_.format, "the most a game holds", numbering_.lastReadNumber());
       read_.refused = true;
       over_ = true;
       return;
     }
     read_.refused = true;
-    order_.refused(shown, options_.dialect == MoveDialect::Algebraic ? AfterLoss::Stop : AfterLoss::FindPlace,
-                   true);
+    numbering_.refused(
+        shown, options_.dialect == MoveDialect::Algebraic ? AfterLoss::Stop : AfterLoss::FindPlace, true);
   }
 
   // Whether text passed over holds what reads as the file's moves: a move
@@ -200,10 +202,10 @@ class MovetextReader {
     return false;
   }
 
-  std::string at() const { return " at move " + std::to_string(order_.placeNumber()); }
+  std::string at() const { return " at move " + std::to_string(numbering_.placeNumber()); }
 
   void remark(const MovetextToken& token) {
-    if (!order_.mayRead()) return;
+    if (!numbering_.mayRead()) return;
     // What a closed remark holds is the writer's text, never the game's
     // moves: a place lost inside one shows in the file's next number.
     if (!token.closed) neverClosed("the remark \"{\"", token.text);
@@ -212,14 +214,16 @@ class MovetextReader {
   // A remark or variation that nothing closes ends with its line. When the
   // rest of the line holds moves, the game's place must be found again.
   void neverClosed(const std::string& what, std::string_view hidden) {
-    if (!order_.mayRead()) return;
+    if (!numbering_.mayRead()) return;
     const std::string said = what + at() + " is never closed";
-    if (holdsMoves(hidden)) order_.hidden(said, true);
-    else order_.say(said + "; it ends with its line");
+    if (holdsMoves(hidden))
+      numbering_.hidden(said, true);
+    else
+      numbering_.say(said + "; it ends with its line");
   }
 
   void comment(const MovetextToken& token) {
-    if (!order_.mayRead()) return;
+    if (!numbering_.mayRead()) return;
     // The comment comes back as it was written: its own line ends, and the
     // comment marks the writer kept apart from its own (wxf_game.h).
     std::string text = unescapeCommentText(token.text);
@@ -231,8 +235,10 @@ class MovetextReader {
     // comment's opening follows ends with its line.
     const bool atEnd = scanner_.rest().empty();
     const std::string said = comment + " is never closed";
-    if (holdsMoves(token.text)) order_.hidden(said, !atEnd);
-    else order_.say(said + (atEnd ? "; it runs to the end of the file" : "; it ends with its line"));
+    if (holdsMoves(token.text))
+      numbering_.hidden(said, !atEnd);
+    else
+      numbering_.say(said + (atEnd ? "; it runs to the end of the file" : "; it ends with its line"));
   }
 
   // A result ends the moves; moves written after it are not read, and the
@@ -251,12 +257,13 @@ class MovetextReader {
                    (t.piece == MovetextPiece::Word && moveOfWord(t.text) != 0);
     }
     if (movesAfter)
-      order_.say("the result \"" + std::string(written) + "\"" + at() + " ends the moves; what follows it is not read");
+      numbering_.say("the result \"" + std::string(written) + "\"" + at() +
+                     " ends the moves; what follows it is not read");
   }
 
   MovetextScanner scanner_;
   const MovetextOptions& options_;
-  FileMoveOrder order_;
+  FileMoveNumbering numbering_;
   MovetextRead read_;
   bool over_ = false;
 };

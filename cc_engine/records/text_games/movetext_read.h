@@ -1,6 +1,6 @@
 // Reading movetext into the game: the one loop that the WXF reader, the PGN
 // reader (WXF and algebraic movetext) share. It cuts the text into its
-// pieces (movetext_scan.h), asks the file's move order (move_order.h)
+// pieces (movetext_scan.h), asks the file's move numbering (move_numbering.h)
 // whether each move text is the game's next ply, plays it, keeps the "/*"
 // comments as the comments of their plies, passes over remarks, variations,
 // annotations and marks, and says in the log what it could not read.
@@ -44,7 +44,7 @@ struct MovetextRead {
   bool refused = false;    // the position refused a move text
   bool endMark = false;    // the WXF end mark was met
   bool shortRead = false;  // reading stopped before the file's moves ended (logged)
-  int lastNumber = 0;      // the file's number at the reader's place (FileMoveOrder::placeNumber)
+  int lastNumber = 0;      // the file's number at the reader's place (FileMoveNumbering::placeNumber)
   int lastReadNumber = 0;  // the file's number of the last move read
 };
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cc_engine/records/text_games/move_order.h"
+#include "cc_engine/records/text_games/move_numbering.h"
 
 namespace cc {
 

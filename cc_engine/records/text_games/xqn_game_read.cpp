@@ -16,7 +16,7 @@
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_walk/new_game.h"
 #include "cc_engine/records/notation/move_text_parse.h"
-#include "cc_engine/records/text_games/move_order.h"
+#include "cc_engine/records/text_games/move_numbering.h"
 #include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/records/text_games/tag_line.h"
 #include "cc_engine/records/text_games/xqn_game.h"
@@ -188,19 +188,19 @@ class XqnReader {
   explicit XqnReader(std::string path) : path_(std::move(path)) {}
 
   XqnReadResult run(std::string_view text) {
-    while (!text.empty() && result_ == XqnReadOk && !full_ && !order_.stopped()) {
+    while (!text.empty() && result_ == XqnReadOk && !full_ && !numbering_.stopped()) {
       const std::size_t end = text.find('\n');
       std::string_view line = withoutTrailingCr(text.substr(0, end));
       text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
       if (line.size() > kXqnLineBytes) line = line.substr(0, kXqnLineBytes);
       if (!line.empty()) readLine(line);
     }
-    order_.finish();
+    numbering_.finish();
     gameLength = gamePly;
     refreshGameBoard();
     if (result_ != XqnReadOk) return result_;
     if (skipped_) return XqnReadMovesSkipped;
-    return order_.shortRead() ? XqnReadStopped : XqnReadOk;
+    return numbering_.shortRead() ? XqnReadStopped : XqnReadOk;
   }
 
  private:
@@ -224,11 +224,13 @@ class XqnReader {
         }
       }
       if (!rest.empty()) readMoveLine(rest);
-      if (depth > 0 && order_.mayRead()) {
+      if (depth > 0 && numbering_.mayRead()) {
         const std::string what = "the bracket \"[\" of a score line at move " +
-                                 std::to_string(order_.placeNumber()) + " is never closed";
-        if (holdsMoves(line.substr(open + 1))) order_.hidden(what, true);
-        else order_.say(what + "; it ends with its line");
+                                 std::to_string(numbering_.placeNumber()) + " is never closed";
+        if (holdsMoves(line.substr(open + 1)))
+          numbering_.hidden(what, true);
+        else
+          numbering_.say(what + "; it ends with its line");
       }
     } else if (tagValue(line, "Red", value)) {
       copyPlayerName(gameHeader.redPlayer, value);
@@ -247,8 +249,8 @@ class XqnReader {
     // A line with no number and nothing of a move's shape is no move line:
     // a title, a blank line of blanks.
     if (!holdsMoveShape(line)) {
-      if (order_.mayRead() && line.find_first_not_of(" \t") != std::string_view::npos)
-        order_.skipped(line.substr(0, 24));
+      if (numbering_.mayRead() && line.find_first_not_of(" \t") != std::string_view::npos)
+        numbering_.skipped(line.substr(0, 24));
       return;
     }
     // The line's number says whose move its first one is.
@@ -256,7 +258,7 @@ class XqnReader {
     std::string_view first = takeWord(words);
     std::size_t length = 0;
     if (const auto number = moveNumberOfToken(first, &length)) {
-      if (!order_.number(*number, first.substr(0, length))) return;
+      if (!numbering_.number(*number, first.substr(0, length))) return;
       first.remove_prefix(length);
       if (first.empty()) first = takeWord(words);
     }
@@ -281,19 +283,21 @@ class XqnReader {
 
   // False when reading stops. `text` is the move as the line writes it.
   bool play(Move move, std::string_view text, std::string_view line, XqnReadResult unplayable) {
-    if (!order_.mayRead()) return !order_.stopped();  // part of the text a lost ply leaves behind
+    if (!numbering_.mayRead()) return !numbering_.stopped();  // part of the text a lost ply leaves behind
     switch (tryReadMove(move)) {
-      case ReadMove::Played: order_.played(); return true;
+      case ReadMove::Played:
+        numbering_.played();
+        return true;
       case ReadMove::Unplayable:
         result_ = unplayable;
-        order_.refused(text.substr(0, 16), AfterLoss::Stop, false);
+        numbering_.refused(text.substr(0, 16), AfterLoss::Stop, false);
         return false;
       case ReadMove::BreaksTheRules: break;
     }
     // A game longer than the record is read as far as it fits, not refused
     // move by move.
     if (readGameIsFull()) {
-      logGameCut("XQN", "the most a game holds", order_.lastReadNumber());
+      logGameCut("XQN", "the most a game holds", numbering_.lastReadNumber());
       full_ = true;
       return false;
     }
@@ -305,15 +309,15 @@ class XqnReader {
       appendLogLine("pb loading file : illegal move\n");
     }
     // The moves after it wait for a line whose number finds the game's place.
-    order_.refused(text.substr(0, 16), AfterLoss::FindPlace, false);
+    numbering_.refused(text.substr(0, 16), AfterLoss::FindPlace, false);
     return true;
   }
 
   std::string path_;
-  FileMoveOrder order_{"XQN"};
+  FileMoveNumbering numbering_{"XQN"};
 
  public:
-  int lastReadNumber() const { return order_.lastReadNumber(); }
+  int lastReadNumber() const { return numbering_.lastReadNumber(); }
 
  private:
   bool ranksFromOne_ = false;

@@ -1,4 +1,4 @@
-#include "cc_engine/records/text_games/move_order.h"
+#include "cc_engine/records/text_games/move_numbering.h"
 
 #include <tuple>
 
@@ -36,18 +36,18 @@ std::optional<FileMoveNumber> moveNumberOfToken(std::string_view token, std::siz
   return FileMoveNumber{number, dots - digits >= 2};
 }
 
-FileMoveOrder::FileMoveOrder(std::string_view format) : format_(format) {}
+FileMoveNumbering::FileMoveNumbering(std::string_view format) : format_(format) {}
 
-FileMoveOrder::Numbering FileMoveOrder::numbering() const {
+FileMoveNumbering::Numbering FileMoveNumbering::numbering() const {
   return numbering_ ? *numbering_ : Numbering{1, startShift()};
 }
 
-FileMoveNumber FileMoveOrder::numberOfPly(int ply) const {
+FileMoveNumber FileMoveNumbering::numberOfPly(int ply) const {
   const Numbering n = numbering();
   return {n.base + (ply + n.shift) / 2, (ply + n.shift) % 2 == 1};
 }
 
-bool FileMoveOrder::number(FileMoveNumber n, std::string_view token) {
+bool FileMoveNumbering::number(FileMoveNumber n, std::string_view token) {
   if (stopped_) return false;
   const int ply = gamePly;
   if (!numbering_) {
@@ -85,7 +85,7 @@ bool FileMoveOrder::number(FileMoveNumber n, std::string_view token) {
   return true;
 }
 
-void FileMoveOrder::refused(std::string_view text, AfterLoss after, bool sayWhenFound) {
+void FileMoveNumbering::refused(std::string_view text, AfterLoss after, bool sayWhenFound) {
   std::string what = nextMoveName();
   what += " \"";
   what += text;
@@ -94,21 +94,21 @@ void FileMoveOrder::refused(std::string_view text, AfterLoss after, bool sayWhen
   hidden(std::move(what), sayWhenFound);
 }
 
-void FileMoveOrder::hidden(std::string what, bool sayWhenFound) {
+void FileMoveNumbering::hidden(std::string what, bool sayWhenFound) {
   if (stopped_ || loss_) return;  // the first loss is the one to tell
   loss_ = Loss{std::move(what), sayWhenFound};
 }
 
-void FileMoveOrder::say(std::string_view what) const { log(what); }
+void FileMoveNumbering::say(std::string_view what) const { log(what); }
 
-void FileMoveOrder::skipped(std::string_view word) {
+void FileMoveNumbering::skipped(std::string_view word) {
   if (skippedCount_++ == 0) {
     firstSkipped_ = word.substr(0, 24);
     firstSkippedAt_ = placeNumber();
   }
 }
 
-void FileMoveOrder::finish() {
+void FileMoveNumbering::finish() {
   if (loss_ && !stopped_) stop(loss_->what + "; reading stopped");
   if (skippedCount_ > 0) {
     std::string text = "\"" + firstSkipped_ + "\" at move " + std::to_string(firstSkippedAt_) + " is no move";
@@ -118,27 +118,27 @@ void FileMoveOrder::finish() {
   }
 }
 
-int FileMoveOrder::placeNumber() const {
+int FileMoveNumbering::placeNumber() const {
   if (numberSinceMove_) return numberSinceMove_->number;
   return lastReadNumber();
 }
 
-int FileMoveOrder::lastReadNumber() const { return numberOfPly(gamePly > 0 ? gamePly - 1 : 0).number; }
+int FileMoveNumbering::lastReadNumber() const { return numberOfPly(gamePly > 0 ? gamePly - 1 : 0).number; }
 
-std::string FileMoveOrder::nextMoveName() const {
+std::string FileMoveNumbering::nextMoveName() const {
   std::string name = sideToMove == Black ? "black's move " : "red's move ";
   return name + std::to_string(numberOfPly(gamePly).number);
 }
 
-bool FileMoveOrder::isLater(FileMoveNumber n) const { return before(numberOfPly(gamePly), n); }
+bool FileMoveNumbering::isLater(FileMoveNumber n) const { return before(numberOfPly(gamePly), n); }
 
-void FileMoveOrder::stop(std::string_view why) {
+void FileMoveNumbering::stop(std::string_view why) {
   stopped_ = true;
   loss_.reset();
   log(why);
 }
 
-void FileMoveOrder::log(std::string_view text) const {
+void FileMoveNumbering::log(std::string_view text) const {
   std::string line = format_;
   line += " game: ";
   line += text;

@@ -40,10 +40,10 @@ std::optional<FileMoveNumber> moveNumberOfToken(std::string_view token, std::siz
 // the file's numbering, or stop at once.
 enum class AfterLoss { FindPlace, Stop };
 
-class FileMoveOrder {
+class FileMoveNumbering {
  public:
   // `format` is the log's name of the file kind ("Text", "PGN", "XQN").
-  explicit FileMoveOrder(std::string_view format);
+  explicit FileMoveNumbering(std::string_view format);
 
   // The file's number before its next move text. False when the number puts
   // that text elsewhere than the game's next ply and reading has stopped
