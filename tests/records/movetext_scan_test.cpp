@@ -195,17 +195,21 @@ TEST(MovetextScan, EndMarksStraysAndLineEnds) {
       {" \t\f\0a"s, {"word a"}},
       {"C\xB0", {"word C\xB0"}},
       {"", {}},
+      // A "%" line is cut as any other: its reader takes it whole (below).
+      {"% x {y\nC2.5", {"word %", "word x", "remark y (open)", "line end", "word C2.5"}},
   });
 }
 
-// A reader of lines of its own (a tag pair, a keyword line) takes the line
+// A reader of lines of its own (a tag pair, a "%" line, a keyword line) takes the line
 // from the scanner's place, CR dropped, and passes it by.
 TEST(MovetextScan, LinesTakenWhole) {
-  MovetextScanner scanner("[Event \"x y\"]\r\n1. C2.5\n[Site \"z\"]");
+  MovetextScanner scanner("[Event \"x y\"]\r\n% a {b\n1. C2.5\n[Site \"z\"]");
   EXPECT_TRUE(scanner.atLineStart());
   EXPECT_EQ(scanner.restOfLine(), "[Event \"x y\"]");
   scanner.skipLine();
   EXPECT_TRUE(scanner.atLineStart());
+  EXPECT_EQ(scanner.restOfLine(), "% a {b");
+  scanner.skipLine();
   EXPECT_EQ(described(scanner.next()), "number 1. = 1");
   EXPECT_FALSE(scanner.atLineStart());
   EXPECT_EQ(scanner.restOfLine(), " C2.5");
