@@ -18,10 +18,10 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
 #include "cc_engine/search/hash_memory.h"
 #include "platform/replace_file.h"
 

@@ -15,11 +15,11 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
 
 namespace cc::bench {
 

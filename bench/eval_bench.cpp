@@ -17,8 +17,8 @@
 #include "cc_engine/position/make_move.h"
 #include "cc_engine/position/move_generation.h"
 #include "cc_engine/position/move_picker.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
 
 namespace cc::bench {
 

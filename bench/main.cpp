@@ -21,13 +21,13 @@
 #include "bench/processor_clock.h"
 #include "bench/search_bench.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/computed_keys.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/occupancy.h"
 #include "cc_engine/position/ply_cursor.h"
-#include "cc_engine/position/computed_keys.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
 #include "cc_engine/position/tables/route_tables.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/binary_games/binary_game.h"
+#include "cc_engine/records/fen/fen.h"
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/game_round_trip.h"
 #include "fuzz/scratch_folder.h"

@@ -15,8 +15,8 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
+#include "cc_engine/records/fen/fen.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/search/hash_memory.h"
 #include "fuzz/fuzz_setup.h"

@@ -9,8 +9,8 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
 #include "fuzz/fuzz_setup.h"
 
 using namespace cc;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cc_engine/records/new_game.h"
 #include "cc_engine/position/keys/position_key.h"
+#include "cc_engine/records/game_walk/new_game.h"
 
 namespace cc::fuzz {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/binary_game_data.h"
+#include "cc_engine/records/binary_games/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game_data.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "fuzz/fuzz_setup.h"
 

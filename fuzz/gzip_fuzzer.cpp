@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "cc_engine/records/gzip_codec.h"
+#include "cc_engine/records/database/gzip_codec.h"
 #include "fuzz/fuzz_setup.h"
 
 using namespace cc;

@@ -11,9 +11,9 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
-#include "cc_engine/records/move_text_parse.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
+#include "cc_engine/records/notation/move_text_parse.h"
 #include "fuzz/fuzz_setup.h"
 
 using namespace cc;

@@ -9,9 +9,9 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/records/text_games/wxf_game.h"
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/scratch_folder.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cc_engine/position/legality.h"
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 #include "cc_engine/records/open_game_file.h"
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/game_round_trip.h"

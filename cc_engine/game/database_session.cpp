@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 
 namespace cc {

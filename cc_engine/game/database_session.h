@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <span>
 
-#include "cc_engine/records/database_values.h"
+#include "cc_engine/records/database/database_values.h"
 
 namespace cc {
 

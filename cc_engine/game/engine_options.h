@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cc_engine/evaluation/evaluation_options.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "cc_engine/search/book_format.h"
 #include "cc_engine/search/search_values.h"
 

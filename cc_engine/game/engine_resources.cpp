@@ -7,7 +7,7 @@
 #include "cc_engine/evaluation/evaluation_setup.h"
 #include "cc_engine/evaluation/full_evaluation.h"
 #include "cc_engine/position/keys/zobrist.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/search/engine_random.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_files.h"

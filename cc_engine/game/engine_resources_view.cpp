@@ -1,6 +1,6 @@
 #include "cc_engine/game/engine_resources_view.h"
 
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/search/endgame_files.h"
 #include "cc_engine/search/endgame_library.h"
 #include "cc_engine/search/learning_table.h"

@@ -1,15 +1,15 @@
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/game_flow_steps.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/game/game_flow.h"
-#include "cc_engine/game/game_flow_steps.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
-#include "cc_engine/game/think.h"
 
 namespace cc {
 

@@ -2,11 +2,11 @@
 
 #include "cc_engine/game/game_record_commands.h"
 #include "cc_engine/game/game_record_steps.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
+#include "cc_engine/records/binary_games/binary_game.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
 #include "cc_engine/records/open_game_file.h"
-#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/records/text_games/wxf_game.h"
 
 namespace cc {
 

@@ -3,22 +3,22 @@
 #include <cstring>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/game_flow_steps.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/position/make_move.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/game/game_flow_steps.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/current_opening.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/records/openings.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/records/game_walk/openings.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/game/think.h"
 
 namespace cc {
 

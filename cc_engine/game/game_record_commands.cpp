@@ -6,7 +6,7 @@
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/openings.h"
+#include "cc_engine/records/game_walk/openings.h"
 
 namespace cc {
 

@@ -3,11 +3,11 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/position_key.h"
-#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/notation/current_notation.h"
 
 namespace cc {
 

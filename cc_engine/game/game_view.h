@@ -14,7 +14,7 @@
 #include "cc_engine/position/types.h"
 #include "cc_engine/records/game_info/game_header_type.h"
 #include "cc_engine/records/game_info/move_comment_type.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 
 namespace cc {
 

@@ -4,19 +4,19 @@
 #include <chrono>
 
 #include "cc_engine/engine_host.h"
+#include "cc_engine/game/game_flow.h"
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
+#include "cc_engine/game/think.h"
 #include "cc_engine/game/think_steps.h"
 #include "cc_engine/position/board.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
-#include "cc_engine/game/game_flow.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/learning_table.h"
 #include "cc_engine/search/opening_book.h"
-#include "cc_engine/game/think.h"
 
 namespace cc {
 

@@ -5,10 +5,10 @@
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/position/legality.h"
 #include "cc_engine/position/make_move.h"
-#include "cc_engine/records/board_transforms.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/game_walk/board_transforms.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/search/ponder.h"
 
 namespace cc {

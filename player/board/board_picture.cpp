@@ -8,7 +8,7 @@
 
 #include "cc_engine/records/game_info/game_header_type.h"
 #include "cc_engine/records/game_info/move_comment_type.h"
-#include "cc_engine/records/pinyin_names.h"
+#include "cc_engine/records/notation/pinyin_names.h"
 #include "player/imaging/pictures.h"
 #include "player/imaging/pixel_helpers.h"
 #include "player/imaging/text_in_font.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 
 namespace zm {
 

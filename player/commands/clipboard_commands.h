@@ -3,7 +3,7 @@
 // these functions, which tests call without a menu.
 #pragma once
 
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 #include "player/clipboard/fen_exchange.h"
 
 namespace zm {

@@ -6,11 +6,11 @@
 #include <array>
 
 #include "cc_engine/game/engine_commands.h"
-#include "cc_engine/game/game_view.h"
-#include "cc_engine/records/move_notation.h"
 #include "cc_engine/game/engine_options.h"
-#include "player/board/board_canvas.h"
+#include "cc_engine/game/game_view.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "platform/message_pump/message_pump.h"
+#include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"

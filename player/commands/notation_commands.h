@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "player/frame/frame_settings.h"
 
 namespace zm {

@@ -2,7 +2,7 @@
 
 #include <wx/string.h>
 
-#include "cc_engine/records/database_values.h"
+#include "cc_engine/records/database/database_values.h"
 #include "player/text/display_text.h"
 #include "player/text/reason_text.h"
 #include "player/text/translation_rows.h"

@@ -5,7 +5,7 @@
 
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/ply_record.h"
-#include "cc_engine/records/database_values.h"
+#include "cc_engine/records/database/database_values.h"
 
 namespace zm {
 

@@ -5,8 +5,8 @@
 #include <set>
 #include <string_view>
 
-#include "cc_engine/records/openings.h"
-#include "cc_engine/records/pinyin_names.h"
+#include "cc_engine/records/game_walk/openings.h"
+#include "cc_engine/records/notation/pinyin_names.h"
 #include "player/text/code_page.h"
 #include "player/text/display_text.h"
 #include "player/text/translated_text.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cc_engine/records/database_values.h"
+#include "cc_engine/records/database/database_values.h"
 #include "cc_engine/records/game_info/game_header_type.h"
 
 namespace zm {

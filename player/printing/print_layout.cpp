@@ -6,7 +6,7 @@
 
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/position/types.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "player/dialogs/header_fields.h"
 #include "player/text/code_page.h"
 

@@ -6,7 +6,7 @@
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/set_up.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 
 namespace zm {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cc_engine/records/database_values.h"
+#include "cc_engine/records/database/database_values.h"
 #include "platform/file_lock.h"
 #include "platform/replace_file.h"
 #include "player/text/display_text.h"

@@ -6,7 +6,7 @@
 
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/position/ply_record.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 
 namespace zm {
 

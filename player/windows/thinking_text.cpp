@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cc_engine/game/search_view.h"
-#include "cc_engine/records/line_text.h"
-#include "cc_engine/records/move_notation.h"
-#include "cc_engine/records/openings.h"
-#include "cc_engine/search/search_line_text.h"
 #include "cc_engine/game/game_record_commands.h"
+#include "cc_engine/game/search_view.h"
+#include "cc_engine/records/game_walk/openings.h"
+#include "cc_engine/records/notation/line_text.h"
+#include "cc_engine/records/notation/move_notation.h"
+#include "cc_engine/search/search_line_text.h"
 #include "player/services/window_refresh.h"
 
 namespace zm {

@@ -4,10 +4,10 @@
 
 #include "book_builder/book_table.h"
 #include "cc_engine/position/board.h"
+#include "cc_engine/position/book_key.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/make_move.h"
-#include "cc_engine/position/book_key.h"
-#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/game_walk/game_walk.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 

@@ -8,7 +8,7 @@
 #include "book_builder/game_moves.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/game_walk/game_walk.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"

@@ -18,19 +18,19 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include "book_builder/build_counters.h"
 #include "book_builder/book_table.h"
-#include "book_builder/game_collection.h"
+#include "book_builder/build_counters.h"
 #include "book_builder/dialog/tomesmith_dialog.h"
 #include "book_builder/dialog/tomesmith_host.h"
 #include "book_builder/dialog/tomesmith_settings.h"
-#include "cc_engine/records/binary_game.h"
+#include "book_builder/game_collection.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
+#include "platform/settings/profile_store.h"
 #include "tests/book_builder/book_games.h"
 #include "tests/player/config_home.h"
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
-#include "platform/settings/profile_store.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"

@@ -18,12 +18,12 @@
 #include <wx/timer.h>
 
 #include "book_builder/book_table.h"
-#include "book_builder/game_collection.h"
 #include "book_builder/dialog/get_folder_dialog.h"
 #include "book_builder/dialog/tomesmith_dialog.h"
 #include "book_builder/dialog/tomesmith_host.h"
 #include "book_builder/dialog/tomesmith_settings.h"
-#include "cc_engine/records/binary_game.h"
+#include "book_builder/game_collection.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/settings/window_placement.h"
 #include "tests/book_builder/book_games.h"

@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "cc_engine/game/database_session.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/game_walk/new_game.h"
 #include "tests/records/record_files.h"
 #include "tests/support/child_program.h"
 #include "tests/support/process_watch.h"

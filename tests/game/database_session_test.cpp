@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "cc_engine/game/database_session.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
+#include "cc_engine/records/database/gzip_codec.h"
 #include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/records/gzip_codec.h"
 #include "platform/shared_file.h"
 #include "tests/records/record_files.h"
 #include "tests/support/child_program.h"

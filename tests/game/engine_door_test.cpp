@@ -16,7 +16,7 @@
 #include "cc_engine/game/time_controls.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
 #include "cc_engine/search/hash_memory.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_info/game_header.h"
-#include "cc_engine/game/headless_play.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/game/headless_play.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/binary_games/binary_game.h"
+#include "cc_engine/records/game_info/game_header.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
 #include "tests/records/record_files.h"
 #include "tests/support/game_guard.h"

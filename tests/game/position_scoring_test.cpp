@@ -10,7 +10,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/position/ply_cursor.h"
-#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/game_walk/game_walk.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
 #include "cc_engine/search/learning_table.h"

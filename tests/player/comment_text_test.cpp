@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/current_notation.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/move_notation.h"
-#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/notation/current_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
+#include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/services/window_refresh.h"
 #include "tests/support/positions.h"

@@ -6,8 +6,8 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/imaging/pictures.h"
 #include "player/windows/board_background.h"

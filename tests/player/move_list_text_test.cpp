@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/current_notation.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/current_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "tests/support/positions.h"
 
 namespace zm {

@@ -7,9 +7,9 @@
 #include <wx/textctrl.h>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/current_notation.h"
-#include "cc_engine/records/move_notation.h"
-#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/notation/current_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
+#include "cc_engine/records/text_games/read_move.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/root_search.h"
 #include "player/board/board_canvas.h"

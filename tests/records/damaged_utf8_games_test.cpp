@@ -9,7 +9,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/open_game_file.h"
-#include "cc_engine/records/text_file.h"
+#include "cc_engine/records/text_games/text_file.h"
 #include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/recording_host.h"

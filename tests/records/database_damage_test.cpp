@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/binary_games/binary_game.h"
+#include "cc_engine/records/database/game_database.h"
+#include "cc_engine/records/database/gzip_codec.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/gzip_codec.h"
-#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/game_walk/new_game.h"
 #include "tests/records/database_bytes.h"
 #include "tests/records/record_files.h"
 #include "tests/support/small_disk.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cc_engine/position/board.h"
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 #include "tests/support/positions.h"
 
 namespace cc {

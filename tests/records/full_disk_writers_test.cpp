@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/last_game_path.h"
-#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/records/text_games/wxf_game.h"
 #include "platform/replace_file.h"
 #include "tests/records/record_files.h"
 #include "tests/support/recording_host.h"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/make_move.h"
-#include "cc_engine/records/current_notation.h"
-#include "cc_engine/records/line_text.h"
-#include "cc_engine/records/move_notation.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/position/make_move.h"
+#include "cc_engine/records/notation/current_notation.h"
+#include "cc_engine/records/notation/line_text.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 

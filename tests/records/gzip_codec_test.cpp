@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cc_engine/records/gzip_codec.h"
+#include "cc_engine/records/database/gzip_codec.h"
 
 namespace cc {
 namespace {

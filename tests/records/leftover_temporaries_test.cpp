@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/replace_file.h"
 #include "platform/replacement_temporaries.h"

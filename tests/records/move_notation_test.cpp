@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "cc_engine/position/board.h"
-#include "cc_engine/records/current_notation.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/current_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "cc_engine/position/board.h"
-#include "cc_engine/records/fen.h"
+#include "cc_engine/records/fen/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
-#include "cc_engine/records/openings.h"
+#include "cc_engine/records/game_walk/openings.h"
 #include "tests/records/opening_lines.h"
 #include "tests/records/text_encoding.h"
 #include "tests/support/positions.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "cc_engine/records/pinyin_names.h"
+#include "cc_engine/records/notation/pinyin_names.h"
 #include "tests/records/text_encoding.h"
 
 namespace cc {

@@ -16,8 +16,8 @@
 
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/hash_memory.h"
 #include "tests/support/evaluation_tables_guard.h"

@@ -11,10 +11,10 @@
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/fen.h"
-#include "cc_engine/records/fen_read.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/pgn_game.h"
+#include "cc_engine/records/fen/fen.h"
+#include "cc_engine/records/fen/fen_read.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/notation/move_text_parse.h"
 #include "tests/records/text_encoding.h"
 
 namespace cc::test {

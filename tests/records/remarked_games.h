@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cc_engine/position/types.h"
-#include "cc_engine/records/move_order.h"
+#include "cc_engine/records/text_games/move_numbering.h"
 
 namespace cc::test {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "cc_engine/records/text_file.h"
+#include "cc_engine/records/text_games/text_file.h"
 #include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
 

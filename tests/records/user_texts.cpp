@@ -1,6 +1,6 @@
 #include "tests/records/user_texts.h"
 
-#include "cc_engine/records/wxf_game.h"
+#include "cc_engine/records/text_games/comment_text.h"
 #include "tests/records/text_encoding.h"
 
 namespace cc::test {

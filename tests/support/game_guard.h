@@ -11,8 +11,8 @@
 #include "cc_engine/game/engine_options.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
-#include "cc_engine/records/binary_game.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/binary_games/binary_game.h"
+#include "cc_engine/records/database/game_database.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "tests/support/search_guard.h"
 

@@ -43,9 +43,9 @@ PROGRAM_WARNINGS = [flag for flag in sys.argv[3:] if flag.startswith("-W")] + ["
 PLANTED = [
     ("std::swap", "cc_engine/search/game_clock.h", "gameClock",
      "void planted() { cc::THorloge clock; std::swap(cc::gameClock, clock); }\n"),
-    ("std::swap", "cc_engine/records/binary_game.h", "gameDataFolder",
+    ("std::swap", "cc_engine/records/binary_games/binary_game.h", "gameDataFolder",
      "void planted() { std::filesystem::path folder; std::swap(cc::gameDataFolder, folder); }\n"),
-    ("std::exchange", "cc_engine/records/current_notation.h", "notationType",
+    ("std::exchange", "cc_engine/records/notation/current_notation.h", "notationType",
      "void planted() { std::exchange(cc::notationType, cc::NotationAxf); }\n"),
     ("std::exchange", "cc_engine/search/engine_state.h", "searchSettings",
      "void planted() { std::exchange(cc::searchSettings.searchLevel, 3); }\n"),

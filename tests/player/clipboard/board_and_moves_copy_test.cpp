@@ -1,5 +1,6 @@
-#include "cc_engine/records/current_notation.h"
+#include "cc_engine/records/notation/current_notation.h"
 #include "player/commands/player_commands.h"
+
 #include "player/clipboard/board_and_moves_copy.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
 
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/move_notation.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/think.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/records/notation/move_notation.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"
 #include "player/clipboard/saved_game.h"

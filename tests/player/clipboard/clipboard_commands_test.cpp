@@ -10,7 +10,7 @@
 
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/new_game.h"
+#include "cc_engine/records/game_walk/new_game.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/clipboard/clipboard_text.h"

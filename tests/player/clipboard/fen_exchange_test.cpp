@@ -9,8 +9,8 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/records/read_move.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/records/text_games/read_move.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/recording_host.h"
 

@@ -6,12 +6,12 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/search/engine_state.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/engine_menu_commands.h"
 #include "player/commands/load_game_commands.h"

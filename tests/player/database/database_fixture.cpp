@@ -3,14 +3,14 @@
 #include <cstdlib>
 #include <random>
 
+#include "cc_engine/game/database_session.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/fixed_tables.h"
-#include "cc_engine/game/database_session.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/game_walk/game_walk.h"
 #include "cc_engine/search/engine_state.h"
 #include "player/database/database_session.h"
 #include "tests/support/positions.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cc_engine/game/engine_commands.h"
-#include "cc_engine/records/openings.h"
-#include "cc_engine/records/pinyin_names.h"
+#include "cc_engine/records/game_walk/openings.h"
+#include "cc_engine/records/notation/pinyin_names.h"
 #include "player/database/game_rows.h"
 #include "player/text/translated_text.h"
 

@@ -1,18 +1,18 @@
 // The main frame built from stored settings and storing them again.
-#include "cc_engine/records/current_notation.h"
+#include "cc_engine/records/notation/current_notation.h"
 #include "player/main_window.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/learning_table.h"
-#include "player/frame/engine_settings.h"
-#include "player/frame/tool_windows.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
+#include "player/frame/engine_settings.h"
+#include "player/frame/tool_windows.h"
 #include "player/text/translated_text.h"
 #include "tests/player/commands/frame_fixture.h"
 #include "tests/player/gui_app.h"

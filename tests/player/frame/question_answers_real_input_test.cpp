@@ -17,7 +17,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_view.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_canvas.h"

@@ -13,7 +13,7 @@
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
-#include "cc_engine/records/openings.h"
+#include "cc_engine/records/game_walk/openings.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/frame/tool_windows.h"

@@ -28,7 +28,7 @@
 #include "cc_engine/engine_host.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/search_view.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/search/search_values.h"
 #include "platform/settings/profile_store.h"

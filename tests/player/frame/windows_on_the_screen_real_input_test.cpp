@@ -19,7 +19,7 @@
 #include <wx/toolbar.h>
 
 #include "cc_engine/game/move_commands.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -32,10 +32,10 @@
 #include "player/text/translated_text.h"
 #include "player/windows/game_status_window.h"
 #include "tests/player/board/board_points.h"
+#include "tests/player/frame/file_dialog_keys.h"
 #include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/real_input.h"
-#include "tests/player/frame/file_dialog_keys.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"

@@ -7,13 +7,13 @@
 
 #include <cstring>
 
-#include "cc_engine/position/game_record.h"
-#include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/search/engine_state.h"
 #include "cc_engine/game/game_flow_hook.h"
+#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/search/engine_state.h"
 #include "tests/player/input/recording_road.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"

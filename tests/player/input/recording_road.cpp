@@ -1,14 +1,14 @@
 #include "tests/player/input/recording_road.h"
 
+#include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/position/legality.h"
-#include "cc_engine/records/game_walk.h"
-#include "cc_engine/records/new_game.h"
-#include "cc_engine/search/engine_state.h"
-#include "cc_engine/game/game_flow_hook.h"
-#include "cc_engine/search/hash_memory.h"
 #include "cc_engine/position/keys/search_state.h"
+#include "cc_engine/position/legality.h"
+#include "cc_engine/records/game_walk/game_walk.h"
+#include "cc_engine/records/game_walk/new_game.h"
+#include "cc_engine/search/engine_state.h"
+#include "cc_engine/search/hash_memory.h"
 #include "tests/support/positions.h"
 
 namespace zm::test {

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "cc_engine/position/types.h"
-#include "cc_engine/records/current_notation.h"
-#include "cc_engine/records/move_notation.h"
+#include "cc_engine/records/notation/current_notation.h"
+#include "cc_engine/records/notation/move_notation.h"
 
 namespace zm {
 namespace {

@@ -7,14 +7,14 @@
 #include <cstring>
 
 #include "cc_engine/position/board.h"
-#include "cc_engine/position/game_record.h"
 #include "cc_engine/position/computed_keys.h"
-#include "cc_engine/records/board_transforms.h"
+#include "cc_engine/position/game_record.h"
+#include "cc_engine/position/keys/position_key.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"
-#include "cc_engine/records/game_walk.h"
+#include "cc_engine/records/game_walk/board_transforms.h"
+#include "cc_engine/records/game_walk/game_walk.h"
 #include "cc_engine/search/game_clock.h"
-#include "cc_engine/position/keys/position_key.h"
 #include "tests/support/game_guard.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cc_engine/game/engine_commands.h"
-#include "cc_engine/records/game_database.h"
+#include "cc_engine/records/database/game_database.h"
 #include "platform/replace_file.h"
 #include "player/text/translated_text.h"
 

@@ -18,7 +18,7 @@
 #include "cc_engine/game/game_view.h"
 #include "cc_engine/game/move_commands.h"
 #include "cc_engine/position/game_record.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "player/commands/command_table.h"
 #include "player/commands/game_file_dialogs.h"

@@ -29,7 +29,7 @@
 #include "cc_engine/game/think.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
-#include "cc_engine/records/binary_game.h"
+#include "cc_engine/records/binary_games/binary_game.h"
 #include "cc_engine/records/game_info/game_header.h"
 #include "cc_engine/records/game_info/move_comments.h"
 #include "cc_engine/search/engine_state.h"
