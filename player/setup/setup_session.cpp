@@ -22,6 +22,10 @@ void SetupSession::withGameOnBoard(const std::function<void()>& read) const {
     read();
 }
 
+void SetupSession::gameReplaced() {
+  if (active_) gamePosition_.emplace();
+}
+
 void SetupSession::cancel(std::uint32_t& moveSelection) {
   if (!active_) return;
   gamePosition_.reset();

@@ -35,6 +35,10 @@ class SetupSession {
   // just runs.
   void withGameOnBoard(const std::function<void()>& read) const;
 
+  // A new game replaced the game in progress while composing: its position
+  // on the board is the game's own. The game kept for a cancel stays.
+  void gameReplaced();
+
   // Gives back the game that was kept and leaves setup mode.
   void cancel(std::uint32_t& moveSelection);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/generic/msgdlgg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -276,6 +277,27 @@ TEST_F(ComposingOverAGame, WhatReadsTheWholeGameReadsTheGameInProgress) {
   expectGameShown("the walking commands");
   pressSetupButton(SetupButton::CancelSetup);
   EXPECT_TRUE(shownBoard() == gameBoard);
+}
+
+// New game while composing: the composing goes on over the new game, whose
+// moves are none, and what reads it reads the new game.
+TEST_F(ComposingOverAGame, ANewGameWhileComposingIsTheGameThatIsRead) {
+  send(kCommandSetupPosition);
+  wxTEST_DIALOG(send(kCommandNewGame), wxExpectDismissableModal<wxGenericMessageDialog>(wxID_YES));
+  ASSERT_TRUE(frame->setupMode());
+  EXPECT_EQ(cc::gamePly, 0);
+  EXPECT_EQ(cc::gameLength, 0);
+  send(kCommandSetupEmptyBoard);
+  send(kCommandSetupAddRedChariot);
+  const Board composed = shownBoard();
+  send(kCommandCopyToClipboardUcciFenFromBeginning);
+  EXPECT_EQ(pasteTextFromClipboard().value_or("<none>"),
+            "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w");
+  EXPECT_TRUE(shownBoard() == composed);
+  // The cancel gives back the game the setup began over.
+  pressSetupButton(SetupButton::CancelSetup);
+  EXPECT_TRUE(shownBoard() == gameBoard);
+  expectGameShown("cancelled after a new game");
 }
 
 }  // namespace
