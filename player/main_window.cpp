@@ -135,6 +135,13 @@ CMainWindow::CMainWindow(const FrameCommands& commands)
           },
       .showGameStatus = [this] { showLoadedGameStatus(toolWindows_, this); },
       .namesInPinyin = [this] { return boardCanvas_->style().namesInPinyin; },
+      .withGameOnBoard = [this](const std::function<void()>& read) { setupSession_.withGameOnBoard(read); },
+      // A game opened while a position is composed ends the setup: the game
+      // set aside comes back first, and is replaced as any game is.
+      .beforeGameReplaced =
+          [this] {
+            if (setupMode()) commands_.cancelSetup(*this);
+          },
   });
   relayout();
   // The board decides the frame's size: only its position is restored, on
@@ -215,6 +222,8 @@ void CMainWindow::offerNewGame() {
 }
 
 void CMainWindow::replayOneMove() {
+  // The game's moves are not walked from a composed position.
+  if (setupMode()) return;
   if (commands_.run(*this, kCommandReplay1Move)) return;
   // Until the replay command exists, the same step without its animation.
   if (cc::searchView().state != cc::StateIdle || !cc::replayOneMove()) return;

@@ -1,5 +1,7 @@
 #include "cc_engine/game/set_up.h"
 
+#include <cstring>
+
 #include "cc_engine/evaluation/evaluator.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/check_detectors.h"
@@ -10,6 +12,7 @@
 #include "cc_engine/records/fen/fen.h"
 #include "cc_engine/records/game_info/current_opening.h"
 #include "cc_engine/records/game_info/move_comments.h"
+#include "cc_engine/records/game_walk/board_transforms.h"
 #include "cc_engine/records/game_walk/game_walk.h"
 #include "cc_engine/search/game_clock.h"
 
@@ -50,6 +53,52 @@ void detachPositionFromGame() {
   restPlyCursorOnGame();
   gameStartSide = sideToMove;
   ponderMove = 0;
+}
+
+void beginComposingOverGame() {
+  ponderMove = 0;
+  refreshGameBoard();
+}
+
+void exchangeComposedColours() { revertColorsOfPosition(); }
+
+void mirrorComposedPosition() { mirrorPositionAlone(); }
+
+struct GamePositionAside::Position {
+  std::int8_t board[kSquareTableSize];
+  std::int32_t posPiece[kPieceSlots];
+  std::uint32_t sideToMove;
+
+  static Position ofBoard() {
+    Position p{};
+    std::memcpy(p.board, cc::board, sizeof p.board);
+    std::memcpy(p.posPiece, cc::posPiece, sizeof p.posPiece);
+    p.sideToMove = cc::sideToMove;
+    return p;
+  }
+  // The counts, the key and the score follow the pieces, so that a walk
+  // from here takes back and replays as the game did.
+  void putOnBoard() const {
+    std::memcpy(cc::board, board, sizeof board);
+    std::memcpy(cc::posPiece, posPiece, sizeof posPiece);
+    cc::sideToMove = sideToMove;
+    recountPieces();
+    computePositionKey();
+    pieceSquareScore = computePieceSquareScore();
+    restPlyCursorOnGame();
+    refreshGameBoard();
+  }
+};
+
+GamePositionAside::GamePositionAside() : game_(std::make_unique<Position>(Position::ofBoard())) {}
+
+GamePositionAside::~GamePositionAside() = default;
+
+void GamePositionAside::withGameOnBoard(const std::function<void()>& read) const {
+  const Position composed = Position::ofBoard();
+  game_->putOnBoard();
+  read();
+  composed.putOnBoard();
 }
 
 void startGameFromBoard(Side side) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "cc_engine/position/types.h"
 
@@ -31,6 +33,35 @@ bool boardSoundFor(Side side);
 // dropped, the search's records start at its first, and the ponder move is
 // forgotten.
 void detachPositionFromGame();
+
+// Composing begins over the game on the board: the game keeps its moves, its
+// ply and its length until the composed position replaces it or the game
+// comes back; only the move the engine pondered on is forgotten.
+void beginComposingOverGame();
+
+// The colours exchanged, or the board mirrored left to right, on the
+// composed position alone: no stored move of the game leads to it.
+void exchangeComposedColours();
+void mirrorComposedPosition();
+
+// The game's own position at its ply while a position is composed over it.
+// What reads the whole game walks its moves from that position, never from
+// the composed one.
+class GamePositionAside {
+ public:
+  // Taken from the board, which shows the game's position now.
+  GamePositionAside();
+  ~GamePositionAside();
+  GamePositionAside(const GamePositionAside&) = delete;
+  GamePositionAside& operator=(const GamePositionAside&) = delete;
+  // Runs `read` with the game's position on the board, then puts the
+  // composed position back as it was.
+  void withGameOnBoard(const std::function<void()>& read) const;
+
+ private:
+  struct Position;
+  std::unique_ptr<Position> game_;
+};
 
 // The position on the board, with `side` to move, starts a new game: the
 // counts, the key and the piece-square score are computed afresh, nothing of

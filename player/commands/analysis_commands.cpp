@@ -39,7 +39,7 @@ void analyzeGame(CMainWindow& frame) {
     requestStop(cc::StopNone);
     return;
   }
-  if (cc::gameView().length <= 0 || frame.autoReplay().running) return;
+  if (cc::gameView().length <= 0 || frame.autoReplay().running || frame.setupMode()) return;
   cc::AnalysisRequest request{};
   CAnalyseDialog dialog(&frame, request, cc::gameView().length);
   if (dialog.ShowModal() != wxID_OK) return;
@@ -55,7 +55,10 @@ void analyzeGame(CMainWindow& frame) {
 }
 
 bool analysisAllowed(const CMainWindow& frame) {
-  return (cc::searchView().state == cc::StateIdle && cc::gameView().length > 0 && !frame.autoReplay().running) ||
+  // A composed position stands on the board, not the game's: no move of the
+  // game can be searched from it.
+  return (cc::searchView().state == cc::StateIdle && cc::gameView().length > 0 &&
+          !frame.autoReplay().running && !frame.setupMode()) ||
          cc::searchView().state == cc::StateGameAnalysis;
 }
 

@@ -32,7 +32,13 @@ bool setupModeOn(const CMainWindow& frame) {
 
 void copyFen(CMainWindow&) { copyShownPosition(cc::FenLetters, shiftHeld()); }
 void copyCcFen(CMainWindow&) { copyShownPosition(cc::CcLetters, shiftHeld()); }
-void copyFenWithMoves(CMainWindow&) { copyGameWithMoves(); }
+// While composing, the game in progress, as the move list shows it: its moves
+// do not lead to the composed position.
+void copyFenWithMoves(CMainWindow& frame) {
+  std::string text;
+  frame.setupSession().withGameOnBoard([&text] { text = gameFenWithMoves(); });
+  copyTextToClipboard(text);
+}
 // A paste that finds nothing to set up says so: the board would otherwise
 // stay as it was without a word.
 void pasteFen(CMainWindow& frame) {

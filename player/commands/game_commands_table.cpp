@@ -55,7 +55,9 @@ bool replayingAutomatically(const CMainWindow& frame) { return frame.autoReplay(
 void automaticReplay(CMainWindow& frame) { toggleAutoReplay(frame, wxGetKeyState(WXK_SHIFT)); }
 
 void saveGameToDatabase(CMainWindow& frame) {
-  const int code = saveCurrentGameToDatabase();
+  // While composing, the game in progress is stored, as the move list shows it.
+  int code = 0;
+  frame.setupSession().withGameOnBoard([&code] { code = saveCurrentGameToDatabase(); });
   refreshDatabaseBrowser(frame.databaseBrowser());
   if (code == 0) return;
   cc::appendLogLine(storeFailureLogLine(code) + "\r\n");

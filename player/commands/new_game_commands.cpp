@@ -50,6 +50,9 @@ bool startNewGame(CMainWindow& frame, std::optional<std::uint32_t> handicap) {
 void beginNewGame(CMainWindow& frame) {
   if (engineBusy()) return;
   cc::requestNewGame();
+  // Composing goes on over the new game, whose start is now the game's own
+  // position.
+  frame.setupSession().gameReplaced();
   // The last game's search lines do not belong to the new one.
   if (CThinkWindow* thinking = frame.toolWindows().find<CThinkWindow>()) thinking->clearOutput();
   refreshMoveWindows();

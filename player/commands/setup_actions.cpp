@@ -3,8 +3,8 @@
 #include <wx/msgdlg.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/game/move_commands.h"
 #include "cc_engine/game/search_view.h"
+#include "cc_engine/game/set_up.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/appearance_commands.h"
 #include "player/commands/board_events.h"
@@ -112,14 +112,14 @@ void emptySetupBoardCommand(CMainWindow& frame) {
 
 void revertSetupColors(CMainWindow& frame) {
   if (!canEditSetup(frame)) return;
-  cc::exchangeGameColours();
+  cc::exchangeComposedColours();
   afterSetupEdit();
   showSetupBoard(frame);
 }
 
 void mirrorSetupBoard(CMainWindow& frame) {
   if (!canEditSetup(frame)) return;
-  cc::mirrorGameLeftRight();
+  cc::mirrorComposedPosition();
   afterSetupEdit();
   showSetupBoard(frame);
 }

@@ -143,6 +143,7 @@ OpenResult openDatabaseGame(std::int32_t number) {
     return OpenResult::AfterStop;
   }
   cancelPendingDatabaseOpen();
+  if (frameView().beforeGameReplaced) frameView().beforeGameReplaced();
   switch (cc::loadGameFromDatabase(number)) {
     case cc::kChangeDone: break;
     case cc::kChangeListReread: return OpenResult::ListReread;
@@ -242,12 +243,19 @@ ImportOutcome importIntoDatabase(const std::vector<fs::path>& files,
   cancelPendingDatabaseOpen();
   ImportOutcome outcome;
   outcome.filesFound = static_cast<int>(files.size());
-  const cc::ImportResult result = cc::importIntoDatabase(files, [&](int done, int found) {
-    outcome.filesDone = done;
-    if (!progress || progress(done, found)) return true;
-    outcome.cancelled = true;
-    return false;
-  });
+  cc::ImportResult result;
+  const auto import = [&] {
+    result = cc::importIntoDatabase(files, [&](int done, int found) {
+      outcome.filesDone = done;
+      if (!progress || progress(done, found)) return true;
+      outcome.cancelled = true;
+      return false;
+    });
+  };
+  if (frameView().withGameOnBoard)
+    frameView().withGameOnBoard(import);
+  else
+    import();
   outcome.gamesStored = result.gamesStored;
   outcome.storeFailure = result.storeFailure;
   if (result.storeFailure != 0) outcome.failureText = storeFailureText(result.storeFailure);

@@ -95,6 +95,11 @@ struct DatabaseFrameView {
   std::function<void()> showNewGame;     // the board, with the players' line of the new header
   std::function<void()> showGameStatus;  // the game status window for the new header
   std::function<bool()> namesInPinyin;   // the frame's option
+  // Runs what reads the whole game with the game's own position on the
+  // board: a position composed over it in setup mode is none of its own.
+  std::function<void(const std::function<void()>& read)> withGameOnBoard;
+  // The game is about to be replaced by one opened from the list.
+  std::function<void()> beforeGameReplaced;
 };
 void setDatabaseFrameView(DatabaseFrameView view);
 

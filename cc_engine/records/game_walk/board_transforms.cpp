@@ -56,10 +56,7 @@ void transformPosition() {
   std::memset(board, 0, sizeof board);
   for (PieceIndex p = 1; p < kPieceSlots; ++p)
     if (posPiece[p] != 0) board[posPiece[p]] = static_cast<std::int8_t>(p);
-  if constexpr (T == Transform::Colours) {
-    sideToMove ^= 1;
-    gameStartSide ^= 1;
-  }
+  if constexpr (T == Transform::Colours) sideToMove ^= 1;
   // Counted afresh: with the colours exchanged the counters change sides.
   recountPieces();
   computePositionKey();
@@ -75,6 +72,7 @@ void transformGame() {
   const int ply = gamePly;
   takeBackAll();
   transformPosition<T>();
+  if constexpr (T == Transform::Colours) gameStartSide ^= 1;
   for (int k = 0; k < gameLength; ++k) gameRecord[k].move = transformMove<T>(gameRecord[k].move);
   while (gamePly < gameLength && replayMove()) {
   }
@@ -85,10 +83,23 @@ void transformGame() {
   checkTransformedBoard();
 }
 
+// A position composed over a game is no position of that game: the game's
+// moves, its first mover and its ply stay as they are.
+template <Transform T>
+void transformPositionAlone() {
+  transformPosition<T>();
+  refreshGameBoard();
+  checkTransformedBoard();
+}
+
 }  // namespace
 
 void revertColors() { transformGame<Transform::Colours>(); }
 
 void mirrorPosition() { transformGame<Transform::Mirror>(); }
+
+void revertColorsOfPosition() { transformPositionAlone<Transform::Colours>(); }
+
+void mirrorPositionAlone() { transformPositionAlone<Transform::Mirror>(); }
 
 }  // namespace cc

@@ -15,4 +15,10 @@ void revertColors();
 // The side to move is kept.
 void mirrorPosition();
 
+// The same on the working position alone, the stored moves, the ply and the
+// side that made the game's first move left as they are: for a position
+// composed on the board, which no stored move leads to.
+void revertColorsOfPosition();
+void mirrorPositionAlone();
+
 }  // namespace cc

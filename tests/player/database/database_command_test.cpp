@@ -130,6 +130,87 @@ TEST_F(SaveToDatabaseCommand, IsOfferedInSetupModeToo) {
   cancelSetup(*frame);
 }
 
+// While a position is composed over a game, the game in progress is stored,
+// as the move list shows it, and the composed position stays on the board.
+TEST_F(SaveToDatabaseCommand, InSetupModeTheGameInProgressIsStoredAndTheComposedPositionStays) {
+  storeDatabasePath(folder.path() / "setup.zvd");
+  test::forgetTestDatabase();
+  playMoves({"h2e2", "h9g7", "h0g2", "i9h9"});
+  const std::vector<std::int8_t> game(std::begin(cc::gameBoard), std::end(cc::gameBoard));
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);
+  send(kCommandSetupAddRedChariot);
+  send(kCommandSetupRevertColors);
+  const std::vector<std::int8_t> composed(std::begin(cc::gameBoard), std::end(cc::gameBoard));
+  EXPECT_TRUE(runMenuCommand(*frame, kCommandSaveGameToDatabase));
+  ASSERT_EQ(cc::database.count(), 1);
+  cc::GameHeader header;
+  std::uint32_t moves = 0;
+  ASSERT_EQ(cc::database.loadDatabaseGame(0, header, moves, 0), 1);
+  EXPECT_EQ(moves, 4u);
+  EXPECT_EQ(std::vector<std::int8_t>(std::begin(cc::gameBoard), std::end(cc::gameBoard)), composed);
+  EXPECT_EQ(cc::gameView().ply, 4);
+  EXPECT_EQ(cc::gameView().length, 4);
+  // And the game comes back whole; the stored one is the same game.
+  cancelSetup(*frame);
+  EXPECT_EQ(cc::gameView().ply, 4);
+  EXPECT_EQ(std::vector<std::int8_t>(std::begin(cc::gameBoard), std::end(cc::gameBoard)), game);
+  test::startDatabaseTestGame();
+  ASSERT_EQ(openDatabaseGame(0), OpenResult::Loaded);
+  EXPECT_EQ(cc::gameView().length, 4);
+  EXPECT_EQ(std::vector<std::int8_t>(std::begin(cc::gameBoard), std::end(cc::gameBoard)), game);
+}
+
+// Games imported while a position is composed are read through the game in
+// progress, which comes back as it was, under the composed position.
+TEST_F(SaveToDatabaseCommand, AnImportWhileComposingLeavesTheComposedPositionAndTheGame) {
+  test::makeTestGame(3);
+  ASSERT_EQ(cc::writeBinaryGame(folder.path() / "imported.zgf", cc::gameHeader, 7), 0);
+  const int importedLength = cc::gameLength;
+  ASSERT_GT(importedLength, 0);
+  ASSERT_TRUE(openDatabaseFile(folder.path() / "import.zvd"));
+  test::startDatabaseTestGame();
+  playMoves({"h2e2", "h9g7", "h0g2", "i9h9"});
+  const std::vector<std::int8_t> game(std::begin(cc::gameBoard), std::end(cc::gameBoard));
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);
+  send(kCommandSetupAddBlackChariot);
+  send(kCommandSetupLeftRightSymmetry);
+  const std::vector<std::int8_t> composed(std::begin(cc::gameBoard), std::end(cc::gameBoard));
+  const ImportOutcome outcome = importIntoDatabase({folder.path() / "imported.zgf"}, {});
+  EXPECT_EQ(outcome.gamesStored, 1);
+  EXPECT_EQ(std::vector<std::int8_t>(std::begin(cc::gameBoard), std::end(cc::gameBoard)), composed);
+  EXPECT_EQ(cc::gameView().ply, 4);
+  EXPECT_EQ(cc::gameView().length, 4);
+  EXPECT_TRUE(frame->setupMode());
+  cc::GameHeader header;
+  std::uint32_t moves = 0;
+  ASSERT_EQ(cc::database.loadDatabaseGame(0, header, moves, 0), 1);
+  EXPECT_EQ(moves, static_cast<std::uint32_t>(importedLength));
+  cancelSetup(*frame);
+  EXPECT_EQ(cc::gameView().ply, 4);
+  EXPECT_EQ(std::vector<std::int8_t>(std::begin(cc::gameBoard), std::end(cc::gameBoard)), game);
+}
+
+// A game opened from the browser while a position is composed ends the
+// setup first: the board shows the opened game, out of setup mode.
+TEST_F(LoadDatabaseCommand, AGameOpenedWhileComposingEndsTheSetup) {
+  const fs::path file = folder.path() / "games.zvd";
+  test::writeTestDatabase(file, 3);
+  ASSERT_TRUE(openDatabaseFile(file));
+  ASSERT_EQ(listGameRows()->size(), 3u);
+  playMoves({"h2e2", "h9g7"});
+  send(kCommandSetupPosition);
+  send(kCommandSetupEmptyBoard);
+  ASSERT_EQ(openDatabaseGame(2), OpenResult::Loaded);
+  EXPECT_FALSE(frame->setupMode());
+  EXPECT_FALSE(frame->boardCanvas()->geometry().setupMode);
+  cc::GameHeader header;
+  std::uint32_t moves = 0;
+  ASSERT_EQ(cc::database.loadDatabaseGame(2, header, moves, 0), 1);
+  EXPECT_EQ(cc::gameView().length, static_cast<int>(moves));
+}
+
 // "Load game" on a damaged database says so in the same box as choosing it in
 // the browser, whether the browser is open already or built for it.
 TEST_F(LoadDatabaseCommand, ADamagedFileSaysSoWhetherOrNotTheBrowserIsOpen) {

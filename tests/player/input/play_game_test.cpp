@@ -7,8 +7,11 @@
 #include <functional>
 #include <string>
 
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "cc_engine/game/game_files.h"
 #include "cc_engine/game/game_flow.h"
 #include "cc_engine/game/game_flow_hook.h"
 #include "cc_engine/game/game_flow_options.h"
@@ -18,6 +21,7 @@
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/position/keys/search_state.h"
 #include "cc_engine/position/legality.h"
+#include "cc_engine/records/game_walk/game_walk.h"
 #include "cc_engine/records/notation/line_text.h"
 #include "cc_engine/records/notation/move_notation.h"
 #include "cc_engine/search/engine_state.h"
@@ -213,6 +217,99 @@ TEST_F(PlayGameTest, AfterAPonderHitTheLinesOfTheMovePlayedLoseThePonderMark) {
   for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;) shown.replace(at, 2, "\n");
   const std::string upper = think->log(cc::ThinkingLog::Upper)->GetValue().utf8_string();
   EXPECT_EQ(upper.rfind(shown, 0), 0u) << "shown:\n" << upper << "lines pondered, unmarked:\n" << shown;
+}
+
+// What the board marks when the user is told that the game is over.
+class GameOverWatch : public PumpingProgramHost {
+ public:
+  explicit GameOverWatch(const BoardCanvas& canvas) : canvas_(canvas) {}
+  void announceGameOver(bool blackLost) override {
+    ++announced;
+    markedWhenTold = canvas_.scene().lastMove;
+    ProgramHost::announceGameOver(blackLost);
+  }
+  int announced = 0;
+  cc::Move markedWhenTold = 0;
+
+ private:
+  const BoardCanvas& canvas_;
+};
+
+// The engine ponders on a move the user does not play: the user's move
+// mates it instead. The game is over, and the board marks the move that
+// ended it, when the user is told and afterwards.
+TEST_F(PlayGameTest, TheMoveThatEndsTheGameStaysShownWhenPonderingWasOn) {
+  GameOverWatch watch(*frame->boardCanvas());
+  struct Restored {
+    ProgramHost& host;
+    ~Restored() {
+      cc::installHost(&host);
+      cc::gameFlowOptions.ponderEnabled = 0;
+      cc::ponderMove = 0;
+    }
+  } restored{host};
+  cc::installHost(&watch);
+  cc::gameFlowOptions.ponderEnabled = 1;
+  // Red's chariot on a8 holds black's king off rank 8; the one on i1 mates
+  // on rank 9. The engine, black, expects the chariot on a8 to step back.
+  ASSERT_TRUE(cc::startGameFromFen("4k4/R8/9/9/9/9/9/9/8R/3K5 w"));
+  cc::refreshGameBoard();
+  frame->boardCanvas()->showGame();
+  const cc::Move mate = mv("i1i9");
+  cc::ponderMove = mv("a8a7");
+  ASSERT_EQ(cc::recordGameMove(cc::ponderMove), 1);  // on top of the game, unseen
+  bool played = false;
+  watch.onPump = [&] {
+    if (played || cc::searchControl.programState != cc::StatePonder) return;
+    played = true;
+    drag("i1", "i9");
+  };
+  wxTEST_DIALOG(cc::think(cc::ThinkPonder, 0), wxExpectModal<wxMessageDialog>(wxID_OK));
+  ASSERT_TRUE(played);
+  test::flushGuiEvents();
+
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
+  ASSERT_EQ(cc::gamePly, 1);
+  ASSERT_EQ(cc::gameLength, 1);
+  ASSERT_EQ(cc::gameRecord[0].move, mate);
+  EXPECT_EQ(watch.announced, 1);
+  EXPECT_EQ(watch.markedWhenTold, mate) << "the mating move unmarked when the game over is told";
+  EXPECT_EQ(frame->boardCanvas()->scene().lastMove, mate) << "the mating move unmarked on the board left";
+  EXPECT_NE(frame->boardCanvas()->scene().pieceAt(8, 9), 0) << "the chariot that mated";
+}
+
+// With pondering on, the engine's own move mates: no ponder search starts
+// on the ended game, and the board is left marking the mating move.
+TEST_F(PlayGameTest, TheEnginesMatingMoveStaysShownWhenPonderingIsOn) {
+  GameOverWatch watch(*frame->boardCanvas());
+  struct Restored {
+    ProgramHost& host;
+    ~Restored() {
+      cc::installHost(&host);
+      cc::gameFlowOptions.ponderEnabled = 0;
+      cc::ponderMove = 0;
+    }
+  } restored{host};
+  cc::installHost(&watch);
+  cc::gameFlowOptions.ponderEnabled = 1;
+  // Black's chariot on a1 holds red's king off rank 1; the one on i8 mates
+  // on rank 0.
+  ASSERT_TRUE(cc::startGameFromFen("3k5/8r/9/9/9/9/9/9/r8/4K4 b"));
+  cc::refreshGameBoard();
+  frame->boardCanvas()->showGame();
+  bool pondered = false;
+  watch.onPump = [&pondered] { pondered = pondered || cc::searchControl.programState == cc::StatePonder; };
+  wxTEST_DIALOG(cc::think(cc::ThinkComputerMove, 0), wxExpectModal<wxMessageDialog>(wxID_OK));
+  test::flushGuiEvents();
+
+  EXPECT_FALSE(pondered);
+  EXPECT_EQ(cc::searchControl.programState, cc::StateIdle);
+  ASSERT_EQ(cc::gamePly, 1);
+  EXPECT_EQ(cc::gameLength, 1);
+  EXPECT_EQ(watch.announced, 1);
+  // The engine's own move is drawn with its marks once the message is answered.
+  const cc::Move mate = cc::gameRecord[0].move;
+  EXPECT_EQ(frame->boardCanvas()->scene().lastMove, mate) << "the mating move unmarked on the board left";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "cc_engine/game/set_up.h"
 #include "cc_engine/position/board.h"
 #include "cc_engine/position/computed_keys.h"
 #include "cc_engine/position/game_record.h"
@@ -81,13 +82,18 @@ TEST_F(SetupSessionTest, CancellingGivesBackTheGameItsMovesAndTheInputMode) {
   session.begin(moveSelection);
   EXPECT_TRUE(session.active());
   EXPECT_EQ(moveSelection, 1u);  // drag and drop while composing
-  // The composed position starts from the one shown, without the moves.
+  // The composed position starts from the one shown; the game keeps its
+  // moves and its ply until the setup ends.
   EXPECT_EQ(std::memcmp(cc::board, before.board, sizeof cc::board), 0);
-  EXPECT_EQ(cc::gameLength, 0);
+  EXPECT_EQ(cc::gamePly, 1);
+  EXPECT_EQ(cc::gameLength, 3);
 
   emptySetupBoard();
-  cc::revertColors();  // rewrites stored moves when a game has any
+  cc::exchangeComposedColours();
+  cc::mirrorComposedPosition();
   addSetupPiece({cc::Red, cc::ptype::Chariot});
+  EXPECT_EQ(cc::gamePly, 1);
+  EXPECT_EQ(cc::gameLength, 3);
   session.cancel(moveSelection);
 
   EXPECT_FALSE(session.active());
