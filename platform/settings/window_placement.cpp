@@ -6,11 +6,12 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
+
+#include <gtk/gtk.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -131,9 +132,43 @@ void fitAgainWhenPainted(wxTopLevelWindow* window, wxWindow* content) {
 
 namespace {
 
-std::set<const wxTopLevelWindow*>& windowsAwaitingManager() {
-  static std::set<const wxTopLevelWindow*> windows;
+// The windows shown through showWindowAt that the manager has not placed
+// yet, with the outer rectangle each asked for. A window closed meanwhile
+// stores that rectangle as it is destroyed, so its entry stays until then;
+// one whose window has gone (its reference cleared) is stale.
+struct AskedPlace {
+  wxWeakRef<wxTopLevelWindow> window;
+  wxRect rect;
+};
+
+std::map<const wxTopLevelWindow*, AskedPlace>& windowsAwaitingManager() {
+  static std::map<const wxTopLevelWindow*, AskedPlace> windows;
   return windows;
+}
+
+const wxRect* askedPlace(const wxTopLevelWindow* window) {
+  const auto asked = windowsAwaitingManager().find(window);
+  if (asked == windowsAwaitingManager().end() || asked->second.window.get() != window) return nullptr;
+  return &asked->second.rect;
+}
+
+// The window's outer rectangle as the user sees it. The toolkit keeps the
+// size asked for, but its position of a window the manager has framed is
+// what it last worked out from the frame's extents: after the window was
+// resized while shown (setup widening the board, say) it gives the client
+// area's corner, one frame border right and a title bar lower, and a place
+// stored from it would move the window that much at every start. The
+// frame's corner is read from the X server instead.
+wxRect shownRect(const wxTopLevelWindow* window) {
+  wxRect r = window->GetRect();
+  GtkWidget* widget = window->GetHandle();
+  GdkWindow* shown =
+      widget != nullptr && gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+  if (shown == nullptr || !window->IsShown()) return r;
+  GdkRectangle frame{};
+  gdk_window_get_frame_extents(shown, &frame);
+  r.SetPosition(wxPoint(frame.x, frame.y));
+  return r;
 }
 
 // What each placed window last showed while it was on the screen: its
@@ -154,13 +189,31 @@ std::map<const wxTopLevelWindow*, KeptPlacement>& keptPlacements() {
   return kept;
 }
 
+// The place the window stands at as the X server has it, kept while it is
+// neither maximised nor minimised and the manager has placed it.
+void keepShownRect(const wxTopLevelWindow* window) {
+  if (!window->IsShown() || window->IsMaximized() || window->IsIconized()) return;
+  if (askedPlace(window) != nullptr) return;
+  KeptPlacement& k = keptPlacements()[window];
+  k.rect = shownRect(window);
+  k.maximised = false;
+}
+
+// The server tells of each move and size the manager made: the toolkit's
+// move events come when a move is asked, before it is made, and none may
+// come when it is made.
+gboolean onConfigured(GtkWidget*, GdkEvent*, gpointer window) {
+  keepShownRect(static_cast<wxTopLevelWindow*>(window));
+  return FALSE;
+}
+
 void keepPlacement(wxTopLevelWindow* window) {
   auto& all = keptPlacements();
   std::erase_if(all, [](const auto& entry) { return entry.second.window.get() == nullptr; });
   KeptPlacement& kept = all[window];
   if (kept.window.get() == window) return;
   kept.window = window;
-  kept.rect = window->GetRect();
+  kept.rect = shownRect(window);
   kept.maximised = window->IsMaximized();
   // The window manager sets the maximised state before it resizes the
   // window, and clears it before it gives the old size back: every move and
@@ -171,16 +224,21 @@ void keepPlacement(wxTopLevelWindow* window) {
     event.Skip();
     if (!window->IsShown() || window->IsMaximized() || window->IsIconized()) return;
     KeptPlacement& k = keptPlacements()[window];
-    k.rect = window->GetRect();
+    // Until the manager has placed it, the window stands nowhere the user
+    // has seen: what it asked for is kept.
+    const wxRect* asked = askedPlace(window);
+    k.rect = asked != nullptr ? *asked : shownRect(window);
     k.maximised = false;
   };
   window->Bind(wxEVT_SIZE, note);
   window->Bind(wxEVT_MOVE, note);
+  if (GtkWidget* widget = window->GetHandle())
+    g_signal_connect_after(widget, "configure-event", G_CALLBACK(onConfigured), window);
   window->Bind(wxEVT_MAXIMIZE, [window](wxMaximizeEvent& event) {
     event.Skip();
     if (!window->IsShown() || window->IsIconized()) return;
     KeptPlacement& k = keptPlacements()[window];
-    if (!k.maximised) k.rect = window->GetRect();
+    if (!k.maximised) k.rect = shownRect(window);
     k.maximised = true;
   });
 }
@@ -194,19 +252,22 @@ struct PlacementNow {
 };
 
 PlacementNow placementNow(const wxTopLevelWindow* window) {
+  // Closed before the manager has placed it, a window keeps the place it
+  // was to have: where it stands meanwhile is the toolkit's guess.
+  if (const wxRect* asked = askedPlace(window)) return {*asked, false, false};
   const auto kept = keptPlacements().find(window);
   if (kept == keptPlacements().end() || kept->second.window.get() != window)
-    return {window->GetRect(), window->IsMaximized(), window->IsIconized()};
+    return {shownRect(window), window->IsMaximized(), window->IsIconized()};
   if (!window->IsShown()) return {kept->second.rect, kept->second.maximised, false};
+  // Stored now and again as it is destroyed, hidden by then: the same place.
+  keepShownRect(window);
   const bool maximised = window->IsMaximized(), iconized = window->IsIconized();
-  return {maximised || iconized ? kept->second.rect : window->GetRect(), maximised, iconized};
+  return {maximised || iconized ? kept->second.rect : shownRect(window), maximised, iconized};
 }
 
 }  // namespace
 
-bool awaitingWindowManager(const wxTopLevelWindow* window) {
-  return windowsAwaitingManager().count(window) != 0;
-}
+bool awaitingWindowManager(const wxTopLevelWindow* window) { return askedPlace(window) != nullptr; }
 
 void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize,
                   std::function<void()> onceFramed) {
@@ -214,13 +275,21 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
   keepPlacement(window);
   if (outerSize) window->SetSize(*outerSize);
   window->Move(position);
+  // The toolkit asks nothing of the server for a position it believes the
+  // window has already (the top-left corner of a window never shown): the
+  // manager would then place it by its own rules. Asked always, the position
+  // is one the program gave, which the manager keeps.
+  if (GtkWidget* widget = window->GetHandle(); widget != nullptr && !window->IsShown())
+    gtk_window_move(GTK_WINDOW(widget), position.x, position.y);
   if (!window->IsShown() && windowManagerRunning()) {
     // The manager's placement is the first move after mapping; the first
     // paint comes after it, so a window left where it asked to be stops
     // waiting there and a later move by the user is never undone. The size
     // is asked again as well: a size set before the manager's frame was
     // known leaves the client area off by the frame's difference.
-    windowsAwaitingManager().insert(window);
+    std::erase_if(windowsAwaitingManager(),
+                  [](const auto& entry) { return entry.second.window.get() == nullptr; });
+    windowsAwaitingManager()[window] = {window, wxRect(position, outerSize.value_or(window->GetSize()))};
     auto waiting = std::make_shared<bool>(true);
     const auto settle = [window, position, outerSize, waiting, onceFramed](bool moved) {
       if (!*waiting) return;
@@ -239,10 +308,6 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
     window->Bind(wxEVT_PAINT, [settle](wxPaintEvent& event) {
       event.Skip();
       settle(false);
-    });
-    window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
-      event.Skip();
-      if (event.GetEventObject() == window) windowsAwaitingManager().erase(window);
     });
     window->Show();
     return;

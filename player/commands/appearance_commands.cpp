@@ -4,9 +4,12 @@
 #include <array>
 #include <utility>
 
+#include <wx/toolbar.h>
+
 #include "cc_engine/engine_host.h"
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
+#include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/screen/board_sizes_on_screen.h"
 #include "player/services/window_refresh.h"
@@ -190,9 +193,29 @@ std::uint32_t toggledAlphaFactor(std::uint32_t alpha) { return alpha == kOpaque 
 
 bool transparencyChecked(std::uint32_t alpha) { return alpha == kTransparent; }
 
+PixelSize frameSizeWithBoard(const CMainWindow& frame, int size) {
+  BoardStyle style = frame.boardCanvas()->style();
+  style.boardSize = size;
+  const BoardGeometry board = boardGeometry(style, 0);
+  PixelSize client = boardAreaOf(board);
+  // The toolbars stand above the board, each as high as its buttons make
+  // it (a fixed allowance for them left the coordinates' band of a Chinese
+  // board below the screen), and may be wider than a small board.
+  for (const ToolbarShape& shape : kToolbarShapes) {
+    const wxToolBar* bar = frame.toolbars().bar(shape.kind);
+    if (bar == nullptr || !toolbarVisible(shape.kind, size, style.gameToolbarShown, style.designToolbarShown))
+      continue;
+    const wxSize best = bar->GetBestSize();
+    client.width = std::max(client.width, best.x);
+    client.height += best.y;
+  }
+  return frameSizeAround(frame, client);
+}
+
 bool boardSizeOffered(const CMainWindow& frame, int size) {
   const BoardCanvas* canvas = frame.boardCanvas();
-  return canvas == nullptr || boardSizeFitsDisplay(frame, canvas->style(), size);
+  if (canvas == nullptr || size <= kSmallestBoardSize) return true;
+  return frameSizeFitsDisplay(frame, frameSizeWithBoard(frame, size));
 }
 
 int nextOfferedBoardSize(const CMainWindow& frame, int size) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "player/board/board_geometry.h"
+
 namespace zm {
 
 class CMainWindow;
@@ -18,6 +20,9 @@ std::int32_t nextBoardSize(std::int32_t size);      // 1..5
 // Whether the menu offers board size `size`: the frame's display holds the
 // frame with its board at that size, its borders and bars as they are now.
 bool boardSizeOffered(const CMainWindow& frame, int size);
+// The frame's outer size with its board at `size`: the board, the toolbars
+// the size shows as they are laid out, the frame around them.
+PixelSize frameSizeWithBoard(const CMainWindow& frame, int size);
 // The next offered size after `size`, round from the smallest (which is
 // always offered): the toolbar's "Change board size".
 int nextOfferedBoardSize(const CMainWindow& frame, int size);

@@ -36,9 +36,14 @@ int boardSizeToOpen(const wxWindow& frame, const BoardStyle& style, int size) {
   return largestFittingBoardSize(style, size, kUnframedFrameExtra, sizeOf(workAreaOf(frame)));
 }
 
-bool boardSizeFitsDisplay(const wxTopLevelWindow& frame, const BoardStyle& style, int boardSize) {
+PixelSize frameSizeAround(const wxTopLevelWindow& frame, PixelSize client) {
   const wxSize extra = frame.GetSize() - frame.GetClientSize();
-  return boardSizeFits(style, boardSize, {std::max(0, extra.x), std::max(0, extra.y)}, sizeOf(workAreaOf(frame)));
+  return {client.width + std::max(0, extra.x), client.height + std::max(0, extra.y)};
+}
+
+bool frameSizeFitsDisplay(const wxTopLevelWindow& frame, PixelSize outer) {
+  const PixelSize area = sizeOf(workAreaOf(frame));
+  return outer.width <= area.width && outer.height <= area.height;
 }
 
 }  // namespace zm

@@ -24,8 +24,10 @@ int largestFittingBoardSize(const BoardStyle& style, int size, PixelSize frameEx
 // The size a frame not yet shown opens at for the stored `size`, its frame
 // and menu bar counted with their allowances.
 int boardSizeToOpen(const wxWindow& frame, const BoardStyle& style, int size);
-// Whether the work area of `frame`'s display holds it with its board, in
-// `style`, at `boardSize`, with the borders and bars the frame has now.
-bool boardSizeFitsDisplay(const wxTopLevelWindow& frame, const BoardStyle& style, int boardSize);
+// The frame's outer size with a client area of `client`, counted with the
+// borders, title bar and menu bar the frame has now.
+PixelSize frameSizeAround(const wxTopLevelWindow& frame, PixelSize client);
+// Whether the work area of `frame`'s display holds the frame at that size.
+bool frameSizeFitsDisplay(const wxTopLevelWindow& frame, PixelSize outer);
 
 }  // namespace zm

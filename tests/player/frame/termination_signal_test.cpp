@@ -571,5 +571,86 @@ TEST(TerminationSignals, AskTheMainWindowToCloseOnceWhileTheSearchItStoppedUnwin
   cc::installHost(nullptr);
 }
 
+// ---- the close asked while a search of each kind runs
+
+// The program's host, which sends the signal at the first pump of a search
+// in `state` and notes when the search's pumps end.
+class SignalInSearch : public cc::test::ForwardingHost {
+ public:
+  SignalInSearch(cc::EngineHost& program, cc::ProgramState state) : ForwardingHost(program), state_(state) {}
+
+  bool signalled() const { return signalled_.has_value(); }
+  std::chrono::steady_clock::time_point signalledAt() const { return *signalled_; }
+
+  void pumpMessages() override {
+    program().pumpMessages();
+    if (!signalled_ && cc::searchView().state == state_) {
+      signalled_ = std::chrono::steady_clock::now();
+      std::raise(SIGTERM);
+    }
+  }
+
+ private:
+  cc::ProgramState state_;
+  std::optional<std::chrono::steady_clock::time_point> signalled_;
+};
+
+// A search the user starts, told to stop by the close the signal asks for,
+// unwinds at once: the program ends as quickly as from any other state.
+struct SearchRow {
+  const char* name;
+  int command;
+  cc::ProgramState state;
+};
+
+const SearchRow kSearchRows[] = {
+    {"ComputerMove", kCommandPlayOnTheCurrentPosition, cc::StateComputerMove},
+    {"Hint", kCommandHint, cc::StateHint},
+};
+
+class TerminationDuringASearch : public ::testing::TestWithParam<SearchRow> {};
+
+TEST_P(TerminationDuringASearch, EndsTheProgramWithinASecond) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
+  const SearchRow& row = GetParam();
+  ASSERT_TRUE(test::ensureGuiApp());
+  test::TemporaryConfigHome home;
+  {
+    CProfileStore s;
+    ASSERT_TRUE(s.open(kPlayerProgramKey));
+    writeCommonSettings(s);
+    // The computer thinks far longer than the test runs, unless stopped; no
+    // book answers at once.
+    s.writeInt("Options", "TC", cc::TimePerMove);
+    s.writeInt("Options", "thinkingTime", 600000);
+    s.writeString("Options", "Book1", "none");
+    s.writeString("Options", "Book2", "none");
+    ASSERT_TRUE(s.close());
+  }
+  const cc::test::GameGuard engine;
+  startEngineServices();
+  CMainWindow* frame = test::startProgramRefusingNewGame();
+  ASSERT_NE(frame, nullptr);
+  {
+    const TerminationClose close;
+    SignalInSearch host(cc::host(), row.state);
+    frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, toWxId(row.command)));
+    EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }, 60)) << "the program goes on";
+    ASSERT_TRUE(host.signalled()) << row.name << ": the search did not run";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                            host.signalledAt());
+    EXPECT_LT(took.count(), 1000) << row.name << ": the program ended " << took.count()
+                                  << " ms after the signal";
+  }
+  EXPECT_TRUE(framePlacementStored()) << "the settings were not stored";
+  cc::disableGameFlow();
+  cc::installHost(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSearch, TerminationDuringASearch, ::testing::ValuesIn(kSearchRows),
+                         [](const ::testing::TestParamInfo<SearchRow>& row) {
+                           return std::string(row.param.name);
+                         });
+
 }  // namespace
 }  // namespace zm

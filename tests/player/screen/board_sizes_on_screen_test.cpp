@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <wx/display.h>
 
 #include "player/commands/appearance_commands.h"
@@ -9,6 +11,7 @@
 #include "player/main_window.h"
 #include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/gui_app.h"
 
 namespace zm {
 namespace {
@@ -72,6 +75,30 @@ TEST_F(BoardSizeMenu, OnlyTheSizesThatFitTheDisplayAreEnabledAndTheButtonSkipsTh
   send(kCommandNextBoardSize);
   EXPECT_EQ(frame->settings().boardSize, kSmallestBoardSize);
   frame->settings().boardSize = kSmallestBoardSize;
+}
+
+// The size the frame is judged at before a board size is offered is the size
+// it then takes, for every coordinate style (the Chinese one adds a band
+// above the board) and every size the display holds: a frame judged smaller
+// than it comes out runs off a screen that was said to hold it.
+TEST_F(BoardSizeMenu, TheFrameComesOutAtTheSizeItWasJudgedAtInEveryCoordinateStyle) {
+  buildFrame();
+  for (int coordinates = 0; coordinates <= kLastBoardCoordinate; ++coordinates) {
+    frame->settings().boardCoordinate = static_cast<std::uint32_t>(coordinates);
+    frame->relayout();
+    for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
+      SCOPED_TRACE("coordinates " + std::to_string(coordinates) + ", size " + std::to_string(size));
+      if (!boardSizeOffered(*frame, size)) continue;
+      const PixelSize judged = frameSizeWithBoard(*frame, size);
+      frame->settings().boardSize = size;
+      frame->relayout();
+      test::flushGuiEvents();
+      EXPECT_EQ(frame->GetSize(), wxSize(judged.width, judged.height));
+    }
+  }
+  frame->settings().boardCoordinate = 0;
+  frame->settings().boardSize = kSmallestBoardSize;
+  frame->relayout();
 }
 
 }  // namespace
