@@ -516,7 +516,9 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     for (int i = 0; i < kToolWindowCount; ++i) {
       const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
       open += w != nullptr;
-      shown += w != nullptr && w->IsShown();
+      // One with no room clear of the board's squares stays hidden until there is.
+      const bool keptOff = frame->toolWindows().isPutAsideForTheBoard(static_cast<ToolWindow>(i));
+      shown += w != nullptr && (w->IsShown() || keptOff);
     }
     EXPECT_EQ(shown, open) << "a tool window did not come back after setup";
   };

@@ -453,5 +453,53 @@ TEST(ToolWindowSpot, AfterEveryPassNoTwoWindowsStandAtOneSpotWhereverTheOwnerSta
   }
 }
 
+// Where the step a window was to take is held and every nearest step is as
+// good (none covers the owner), the next free step goes down and right, the
+// way a cascade runs; only the screen's edge turns it up or left.
+TEST(ToolWindowSpot, TheNextFreeStepOfACascadeGoesDownAndRightWhereTheScreenAllows) {
+  const wxSize size(300, 200);
+  const int step = kToolWindowCascadeStep;
+  for (const Screen& s : kScreens) {
+    const struct {
+      const char* where;
+      wxPoint from;  // from the screen's top-left
+      wxPoint way;   // the step expected, in cascade steps
+    } cases[] = {
+        {"in the middle", {500, 400}, {1, 1}},
+        {"at the right edge", {s.area.width - size.x, 400}, {-1, 1}},
+        {"at the bottom edge", {500, s.area.height - size.y}, {1, -1}},
+        {"at the bottom-right corner", {s.area.width - size.x, s.area.height - size.y}, {-1, -1}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << s.name << ", " << c.where);
+      const wxPoint from = s.area.GetTopLeft() + c.from;
+      const std::optional<wxPoint> spot = unheldSpotNear(from, size, {wxRect(from, size)}, s.area, wxRect());
+      ASSERT_TRUE(spot.has_value());
+      EXPECT_EQ(*spot - from, wxPoint(c.way.x * step, c.way.y * step));
+    }
+  }
+}
+
+// An owner too wide for a column beside it: in the row below it (or above
+// it), with the places rightwards of its left edge held, the free place
+// leftwards nearest the owner comes before one farther off.
+TEST(ToolWindowSpot, InTheRowsBelowAndAboveTheNearestPlaceLeftwardsComesFirst) {
+  // No column beside the owner holds the window; in the row, the place at
+  // the owner's left edge is held by a window further right, which opens a
+  // place left of it; a small window far off opens another, farther one.
+  const wxSize size(300, 200);
+  for (const Screen& s : kScreens) {
+    for (const bool below : {true, false}) {
+      SCOPED_TRACE(testing::Message() << s.name << (below ? ", below" : ", above"));
+      const wxRect owner = on(s.area, 200, below ? 0 : s.area.height - 500, wxSize(s.area.width - 200, 500));
+      const int row = below ? owner.GetBottom() + 1 + kToolWindowGap : owner.y - kToolWindowGap - size.y;
+      const wxRect inTheRow(wxPoint(owner.x + 250, row), wxSize(owner.width - 250, size.y));
+      const wxRect farOff = on(s.area, 0, below ? s.area.height - 40 : 0, wxSize(40, 40));
+      const wxPoint spot = freeSpotBeside(owner, size, {inTheRow, farOff}, s.area);
+      EXPECT_EQ(spot, wxPoint(inTheRow.x - kToolWindowGap - size.x, row)) << spot.x << "," << spot.y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zm
