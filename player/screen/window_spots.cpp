@@ -262,13 +262,18 @@ void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& cha
       const wxRect back(spotComingBack(w.rect, taken, screen), w.rect.GetSize());
       std::optional<wxPoint> spot;
       // Where it stood before setup it stands again after it, as the user
-      // left it there.
-      if (!w.forTheBoard && (!back.Intersects(change.clear) || !change.needsWhole)) spot = back.GetTopLeft();
+      // left it there, unless the board's squares now lie under that place
+      // (the main window was moved meanwhile).
+      if (!w.forTheBoard && !back.Intersects(change.clear)) spot = back.GetTopLeft();
       if (!spot) spot = spotClearOf(change.now, w.rect.GetSize(), taken, screen, change.clear);
       if (spot) {
         w.rect.SetPosition(*spot);
         w.putAside = w.forTheBoard = false;
         w.shown = true;
+      } else if (!change.needsWhole) {
+        // Setup is over: it waits for room clear of the board, as one that
+        // never had any.
+        w.forTheBoard = true;
       }
       continue;
     }

@@ -89,9 +89,11 @@ struct OwnerChange {
 // what must stay clear and did not before, goes to the first free spot
 // beside it; one with no such spot clear of what must stay clear is put
 // aside. A window put aside for setup comes back where it stood once setup
-// has ended (or, during it, where that is clear of the owner); one put aside
-// for want of room clear of the board, at the first spot clear of it. A
-// window the user put over the owner, clear of the board, stays there.
+// has ended (or, during it, where that is clear of the owner), unless the
+// board's squares lie there now: then, as one put aside for want of room
+// clear of the board, at the first spot clear of it, or it waits on for
+// room. A window the user put over the owner, clear of the board, stays
+// there.
 void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& change,
                           const std::vector<wxRect>& others, const wxRect& screen);
 

@@ -81,6 +81,10 @@ void showAtFirstSpot(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* 
   const wxSize guessed = outerRectOf(*window).GetSize();
   const ToolWindowSet::Handle set = windows.handle();
   showWindowAt(window, *spot, std::nullopt, [window, kind, guessed, set] {
+    // Put aside by a pass before the manager had framed it (setup begun on a
+    // slow machine), it stays as that pass left it: the pass that ends setup
+    // brings it back, and a place found here would undo the reason it waits.
+    if (*set != nullptr && (*set)->isPutAside(kind)) return;
     if (*set != nullptr && outerRectOf(*window).GetSize() != guessed) {
       if (const std::optional<wxPoint> again = clearSpotOf(**set, window)) {
         window->Move(*again);
@@ -109,7 +113,10 @@ void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow
   for (int i = 0; i < kToolWindowCount; ++i) {
     const auto kind = static_cast<ToolWindow>(i);
     wxTopLevelWindow* window = windows.open(kind);
-    if (window == nullptr || window->GetParent() != owner || window->IsIconized()) continue;
+    if (window == nullptr || window->GetParent() != owner) continue;
+    // One the user minimised stays so; one put aside is only hidden, whatever
+    // the toolkit reports of its state while it is unmapped.
+    if (window->IsIconized() && !windows.isPutAside(kind)) continue;
     kinds.push_back(kind);
     const bool aside = windows.isPutAside(kind);
     const bool forTheBoard = windows.isPutAsideForTheBoard(kind);
@@ -122,7 +129,9 @@ void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow
     wxTopLevelWindow* window = windows.open(kind);
     const ToolSpot& spot = spots[i];
     if (spot.putAside) {
-      if (!windows.isPutAside(kind)) putAside(windows, kind, window, spot.forTheBoard);
+      // Also where it was put aside before: the pass may have changed why
+      // it waits (setup over, no room clear of the board yet).
+      putAside(windows, kind, window, spot.forTheBoard);
       continue;
     }
     const wxRect stood = outerRectOf(*window);

@@ -501,5 +501,51 @@ TEST(ToolWindowSpot, InTheRowsBelowAndAboveTheNearestPlaceLeftwardsComesFirst) {
   }
 }
 
+// A window put aside while setup needed the room comes back when setup ends:
+// where it stood, else (the board's squares lie there now, the main window
+// moved meanwhile) at the first spot clear of them; where the screen has no
+// such spot it waits for room clear of the board, never shown over it.
+TEST(ToolWindowSpot, AWindowPutAsideForSetupComesBackWhenSetupEndsClearOfTheSquares) {
+  const wxRect screen(0, 0, 1024, 768);
+  const wxRect setupFrame(0, 0, 760, 600), frame(0, 0, 542, 600);
+  const wxRect squares(20, 110, 450, 450);
+  const wxSize size(300, 200);
+  const struct {
+    const char* what;
+    wxRect stood;      // where it stood before setup
+    wxPoint frameNow;  // the main window's top-left corner once setup ends
+    wxRect screen;
+    bool shown;       // back on the screen
+    bool atItsPlace;  // where it stood
+  } cases[] = {
+      {"its place clear", wxRect(wxPoint(560, 40), size), {0, 0}, screen, true, true},
+      {"the frame moved under its place", wxRect(wxPoint(560, 40), size), {200, 0}, screen, true, false},
+      {"the frame moved under it, no other room",
+       wxRect(wxPoint(560, 40), size),
+       {200, 0},
+       wxRect(0, 0, 842, 600),
+       false,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ToolSpot> windows = {{c.stood, false, true, false}};
+    const wxPoint moved = c.frameNow;
+    const wxRect now(moved, frame.GetSize()), clear(squares.GetTopLeft() + moved, squares.GetSize());
+    placeOffChangedOwner(windows, {setupFrame, now, setupFrame, clear, false}, {}, c.screen);
+    const ToolSpot& w = windows.front();
+    EXPECT_EQ(w.shown, c.shown);
+    EXPECT_EQ(w.putAside, !c.shown);
+    if (w.shown) {
+      EXPECT_FALSE(w.rect.Intersects(clear)) << "shown over the squares at " << w.rect.x << "," << w.rect.y;
+      EXPECT_TRUE(c.screen.Contains(w.rect));
+      EXPECT_EQ(w.rect == c.stood, c.atItsPlace) << w.rect.x << "," << w.rect.y;
+    } else {
+      // No longer waiting for setup: for room clear of the board.
+      EXPECT_TRUE(w.forTheBoard);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zm
