@@ -149,6 +149,17 @@ void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow
 
 void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
                                 const char* name) {
+  // The toolkit takes the window's map, asked for just before a pass put it
+  // aside, for the window shown again when it comes after the hiding: it
+  // then holds it shown, though it stands off the screen and the window
+  // manager no longer holds it, until it is hidden once more.
+  window->Bind(wxEVT_SHOW, [window, kind, set = windows.handle()](wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown() || *set == nullptr || !(*set)->isPutAside(kind)) return;
+    window->CallAfter([window, kind, set] {
+      if (*set != nullptr && (*set)->open(kind) == window && (*set)->isPutAside(kind)) window->Hide();
+    });
+  });
   CProfileStore store;
   store.open(kPlayerProgramKey);
   // A window the user cannot resize keeps its own size whatever was stored.
