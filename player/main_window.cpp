@@ -1,9 +1,11 @@
 #include "player/main_window.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -125,6 +127,14 @@ CMainWindow::CMainWindow(const FrameCommands& commands)
       .boardKey = [this](int keyCode) { return commands_.boardKey(*this, keyCode); },
       .setupMode = [this] { return boardCanvas_->style().setupMode; },
       .boardType = [this] { return settings_.boardType; },
+      .keptClear = [this] { return keptClearOnScreen(); },
+      .otherWindows =
+          [this] {
+            std::vector<wxRect> others;
+            const CDatabaseDialog* browser = databaseBrowser_.open();
+            if (browser != nullptr && browser->IsShown()) others.push_back(outerRectOf(*browser));
+            return others;
+          },
   });
   setDatabaseFrameView({
       .showNewGame =
@@ -286,6 +296,19 @@ void CMainWindow::applyBoardStyle(const BoardStyle& style) {
 
 void CMainWindow::updateToolbars() { toolbars_.updateStates(); }
 
+wxRect CMainWindow::keptClearOnScreen() const {
+  const wxRect outer = outerRectOf(*this);
+  if (boardCanvas_->style().setupMode) return outer;
+  // Read from the outer rectangle, as the tool windows' spots are: the
+  // client area lies at its bottom, between borders as wide as the sides'.
+  const wxSize client = GetClientSize();
+  const int border = std::max(0, (outer.width - client.x) / 2);
+  const wxPoint clientOrigin(outer.x + border, outer.GetBottom() + 1 - border - client.y);
+  const PixelRect box = squaresBoxOf(boardCanvas_->geometry());
+  const wxPoint corner = clientOrigin + boardCanvas_->GetPosition() + wxPoint(box.x, box.y);
+  return wxRect(corner, wxSize(box.width, box.height));
+}
+
 void CMainWindow::setTitleAndMenu() {
   // A menu of the bar open meanwhile keeps its bar until it closes.
   swapMenuBar(*this, [this] { return buildMenuBar(languageIndex()); });
@@ -323,7 +346,9 @@ void CMainWindow::saveAllSettings() {
   for (const ToolWindow tool : kPlacementSaveOrder) {
     wxTopLevelWindow* window = toolWindows_.open(tool);
     windows.toolWindowOpen[static_cast<std::size_t>(tool)] = window != nullptr ? 1 : 0;
-    if (window != nullptr) saveWindowPlacement(store, toolWindowRow(tool).placement, window);
+    // One hidden for want of room clear of the board keeps the place stored before.
+    if (window != nullptr && !toolWindows_.isPutAsideForTheBoard(tool))
+      saveWindowPlacement(store, toolWindowRow(tool).placement, window);
   }
   databaseBrowser_.close();
   // Stored whole on the work area: the toolkit may report the frame's

@@ -129,6 +129,10 @@ class CMainWindow : public wxFrame {
   DatabaseBrowserSlot& databaseBrowser() { return databaseBrowser_; }
   const DatabaseBrowserSlot& databaseBrowser() const { return databaseBrowser_; }
 
+  // On the screen, what no tool window is put over: the board's squares, and
+  // in setup the whole frame, whose palette and buttons must stay clear.
+  wxRect keptClearOnScreen() const;
+
   // Setup mode, with the game set aside while a position is composed.
   SetupSession& setupSession() { return setupSession_; }
   bool setupMode() const { return setupSession_.active(); }

@@ -85,6 +85,12 @@ PixelPoint squareToPixel(const BoardGeometry& g, int file, int rank) {
   return {(g.symmetry ? file : 8 - file) * s + h, rank * s + g.top + h};
 }
 
+PixelRect squaresBoxOf(const BoardGeometry& g) {
+  // Both orientations put the boxes of the corner squares at the same places.
+  const int h = g.cell / 2;
+  return {h, g.top + h, 9 * g.cell, 10 * g.cell};
+}
+
 std::optional<BoardSquare> windowPointToSquare(const BoardGeometry& g, int x, int y) {
   const int s = g.cell, h = s / 2;
   const int col = floorDiv(x - h, s);

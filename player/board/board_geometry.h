@@ -158,6 +158,10 @@ struct Label {
   std::string text;
   PixelRect box;
 };
+
+// The boxes of all the squares together, in board-picture coordinates: where
+// the pieces stand and the user clicks.
+PixelRect squaresBoxOf(const BoardGeometry& g);
 std::vector<Label> coordinateLabels(const BoardGeometry& g, int boardCoordinate);
 
 // The result part of the players' line by the header's result.

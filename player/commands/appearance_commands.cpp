@@ -12,6 +12,7 @@
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/screen/board_sizes_on_screen.h"
+#include "player/screen/screen_area.h"
 #include "player/services/window_refresh.h"
 #include "player/setup/setup_board.h"
 #include "player/text/command_ids.h"
@@ -243,11 +244,12 @@ void relayoutBoard(CMainWindow& frame) {
 }
 
 void relayoutGrowingBoard(CMainWindow& frame) {
-  const wxRect before = frame.GetRect();
+  const wxRect before = outerRectOf(frame);
+  const wxRect clearBefore = frame.keptClearOnScreen();
   relayoutBoard(frame);
-  // Owned by the frame, the tool windows cannot go behind it; setup needs
-  // its palette and buttons clear.
-  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before, frame.setupMode());
+  // Owned by the frame, the tool windows cannot go behind it; the board's
+  // squares must stay clear, and in setup its palette and buttons too.
+  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before, clearBefore, frame.setupMode());
 }
 
 MenuCommandTable appearanceCommands() { return kRows; }

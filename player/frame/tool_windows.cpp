@@ -44,6 +44,7 @@ void ToolWindowSet::leave(ToolWindow kind, const wxTopLevelWindow* window) {
   slot.window = nullptr;
   slot.relabel = nullptr;
   slot.putAside = false;
+  slot.forTheBoard = false;
   if (slot.disconnect) std::exchange(slot.disconnect, {})();
 }
 

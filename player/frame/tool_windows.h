@@ -14,6 +14,9 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+#include <wx/gdicmn.h>
 
 #include "player/text/command_ids.h"
 
@@ -175,9 +178,16 @@ class ToolWindowSet {
   // An open window hidden while the main frame needs the room it stood in
   // (setup's palette), to be shown again after; a window that leaves its
   // slot is forgotten.
-  void putAside(ToolWindow kind) { slots_[slotOf(kind)].putAside = open(kind) != nullptr; }
+  // One put aside for want of room clear of the board (or before it was ever
+  // shown) comes back only where it is clear of it; one put aside for setup
+  // comes back where it stood.
+  void putAside(ToolWindow kind, bool forTheBoard = false) {
+    slots_[slotOf(kind)].putAside = open(kind) != nullptr;
+    slots_[slotOf(kind)].forTheBoard = forTheBoard && open(kind) != nullptr;
+  }
   bool isPutAside(ToolWindow kind) const { return slots_[slotOf(kind)].putAside; }
-  void takeBack(ToolWindow kind) { slots_[slotOf(kind)].putAside = false; }
+  bool isPutAsideForTheBoard(ToolWindow kind) const { return slots_[slotOf(kind)].forTheBoard; }
+  void takeBack(ToolWindow kind) { slots_[slotOf(kind)].putAside = slots_[slotOf(kind)].forTheBoard = false; }
 
   Handle handle() const { return handle_; }
 
@@ -187,6 +197,12 @@ class ToolWindowSet {
     std::function<bool(int keyCode)> boardKey;  // true when the frame's board took the key
     std::function<bool()> setupMode;
     std::function<std::uint32_t()> boardType;
+    // On the screen, what no tool window is put over: the board's squares,
+    // and in setup the whole frame (its palette and buttons).
+    std::function<wxRect()> keptClear;
+    // The frame's other windows that tool windows keep off (the database
+    // browser), where they stand.
+    std::function<std::vector<wxRect>()> otherWindows;
   };
   void setFrameView(FrameView view) { frameView_ = std::move(view); }
   const FrameView& frameView() const { return frameView_; }
@@ -197,6 +213,7 @@ class ToolWindowSet {
     std::function<void()> disconnect;
     std::function<void()> relabel;
     bool putAside = false;
+    bool forTheBoard = false;
   };
   static std::size_t slotOf(ToolWindow kind) { return static_cast<std::size_t>(kind); }
 

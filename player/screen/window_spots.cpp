@@ -199,7 +199,7 @@ wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& scre
 }
 
 std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vector<wxRect>& taken,
-                                      const wxRect& screen, const wxRect& owner) {
+                                      const wxRect& screen, const wxRect& owner, const wxRect& keepClear) {
   const auto [left, right] = stepsAlong(from.x, size.x, screen.x, screen.width);
   const auto [up, down] = stepsAlong(from.y, size.y, screen.y, screen.height);
   std::optional<wxPoint> best;
@@ -209,7 +209,7 @@ std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vect
   for (int i = left; i <= right; ++i) {
     for (int j = up; j <= down; ++j) {
       const wxPoint spot = from + wxSize(i * kToolWindowCascadeStep, j * kToolWindowCascadeStep);
-      if (heldSpot(spot, taken)) continue;
+      if (heldSpot(spot, taken) || wxRect(spot, size).Intersects(keepClear)) continue;
       const std::tuple<int, int, long long, bool, bool> rank{std::max(std::abs(i), std::abs(j)),
                                                              std::abs(std::abs(i) - std::abs(j)),
                                                              coveredArea(owner, wxRect(spot, size)), i < 0, j < 0};
@@ -223,15 +223,75 @@ std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vect
 }
 
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
-                       const wxRect& screen) {
+                       const wxRect& screen, const wxRect& keepClear) {
   if (auto spot = spotBeside(owner, size, taken, screen)) return *spot;
   if (auto spot = spotBelowOrAbove(owner, size, taken, screen)) return *spot;
   // The cascade and the corner hold no spot of their own for each window:
   // where another window stands there already, the next free step of a
-  // cascade from the corner.
+  // cascade from the corner. A step of the cascade off the corner may reach
+  // over the board, which the corner itself was chosen to keep clear of:
+  // such steps are passed by while there is another.
   if (auto spot = cascadeSpot(owner, size, taken, screen); spot && !heldSpot(*spot, taken)) return *spot;
   const wxPoint corner = leastCoveringCorner(owner, size, screen);
+  if (auto spot = unheldSpotNear(corner, size, taken, screen, owner, keepClear)) return *spot;
   return unheldSpotNear(corner, size, taken, screen, owner).value_or(corner);
+}
+
+std::optional<wxPoint> spotClearOf(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                   const wxRect& screen, const wxRect& keepClear) {
+  const wxPoint spot = freeSpotBeside(owner, size, taken, screen, keepClear);
+  if (wxRect(spot, size).Intersects(keepClear)) return std::nullopt;
+  return spot;
+}
+
+void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& change,
+                          const std::vector<wxRect>& others, const wxRect& screen) {
+  const auto takenBesides = [&](std::size_t besides) {
+    std::vector<wxRect> taken = others;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      if (i != besides && windows[i].shown) taken.push_back(windows[i].rect);
+    }
+    return taken;
+  };
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    ToolSpot& w = windows[i];
+    if (w.putAside) {
+      // Where it stood, unless a window moved meanwhile stands there now or
+      // that is still no place for it; else the first free spot clear.
+      const std::vector<wxRect> taken = takenBesides(i);
+      const wxRect back(spotComingBack(w.rect, taken, screen), w.rect.GetSize());
+      std::optional<wxPoint> spot;
+      // Where it stood before setup it stands again after it, as the user
+      // left it there, unless the board's squares now lie under that place
+      // (the main window was moved meanwhile).
+      if (!w.forTheBoard && !back.Intersects(change.clear)) spot = back.GetTopLeft();
+      if (!spot) spot = spotClearOf(change.now, w.rect.GetSize(), taken, screen, change.clear);
+      if (spot) {
+        w.rect.SetPosition(*spot);
+        w.putAside = w.forTheBoard = false;
+        w.shown = true;
+      } else if (!change.needsWhole) {
+        // Setup is over: it waits for room clear of the board, as one that
+        // never had any.
+        w.forTheBoard = true;
+      }
+      continue;
+    }
+    if (!w.shown) continue;
+    // Other than on what must stay clear, a window over the owner before
+    // was put there by the user.
+    const bool newlyCovered = change.now.Intersects(w.rect) && !change.before.Intersects(w.rect);
+    const bool newlyOverClear =
+        w.rect.Intersects(change.clear) && (change.needsWhole || !w.rect.Intersects(change.clearBefore));
+    if (!newlyCovered && !newlyOverClear) continue;
+    if (const auto spot = spotClearOf(change.now, w.rect.GetSize(), takenBesides(i), screen, change.clear)) {
+      w.rect.SetPosition(*spot);
+    } else {
+      w.shown = false;
+      w.putAside = true;
+      w.forTheBoard = !change.needsWhole;
+    }
+  }
 }
 
 wxRect offOtherSpots(wxRect placed, wxSize least, const std::vector<wxRect>& taken, const wxRect& screen) {

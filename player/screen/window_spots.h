@@ -45,18 +45,57 @@ wxPoint leastCoveringCorner(const wxRect& owner, wxSize size, const wxRect& scre
 
 // The spot nearest `from` on the grid of cascade steps through it, whole on
 // the screen, where no taken window stands: ring by ring out from `from`,
-// the diagonal step first, then the one covering least of `owner`; none
-// where every step is held.
+// the diagonal step first, then the one covering least of `owner`; never
+// one over `keepClear` (where it is not empty); none where every step is
+// held.
 std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vector<wxRect>& taken,
-                                      const wxRect& screen, const wxRect& owner);
+                                      const wxRect& screen, const wxRect& owner,
+                                      const wxRect& keepClear = wxRect());
 
 // The top-left corner for a window of `size`: the first of the steps above
 // that gives one where no taken window stands, else the nearest free step of
-// a cascade from the corner, so that no two windows placed one after the
+// a cascade from the corner clear of `keepClear` (the board's squares, which
+// the user must see and click), so that no two windows placed one after the
 // other share a spot. It always lies on the screen where the window fits on
-// it.
+// it; it lies over `keepClear` only where the screen has no spot clear of it.
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
-                       const wxRect& screen);
+                       const wxRect& screen, const wxRect& keepClear = wxRect());
+// The same, none where that spot would lie over `keepClear`: the window is
+// then better hidden until there is room.
+std::optional<wxPoint> spotClearOf(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                   const wxRect& screen, const wxRect& keepClear);
+
+// A tool window as a placement pass sees it.
+struct ToolSpot {
+  wxRect rect;  // its outer rectangle: where it stands, or stood when hidden
+  bool shown = true;
+  bool putAside = false;     // hidden by a pass while it had no room, to come back when there is
+  bool forTheBoard = false;  // put aside for want of room clear of the board's squares, not for setup
+};
+
+// What changed of the owner: its outer rectangle and what of it must stay
+// clear (the board's squares; in setup, where its palette and buttons must
+// stay clear too, the whole owner), before and now.
+struct OwnerChange {
+  wxRect before, now;
+  wxRect clearBefore, clear;
+  bool needsWhole = false;  // setup: no window on the owner at all
+};
+
+// One pass after the owner changed, the windows in their turn, each moved
+// one counting as taken for the next, with `others` (windows of the owner's
+// that are not in the pass: the database browser) taken throughout. A shown
+// window the owner now covers, and did not cover before, or that now covers
+// what must stay clear and did not before, goes to the first free spot
+// beside it; one with no such spot clear of what must stay clear is put
+// aside. A window put aside for setup comes back where it stood once setup
+// has ended (or, during it, where that is clear of the owner), unless the
+// board's squares lie there now: then, as one put aside for want of room
+// clear of the board, at the first spot clear of it, or it waits on for
+// room. A window the user put over the owner, clear of the board, stays
+// there.
+void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& change,
+                          const std::vector<wxRect>& others, const wxRect& screen);
 
 // A window placed at `placed` (a stored placement brought onto the screen)
 // moved off the spot of a `taken` window, which would hide it: a cascade

@@ -47,6 +47,9 @@ template <class W>
 W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
   constexpr ToolWindow kind = W::kKind;
   if (W* open = windows.find<W>()) {
+    // One put aside for want of room clear of the board stays hidden until
+    // the frame gives it room.
+    if (windows.isPutAside(kind)) return open;
     open->Show();
     open->Raise();
     return open;
@@ -73,14 +76,15 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
     leave();
     event.Skip();
   });
-  window->Bind(wxEVT_DESTROY, [window, leave, name](wxWindowDestroyEvent& event) {
+  window->Bind(wxEVT_DESTROY, [window, leave, name, set = windows.handle()](wxWindowDestroyEvent& event) {
     if (event.GetEventObject() == window) {
-      storeToolWindowPlacement(window, name);
+      // Never shown for want of room, it has no place of its own to keep.
+      if (*set == nullptr || !(*set)->isPutAsideForTheBoard(kind)) storeToolWindowPlacement(window, name);
       leave();
     }
     event.Skip();
   });
-  restoreToolWindowPlacement(windows, window, name);
+  restoreToolWindowPlacement(windows, kind, window, name);
   return window;
 }
 

@@ -1,6 +1,7 @@
 #include "player/windows/tool_window_placement.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <wx/toplevel.h>
@@ -26,9 +27,22 @@ wxRect ownerRectOf(const wxTopLevelWindow* window) {
   return ownerFrame != nullptr ? outerRectOf(*ownerFrame) : owner != nullptr ? owner->GetRect() : wxRect();
 }
 
-// The other shown windows of the set, where they stand.
+// What no tool window is put over, on the screen; nothing once the set is
+// gone or the frame says nothing.
+wxRect keptClearOf(const ToolWindowSet& windows) {
+  const auto& keptClear = windows.frameView().keptClear;
+  return keptClear ? keptClear() : wxRect();
+}
+
+std::vector<wxRect> otherWindowsOf(const ToolWindowSet& windows) {
+  const auto& others = windows.frameView().otherWindows;
+  return others ? others() : std::vector<wxRect>();
+}
+
+// The other shown windows of the set, where they stand, and the frame's
+// other windows.
 std::vector<wxRect> takenBesides(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
-  std::vector<wxRect> taken;
+  std::vector<wxRect> taken = otherWindowsOf(windows);
   for (int i = 0; i < kToolWindowCount; ++i) {
     const wxTopLevelWindow* other = windows.open(static_cast<ToolWindow>(i));
     if (other != nullptr && other != window && other->IsShown()) taken.push_back(outerRectOf(*other));
@@ -36,16 +50,49 @@ std::vector<wxRect> takenBesides(const ToolWindowSet& windows, const wxTopLevelW
   return taken;
 }
 
+// The first spot clear of what must stay clear; none where the screen has
+// no such room.
+std::optional<wxPoint> clearSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
+  return spotClearOf(ownerRectOf(window), outerRectOf(*window).GetSize(), takenBesides(windows, window),
+                     screenOf(window), keptClearOf(windows));
+}
+
+// Hidden until a pass finds it room (the frame's next change of size, or
+// setup's end).
+void putAside(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window, bool forTheBoard) {
+  windows.putAside(kind, forTheBoard);
+  window->Hide();
+}
+
 // Shows the window at its first spot. Its size is only guessed until the
 // window manager has framed it, and its contents may make it grow when it
 // is first shown: then the spot is found again for the size it really has,
-// and it is kept whole on the work area.
-void showAtFirstSpot(const ToolWindowSet& windows, wxTopLevelWindow* window) {
+// and it is kept whole on the work area. With no spot clear of the board
+// (or of setup's palette) it is put aside rather than shown over it.
+void showAtFirstSpot(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window) {
+  const std::optional<wxPoint> spot = clearSpotOf(windows, window);
+  if (!spot) {
+    // Never shown, it has no place it stood to come back to; it waits where
+    // it would stand, as a window the manager was never asked to place.
+    window->Move(firstSpotOf(windows, window));
+    windows.putAside(kind, true);
+    return;
+  }
   const wxSize guessed = outerRectOf(*window).GetSize();
   const ToolWindowSet::Handle set = windows.handle();
-  showWindowAt(window, firstSpotOf(windows, window), std::nullopt, [window, guessed, set] {
-    if (*set != nullptr && outerRectOf(*window).GetSize() != guessed)
-      window->Move(firstSpotOf(**set, window));
+  showWindowAt(window, *spot, std::nullopt, [window, kind, guessed, set] {
+    // Put aside by a pass before the manager had framed it (setup begun on a
+    // slow machine), it stays as that pass left it: the pass that ends setup
+    // brings it back, and a place found here would undo the reason it waits.
+    if (*set != nullptr && (*set)->isPutAside(kind)) return;
+    if (*set != nullptr && outerRectOf(*window).GetSize() != guessed) {
+      if (const std::optional<wxPoint> again = clearSpotOf(**set, window)) {
+        window->Move(*again);
+      } else {
+        putAside(**set, kind, window, true);
+        return;
+      }
+    }
     keepWholeOnWorkAreaWhileSettling(*window);
   });
 }
@@ -54,46 +101,65 @@ void showAtFirstSpot(const ToolWindowSet& windows, wxTopLevelWindow* window) {
 
 wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
   return freeSpotBeside(ownerRectOf(window), outerRectOf(*window).GetSize(), takenBesides(windows, window),
-                        screenOf(window));
+                        screenOf(window), keptClearOf(windows));
 }
 
+wxRect keptClearOnScreen(const ToolWindowSet& windows) { return keptClearOf(windows); }
+
 void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before,
-                                  bool needsWhole) {
-  const wxRect now = owner->GetRect();
+                                  const wxRect& clearBefore, bool needsWhole) {
+  std::vector<ToolSpot> spots;
+  std::vector<ToolWindow> kinds;
   for (int i = 0; i < kToolWindowCount; ++i) {
     const auto kind = static_cast<ToolWindow>(i);
     wxTopLevelWindow* window = windows.open(kind);
-    if (window == nullptr || window->GetParent() != owner || window->IsIconized()) continue;
-    if (!needsWhole && windows.isPutAside(kind)) {
+    if (window == nullptr || window->GetParent() != owner) continue;
+    // One the user minimised stays so; one put aside is only hidden, whatever
+    // the toolkit reports of its state while it is unmapped.
+    if (window->IsIconized() && !windows.isPutAside(kind)) continue;
+    kinds.push_back(kind);
+    const bool aside = windows.isPutAside(kind);
+    const bool forTheBoard = windows.isPutAsideForTheBoard(kind);
+    spots.push_back({outerRectOf(*window), window->IsShown() && !aside, aside, forTheBoard});
+  }
+  const OwnerChange change{before, outerRectOf(*owner), clearBefore, keptClearOf(windows), needsWhole};
+  placeOffChangedOwner(spots, change, otherWindowsOf(windows), workAreaOf(*owner));
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    const ToolWindow kind = kinds[i];
+    wxTopLevelWindow* window = windows.open(kind);
+    const ToolSpot& spot = spots[i];
+    if (spot.putAside) {
+      // Also where it was put aside before: the pass may have changed why
+      // it waits (setup over, no room clear of the board yet).
+      putAside(windows, kind, window, spot.forTheBoard);
+      continue;
+    }
+    const wxRect stood = outerRectOf(*window);
+    if (windows.isPutAside(kind)) {
       windows.takeBack(kind);
-      if (!window->IsShown()) {
-        // Where it stood, unless a window moved off the owner meanwhile
-        // stands there now.
-        const wxRect stood = outerRectOf(*window);
-        const wxPoint spot = spotComingBack(stood, takenBesides(windows, window), screenOf(window));
-        if (spot != stood.GetTopLeft()) window->Move(window->GetPosition() + (spot - stood.GetTopLeft()));
-        window->Show();
-      }
+      if (spot.rect.GetTopLeft() != stood.GetTopLeft())
+        window->Move(window->GetPosition() + (spot.rect.GetTopLeft() - stood.GetTopLeft()));
+      window->Show();
       continue;
     }
-    if (!window->IsShown()) continue;
-    const wxRect r = outerRectOf(*window);
-    // Setup's palette and buttons must stay clear of every window; other
-    // than that, a window over the owner before was put there.
-    if (!now.Intersects(r) || (before.Intersects(r) && !needsWhole)) continue;
-    // Each window moved counts as taken for the next: the set reads where
-    // it stands now.
-    const wxPoint spot = firstSpotOf(windows, window);
-    if (needsWhole && wxRect(spot, r.GetSize()).Intersects(outerRectOf(*owner))) {
-      windows.putAside(kind);
-      window->Hide();
-      continue;
-    }
-    showWindowAt(window, spot);
+    if (spot.shown && spot.rect.GetTopLeft() != stood.GetTopLeft())
+      showWindowAt(window, spot.rect.GetTopLeft());
   }
 }
 
-void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name) {
+void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
+                                const char* name) {
+  // The toolkit takes the window's map, asked for just before a pass put it
+  // aside, for the window shown again when it comes after the hiding: it
+  // then holds it shown, though it stands off the screen and the window
+  // manager no longer holds it, until it is hidden once more.
+  window->Bind(wxEVT_SHOW, [window, kind, set = windows.handle()](wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown() || *set == nullptr || !(*set)->isPutAside(kind)) return;
+    window->CallAfter([window, kind, set] {
+      if (*set != nullptr && (*set)->open(kind) == window && (*set)->isPutAside(kind)) window->Hide();
+    });
+  });
   CProfileStore store;
   store.open(kPlayerProgramKey);
   // A window the user cannot resize keeps its own size whatever was stored.
@@ -105,7 +171,7 @@ void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* 
     return fixedSize ? wxRect(kept.GetTopLeft(), window->GetSize()) : kept;
   };
   const auto keptWhole = [window] { keepWholeOnWorkAreaWhileSettling(*window); };
-  if (!loadWindowPlacement(store, name, window, onScreen, keptWhole)) showAtFirstSpot(windows, window);
+  if (!loadWindowPlacement(store, name, window, onScreen, keptWhole)) showAtFirstSpot(windows, kind, window);
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {

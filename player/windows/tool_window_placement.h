@@ -17,18 +17,26 @@ namespace zm {
 // with the size it has to the first free spot beside its owner. Shows it
 // either way.
 // `windows` are the ones already open, whose spots are taken.
-void restoreToolWindowPlacement(const ToolWindowSet& windows, wxTopLevelWindow* window, const char* name);
+// A window with no spot clear of the board (or, in setup, of the frame) is
+// put aside instead, until a change of the frame gives it room.
+void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
+                                const char* name);
 wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window);
+// On the screen, what the frame keeps clear of tool windows (its board's
+// squares; in setup the whole frame).
+wxRect keptClearOnScreen(const ToolWindowSet& windows);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 
-// After the owner grew from `before` to its present outer rectangle: each
-// open tool window that it now covers, and did not cover before, goes to the
-// first free spot beside it, as on its first placement. A window the user
-// put over the owner stays where it is. Where the owner `needsWhole` (setup,
-// whose palette and buttons must stay clear) and the screen has no spot
-// clear of it, the window is put aside (hidden) instead; otherwise the
-// windows put aside before come back where they stood.
+// After the owner changed from `before` to its present outer rectangle, and
+// what it keeps clear (keptClearOnScreen) from `clearBefore`: each open tool
+// window that it now covers, and did not cover before, or that now lies over
+// what must stay clear, goes to the first free spot beside it, as on its
+// first placement. A window the user put over the owner, clear of the board,
+// stays where it is. Where the screen has no spot clear of the board (in
+// setup, `needsWhole`, of the whole owner, whose palette and buttons must
+// stay clear) the window is put aside (hidden) instead; the windows put
+// aside before come back where they stood once that is clear.
 void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before,
-                                  bool needsWhole = false);
+                                  const wxRect& clearBefore, bool needsWhole = false);
 
 }  // namespace zm

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -188,6 +190,29 @@ bool settled(const CMainWindow& frame) {
   return true;
 }
 
+// Whether the window is mapped on the X server, as its own window.
+std::string ownMapState(const wxTopLevelWindow* window);
+
+// What keeps the windows from having settled, for a failure's message.
+std::string unsettled(const CMainWindow& frame) {
+  std::string what;
+  if (!test::xdotoolIdle()) what += "input still being sent; ";
+  if (awaitingWindowManager(&frame)) what += "the main window not yet placed; ";
+  if (!test::serverWindowOf(&frame).viewable) what += "the main window not viewable; ";
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* w = frame.toolWindows().open(static_cast<ToolWindow>(i));
+    if (w == nullptr || !w->IsShown()) continue;
+    if (awaitingWindowManager(w)) what += w->GetTitle().utf8_string() + " not yet placed; ";
+    const test::ServerWindow server = test::serverWindowOf(w);
+    if (!server.viewable) {
+      what += w->GetTitle().utf8_string() + " shown but not viewable (" +
+              (server.found ? "listed by the manager" : "not listed by the manager") + ", " + ownMapState(w) +
+              "); ";
+    }
+  }
+  return what;
+}
+
 // Holds within the bound once the windows have settled; `wrong` says why not.
 bool holds(const CMainWindow& frame, std::string& wrong, const std::function<std::string()>& check) {
   return waitFor([&] { return settled(frame) && (wrong = check()).empty(); });
@@ -338,7 +363,8 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
       const bool offered = menuCommandEnabled(*frame, sizeCommands[size - 1]);
       frame->settings().boardSize = size;
       relayoutGrowingBoard(*frame);
-      waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); });
+      // A frame the screen cannot hold never holds its board whole.
+      waitFor([&] { return settled(*frame) && (!offered || test::frameFitsBoard(*frame, size)); });
       waitFor([] { return false; }, 1);  // the manager's last move
       const bool whole = workArea().Contains(test::serverWindowOf(frame).outer());
       EXPECT_EQ(offered, whole) << "size " << size << (whole ? " fits but is not offered" : " is offered but runs off")
@@ -392,7 +418,8 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
           break;
         case Reach::InSetup:
           post(*frame, kCommandSetupPosition);
-          ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); })) << "setup did not start";
+          ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); }))
+              << "setup did not start: " << unsettled(*frame);
           post(*frame, row.command);
           break;
         case Reach::ClockMenu:
@@ -494,7 +521,8 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
       popups.answerWith({});
       post(*frame, kCommandSetupPosition);
     }
-    ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); })) << "setup did not start";
+    ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); }))
+        << "setup did not start: " << unsettled(*frame);
     // Setup's palette lies inside the main window: where the user left the
     // main window partly off the screen, so may the palette.
     EXPECT_TRUE(holds(*frame, wrong, [&] { return onSetupsControls(*frame) + notWhole(*frame, mainMayRunOff); }))
@@ -510,15 +538,23 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     } else {
       cancelSetup(*frame);
     }
-    ASSERT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); })) << "setup's Cancel did nothing";
+    ASSERT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); }))
+        << "setup's Cancel did nothing: " << unsettled(*frame);
     EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); })) << "after setup: " << wrong;
     int open = 0, shown = 0;
-    for (int i = 0; i < kToolWindowCount; ++i) {
-      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-      open += w != nullptr;
-      shown += w != nullptr && w->IsShown();
-    }
-    EXPECT_EQ(shown, open) << "a tool window did not come back after setup";
+    // Each one put aside during setup is shown again, and on the screen.
+    EXPECT_TRUE(waitFor([&] {
+      open = shown = 0;
+      for (int i = 0; i < kToolWindowCount; ++i) {
+        const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+        open += w != nullptr;
+        // One with no room clear of the board's squares stays hidden until there is.
+        const bool keptOff = frame->toolWindows().isPutAsideForTheBoard(static_cast<ToolWindow>(i));
+        shown += w != nullptr && (w->IsShown() || keptOff);
+      }
+      return shown == open && settled(*frame);
+    })) << "a tool window did not come back after setup: "
+        << shown << " of " << open << ", " << unsettled(*frame);
   };
   for (const int size : c.setupSizes) {
     if (size == 0) continue;
@@ -526,7 +562,9 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     ASSERT_TRUE(boardSizeOffered(*frame, size));
     frame->settings().boardSize = size;
     relayoutGrowingBoard(*frame);
-    ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }));
+    ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }))
+        << "the frame did not hold the board at size " << size << ", at "
+        << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
     setupAndBack();
   }
 
@@ -573,7 +611,9 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     for (const auto& place : places) {
       frame->settings().boardSize = largest;
       relayoutGrowingBoard(*frame);
-      ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, largest); }));
+      ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, largest); }))
+          << "the frame did not hold the board at size " << largest << ", at "
+          << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
       putMain(place);
       SCOPED_TRACE(where);
       for (const ToolWindow kind : reopened) {
@@ -598,7 +638,9 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
         for (const int size : {other, largest}) {
           frame->settings().boardSize = size;
           relayoutGrowingBoard(*frame);
-          ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }));
+          ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }))
+              << "the frame did not hold the board at size " << size << ", at "
+              << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
           EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); }))
               << "at board size " << size << ": " << wrong;
         }
@@ -619,6 +661,28 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
   ASSERT_TRUE(stored.has_value());
   const wxRect r(wxPoint(stored->left, stored->top), wxPoint(stored->right - 1, stored->bottom - 1));
   EXPECT_TRUE(workArea().Contains(r)) << "stored at " << text(r) << " after it stood at " << text(last);
+}
+
+}  // namespace
+}  // namespace zm
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <gdk/gdkx.h>
+
+namespace zm {
+namespace {
+
+std::string ownMapState(const wxTopLevelWindow* window) {
+  if (window->GetHandle() == nullptr) return "no widget";
+  GdkWindow* gdkWindow = gtk_widget_get_window(window->GetHandle());
+  if (gdkWindow == nullptr) return "not realized";
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(GDK_WINDOW_XDISPLAY(gdkWindow), gdk_x11_window_get_xid(gdkWindow), &attributes) ==
+      0)
+    return "gone";
+  return attributes.map_state == IsViewable     ? "its window viewable"
+         : attributes.map_state == IsUnviewable ? "its window mapped in an unmapped frame"
+                                                : "its window unmapped";
 }
 
 }  // namespace

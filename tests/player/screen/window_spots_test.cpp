@@ -453,5 +453,99 @@ TEST(ToolWindowSpot, AfterEveryPassNoTwoWindowsStandAtOneSpotWhereverTheOwnerSta
   }
 }
 
+// Where the step a window was to take is held and every nearest step is as
+// good (none covers the owner), the next free step goes down and right, the
+// way a cascade runs; only the screen's edge turns it up or left.
+TEST(ToolWindowSpot, TheNextFreeStepOfACascadeGoesDownAndRightWhereTheScreenAllows) {
+  const wxSize size(300, 200);
+  const int step = kToolWindowCascadeStep;
+  for (const Screen& s : kScreens) {
+    const struct {
+      const char* where;
+      wxPoint from;  // from the screen's top-left
+      wxPoint way;   // the step expected, in cascade steps
+    } cases[] = {
+        {"in the middle", {500, 400}, {1, 1}},
+        {"at the right edge", {s.area.width - size.x, 400}, {-1, 1}},
+        {"at the bottom edge", {500, s.area.height - size.y}, {1, -1}},
+        {"at the bottom-right corner", {s.area.width - size.x, s.area.height - size.y}, {-1, -1}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << s.name << ", " << c.where);
+      const wxPoint from = s.area.GetTopLeft() + c.from;
+      const std::optional<wxPoint> spot = unheldSpotNear(from, size, {wxRect(from, size)}, s.area, wxRect());
+      ASSERT_TRUE(spot.has_value());
+      EXPECT_EQ(*spot - from, wxPoint(c.way.x * step, c.way.y * step));
+    }
+  }
+}
+
+// An owner too wide for a column beside it: in the row below it (or above
+// it), with the places rightwards of its left edge held, the free place
+// leftwards nearest the owner comes before one farther off.
+TEST(ToolWindowSpot, InTheRowsBelowAndAboveTheNearestPlaceLeftwardsComesFirst) {
+  // No column beside the owner holds the window; in the row, the place at
+  // the owner's left edge is held by a window further right, which opens a
+  // place left of it; a small window far off opens another, farther one.
+  const wxSize size(300, 200);
+  for (const Screen& s : kScreens) {
+    for (const bool below : {true, false}) {
+      SCOPED_TRACE(testing::Message() << s.name << (below ? ", below" : ", above"));
+      const wxRect owner = on(s.area, 200, below ? 0 : s.area.height - 500, wxSize(s.area.width - 200, 500));
+      const int row = below ? owner.GetBottom() + 1 + kToolWindowGap : owner.y - kToolWindowGap - size.y;
+      const wxRect inTheRow(wxPoint(owner.x + 250, row), wxSize(owner.width - 250, size.y));
+      const wxRect farOff = on(s.area, 0, below ? s.area.height - 40 : 0, wxSize(40, 40));
+      const wxPoint spot = freeSpotBeside(owner, size, {inTheRow, farOff}, s.area);
+      EXPECT_EQ(spot, wxPoint(inTheRow.x - kToolWindowGap - size.x, row)) << spot.x << "," << spot.y;
+    }
+  }
+}
+
+// A window put aside while setup needed the room comes back when setup ends:
+// where it stood, else (the board's squares lie there now, the main window
+// moved meanwhile) at the first spot clear of them; where the screen has no
+// such spot it waits for room clear of the board, never shown over it.
+TEST(ToolWindowSpot, AWindowPutAsideForSetupComesBackWhenSetupEndsClearOfTheSquares) {
+  const wxRect screen(0, 0, 1024, 768);
+  const wxRect setupFrame(0, 0, 760, 600), frame(0, 0, 542, 600);
+  const wxRect squares(20, 110, 450, 450);
+  const wxSize size(300, 200);
+  const struct {
+    const char* what;
+    wxRect stood;      // where it stood before setup
+    wxPoint frameNow;  // the main window's top-left corner once setup ends
+    wxRect screen;
+    bool shown;       // back on the screen
+    bool atItsPlace;  // where it stood
+  } cases[] = {
+      {"its place clear", wxRect(wxPoint(560, 40), size), {0, 0}, screen, true, true},
+      {"the frame moved under its place", wxRect(wxPoint(560, 40), size), {200, 0}, screen, true, false},
+      {"the frame moved under it, no other room",
+       wxRect(wxPoint(560, 40), size),
+       {200, 0},
+       wxRect(0, 0, 842, 600),
+       false,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ToolSpot> windows = {{c.stood, false, true, false}};
+    const wxPoint moved = c.frameNow;
+    const wxRect now(moved, frame.GetSize()), clear(squares.GetTopLeft() + moved, squares.GetSize());
+    placeOffChangedOwner(windows, {setupFrame, now, setupFrame, clear, false}, {}, c.screen);
+    const ToolSpot& w = windows.front();
+    EXPECT_EQ(w.shown, c.shown);
+    EXPECT_EQ(w.putAside, !c.shown);
+    if (w.shown) {
+      EXPECT_FALSE(w.rect.Intersects(clear)) << "shown over the squares at " << w.rect.x << "," << w.rect.y;
+      EXPECT_TRUE(c.screen.Contains(w.rect));
+      EXPECT_EQ(w.rect == c.stood, c.atItsPlace) << w.rect.x << "," << w.rect.y;
+    } else {
+      // No longer waiting for setup: for room clear of the board.
+      EXPECT_TRUE(w.forTheBoard);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zm

@@ -1,5 +1,6 @@
 // A tool window the user put over the main window stays where it is when
-// the board grows; only those the growth newly covers go beside it.
+// the board grows, unless the grown board's squares now lie under it; only
+// those the growth newly covers go beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,9 +46,15 @@ void addWindowOverFrameStaysSteps(Session& s, const std::shared_ptr<wxRect>& put
   CMiniClockDialog* mini = s.frame.toolWindows().find<CMiniClockDialog>();
   auto spot = std::make_shared<wxPoint>();
   s.script.add(
-      "the mini clock stays over the grown main window",
+      "the mini clock stays over the grown main window, off its squares",
       [&s, put, mini, spot] {
-        EXPECT_EQ(mini->GetRect(), *put);
+        // Where the grown board's squares now lie under it, it has gone clear
+        // of them: no tool window stands over the squares the user plays on.
+        const wxRect squares = s.frame.keptClearOnScreen();
+        if (put->Intersects(squares))
+          EXPECT_FALSE(mini->GetRect().Intersects(squares)) << "left over the grown board's squares";
+        else
+          EXPECT_EQ(mini->GetRect(), *put);
         // Beside the board again, out of the way of its squares.
         *spot = firstSpotOf(s.frame.toolWindows(), mini);
         mini->Move(*spot);
