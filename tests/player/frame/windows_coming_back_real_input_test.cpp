@@ -40,7 +40,7 @@ using test::waitFor;
 
 constexpr const char* kRowVariable = "ZM_COMING_BACK_ROW";
 constexpr int kStarts = 10;
-constexpr int kSettlingStarts = 6;
+constexpr int kSettlingStarts = 1;
 
 // A close as the user brings it about: what is done before it, and the
 // close itself.
@@ -220,12 +220,12 @@ TEST(WindowsComingBackSession, OnTheManagersDisplay) {
                     {"BarGraphWindow", 1},
                     {"GameListWindow", 1},
                     // Clear of the board setup widens, as the user left them.
-                    {kPlacementSection, "Reflexion", "0,1,-1,-1,-1,-1,780,0,1270,330"},
-                    {kPlacementSection, "Clock", "0,1,-1,-1,-1,-1,780,360,960,480"},
-                    {kPlacementSection, "MiniClockWindow", "0,1,-1,-1,-1,-1,780,500,1200,590"},
-                    {kPlacementSection, "BarGraph", "0,1,-1,-1,-1,-1,780,620,1070,760"},
-                    {kPlacementSection, "Liste", "0,1,-1,-1,-1,-1,780,780,1000,910"},
-                    {kPlacementSection, "Logs", "0,1,-1,-1,-1,-1,1000,780,1270,1000"}}));
+                    {kPlacementSection, "Reflexion", "0,1,-1,-1,-1,-1,780,0,1420,370"},
+                    {kPlacementSection, "Clock", "0,1,-1,-1,-1,-1,780,390,980,530"},
+                    {kPlacementSection, "MiniClockWindow", "0,1,-1,-1,-1,-1,780,550,1200,640"},
+                    {kPlacementSection, "BarGraph", "0,1,-1,-1,-1,-1,780,660,1070,800"},
+                    {kPlacementSection, "Liste", "0,1,-1,-1,-1,-1,780,820,1000,950"},
+                    {kPlacementSection, "Logs", "0,1,-1,-1,-1,-1,1000,820,1270,1040"}}));
   // The places stored at the first close, and those shown at the first start
   // after it.
   std::optional<std::map<std::string, wxRect>> firstStored, firstShown;
@@ -269,10 +269,9 @@ TEST(WindowsComingBackSession, OnTheManagersDisplay) {
     cc::installHost(nullptr);
     const std::map<std::string, wxRect> stored = storedPlaces();
     EXPECT_EQ(differences(shown, stored, false), "") << "stored as shown at the close of start " << start;
-    // A size stored smaller than the window can be (as given here) is fitted
-    // to its least once the manager has framed it, which a close in the
-    // first starts may come before: a size settles within a few starts and
-    // holds from then on, where a drift would change it at every start.
+    // The sizes given are no smaller than each window can be, so none is
+    // fitted to its least (which a close may come before, on a busy
+    // machine): from the second start on, every size is the first one.
     if (start <= kSettlingStarts) {
       firstStored = stored;
     } else {
