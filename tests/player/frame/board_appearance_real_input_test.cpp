@@ -106,16 +106,18 @@ struct Session {
         what,
         [&] {
           // A user clicks a button once it is there to be clicked: shown at its
-          // place and enabled (a loaded machine may still be settling the start).
-          std::optional<wxPoint> centre;
+          // place and enabled, in a frame that stands where the program put it
+          // (after its first paint the program moves it whole onto the work
+          // area); it is pressed once it lights up under the pointer.
+          const wxToolBar* bar = nullptr;
           ASSERT_TRUE(waitFor([&] {
-            const wxToolBar* bar = toolbarWith(*frame, command);
-            if (bar == nullptr || !bar->GetToolEnabled(toWxId(command))) return false;
-            centre = test::toolScreenCentre(*bar, toWxId(command));
-            return centre.has_value();
+            bar = toolbarWith(*frame, command);
+            return bar != nullptr && bar->GetToolEnabled(toWxId(command)) &&
+                   test::toolScreenCentre(*bar, toWxId(command)).has_value() &&
+                   test::standsWherePlaced(frame);
           })) << command
               << " not offered";
-          test::clickAt(*centre);
+          test::clickTool(*bar, toWxId(command));
         },
         changed);
   }

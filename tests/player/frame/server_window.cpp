@@ -1,6 +1,7 @@
 #include "tests/player/frame/server_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,29 @@
 namespace zm::test {
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window) { return serverWindowTitled(window->GetTitle().utf8_string()); }
+
+bool standsWherePlaced(const wxTopLevelWindow* window) {
+  const ServerWindow real = serverWindowOf(window);
+  return real.viewable && real.framed && real.outer().GetTopLeft() == window->GetPosition();
+}
+
+unsigned long topLevelAt(wxPoint p) {
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Window root = DefaultRootWindow(display);
+  Window child = 0;
+  int x = 0, y = 0;
+  XTranslateCoordinates(display, root, root, p.x, p.y, &x, &y, &child);
+  return child;
+}
+
+std::optional<wxPoint> cornerOf(unsigned long topLevel) {
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  XErrorTrap gone;
+  XWindowAttributes attributes;
+  if (topLevel == 0 || XGetWindowAttributes(display, topLevel, &attributes) == 0 || gone.failed())
+    return std::nullopt;
+  return wxPoint(attributes.x, attributes.y);
+}
 
 namespace {
 
