@@ -172,8 +172,8 @@ TEST(BoardAppearanceSession, OnAFreshDisplay) {
     s.preferencesItem("Preferences, Horizontal symmetry", kHorizontalSymmetryPlace,
                       flagBecomes(frame.settings().symmetry, frame.settings().symmetry ^ 1));
 
-    frame.Close(true);
-    ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+    test::closeProgramOfSession(s.frame);
+    ASSERT_EQ(mainFrame(), nullptr);
   }
 }
 

@@ -140,8 +140,7 @@ TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
   });
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace
