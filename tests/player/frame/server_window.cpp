@@ -94,6 +94,15 @@ ServerWindow clientTitled(Display* display, Window client, const std::string& ti
     if (children != nullptr) XFree(children);
     w = parent;
   }
+  for (Window w = client; w != 0 && w != DefaultRootWindow(display);) {
+    out.topLevel = w;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) break;
+    if (children != nullptr) XFree(children);
+    w = parent;
+  }
   // What was read of a window that went meanwhile is no window's.
   return gone.failed() ? ServerWindow{} : out;
 }

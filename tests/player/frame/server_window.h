@@ -34,6 +34,8 @@ struct ServerWindow {
   // The keyboard focus is in it (itself or a window inside it): keys typed
   // now go to it.
   bool focused = false;
+  // The top-level window of the screen that holds it: the manager's frame.
+  unsigned long topLevel = 0;
 
   // The window with the manager's frame, as the user sees it on the screen.
   wxRect outer() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -119,7 +120,10 @@ std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
   const test::ServerWindow real = test::serverWindowOf(window);
   if (!real.found || !real.viewable || real.frameTop <= 0 || !test::standsWherePlaced(window))
     return std::nullopt;
-  return wxPoint(real.origin.x + std::min(60, real.size.x / 3), real.origin.y - real.frameTop / 2);
+  const wxPoint point(real.origin.x + std::min(60, real.size.x / 3), real.origin.y - real.frameTop / 2);
+  // Another window over it would take the press.
+  if (test::topLevelAt(point) != real.topLevel) return std::nullopt;
+  return point;
 }
 
 void dragWindowBy(wxPoint a, wxPoint by) {
@@ -128,18 +132,27 @@ void dragWindowBy(wxPoint a, wxPoint by) {
   const std::string mx = std::to_string(m.x), my = std::to_string(m.y);
   const std::string bx = std::to_string(b.x), by_ = std::to_string(b.y);
   // The window manager takes this drag: it starts its move at a motion past
-  // its threshold and moves its frame, which the X server shows. The button
-  // is let go once the frame has moved; the manager reads the moves and the
-  // release in the order they came, so the frame ends at the last move.
+  // its threshold and moves its frame, which the X server shows, at each
+  // motion after that one. A busy manager reads the motions that wait for it
+  // as one, the last: the move then starts there with no motion left to
+  // follow, and the frame stays. So the pointer goes beside the end and back
+  // until the frame has moved, and the button is let go once it has.
   const unsigned long frame = test::topLevelAt(a);
   const std::optional<wxPoint> start = test::cornerOf(frame);
+  const auto moved = [frame, start] {
+    const std::optional<wxPoint> now = test::cornerOf(frame);
+    return !start || !now || *now != *start;
+  };
+  const auto looks = std::make_shared<int>(0);
   test::xdotoolWhen({
       {{"mousemove", "--sync", ax, ay, "mousedown", "1"}, {}, ""},
       {{"mousemove", mx, my, "mousemove", bx, by_}, {}, ""},
       {{"mouseup", "1"},
-       [frame, start] {
-         const std::optional<wxPoint> now = test::cornerOf(frame);
-         return !start || !now || *now != *start;
+       [moved, looks, b, bx, by_] {
+         if (moved()) return true;
+         if (++*looks % 10 == 0)
+           test::xdotool({"mousemove", std::to_string(b.x + 1), by_, "mousemove", bx, by_});
+         return false;
        },
        "the window manager moving the window dragged by its title bar"},
   });
