@@ -93,7 +93,10 @@ struct Session {
     SCOPED_TRACE(what + " at board size " + std::to_string(boardSize));
     const int before = *paints;
     input();
-    ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && changed() && *paints > before; })) << "it did not act";
+    // Bounded as the input's own phases are, for a hang.
+    ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && changed() && *paints > before; }, 60))
+        << "it did not act: " << (test::xdotoolIdle() ? "" : "its input still waits, ")
+        << (changed() ? "changed, " : "nothing changed, ") << (*paints > before ? "painted" : "not painted");
     ASSERT_TRUE(waitFor([&] { return frameSettled(*frame); }));
     const test::ServerWindow real = test::serverWindowOf(frame);
     EXPECT_TRUE(frameFitsBoard(*frame, boardSize))
