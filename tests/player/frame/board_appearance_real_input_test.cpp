@@ -93,7 +93,10 @@ struct Session {
     SCOPED_TRACE(what + " at board size " + std::to_string(boardSize));
     const int before = *paints;
     input();
-    ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && changed() && *paints > before; })) << "it did not act";
+    // Bounded as the input's own phases are, for a hang.
+    ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && changed() && *paints > before; }, 60))
+        << "it did not act: " << (test::xdotoolIdle() ? "" : "its input still waits, ")
+        << (changed() ? "changed, " : "nothing changed, ") << (*paints > before ? "painted" : "not painted");
     ASSERT_TRUE(waitFor([&] { return frameSettled(*frame); }));
     const test::ServerWindow real = test::serverWindowOf(frame);
     EXPECT_TRUE(frameFitsBoard(*frame, boardSize))
@@ -106,16 +109,18 @@ struct Session {
         what,
         [&] {
           // A user clicks a button once it is there to be clicked: shown at its
-          // place and enabled (a loaded machine may still be settling the start).
-          std::optional<wxPoint> centre;
+          // place and enabled, in a frame that stands where the program put it
+          // (after its first paint the program moves it whole onto the work
+          // area); it is pressed once it lights up under the pointer.
+          const wxToolBar* bar = nullptr;
           ASSERT_TRUE(waitFor([&] {
-            const wxToolBar* bar = toolbarWith(*frame, command);
-            if (bar == nullptr || !bar->GetToolEnabled(toWxId(command))) return false;
-            centre = test::toolScreenCentre(*bar, toWxId(command));
-            return centre.has_value();
+            bar = toolbarWith(*frame, command);
+            return bar != nullptr && bar->GetToolEnabled(toWxId(command)) &&
+                   test::toolScreenCentre(*bar, toWxId(command)).has_value() &&
+                   test::standsWherePlaced(frame);
           })) << command
               << " not offered";
-          test::clickAt(*centre);
+          test::clickTool(*bar, toWxId(command));
         },
         changed);
   }
@@ -170,8 +175,8 @@ TEST(BoardAppearanceSession, OnAFreshDisplay) {
     s.preferencesItem("Preferences, Horizontal symmetry", kHorizontalSymmetryPlace,
                       flagBecomes(frame.settings().symmetry, frame.settings().symmetry ^ 1));
 
-    frame.Close(true);
-    ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+    test::closeProgramOfSession(s.frame);
+    ASSERT_EQ(mainFrame(), nullptr);
   }
 }
 

@@ -142,29 +142,36 @@ void addSetTimeLeftOpenAndBelowTheTurnSteps(const SetTimeParts& p) {
   });
 }
 
-TEST(ClockAndSetupSession, OnTheManagersDisplay) {
-  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ClockAndSetupRealInput";
-  test::SessionOpening opening;
-  ASSERT_NO_FATAL_FAILURE(opening.open({{"ClockWindow", 1},
-                                        {"MiniClockWindow", 1},
-                                        {"ThinkingWindow", 1},
-                                        {"Ponder", 0},
-                                        // Setup's palette makes the frame wider than its toolbars from this size on.
-                                        {"Board size", 2}}));
-  CMainWindow* frame = test::startProgramRefusingNewGame();
-  ASSERT_NE(frame, nullptr);
-  BoardCanvas& canvas = *frame->boardCanvas();
-  CDigitalClock* clock = frame->toolWindows().find<CDigitalClock>();
-  CMiniClockDialog* mini = frame->toolWindows().find<CMiniClockDialog>();
-  CThinkWindow* thinking = frame->toolWindows().find<CThinkWindow>();
-  ASSERT_TRUE(clock != nullptr && mini != nullptr && thinking != nullptr);
+// The session's program with the clock, the mini clock and the thinking
+// window open, each shown and framed by the window manager.
+struct OpenWindows {
+  CMainWindow* frame = nullptr;
+  CDigitalClock* clock = nullptr;
+  CMiniClockDialog* mini = nullptr;
+  CThinkWindow* thinking = nullptr;
+};
+
+void startWithTheToolWindows(OpenWindows& w) {
+  w.frame = test::startProgramOnScreen();
+  ASSERT_NE(w.frame, nullptr);
+  w.clock = w.frame->toolWindows().find<CDigitalClock>();
+  w.mini = w.frame->toolWindows().find<CMiniClockDialog>();
+  w.thinking = w.frame->toolWindows().find<CThinkWindow>();
+  ASSERT_TRUE(w.clock != nullptr && w.mini != nullptr && w.thinking != nullptr);
   ASSERT_TRUE(waitFor([&] {
-    for (const wxTopLevelWindow* w : std::vector<const wxTopLevelWindow*>{frame, clock, mini, thinking}) {
-      if (!w->IsShown() || awaitingWindowManager(w) || !test::serverWindowOf(w).viewable) return false;
+    for (const wxTopLevelWindow* window :
+         std::vector<const wxTopLevelWindow*>{w.frame, w.clock, w.mini, w.thinking}) {
+      if (!window->IsShown() || awaitingWindowManager(window) || !test::serverWindowOf(window).viewable)
+        return false;
     }
     return true;
   })) << "the windows did not all open";
-  const auto frameActive = [&] { return test::xdotoolIdle() && frame->IsActive(); };
+}
+
+// ---- the clock's face follows the board style, as the graph does
+void clockFaceFollowsTheBoardStyle(CMainWindow& frame, const CDigitalClock& clock) {
+  BoardCanvas& canvas = *frame.boardCanvas();
+  const auto frameActive = [&] { return test::xdotoolIdle() && frame.IsActive(); };
   // A click on the river makes the frame the active window. Right after the
   // start a loaded machine can lose it while the manager still settles the
   // windows: it is given again, at the point the board stands at then.
@@ -175,73 +182,107 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
     }
     return false;
   };
-
-  // ---- the clock's face follows the board style, as the graph does
   for (int step = 0; step < 2; ++step) {
-    const std::uint32_t next = frame->settings().boardType + 1;
+    const std::uint32_t next = frame.settings().boardType + 1;
     SCOPED_TRACE("board type " + std::to_string(next));
     ASSERT_TRUE(activateFrameByClick());
     // Preferences: Vertical symmetry, Horizontal symmetry, Toolbar, Board style.
     test::chooseFromMenuBar("alt+p", {"Down", "Down", "Down", "Return"});
-    ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && frame->settings().boardType == next; }));
-    EXPECT_TRUE(waitFor([&] { return test::clockShowsBoardType(*clock, next); }))
+    ASSERT_TRUE(waitFor([&] { return test::xdotoolIdle() && frame.settings().boardType == next; }));
+    EXPECT_TRUE(waitFor([&] { return test::clockShowsBoardType(clock, next); }))
         << "the clock window still shows another board's picture";
   }
+}
 
-  // ---- Set time: each clock shows what its field holds and goes on from
-  // there; the user's move first, and black's clock runs
-  test::DialogAnswer dialogs;
-  dialogs.leaveOpen({"zm::CSetTimeDialog", "zm::CEndSetupDlg"});
-  test::PopupAnswer popups;
-  cc::test::Steps steps;
-  const auto popupChoice = [&](wxWindow* window, std::vector<std::string> keys, wxPoint client = wxDefaultPosition) {
+// What the steps after the clock's face share: the program's windows, the
+// steps they join, the dialogs and popups the user answers.
+struct StepsOfTheSession {
+  explicit StepsOfTheSession(const OpenWindows& open)
+      : frame(*open.frame),
+        canvas(*open.frame->boardCanvas()),
+        clock(open.clock),
+        mini(open.mini),
+        thinking(open.thinking) {
+    dialogs.leaveOpen({"zm::CSetTimeDialog", "zm::CEndSetupDlg"});
+  }
+
+  // A popup of `window` opened with a right click at `client`, answered with
+  // the keys.
+  void popupChoice(wxWindow* window, std::vector<std::string> keys, wxPoint client = wxDefaultPosition) {
     popups.answerWith(std::move(keys));
     clickAt(screenPointOf(window, client), 3);
+  }
+  bool dialogActive() const {
+    return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsActive();
+  }
+  SetTimeParts setTimeParts() {
+    return {steps,
+            dialogs,
+            [this](wxWindow* w, std::vector<std::string> keys) { popupChoice(w, std::move(keys)); },
+            [this] { return dialogActive(); },
+            clock,
+            mini};
+  }
+
+  CMainWindow& frame;
+  BoardCanvas& canvas;
+  CDigitalClock* clock;
+  CMiniClockDialog* mini;
+  CThinkWindow* thinking;
+  test::DialogAnswer dialogs;
+  test::PopupAnswer popups;
+  cc::test::Steps steps;
+};
+
+// A time typed into a field of the open dialog as a user types it: a click
+// into the field, all of it selected, the text typed. Each waits for what
+// the one before brought about: the keys go once the field has the focus.
+// A loaded machine can lose a click or a key, or take a click before the
+// dialog has settled where it stands: once the input has ended without its
+// effect, the field is clicked again, or the text typed over again, a few
+// times at most.
+void addTypeIntoFieldSteps(StepsOfTheSession& s, const std::string& name, int control, const char* text) {
+  const auto field = [&dialogs = s.dialogs, control] {
+    return static_cast<wxTextCtrl*>(dialogs.current()->FindWindow(control));
   };
-  const auto dialogActive = [&] { return test::xdotoolIdle() && dialogs.current() != nullptr && dialogs.current()->IsActive(); };
-  // A time typed into a field of the open dialog as a user types it: a click
-  // into the field, all of it selected, the text typed. Each waits for what
-  // the one before brought about: the keys go once the field has the focus.
-  // A loaded machine can lose a click or a key, or take a click before the
-  // dialog has settled where it stands: once the input has ended without its
-  // effect, the field is clicked again, or the text typed over again, a few
-  // times at most.
-  const auto typeIntoField = [&](const std::string& name, int control, const char* text) {
-    const auto field = [&dialogs, control] { return static_cast<wxTextCtrl*>(dialogs.current()->FindWindow(control)); };
-    const auto tries = std::make_shared<int>(0);
-    const auto clickField = [field, tries] {
-      ++*tries;
-      clickAt(screenPointOf(field()));
-    };
-    const auto typeText = [text, tries] {
-      ++*tries;
-      test::xdotool({"key", "ctrl+a", "type", "--delay", "60", text});
-    };
-    steps.add(name + ": the field clicked", clickField, [field, clickField, tries] {
-      if (!test::xdotoolIdle()) return false;
-      if (hasKeyboardFocus(*field())) {
-        *tries = 0;
-        return true;
-      }
-      if (*tries < 5) clickField();
-      return false;
-    });
-    steps.add(name + ": a time typed", typeText, [field, clickField, typeText, text, tries] {
-      if (!test::xdotoolIdle()) return false;
-      if (field()->GetValue() == text) return true;
-      if (*tries >= 5) return false;
-      if (hasKeyboardFocus(*field())) {
-        typeText();
-      } else {
-        clickField();
-      }
-      return false;
-    });
+  const auto tries = std::make_shared<int>(0);
+  const auto clickField = [field, tries] {
+    ++*tries;
+    clickAt(screenPointOf(field()));
   };
-  steps.add(
+  const auto typeText = [text, tries] {
+    ++*tries;
+    test::xdotool({"key", "ctrl+a", "type", "--delay", "60", text});
+  };
+  s.steps.add(name + ": the field clicked", clickField, [field, clickField, tries] {
+    if (!test::xdotoolIdle()) return false;
+    if (hasKeyboardFocus(*field())) {
+      *tries = 0;
+      return true;
+    }
+    if (*tries < 5) clickField();
+    return false;
+  });
+  s.steps.add(name + ": a time typed", typeText, [field, clickField, typeText, text, tries] {
+    if (!test::xdotoolIdle()) return false;
+    if (field()->GetValue() == text) return true;
+    if (*tries >= 5) return false;
+    if (hasKeyboardFocus(*field())) {
+      typeText();
+    } else {
+      clickField();
+    }
+    return false;
+  });
+}
+
+// ---- Set time: each clock shows what its field holds and goes on from
+// there; the user's move first, and black's clock runs
+void addSetTimeSteps(StepsOfTheSession& s) {
+  s.steps.add(
       "the user's move",
-      [&] {
-        const wxPoint from = boardPoint(canvas, "h2"), to = boardPoint(canvas, "e2");
+      [&s] {
+        const wxPoint from = boardPoint(s.canvas, "h2"), to = boardPoint(s.canvas, "e2");
         test::dragInProgram(from, to);
       },
       [] {
@@ -265,81 +306,124 @@ TEST(ClockAndSetupSession, OnTheManagersDisplay) {
   for (const Case& c : kCases) {
     const std::string name = c.name;
     // The running turn has lasted a while: counted twice, it would show.
-    steps.add(name + ": the turn runs", {}, [] { return cc::gameClockView().paused != 0 || cc::gameClockView().elapsedMs > 4000; });
+    s.steps.add(name + ": the turn runs", {},
+                [] { return cc::gameClockView().paused != 0 || cc::gameClockView().elapsedMs > 4000; });
     if (c.paused) {
-      steps.add(name + ": Pause from the clock's popup", [&] { popupChoice(clock, {"Down", "Return"}); },
-                [] { return test::xdotoolIdle() && cc::gameClockView().paused != 0; });
+      s.steps.add(
+          name + ": Pause from the clock's popup",
+          [&s] {
+            s.popupChoice(s.clock, {"Down", "Return"});
+          },
+          [] { return test::xdotoolIdle() && cc::gameClockView().paused != 0; });
     }
-    steps.add(name + ": Set time from the mini clock's popup", [&, seen] {
-      cc::refreshClockElapsed(cc::host().tickCount());
-      seen->red = cc::gameClockView().displayedTime(0);
-      seen->black = cc::gameClockView().displayedTime(1);
-      seen->blackOffset = runningOffset(1);
-      dialogs.clear();
-      popupChoice(mini, {"Down", "Down", "Return"});
-    }, dialogActive);
+    s.steps.add(
+        name + ": Set time from the mini clock's popup",
+        [&s, seen] {
+          cc::refreshClockElapsed(cc::host().tickCount());
+          seen->red = cc::gameClockView().displayedTime(0);
+          seen->black = cc::gameClockView().displayedTime(1);
+          seen->blackOffset = runningOffset(1);
+          s.dialogs.clear();
+          s.popupChoice(s.mini, {"Down", "Down", "Return"});
+        },
+        [&s] { return s.dialogActive(); });
     for (const auto& [control, text] : {std::pair{kSetTimeRedControl, c.red}, std::pair{kSetTimeBlackControl, c.black}}) {
       if (text == nullptr) continue;
-      typeIntoField(name, control, text);
+      addTypeIntoFieldSteps(s, name, control, text);
     }
-    steps.add(name + ": OK", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); }, [&, c, seen] {
-      if (!test::xdotoolIdle() || dialogs.showing()) return false;
-      cc::refreshClockElapsed(cc::host().tickCount());
-      const cc::THorloge& now = cc::gameClockView();
-      // Red waits: what it shows stands, or is what was typed.
-      EXPECT_EQ(now.displayedTime(0), c.red ? clockTextMs(c.red) : seen->red) << c.name;
-      // Black runs: what was typed, give or take the time since OK, else as
-      // if no dialog had been open; paused, it stands.
-      if (c.paused) {
-        EXPECT_EQ(now.displayedTime(1), c.black ? clockTextMs(c.black) : seen->black) << c.name;
-      } else if (c.black) {
-        EXPECT_NEAR(now.displayedTime(1), clockTextMs(c.black), 1500) << c.name;
-      } else {
-        EXPECT_NEAR(runningOffset(1), seen->blackOffset, 1500) << c.name << ": black's clock jumped";
-      }
-      return true;
-    });
+    s.steps.add(
+        name + ": OK", [&s] { clickAt(screenPointOf(s.dialogs.current()->FindWindow(wxID_OK))); },
+        [&s, c, seen] {
+          if (!test::xdotoolIdle() || s.dialogs.showing()) return false;
+          cc::refreshClockElapsed(cc::host().tickCount());
+          const cc::THorloge& now = cc::gameClockView();
+          // Red waits: what it shows stands, or is what was typed.
+          EXPECT_EQ(now.displayedTime(0), c.red ? clockTextMs(c.red) : seen->red) << c.name;
+          // Black runs: what was typed, give or take the time since OK, else as
+          // if no dialog had been open; paused, it stands.
+          if (c.paused) {
+            EXPECT_EQ(now.displayedTime(1), c.black ? clockTextMs(c.black) : seen->black) << c.name;
+          } else if (c.black) {
+            EXPECT_NEAR(now.displayedTime(1), clockTextMs(c.black), 1500) << c.name;
+          } else {
+            EXPECT_NEAR(runningOffset(1), seen->blackOffset, 1500) << c.name << ": black's clock jumped";
+          }
+          return true;
+        });
   }
-  steps.add("Pause again resumes", [&] { popupChoice(clock, {"Down", "Return"}); },
-            [] { return test::xdotoolIdle() && cc::gameClockView().paused == 0; });
-  addSetTimeLeftOpenAndBelowTheTurnSteps({steps, dialogs, [&](wxWindow* w, std::vector<std::string> keys) {
-    popupChoice(w, std::move(keys));
-  }, dialogActive, clock, mini});
+  s.steps.add(
+      "Pause again resumes",
+      [&s] {
+        s.popupChoice(s.clock, {"Down", "Return"});
+      },
+      [] { return test::xdotoolIdle() && cc::gameClockView().paused == 0; });
+}
 
-  // ---- setup: the wider frame puts no tool window under it; its end at ply
-  // 0 shows no move of the game before
-  steps.add("Setup position from the board's popup", [&] {
-    EXPECT_FALSE(thinking->GetRect().Intersects(frame->GetRect()));
-    popupChoice(&canvas, {"Down", "Return"}, wxPoint(canvas.geometry().cell * 5, canvas.geometry().cell * 6));
-  }, [&] { return test::xdotoolIdle() && frame->setupMode(); });
-  steps.add("the tool windows beside setup's frame", {}, [&] {
-    for (const wxTopLevelWindow* w : std::vector<const wxTopLevelWindow*>{clock, mini, thinking}) {
-      if (awaitingWindowManager(w) || w->GetRect().Intersects(frame->GetRect())) return false;
+// ---- setup: the wider frame puts no tool window under it; its end at ply
+// 0 shows no move of the game before
+void addSetupSteps(StepsOfTheSession& s) {
+  s.steps.add(
+      "Setup position from the board's popup",
+      [&s] {
+        EXPECT_FALSE(s.thinking->GetRect().Intersects(s.frame.GetRect()));
+        s.popupChoice(&s.canvas, {"Down", "Return"},
+                      wxPoint(s.canvas.geometry().cell * 5, s.canvas.geometry().cell * 6));
+      },
+      [&s] { return test::xdotoolIdle() && s.frame.setupMode(); });
+  s.steps.add("the tool windows beside setup's frame", {}, [&s] {
+    for (const wxTopLevelWindow* w : std::vector<const wxTopLevelWindow*>{s.clock, s.mini, s.thinking}) {
+      if (awaitingWindowManager(w) || w->GetRect().Intersects(s.frame.GetRect())) return false;
     }
     return true;
   });
-  steps.add("the palette's End setup button", [&] {
-    dialogs.clear();
-    const PixelRect end = setupButtonBox(canvas.geometry(), SetupButton::EndSetup);
-    clickAt(screenPointOf(&canvas, wxPoint(end.x + end.width / 2, end.y + end.height / 2)));
-  }, dialogActive);
-  steps.add("OK, red to move", [&] { clickAt(screenPointOf(dialogs.current()->FindWindow(wxID_OK))); }, [&] {
-    if (!test::xdotoolIdle() || frame->setupMode()) return false;
-    EXPECT_EQ(cc::gameView().ply, 0);
-    EXPECT_EQ(canvas.scene().lastMove, 0u) << "the board marks a move of the game before";
-    return true;
-  });
-  // Each step's bound counts from when the input it gave has ended.
-  steps.waitWhile([] { return !test::xdotoolIdle(); });
-  // A failed step leaves the dialog it was in open: it is ended, so that the
-  // session closes at once instead of waiting in it.
-  steps.onFailure([&] {
-    if (wxDialog* open = dialogs.current(); open != nullptr && open->IsModal()) open->EndModal(wxID_CANCEL);
-  });
-  EXPECT_TRUE(test::runStepsOnTimer(steps));
+  s.steps.add(
+      "the palette's End setup button",
+      [&s] {
+        s.dialogs.clear();
+        const PixelRect end = setupButtonBox(s.canvas.geometry(), SetupButton::EndSetup);
+        clickAt(screenPointOf(&s.canvas, wxPoint(end.x + end.width / 2, end.y + end.height / 2)));
+      },
+      [&s] { return s.dialogActive(); });
+  s.steps.add(
+      "OK, red to move", [&s] { clickAt(screenPointOf(s.dialogs.current()->FindWindow(wxID_OK))); },
+      [&s] {
+        if (!test::xdotoolIdle() || s.frame.setupMode()) return false;
+        EXPECT_EQ(cc::gameView().ply, 0);
+        EXPECT_EQ(s.canvas.scene().lastMove, 0u) << "the board marks a move of the game before";
+        return true;
+      });
+}
 
-  frame->Close(true);
-  ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+// Runs the steps; each step's bound counts from when the input it gave has
+// ended. A failed step leaves the dialog it was in open: it is ended, so
+// that the session closes at once instead of waiting in it.
+bool runTheSteps(StepsOfTheSession& s) {
+  s.steps.waitWhile([] { return !test::xdotoolIdle(); });
+  s.steps.onFailure([&s] {
+    if (wxDialog* open = s.dialogs.current(); open != nullptr && open->IsModal()) open->EndModal(wxID_CANCEL);
+  });
+  return test::runStepsOnTimer(s.steps);
+}
+
+TEST(ClockAndSetupSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ClockAndSetupRealInput";
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(
+      opening.open({{"ClockWindow", 1},
+                    {"MiniClockWindow", 1},
+                    {"ThinkingWindow", 1},
+                    {"Ponder", 0},
+                    // Setup's palette makes the frame wider than its toolbars from this size on.
+                    {"Board size", 2}}));
+  OpenWindows open;
+  ASSERT_NO_FATAL_FAILURE(startWithTheToolWindows(open));
+  ASSERT_NO_FATAL_FAILURE(clockFaceFollowsTheBoardStyle(*open.frame, *open.clock));
+  StepsOfTheSession s(open);
+  addSetTimeSteps(s);
+  addSetTimeLeftOpenAndBelowTheTurnSteps(s.setTimeParts());
+  addSetupSteps(s);
+  EXPECT_TRUE(runTheSteps(s));
+  test::closeProgramOfSession(open.frame);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST(DatabaseListSession, OnAFreshDisplay) {
   test::writeTestDatabase(folder.path() / "games.zvd", 3);
   storeDatabasePath(folder.path() / "games.zvd");
 
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(runMenuCommand(*frame, kCommandBrowseDatabase));
   CDatabaseDialog* browser = frame->databaseBrowser().open();
@@ -230,8 +230,7 @@ TEST(DatabaseListSession, OnAFreshDisplay) {
       << "the shade after the column came back";
 
   browser->Close();
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace

@@ -321,7 +321,7 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
   test::SessionOpening opening;
   ASSERT_NO_FATAL_FAILURE(opening.open(own));
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
   ASSERT_TRUE(waitFor([&] { return settled(*frame); })) << "the windows did not all open";
@@ -653,8 +653,8 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
 
   // ---- the main window's placement is stored where it stood, on this screen
   const wxRect last = test::serverWindowOf(frame).outer();
-  frame->Close(true);
-  ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgramOfSession(frame);
+  ASSERT_EQ(mainFrame(), nullptr);
   CProfileStore s;
   ASSERT_TRUE(s.open(kPlayerProgramKey));
   const std::optional<WindowPlacement> stored = parsePlacement(s.getString(kPlacementSection, "MainWindow", ""));

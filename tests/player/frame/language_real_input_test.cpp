@@ -151,11 +151,10 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
   test::writeTestDatabase(database, 6);
   storeDatabasePath(database);
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
   ASSERT_TRUE(waitFor([&] {
-    if (!frame->IsShown() || awaitingWindowManager(frame) || !test::serverWindowOf(frame).viewable) return false;
     for (const ToolWindowRow& names : kToolWindowRows) {
       const wxTopLevelWindow* w = frame->toolWindows().open(names.window);
       if (w == nullptr || !w->IsShown() || awaitingWindowManager(w)) return false;

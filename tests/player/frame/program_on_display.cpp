@@ -61,9 +61,13 @@ CMainWindow* startProgramOnScreen() {
   return frame;
 }
 
-void closeProgramOfSession(CMainWindow* frame) {
+void closeProgram(CMainWindow* frame) {
   frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; })) << "the program did not close";
+}
+
+void closeProgramOfSession(CMainWindow* frame) {
+  closeProgram(frame);
   cc::disableGameFlow();
   cc::installHost(nullptr);
 }

@@ -384,6 +384,32 @@ std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id) {
   return rect->GetPosition() + wxPoint(rect->width / 2, rect->height / 2);
 }
 
+bool toolUnderPointer(const wxToolBar& bar, int id) {
+  const int position = bar.GetToolPos(id);
+  if (position == wxNOT_FOUND || bar.GTKGetToolbar() == nullptr) return false;
+  GtkToolItem* item = gtk_toolbar_get_nth_item(bar.GTKGetToolbar(), position);
+  // The item holds the button that takes the pointer.
+  GtkWidget* button = item != nullptr ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
+  return button != nullptr && (gtk_widget_get_state_flags(button) & GTK_STATE_FLAG_PRELIGHT) != 0;
+}
+
+void clickTool(const wxToolBar& bar, int id) {
+  const std::optional<wxPoint> centre = toolScreenCentre(bar, id);
+  if (!centre) {
+    ADD_FAILURE() << "toolbar button " << id << " has no place on the screen";
+    return;
+  }
+  const std::string x = std::to_string(centre->x), y = std::to_string(centre->y);
+  // A synchronous move to where the pointer stands already waits long: the
+  // pointer steps beside it first.
+  xdotoolWhen({
+      {{"mousemove", std::to_string(centre->x + 1), y, "mousemove", "--sync", x, y}, {}, ""},
+      {{"click", "1"},
+       [&bar, id] { return toolUnderPointer(bar, id); },
+       "toolbar button " + std::to_string(id) + " lit under the pointer"},
+  });
+}
+
 const SeenItem* SeenPopup::item(int id) const {
   for (const SeenItem& i : items) {
     if (i.id == id) return &i;

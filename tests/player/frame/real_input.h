@@ -106,6 +106,14 @@ bool runStepsOnTimer(cc::test::Steps& steps);
 std::optional<wxRect> toolScreenRect(const wxToolBar& bar, int id);
 // The screen point at the centre of toolbar button `id`; none as above.
 std::optional<wxPoint> toolScreenCentre(const wxToolBar& bar, int id);
+// Whether the toolkit shows the pointer over toolbar button `id`: it has had
+// the pointer enter the button, which takes pointer input there.
+bool toolUnderPointer(const wxToolBar& bar, int id);
+// Clicks toolbar button `id` as a user does: the pointer goes onto it, and
+// the button is pressed once the toolkit lights it up under the pointer.
+// Pressed before, on a bar that is still being settled, the click can go
+// where the button was or to a button that does not yet take it.
+void clickTool(const wxToolBar& bar, int id);
 
 // A popup menu as the user saw it when it opened.
 struct SeenItem {

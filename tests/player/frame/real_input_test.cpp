@@ -14,7 +14,6 @@
 #include <wx/display.h>
 
 #include "cc_engine/engine_host.h"
-#include "cc_engine/game/game_flow.h"
 #include "cc_engine/position/game_record.h"
 #include "cc_engine/search/engine_state.h"
 #include "cc_engine/search/game_clock.h"
@@ -106,7 +105,7 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   // As the program starts: its host, and the game flow that plays the
   // engine's moves.
   startEngineServices();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   const ToolWindowSet& tools = frame->toolWindows();
   ASSERT_TRUE(waitFor([&] {
@@ -143,11 +142,8 @@ TEST(RealInput, SessionOnTheManagersDisplay) {
   setFileQuestion({});
   EXPECT_TRUE(waitFor(test::xdotoolIdle));
   EXPECT_TRUE(waitFor([] { return cc::searchControl.programState == cc::StateIdle; }));
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgram(frame);
   session::afterARestartAtMedium(opening.folder(), s.dialogs);
-  cc::disableGameFlow();
-  cc::installHost(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/player/frame/server_window.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,29 @@
 namespace zm::test {
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window) { return serverWindowTitled(window->GetTitle().utf8_string()); }
+
+bool standsWherePlaced(const wxTopLevelWindow* window) {
+  const ServerWindow real = serverWindowOf(window);
+  return real.viewable && real.framed && real.outer().GetTopLeft() == window->GetPosition();
+}
+
+unsigned long topLevelAt(wxPoint p) {
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  const Window root = DefaultRootWindow(display);
+  Window child = 0;
+  int x = 0, y = 0;
+  XTranslateCoordinates(display, root, root, p.x, p.y, &x, &y, &child);
+  return child;
+}
+
+std::optional<wxPoint> cornerOf(unsigned long topLevel) {
+  auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  XErrorTrap gone;
+  XWindowAttributes attributes;
+  if (topLevel == 0 || XGetWindowAttributes(display, topLevel, &attributes) == 0 || gone.failed())
+    return std::nullopt;
+  return wxPoint(attributes.x, attributes.y);
+}
 
 namespace {
 
@@ -63,6 +87,15 @@ ServerWindow clientTitled(Display* display, Window client, const std::string& ti
   XGetInputFocus(display, &focus, &revert);
   for (Window w = focus; w != 0 && w != PointerRoot && w != DefaultRootWindow(display) && !out.focused;) {
     out.focused = w == client;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) break;
+    if (children != nullptr) XFree(children);
+    w = parent;
+  }
+  for (Window w = client; w != 0 && w != DefaultRootWindow(display);) {
+    out.topLevel = w;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;

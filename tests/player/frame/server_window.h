@@ -3,6 +3,7 @@
 // believes it asked for.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <wx/gdicmn.h>
@@ -33,6 +34,8 @@ struct ServerWindow {
   // The keyboard focus is in it (itself or a window inside it): keys typed
   // now go to it.
   bool focused = false;
+  // The top-level window of the screen that holds it: the manager's frame.
+  unsigned long topLevel = 0;
 
   // The window with the manager's frame, as the user sees it on the screen.
   wxRect outer() const {
@@ -41,6 +44,17 @@ struct ServerWindow {
 };
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window);
+// The window stands on the X server where the program last put it: shown,
+// framed by the window manager, its frame's corner where the toolkit has
+// it. A move the program has asked for and the manager has yet to make
+// (the program settles its windows on the work area after their first
+// paint) would carry a point the user aims at away from under the pointer.
+bool standsWherePlaced(const wxTopLevelWindow* window);
+// The top-level window of the screen under screen point `p` (a window
+// manager's frame), 0 when there is none; and where its corner stands now,
+// none once it is gone.
+unsigned long topLevelAt(wxPoint p);
+std::optional<wxPoint> cornerOf(unsigned long topLevel);
 // The same, of the newest window of its title: a dialog titled like a tool
 // window that stands open.
 ServerWindow newestServerWindowOf(const wxTopLevelWindow* window);

@@ -113,10 +113,7 @@ TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
       },
       [frame] { return test::xdotoolIdle() && frame->IsActive(); });
   steps.add(
-      "File, Load Game",
-      [] {
-        test::xdotool({"key", "alt+f", "sleep", "0.8", "key", "l"});
-      },
+      "File, Load Game", [] { test::chooseFromMenuBar("alt+f", {"l"}); },
       [fileDialog] { return test::xdotoolIdle() && fileDialog() != nullptr; });
   test::addFileNameSteps(steps, "the folder", fileDialog, games.string() + "/", [fileDialog, listed] {
     if (fileDialog() == nullptr) return false;
@@ -140,8 +137,7 @@ TEST(UpperCaseFilesSession, OnTheManagersDisplay) {
   });
   EXPECT_TRUE(test::runStepsOnTimer(steps));
 
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace

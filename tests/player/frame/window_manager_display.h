@@ -79,6 +79,9 @@ CMainWindow* startProgramRefusingNewGame();
 // viewable on the server; null, with the test failed, when it does not get
 // there.
 CMainWindow* startProgramOnScreen();
+// Closes the program's main window and waits until it has gone; the
+// engine's game flow and host stay, for a restart.
+void closeProgram(CMainWindow* frame);
 // Closes the program a session opened and takes back the engine's game flow
 // and host that its start installed.
 void closeProgramOfSession(CMainWindow* frame);

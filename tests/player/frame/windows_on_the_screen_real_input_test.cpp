@@ -147,7 +147,7 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
   if (c.gameWithNames) settings.emplace_back(kPlacementSection, "Game status", "0,1,-1,-1,-1,-1,836,924,1251,1263");
   test::SessionOpening opening;
   ASSERT_NO_FATAL_FAILURE(opening.open(settings));
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
   const auto settled = [&] {
@@ -235,8 +235,7 @@ TEST(WindowsOnTheScreenSession, OnItsOwnScreen) {
   EXPECT_TRUE(waitFor([&] { return settled() && (wrong = windowsOffTheFrame(*frame)).empty(); }))
       << "in setup: " << wrong;
 
-  frame->Close(true);
-  ASSERT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void storeLongNamedGameForTheRestart() {
 
 void afterARestartAtMedium(const std::filesystem::path& folder, DialogAnswer& dialogs) {
   storeLongNamedGameForTheRestart();
-  CMainWindow* frame = test::startProgramRefusingNewGame();
+  CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
   BoardCanvas& canvas = *frame->boardCanvas();
   CListeWindow* list = frame->toolWindows().find<CListeWindow>();
@@ -187,8 +187,7 @@ void afterARestartAtMedium(const std::filesystem::path& folder, DialogAnswer& di
   }
   dialogs.leaveOpen({});
   EXPECT_TRUE(waitFor(test::xdotoolIdle));
-  frame->Close(true);
-  EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }));
+  test::closeProgramOfSession(frame);
 }
 
 }  // namespace zm::session

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -115,19 +118,44 @@ void dragPiece(const BoardCanvas& canvas, const char* from, const char* to) {
 
 std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
   const test::ServerWindow real = test::serverWindowOf(window);
-  if (!real.found || !real.viewable || real.frameTop <= 0) return std::nullopt;
-  return wxPoint(real.origin.x + std::min(60, real.size.x / 3), real.origin.y - real.frameTop / 2);
+  if (!real.found || !real.viewable || real.frameTop <= 0 || !test::standsWherePlaced(window))
+    return std::nullopt;
+  const wxPoint point(real.origin.x + std::min(60, real.size.x / 3), real.origin.y - real.frameTop / 2);
+  // Another window over it would take the press.
+  if (test::topLevelAt(point) != real.topLevel) return std::nullopt;
+  return point;
 }
 
 void dragWindowBy(wxPoint a, wxPoint by) {
-  const wxPoint b = a + by;
-  // The window manager, not the program, takes this drag, and shows nothing
-  // a test can wait for between the press, the moves and the release: it
-  // starts its move once it has read a motion past its threshold, at a time
-  // of its own. Each part is given a moment instead.
-  test::xdotool({"mousemove", "--sync", std::to_string(a.x), std::to_string(a.y), "mousedown", "1", "sleep", "0.3",
-                 "mousemove", std::to_string((a.x + b.x) / 2), std::to_string((a.y + b.y) / 2), "sleep", "0.3",
-                 "mousemove", std::to_string(b.x), std::to_string(b.y), "sleep", "0.3", "mouseup", "1"});
+  const wxPoint b = a + by, m = a + by / 2;
+  const std::string ax = std::to_string(a.x), ay = std::to_string(a.y);
+  const std::string mx = std::to_string(m.x), my = std::to_string(m.y);
+  const std::string bx = std::to_string(b.x), by_ = std::to_string(b.y);
+  // The window manager takes this drag: it starts its move at a motion past
+  // its threshold and moves its frame, which the X server shows, at each
+  // motion after that one. A busy manager reads the motions that wait for it
+  // as one, the last: the move then starts there with no motion left to
+  // follow, and the frame stays. So the pointer goes beside the end and back
+  // until the frame has moved, and the button is let go once it has.
+  const unsigned long frame = test::topLevelAt(a);
+  const std::optional<wxPoint> start = test::cornerOf(frame);
+  const auto moved = [frame, start] {
+    const std::optional<wxPoint> now = test::cornerOf(frame);
+    return !start || !now || *now != *start;
+  };
+  const auto looks = std::make_shared<int>(0);
+  test::xdotoolWhen({
+      {{"mousemove", "--sync", ax, ay, "mousedown", "1"}, {}, ""},
+      {{"mousemove", mx, my, "mousemove", bx, by_}, {}, ""},
+      {{"mouseup", "1"},
+       [moved, looks, b, bx, by_] {
+         if (moved()) return true;
+         if (++*looks % 10 == 0)
+           test::xdotool({"mousemove", std::to_string(b.x + 1), by_, "mousemove", bx, by_});
+         return false;
+       },
+       "the window manager moving the window dragged by its title bar"},
+  });
 }
 
 int windowsMenuPlace(CMainWindow& frame, int command) {

@@ -105,12 +105,15 @@ void dragPiece(const BoardCanvas& canvas, const char* from, const char* to);
 
 // A point on a window's title bar, where the window manager takes the mouse:
 // halfway down the frame above the client, clear of its icon and buttons.
-// Taken from the X server once the manager has framed the shown window:
+// Taken from the X server once the manager has framed the shown window and
+// it stands where the program put it, its title bar under no other window:
 // until then the toolkit may still give the client's place for the frame's,
-// or a place the manager is about to change, and a click there would miss.
+// or a place the manager or the program is about to change, and a press
+// there would miss.
 std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window);
 // The user drags a window by the point `a` of its title bar so that its
-// top-left corner goes by `by`.
+// top-left corner goes by `by`; the button is let go once the window manager
+// has moved the window.
 void dragWindowBy(wxPoint a, wxPoint by);
 
 // Where a Windows menu item lies for the keys: alt+w opens the menu on its
