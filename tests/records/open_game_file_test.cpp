@@ -23,6 +23,7 @@
 #include "cc_engine/records/text_games/wxf_game.h"
 #include "tests/records/record_files.h"
 #include "tests/records/text_encoding.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/position_snapshot.h"
 #include "tests/support/positions.h"
 #include "tests/support/recording_host.h"
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 using test::fileBytes;
 using test::fixture;
 using test::gameMoves;
+using test::InFolder;
 
 const std::vector<std::string> kOpening = {"h2e2", "h9g7", "h0g2"};
 
@@ -164,20 +166,6 @@ TEST_F(OpenGameFile, ExtensionsInAnyCaseAndQuotedPaths) {
   EXPECT_EQ(lastGamePath, file("GAME.PGN"));
   EXPECT_STREQ(gameHeader.redPlayer, "Ann");
 }
-
-// The test's folder as the current one while it lives: a path without a dot
-// is one relative to it, as the folder's own path may hold one (a temporary
-// folder such as /tmp/build.1).
-class InFolder {
- public:
-  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
-  ~InFolder() { fs::current_path(before_); }
-  InFolder(const InFolder&) = delete;
-  InFolder& operator=(const InFolder&) = delete;
-
- private:
-  fs::path before_;
-};
 
 TEST_F(OpenGameFile, NamesWithoutAReaderLeaveTheGame) {
   loadGameInProgress();

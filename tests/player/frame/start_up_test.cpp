@@ -46,6 +46,7 @@
 #include "tests/player/expect_message.h"
 #include "tests/player/gui_app.h"
 #include "tests/support/game_guard.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/positions.h"
 #include "tests/support/resident_pages.h"
 
@@ -194,15 +195,17 @@ TEST(FirstGame, EveryFailedLoadLeavesTheStartPositionAndAGoodFileLoads) {
 
   // Each failure with the result the load command would tell the user.
   const std::pair<fs::path, cc::OpenGameResult> failures[] = {
-      {folder, cc::OpenGameNotRead},                                       // a folder is no game file
-      {folder / "missing.zgf", cc::OpenGameNotRead},                       // nothing there
-      {write("noise.zgf", "not a game at all"), cc::OpenGameNotRead},      // unreadable
-      {write("noise.mxq", "no control byte"), cc::OpenGameNotMxq},         // read as far as the fault
-      {write("unknown.abc", "whatever"), cc::OpenGameNoReader},            // no reader
-      {write("plain", "x"), cc::OpenGameNotRead},                          // no extension
-      {write("empty.wxf", ""), cc::OpenGameEmptyFile},                     // nothing in it
-      {"/dev/null", cc::OpenGameNotRead},                                  // a device is never read
+      {folder, cc::OpenGameNotRead},                                   // a folder is no game file
+      {folder / "missing.zgf", cc::OpenGameNotRead},                   // nothing there
+      {write("noise.zgf", "not a game at all"), cc::OpenGameNotRead},  // unreadable
+      {write("noise.mxq", "no control byte"), cc::OpenGameNotMxq},     // read as far as the fault
+      {write("unknown.abc", "whatever"), cc::OpenGameNoReader},        // no reader
+      {"plain", cc::OpenGameNotRead},  // no extension (relative: the folder's path may hold a dot)
+      {write("empty.wxf", ""), cc::OpenGameEmptyFile},  // nothing in it
+      {"/dev/null", cc::OpenGameNotRead},               // a device is never read
   };
+  write("plain", "x");
+  const cc::test::InFolder inFolder(folder);
   for (const auto& [path, expected] : failures) {
     cc::newGame(1);
     playMoves({"h2e2", "h9g7", "h0g2"});
