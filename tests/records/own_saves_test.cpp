@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -137,9 +138,22 @@ TEST_F(OwnSaves, ReadBackAsSaved) {
     }
     // The writer walks the game back and forth: the game stands at its end
     // as the user saved it.
+    // A game whose comments together pass the reader's size of a file has
+    // them cut to one length, which the save says: each comment is then read
+    // back as far as that length, never a character cut in two, and the next
+    // form saves the game as it was read back.
+    std::optional<std::size_t> cutTo;
     for (const Form& form : kForms) {
       const std::filesystem::path path = file("saved." + std::string(form.extension));
-      ASSERT_EQ(writeWxfGame(path, header, form.axf), 0);
+      {
+        test::RecordingHost saving;
+        ASSERT_EQ(writeWxfGame(path, header, form.axf), 0);
+        for (const std::string& line : saving.log) {
+          if (line.find("comments left out") != std::string::npos) cutTo = 0;
+          const std::size_t at = line.find("comments cut to ");
+          if (at != std::string::npos) cutTo = std::stoul(line.substr(at + std::strlen("comments cut to ")));
+        }
+      }
       ++saves;
       test::RecordingHost host;
       const OpenGameResult result = openGameFile(path, 0);
@@ -155,9 +169,17 @@ TEST_F(OwnSaves, ReadBackAsSaved) {
       for (std::size_t ply = 0; ply < comments.size(); ++ply) {
         const char* text = ply < static_cast<std::size_t>(kCommentPlies) ? moveComments[ply].text : nullptr;
         const std::string got = text ? text : "";
-        if (got != comments[ply])
-          broken << "\n  comment of ply " << ply << ": \"" << shown(got) << "\", saved \""
-                 << shown(comments[ply]) << "\"";
+        const bool cutAsSaid = cutTo && comments[ply].size() > *cutTo && got.size() <= *cutTo &&
+                               got.size() + 1 >= *cutTo && comments[ply].starts_with(got);
+        if (got != comments[ply] && !cutAsSaid) {
+          // Both from a little before the first byte that differs.
+          const std::size_t differs = static_cast<std::size_t>(
+              std::mismatch(got.begin(), got.end(), comments[ply].begin(), comments[ply].end()).first -
+              got.begin());
+          const std::size_t from = differs > 40 ? differs - 40 : 0;
+          broken << "\n  comment of ply " << ply << " from byte " << from << ": \"" << shown(got.substr(from))
+                 << "\", saved \"" << shown(comments[ply].substr(from)) << "\"";
+        }
       }
       commentsOff += broken.str().size() > beforeComments;
       const std::size_t beforeHeader = broken.str().size();
