@@ -235,19 +235,23 @@ class GameOverWatch : public PumpingProgramHost {
   const BoardCanvas& canvas_;
 };
 
+// The program's host back and pondering off as the test ends, however it
+// ends.
+struct PonderingUndone {
+  ProgramHost& host;
+  ~PonderingUndone() {
+    cc::installHost(&host);
+    cc::gameFlowOptions.ponderEnabled = 0;
+    cc::ponderMove = 0;
+  }
+};
+
 // The engine ponders on a move the user does not play: the user's move
 // mates it instead. The game is over, and the board marks the move that
 // ended it, when the user is told and afterwards.
 TEST_F(PlayGameTest, TheMoveThatEndsTheGameStaysShownWhenPonderingWasOn) {
   GameOverWatch watch(*frame->boardCanvas());
-  struct Restored {
-    ProgramHost& host;
-    ~Restored() {
-      cc::installHost(&host);
-      cc::gameFlowOptions.ponderEnabled = 0;
-      cc::ponderMove = 0;
-    }
-  } restored{host};
+  const PonderingUndone undone{host};
   cc::installHost(&watch);
   cc::gameFlowOptions.ponderEnabled = 1;
   // Red's chariot on a8 holds black's king off rank 8; the one on i1 mates
@@ -282,14 +286,7 @@ TEST_F(PlayGameTest, TheMoveThatEndsTheGameStaysShownWhenPonderingWasOn) {
 // on the ended game, and the board is left marking the mating move.
 TEST_F(PlayGameTest, TheEnginesMatingMoveStaysShownWhenPonderingIsOn) {
   GameOverWatch watch(*frame->boardCanvas());
-  struct Restored {
-    ProgramHost& host;
-    ~Restored() {
-      cc::installHost(&host);
-      cc::gameFlowOptions.ponderEnabled = 0;
-      cc::ponderMove = 0;
-    }
-  } restored{host};
+  const PonderingUndone undone{host};
   cc::installHost(&watch);
   cc::gameFlowOptions.ponderEnabled = 1;
   // Black's chariot on a1 holds red's king off rank 1; the one on i8 mates
