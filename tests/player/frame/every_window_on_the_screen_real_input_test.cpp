@@ -288,12 +288,9 @@ const DialogRow kDialogs[] = {
     {"Automatic replay with Shift: seconds per move", kCommandAutomaticReplay, Reach::ShiftedMenu},
 };
 
-TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
-  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryWindowOnTheScreen";
-  const char* index = std::getenv(kCaseVariable);
-  ASSERT_NE(index, nullptr);
-  const ScreenCase& c = kCases[std::atoi(index)];
-  SCOPED_TRACE(c.name);
+// The settings an earlier session left: the stored board size, the tool
+// windows open, and where the main window and each tool window were placed.
+std::vector<test::StoredSetting> settingsLeftBefore(const ScreenCase& c) {
   std::vector<test::StoredSetting> own = {{"Ponder", 0}, {"Board size", c.storedSize}};
   const bool all = !c.miniClockThenGameStatus;
   for (const ToolWindowRow& row : kToolWindowRows)
@@ -318,245 +315,312 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     p.bottom = r.GetBottom() + 1;
     own.emplace_back(kPlacementSection, row.placement, formatPlacement(p).c_str());
   }
-  test::SessionOpening opening;
-  ASSERT_NO_FATAL_FAILURE(opening.open(own));
-  startEngineServices();
-  CMainWindow* frame = test::startProgramOnScreen();
-  ASSERT_NE(frame, nullptr);
-  BoardCanvas& canvas = *frame->boardCanvas();
-  ASSERT_TRUE(waitFor([&] { return settled(*frame); })) << "the windows did not all open";
-  EXPECT_EQ(frame->settings().boardSize, c.startSize) << "a stored size the screen cannot hold";
+  return own;
+}
+
+// What the session's phases share: its screen's case, the program, what
+// the last check found wrong, and whether the main window may run off the
+// work area where it was put.
+struct ScreenSession {
+  ScreenSession(const ScreenCase& screenCase, std::filesystem::path sessionFolder)
+      : c(screenCase), folder(std::move(sessionFolder)) {}
+
+  const ScreenCase& c;
+  std::filesystem::path folder;
+  CMainWindow* frame = nullptr;
   std::string wrong;
-  EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "at the start: " << wrong;
-
-  const auto activateFrame = [&] {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      clickAt(screenPointOf(&canvas, wxPoint(canvas.geometry().cell * 5, canvas.geometry().cell * 6)));
-      if (waitFor([&] { return test::xdotoolIdle() && frame->IsActive(); }, 6)) return true;
-    }
-    return false;
-  };
-
-  // ---- the Windows menu: Mini clock, then Game status, each at its first
-  // spot with the size it has once shown
-  if (c.miniClockThenGameStatus) {
-    for (const int command : {kCommandMiniClock, kCommandGameStatus}) {
-      ASSERT_TRUE(activateFrame());
-      session::chooseFromWindowsMenu(session::windowsMenuPlace(*frame, command));
-      ASSERT_TRUE(waitFor([&] {
-        for (const ToolWindowRow& row : kToolWindowRows) {
-          if (row.command == command) return frame->toolWindows().isOpen(row.window) && settled(*frame);
-        }
-        return false;
-      })) << command << " did not open";
-      EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "after the Windows menu's " << command
-                                                                           << ": " << wrong;
-    }
-  }
-
-  // ---- the board sizes offered are those whose frame the screen holds:
-  // each size is tried and the frame read on the X server
-  if (c.dialogs) {
-    const int start = frame->settings().boardSize;
-    const int sizeCommands[] = {kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3};
-    for (int size = kSmallestBoardSize; size <= 3; ++size) {
-      const bool offered = menuCommandEnabled(*frame, sizeCommands[size - 1]);
-      frame->settings().boardSize = size;
-      relayoutGrowingBoard(*frame);
-      // A frame the screen cannot hold never holds its board whole.
-      waitFor([&] { return settled(*frame) && (!offered || test::frameFitsBoard(*frame, size)); });
-      waitFor([] { return false; }, 1);  // the manager's last move
-      const bool whole = workArea().Contains(test::serverWindowOf(frame).outer());
-      EXPECT_EQ(offered, whole) << "size " << size << (whole ? " fits but is not offered" : " is offered but runs off")
-                                << ": " << text(test::serverWindowOf(frame).outer());
-    }
-    frame->settings().boardSize = start;
-    relayoutGrowingBoard(*frame);
-    ASSERT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "back at size " << start << ": " << wrong;
-  }
-
-  // ---- every dialog the program shows, as the user reaches it, whole on
-  // the work area, the main window standing where the program put it, then
-  // at the screen's top-left corner and at its bottom-right one
-  {
-    std::string where;
-    bool shiftHeld = false;
-    const auto checkWhole = [&](wxTopLevelWindow& window) {
-      if (shiftHeld) test::xdotool({"keyup", "shift"});
-      shiftHeld = false;
-      // The program may move it once the manager has framed it.
-      test::ServerWindow server;
-      const bool whole = waitFor([&] {
-        server = test::newestServerWindowOf(&window);
-        return server.viewable && !awaitingWindowManager(&window) && workArea().Contains(server.outer());
-      });
-      EXPECT_TRUE(whole) << window.GetTitle() << " " << text(server.outer()) << " runs off " << text(workArea()) << ", "
-                         << where;
-    };
-    test::DialogAnswer dialogs([&](wxDialog& dialog) { checkWhole(dialog); });
-    // The files the File menu asks for: a game of two moves to load, and one
-    // to save, whose header editor comes before it is written.
-    const std::filesystem::path game = opening.folder() / "two moves.txt";
-    std::ofstream(game) << "h2e2\nh9g7\n";
-    setFileQuestion([&](CMainWindow&, bool forSaving) {
-      return std::optional<ChosenFile>(ChosenFile{forSaving ? opening.folder() / "shown.zgf" : game, 0});
-    });
-    const auto openAndClose = [&](const DialogRow& row) {
-      SCOPED_TRACE(row.name);
-      const std::size_t before = dialogs.shown().size();
-      switch (row.reach) {
-        case Reach::Menu:
-        case Reach::AfterAMove: post(*frame, row.command); break;
-        case Reach::ShiftedMenu:
-          // A replay starts where the game was taken back to.
-          post(*frame, kCommandTakeBackAll);
-          EXPECT_TRUE(waitFor([] { return cc::gameView().ply == 0; })) << "the moves were not taken back";
-          test::xdotool({"keydown", "shift"});
-          waitFor([] { return test::xdotoolIdle() && wxGetKeyState(WXK_SHIFT); }, 5);
-          shiftHeld = true;
-          post(*frame, row.command);
-          break;
-        case Reach::InSetup:
-          post(*frame, kCommandSetupPosition);
-          ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); }))
-              << "setup did not start: " << unsettled(*frame);
-          post(*frame, row.command);
-          break;
-        case Reach::ClockMenu:
-          // From each clock that is open, on the window the user clicked.
-          for (const ToolWindow clock : {ToolWindow::Clock, ToolWindow::MiniClock}) {
-            wxTopLevelWindow* w = frame->toolWindows().open(clock);
-            if (w == nullptr || !w->IsShown()) continue;
-            const std::size_t earlier = dialogs.shown().size();
-            w->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, row.command));
-            EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > earlier && !dialogs.showing(); }))
-                << "Set time did not open and close from " << w->GetTitle();
-          }
-          return;
-        case Reach::Modeless: {
-          post(*frame, row.command);
-          wxDialog* browser = nullptr;
-          EXPECT_TRUE(waitFor([&] { return (browser = frame->databaseBrowser().open()) != nullptr && browser->IsShown(); }))
-              << "the browser did not open";
-          if (browser == nullptr) return;
-          checkWhole(*browser);
-          browser->Close();
-          EXPECT_TRUE(waitFor([&] { return frame->databaseBrowser().open() == nullptr; }));
-          return;
-        }
-      }
-      EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > before && !dialogs.showing(); }))
-          << "the dialog did not open and close; ply " << cc::gameView().ply << " of " << cc::gameView().length
-          << ", state " << static_cast<int>(cc::searchView().state) << ", replaying " << frame->autoReplay().running
-          << ", setup " << frame->setupMode() << ", shown " << testing::PrintToString(dialogs.shown());
-      if (std::exchange(shiftHeld, false)) test::xdotool({"keyup", "shift"});
-      if (row.reach == Reach::ShiftedMenu && frame->autoReplay().running) post(*frame, row.command);
-      if (row.reach == Reach::InSetup) {
-        cancelSetup(*frame);
-        EXPECT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); }));
-      }
-      waitFor([&] { return !frame->autoReplay().running && cc::searchView().state == cc::StateIdle; });
-    };
-    const wxRect area = workArea();
-    const wxPoint placed = frame->GetPosition();
-    enum class Stands { AsPlaced, TopLeft, BottomRight };
-    for (const Stands stands : {Stands::AsPlaced, Stands::TopLeft, Stands::BottomRight}) {
-      if (stands != Stands::AsPlaced) {
-        // The outer rectangle moved to the corner; the manager's frame is
-        // read back and the move mended once.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-          const wxRect outer = test::serverWindowOf(frame).outer();
-          const wxPoint corner = stands == Stands::TopLeft ? area.GetTopLeft()
-                                                           : area.GetBottomRight() - outer.GetSize() + wxSize(1, 1);
-          frame->Move(frame->GetPosition() + (corner - outer.GetTopLeft()));
-          waitFor([&] { return settled(*frame) && test::serverWindowOf(frame).outer().GetTopLeft() == corner; }, 3);
-        }
-      }
-      const wxRect main = test::serverWindowOf(frame).outer();
-      where = std::string(stands == Stands::AsPlaced ? "main window as placed " : stands == Stands::TopLeft
-                                                                                      ? "main window at the top-left "
-                                                                                      : "main window at the bottom-right ") +
-              text(main);
-      SCOPED_TRACE(where);
-      for (const DialogRow& row : kDialogs) {
-        if (row.reach == Reach::AfterAMove || row.reach == Reach::ShiftedMenu) {
-          // Loaded from the File menu, again where the rows before cleared it.
-          if (cc::gameView().length < 2) {
-            post(*frame, kCommandLoadGame);
-            ASSERT_TRUE(waitFor([] { return cc::gameView().length == 2 && cc::searchView().state == cc::StateIdle; }))
-                << "the game was not loaded";
-          }
-        }
-        openAndClose(row);
-      }
-    }
-    setFileQuestion(nullptr);
-    frame->Move(placed);
-    EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame); })) << "after the dialogs: " << wrong;
-  }
-
-  // ---- setup at each size: the tool windows keep off its palette and
-  // buttons, and are whole on the work area again after it
-  test::PopupAnswer popups;
   bool mainMayRunOff = false;
-  // Setup started from the board's menu and left by its Cancel button, the
-  // main window standing where it was put.
-  const auto setupAndBack = [&] {
-    popups.answerWith({"Down", "Return"});
-    // The board's menu, from a square no tool window stands over.
-    std::optional<wxPoint> square;
-    for (int row = 1; row <= 10 && !square; ++row) {
-      for (int column = 1; column <= 9 && !square; ++column) {
-        const wxPoint at = screenPointOf(&canvas, wxPoint(canvas.geometry().cell * column, canvas.geometry().cell * row));
-        const std::vector<Shown> shown = shownToolWindows(*frame);
-        if (std::none_of(shown.begin(), shown.end(), [&](const Shown& w) { return w.outer.Contains(at); })) square = at;
+  // Answered from setup's phases on.
+  std::optional<test::PopupAnswer> popups;
+  // Whether the phase run last got to its end.
+  bool phaseEnded = false;
+};
+
+// Runs a phase: false where one of its own assertions cut it, and the
+// session ends there. A fatal failure within one round of a phase (one
+// dialog, one setup) ends only that round, and the phase goes on.
+bool ranToItsEnd(ScreenSession& s, void (*phase)(ScreenSession&)) {
+  s.phaseEnded = false;
+  phase(s);
+  return s.phaseEnded;
+}
+
+void startOnItsScreen(ScreenSession& s) {
+  startEngineServices();
+  s.frame = test::startProgramOnScreen();
+  ASSERT_NE(s.frame, nullptr);
+  CMainWindow* frame = s.frame;
+  ASSERT_TRUE(waitFor([&] { return settled(*frame); })) << "the windows did not all open";
+  EXPECT_EQ(frame->settings().boardSize, s.c.startSize) << "a stored size the screen cannot hold";
+  EXPECT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame); })) << "at the start: " << s.wrong;
+}
+
+bool activateFrame(CMainWindow& frame) {
+  BoardCanvas& canvas = *frame.boardCanvas();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    clickAt(screenPointOf(&canvas, wxPoint(canvas.geometry().cell * 5, canvas.geometry().cell * 6)));
+    if (waitFor([&] { return test::xdotoolIdle() && frame.IsActive(); }, 6)) return true;
+  }
+  return false;
+}
+
+// ---- the Windows menu: Mini clock, then Game status, each at its first
+// spot with the size it has once shown
+void openFromTheWindowsMenu(ScreenSession& s) {
+  CMainWindow* frame = s.frame;
+  for (const int command : {kCommandMiniClock, kCommandGameStatus}) {
+    ASSERT_TRUE(activateFrame(*frame));
+    session::chooseFromWindowsMenu(session::windowsMenuPlace(*frame, command));
+    ASSERT_TRUE(waitFor([&] {
+      for (const ToolWindowRow& row : kToolWindowRows) {
+        if (row.command == command) return frame->toolWindows().isOpen(row.window) && settled(*frame);
+      }
+      return false;
+    })) << command
+        << " did not open";
+    EXPECT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame); }))
+        << "after the Windows menu's " << command << ": " << s.wrong;
+  }
+}
+
+// ---- the board sizes offered are those whose frame the screen holds:
+// each size is tried and the frame read on the X server
+void sizesOfferedAreThoseTheScreenHolds(ScreenSession& s) {
+  CMainWindow* frame = s.frame;
+  const int start = frame->settings().boardSize;
+  const int sizeCommands[] = {kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3};
+  for (int size = kSmallestBoardSize; size <= 3; ++size) {
+    const bool offered = menuCommandEnabled(*frame, sizeCommands[size - 1]);
+    frame->settings().boardSize = size;
+    relayoutGrowingBoard(*frame);
+    // A frame the screen cannot hold never holds its board whole.
+    waitFor([&] { return settled(*frame) && (!offered || test::frameFitsBoard(*frame, size)); });
+    waitFor([] { return false; }, 1);  // the manager's last move
+    const bool whole = workArea().Contains(test::serverWindowOf(frame).outer());
+    EXPECT_EQ(offered, whole) << "size " << size
+                              << (whole ? " fits but is not offered" : " is offered but runs off") << ": "
+                              << text(test::serverWindowOf(frame).outer());
+  }
+  frame->settings().boardSize = start;
+  relayoutGrowingBoard(*frame);
+  ASSERT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame); }))
+      << "back at size " << start << ": " << s.wrong;
+}
+
+// Each dialog opened as the user reaches it, checked whole once shown, and
+// closed.
+struct DialogsOnTheScreen {
+  explicit DialogsOnTheScreen(CMainWindow& program)
+      : frame(&program), dialogs([this](wxDialog& dialog) { checkWhole(dialog); }) {}
+
+  void checkWhole(wxTopLevelWindow& window) {
+    if (shiftHeld) test::xdotool({"keyup", "shift"});
+    shiftHeld = false;
+    // The program may move it once the manager has framed it.
+    test::ServerWindow server;
+    const bool whole = waitFor([&] {
+      server = test::newestServerWindowOf(&window);
+      return server.viewable && !awaitingWindowManager(&window) && workArea().Contains(server.outer());
+    });
+    EXPECT_TRUE(whole) << window.GetTitle() << " " << text(server.outer()) << " runs off " << text(workArea())
+                       << ", " << where;
+  }
+
+  void openAndClose(const DialogRow& row) {
+    SCOPED_TRACE(row.name);
+    const std::size_t before = dialogs.shown().size();
+    switch (row.reach) {
+      case Reach::Menu:
+      case Reach::AfterAMove:
+        post(*frame, row.command);
+        break;
+      case Reach::ShiftedMenu:
+        // A replay starts where the game was taken back to.
+        post(*frame, kCommandTakeBackAll);
+        EXPECT_TRUE(waitFor([] { return cc::gameView().ply == 0; })) << "the moves were not taken back";
+        test::xdotool({"keydown", "shift"});
+        waitFor([] { return test::xdotoolIdle() && wxGetKeyState(WXK_SHIFT); }, 5);
+        shiftHeld = true;
+        post(*frame, row.command);
+        break;
+      case Reach::InSetup:
+        post(*frame, kCommandSetupPosition);
+        ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); }))
+            << "setup did not start: " << unsettled(*frame);
+        post(*frame, row.command);
+        break;
+      case Reach::ClockMenu:
+        // From each clock that is open, on the window the user clicked.
+        for (const ToolWindow clock : {ToolWindow::Clock, ToolWindow::MiniClock}) {
+          wxTopLevelWindow* w = frame->toolWindows().open(clock);
+          if (w == nullptr || !w->IsShown()) continue;
+          const std::size_t earlier = dialogs.shown().size();
+          w->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, row.command));
+          EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > earlier && !dialogs.showing(); }))
+              << "Set time did not open and close from " << w->GetTitle();
+        }
+        return;
+      case Reach::Modeless: {
+        post(*frame, row.command);
+        wxDialog* browser = nullptr;
+        EXPECT_TRUE(waitFor([&] {
+          return (browser = frame->databaseBrowser().open()) != nullptr && browser->IsShown();
+        })) << "the browser did not open";
+        if (browser == nullptr) return;
+        checkWhole(*browser);
+        browser->Close();
+        EXPECT_TRUE(waitFor([&] { return frame->databaseBrowser().open() == nullptr; }));
+        return;
       }
     }
-    if (square && !mainMayRunOff) {
-      clickAt(*square, 3);
-    } else {
-      // A tool window stored larger than the screen covers the whole board,
-      // or the main window stands partly off the screen, where the board's
-      // menu was not seen to start setup: setup from its menu command.
-      popups.answerWith({});
-      post(*frame, kCommandSetupPosition);
-    }
-    ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); }))
-        << "setup did not start: " << unsettled(*frame);
-    // Setup's palette lies inside the main window: where the user left the
-    // main window partly off the screen, so may the palette.
-    EXPECT_TRUE(holds(*frame, wrong, [&] { return onSetupsControls(*frame) + notWhole(*frame, mainMayRunOff); }))
-        << "in setup: " << wrong;
-    const PixelRect cancel = setupButtonBox(canvas.geometry(), SetupButton::CancelSetup);
-    const wxPoint cancelAt = screenPointOf(&canvas, wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2));
-    if (workArea().Contains(cancelAt)) {
-      // The board's menu that started setup may still hold the pointer as it
-      // closes: a click then would only close it.
-      ASSERT_TRUE(waitFor([] { return test::xdotoolIdle() && !test::keyboardGrabbed(); }))
-          << "a menu stays open";
-      clickAt(cancelAt);
-    } else {
+    EXPECT_TRUE(waitFor([&] { return dialogs.shown().size() > before && !dialogs.showing(); }))
+        << "the dialog did not open and close; ply " << cc::gameView().ply << " of " << cc::gameView().length
+        << ", state " << static_cast<int>(cc::searchView().state) << ", replaying "
+        << frame->autoReplay().running << ", setup " << frame->setupMode() << ", shown "
+        << testing::PrintToString(dialogs.shown());
+    if (std::exchange(shiftHeld, false)) test::xdotool({"keyup", "shift"});
+    if (row.reach == Reach::ShiftedMenu && frame->autoReplay().running) post(*frame, row.command);
+    if (row.reach == Reach::InSetup) {
       cancelSetup(*frame);
+      EXPECT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); }));
     }
-    ASSERT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); }))
-        << "setup's Cancel did nothing: " << unsettled(*frame);
-    EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); })) << "after setup: " << wrong;
-    int open = 0, shown = 0;
-    // Each one put aside during setup is shown again, and on the screen.
-    EXPECT_TRUE(waitFor([&] {
-      open = shown = 0;
-      for (int i = 0; i < kToolWindowCount; ++i) {
-        const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-        open += w != nullptr;
-        // One with no room clear of the board's squares stays hidden until there is.
-        const bool keptOff = frame->toolWindows().isPutAsideForTheBoard(static_cast<ToolWindow>(i));
-        shown += w != nullptr && (w->IsShown() || keptOff);
+    waitFor([&] { return !frame->autoReplay().running && cc::searchView().state == cc::StateIdle; });
+  }
+
+  CMainWindow* frame;
+  std::string where;
+  bool shiftHeld = false;
+  test::DialogAnswer dialogs;
+};
+
+// ---- every dialog the program shows, as the user reaches it, whole on
+// the work area, the main window standing where the program put it, then
+// at the screen's top-left corner and at its bottom-right one
+void everyDialogWhereverTheMainWindowStands(ScreenSession& s) {
+  CMainWindow* frame = s.frame;
+  DialogsOnTheScreen d(*frame);
+  // The files the File menu asks for: a game of two moves to load, and one
+  // to save, whose header editor comes before it is written.
+  const std::filesystem::path game = s.folder / "two moves.txt";
+  std::ofstream(game) << "h2e2\nh9g7\n";
+  setFileQuestion([game, folder = s.folder](CMainWindow&, bool forSaving) {
+    return std::optional<ChosenFile>(ChosenFile{forSaving ? folder / "shown.zgf" : game, 0});
+  });
+  const wxRect area = workArea();
+  const wxPoint placed = frame->GetPosition();
+  enum class Stands { AsPlaced, TopLeft, BottomRight };
+  for (const Stands stands : {Stands::AsPlaced, Stands::TopLeft, Stands::BottomRight}) {
+    if (stands != Stands::AsPlaced) {
+      // The outer rectangle moved to the corner; the manager's frame is
+      // read back and the move mended once.
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        const wxRect outer = test::serverWindowOf(frame).outer();
+        const wxPoint corner = stands == Stands::TopLeft
+                                   ? area.GetTopLeft()
+                                   : area.GetBottomRight() - outer.GetSize() + wxSize(1, 1);
+        frame->Move(frame->GetPosition() + (corner - outer.GetTopLeft()));
+        waitFor([&] { return settled(*frame) && test::serverWindowOf(frame).outer().GetTopLeft() == corner; },
+                3);
       }
-      return shown == open && settled(*frame);
-    })) << "a tool window did not come back after setup: "
-        << shown << " of " << open << ", " << unsettled(*frame);
-  };
-  for (const int size : c.setupSizes) {
+    }
+    const wxRect main = test::serverWindowOf(frame).outer();
+    d.where = std::string(stands == Stands::AsPlaced  ? "main window as placed "
+                          : stands == Stands::TopLeft ? "main window at the top-left "
+                                                      : "main window at the bottom-right ") +
+              text(main);
+    SCOPED_TRACE(d.where);
+    for (const DialogRow& row : kDialogs) {
+      if (row.reach == Reach::AfterAMove || row.reach == Reach::ShiftedMenu) {
+        // Loaded from the File menu, again where the rows before cleared it.
+        if (cc::gameView().length < 2) {
+          post(*frame, kCommandLoadGame);
+          ASSERT_TRUE(waitFor([] {
+            return cc::gameView().length == 2 && cc::searchView().state == cc::StateIdle;
+          })) << "the game was not loaded";
+        }
+      }
+      d.openAndClose(row);
+    }
+  }
+  setFileQuestion(nullptr);
+  frame->Move(placed);
+  EXPECT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame); })) << "after the dialogs: " << s.wrong;
+  s.phaseEnded = true;
+}
+
+// Setup started from the board's menu and left by its Cancel button, the
+// main window standing where it was put; the tool windows keep off its
+// palette and buttons, and are whole on the work area again after it.
+void setupAndBack(ScreenSession& s) {
+  CMainWindow* frame = s.frame;
+  BoardCanvas& canvas = *frame->boardCanvas();
+  test::PopupAnswer& popups = *s.popups;
+  popups.answerWith({"Down", "Return"});
+  // The board's menu, from a square no tool window stands over.
+  std::optional<wxPoint> square;
+  for (int row = 1; row <= 10 && !square; ++row) {
+    for (int column = 1; column <= 9 && !square; ++column) {
+      const wxPoint at =
+          screenPointOf(&canvas, wxPoint(canvas.geometry().cell * column, canvas.geometry().cell * row));
+      const std::vector<Shown> shown = shownToolWindows(*frame);
+      if (std::none_of(shown.begin(), shown.end(), [&](const Shown& w) { return w.outer.Contains(at); }))
+        square = at;
+    }
+  }
+  if (square && !s.mainMayRunOff) {
+    clickAt(*square, 3);
+  } else {
+    // A tool window stored larger than the screen covers the whole board,
+    // or the main window stands partly off the screen, where the board's
+    // menu was not seen to start setup: setup from its menu command.
+    popups.answerWith({});
+    post(*frame, kCommandSetupPosition);
+  }
+  ASSERT_TRUE(waitFor([&] { return frame->setupMode() && settled(*frame); }))
+      << "setup did not start: " << unsettled(*frame);
+  // Setup's palette lies inside the main window: where the user left the
+  // main window partly off the screen, so may the palette.
+  EXPECT_TRUE(
+      holds(*frame, s.wrong, [&] { return onSetupsControls(*frame) + notWhole(*frame, s.mainMayRunOff); }))
+      << "in setup: " << s.wrong;
+  const PixelRect cancel = setupButtonBox(canvas.geometry(), SetupButton::CancelSetup);
+  const wxPoint cancelAt =
+      screenPointOf(&canvas, wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2));
+  if (workArea().Contains(cancelAt)) {
+    // The board's menu that started setup may still hold the pointer as it
+    // closes: a click then would only close it.
+    ASSERT_TRUE(waitFor([] { return test::xdotoolIdle() && !test::keyboardGrabbed(); }))
+        << "a menu stays open";
+    clickAt(cancelAt);
+  } else {
+    cancelSetup(*frame);
+  }
+  ASSERT_TRUE(waitFor([&] { return !frame->setupMode() && settled(*frame); }))
+      << "setup's Cancel did nothing: " << unsettled(*frame);
+  EXPECT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame, s.mainMayRunOff); }))
+      << "after setup: " << s.wrong;
+  int open = 0, shown = 0;
+  // Each one put aside during setup is shown again, and on the screen.
+  EXPECT_TRUE(waitFor([&] {
+    open = shown = 0;
+    for (int i = 0; i < kToolWindowCount; ++i) {
+      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+      open += w != nullptr;
+      // One with no room clear of the board's squares stays hidden until there is.
+      const bool keptOff = frame->toolWindows().isPutAsideForTheBoard(static_cast<ToolWindow>(i));
+      shown += w != nullptr && (w->IsShown() || keptOff);
+    }
+    return shown == open && settled(*frame);
+  })) << "a tool window did not come back after setup: "
+      << shown << " of " << open << ", " << unsettled(*frame);
+}
+
+// ---- setup at each size: the tool windows keep off its palette and
+// buttons, and are whole on the work area again after it
+void setupAtEachSize(ScreenSession& s) {
+  CMainWindow* frame = s.frame;
+  s.popups.emplace();
+  for (const int size : s.c.setupSizes) {
     if (size == 0) continue;
     SCOPED_TRACE("setup at size " + std::to_string(size));
     ASSERT_TRUE(boardSizeOffered(*frame, size));
@@ -565,102 +629,138 @@ TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
     ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }))
         << "the frame did not hold the board at size " << size << ", at "
         << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
-    setupAndBack();
+    setupAndBack(s);
   }
+  s.phaseEnded = true;
+}
 
-  // ---- the main window where a user leaves it: at each corner of the work
-  // area, at its bottom and right edges, and partly off its bottom-right
-  // corner where the manager lets it go. From there each step that places
-  // the tool windows: a window opened from the Windows menu at its first
-  // spot, a larger board and back, setup and its end. After each, no two
-  // tool windows at one spot, each whole on the work area, none on setup's
-  // palette.
-  {
-    const wxRect area = workArea();
-    // The largest size the screen holds with setup's palette, and another.
-    int largest = kSmallestBoardSize;
-    for (int size = kSmallestBoardSize; size <= 3; ++size) {
-      if (boardSizeOffered(*frame, size)) largest = size;
+// ---- the main window where a user leaves it: at each corner of the work
+// area, at its bottom and right edges, and partly off its bottom-right
+// corner where the manager lets it go. From there each step that places
+// the tool windows: a window opened from the Windows menu at its first
+// spot, a larger board and back, setup and its end. After each, no two
+// tool windows at one spot, each whole on the work area, none on setup's
+// palette.
+void mainWindowWhereAUserLeavesIt(ScreenSession& s) {
+  CMainWindow* frame = s.frame;
+  const wxRect area = workArea();
+  // The largest size the screen holds with setup's palette, and another.
+  int largest = kSmallestBoardSize;
+  for (int size = kSmallestBoardSize; size <= 3; ++size) {
+    if (boardSizeOffered(*frame, size)) largest = size;
+  }
+  const int other = largest > kSmallestBoardSize ? largest - 1 : largest;
+  const struct {
+    const char* name;
+    int across, down;  // 0: at the left (top) edge, 1: the middle, 2: the right (bottom) edge, 3: a third off
+  } places[] = {{"top-left", 0, 0},
+                {"top-right", 2, 0},
+                {"bottom-left", 0, 2},
+                {"bottom-right", 2, 2},
+                {"bottom", 1, 2},
+                {"right", 2, 1},
+                {"partly off the bottom-right", 3, 3}};
+  const auto edge = [](int place, int from, int room, int length) {
+    return place == 0   ? from
+           : place == 1 ? from + std::max(0, (room - length) / 2)
+           : place == 2 ? from + std::max(0, room - length)
+                        : from + room - length * 2 / 3;
+  };
+  std::string where;
+  const auto putMain = [&](const auto& place) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const wxRect outer = test::serverWindowOf(frame).outer();
+      const wxPoint to(edge(place.across, area.x, area.width, outer.width),
+                       edge(place.down, area.y, area.height, outer.height));
+      frame->Move(frame->GetPosition() + (to - outer.GetTopLeft()));
+      waitFor([&] { return settled(*frame) && test::serverWindowOf(frame).outer().GetTopLeft() == to; }, 3);
     }
-    const int other = largest > kSmallestBoardSize ? largest - 1 : largest;
-    const struct {
-      const char* name;
-      int across, down;  // 0: at the left (top) edge, 1: the middle, 2: the right (bottom) edge, 3: a third off
-    } places[] = {{"top-left", 0, 0},      {"top-right", 2, 0}, {"bottom-left", 0, 2}, {"bottom-right", 2, 2},
-                  {"bottom", 1, 2},        {"right", 2, 1},     {"partly off the bottom-right", 3, 3}};
-    const auto edge = [](int place, int from, int room, int length) {
-      return place == 0 ? from : place == 1 ? from + std::max(0, (room - length) / 2)
-                               : place == 2 ? from + std::max(0, room - length)
-                                            : from + room - length * 2 / 3;
-    };
-    std::string where;
-    const auto putMain = [&](const auto& place) {
-      for (int attempt = 0; attempt < 2; ++attempt) {
-        const wxRect outer = test::serverWindowOf(frame).outer();
-        const wxPoint to(edge(place.across, area.x, area.width, outer.width),
-                         edge(place.down, area.y, area.height, outer.height));
-        frame->Move(frame->GetPosition() + (to - outer.GetTopLeft()));
-        waitFor([&] { return settled(*frame) && test::serverWindowOf(frame).outer().GetTopLeft() == to; }, 3);
+    s.mainMayRunOff = !area.Contains(test::serverWindowOf(frame).outer());
+    where =
+        std::string("the main window at the ") + place.name + " " + text(test::serverWindowOf(frame).outer());
+  };
+  // The first open tool window of these, closed and opened again by the
+  // Windows menu's command as never placed: it goes to its first spot.
+  const ToolWindow reopened[] = {ToolWindow::MiniClock, ToolWindow::Clock, ToolWindow::Log,
+                                 ToolWindow::Thinking};
+  for (const auto& place : places) {
+    frame->settings().boardSize = largest;
+    relayoutGrowingBoard(*frame);
+    ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, largest); }))
+        << "the frame did not hold the board at size " << largest << ", at "
+        << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
+    putMain(place);
+    SCOPED_TRACE(where);
+    for (const ToolWindow kind : reopened) {
+      wxTopLevelWindow* w = frame->toolWindows().open(kind);
+      if (w == nullptr || !w->IsShown()) continue;
+      w->Close();
+      ASSERT_TRUE(waitFor([&] { return !frame->toolWindows().isOpen(kind) && settled(*frame); }));
+      {
+        CProfileStore store;
+        ASSERT_TRUE(store.open(kPlayerProgramKey));
+        store.writeString(kPlacementSection, toolWindowRow(kind).placement, "");
+        ASSERT_TRUE(store.close());
       }
-      mainMayRunOff = !area.Contains(test::serverWindowOf(frame).outer());
-      where = std::string("the main window at the ") + place.name + " " + text(test::serverWindowOf(frame).outer());
-    };
-    // The first open tool window of these, closed and opened again by the
-    // Windows menu's command as never placed: it goes to its first spot.
-    const ToolWindow reopened[] = {ToolWindow::MiniClock, ToolWindow::Clock, ToolWindow::Log, ToolWindow::Thinking};
-    for (const auto& place : places) {
-      frame->settings().boardSize = largest;
-      relayoutGrowingBoard(*frame);
-      ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, largest); }))
-          << "the frame did not hold the board at size " << largest << ", at "
-          << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
+      post(*frame, toolWindowRow(kind).command);
+      ASSERT_TRUE(waitFor([&] { return frame->toolWindows().isOpen(kind) && settled(*frame); }))
+          << "the Windows menu did not open it";
+      EXPECT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame, s.mainMayRunOff); }))
+          << "opened from the Windows menu: " << s.wrong;
+      break;
+    }
+    if (other != largest) {
+      for (const int size : {other, largest}) {
+        frame->settings().boardSize = size;
+        relayoutGrowingBoard(*frame);
+        ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }))
+            << "the frame did not hold the board at size " << size << ", at "
+            << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
+        EXPECT_TRUE(holds(*frame, s.wrong, [&] { return notWhole(*frame, s.mainMayRunOff); }))
+            << "at board size " << size << ": " << s.wrong;
+      }
       putMain(place);
-      SCOPED_TRACE(where);
-      for (const ToolWindow kind : reopened) {
-        wxTopLevelWindow* w = frame->toolWindows().open(kind);
-        if (w == nullptr || !w->IsShown()) continue;
-        w->Close();
-        ASSERT_TRUE(waitFor([&] { return !frame->toolWindows().isOpen(kind) && settled(*frame); }));
-        {
-          CProfileStore s;
-          ASSERT_TRUE(s.open(kPlayerProgramKey));
-          s.writeString(kPlacementSection, toolWindowRow(kind).placement, "");
-          ASSERT_TRUE(s.close());
-        }
-        post(*frame, toolWindowRow(kind).command);
-        ASSERT_TRUE(waitFor([&] { return frame->toolWindows().isOpen(kind) && settled(*frame); }))
-            << "the Windows menu did not open it";
-        EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); }))
-            << "opened from the Windows menu: " << wrong;
-        break;
-      }
-      if (other != largest) {
-        for (const int size : {other, largest}) {
-          frame->settings().boardSize = size;
-          relayoutGrowingBoard(*frame);
-          ASSERT_TRUE(waitFor([&] { return settled(*frame) && test::frameFitsBoard(*frame, size); }))
-              << "the frame did not hold the board at size " << size << ", at "
-              << text(test::serverWindowOf(frame).outer()) << ": " << unsettled(*frame);
-          EXPECT_TRUE(holds(*frame, wrong, [&] { return notWhole(*frame, mainMayRunOff); }))
-              << "at board size " << size << ": " << wrong;
-        }
-        putMain(place);
-      }
-      setupAndBack();
     }
-    mainMayRunOff = false;
+    setupAndBack(s);
   }
+  s.mainMayRunOff = false;
+  s.phaseEnded = true;
+}
 
-  // ---- the main window's placement is stored where it stood, on this screen
-  const wxRect last = test::serverWindowOf(frame).outer();
-  test::closeProgramOfSession(frame);
+// ---- the main window's placement is stored where it stood, on this screen
+void placementStoredOnThisScreen(ScreenSession& s) {
+  const wxRect last = test::serverWindowOf(s.frame).outer();
+  test::closeProgramOfSession(s.frame);
   ASSERT_EQ(mainFrame(), nullptr);
-  CProfileStore s;
-  ASSERT_TRUE(s.open(kPlayerProgramKey));
-  const std::optional<WindowPlacement> stored = parsePlacement(s.getString(kPlacementSection, "MainWindow", ""));
+  CProfileStore store;
+  ASSERT_TRUE(store.open(kPlayerProgramKey));
+  const std::optional<WindowPlacement> stored =
+      parsePlacement(store.getString(kPlacementSection, "MainWindow", ""));
   ASSERT_TRUE(stored.has_value());
   const wxRect r(wxPoint(stored->left, stored->top), wxPoint(stored->right - 1, stored->bottom - 1));
   EXPECT_TRUE(workArea().Contains(r)) << "stored at " << text(r) << " after it stood at " << text(last);
+}
+
+TEST(EveryWindowOnTheScreenSession, OnItsOwnScreen) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of EveryWindowOnTheScreen";
+  const char* index = std::getenv(kCaseVariable);
+  ASSERT_NE(index, nullptr);
+  const ScreenCase& c = kCases[std::atoi(index)];
+  SCOPED_TRACE(c.name);
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open(settingsLeftBefore(c)));
+  ScreenSession s(c, opening.folder());
+  ASSERT_NO_FATAL_FAILURE(startOnItsScreen(s));
+  if (c.miniClockThenGameStatus) {
+    ASSERT_NO_FATAL_FAILURE(openFromTheWindowsMenu(s));
+  }
+  if (c.dialogs) {
+    ASSERT_NO_FATAL_FAILURE(sizesOfferedAreThoseTheScreenHolds(s));
+  }
+  if (!ranToItsEnd(s, everyDialogWhereverTheMainWindowStands)) return;
+  if (!ranToItsEnd(s, setupAtEachSize)) return;
+  if (!ranToItsEnd(s, mainWindowWhereAUserLeavesIt)) return;
+  placementStoredOnThisScreen(s);
 }
 
 }  // namespace

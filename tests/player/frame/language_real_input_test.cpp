@@ -137,23 +137,21 @@ std::string apartFrom(const CMainWindow& frame, std::uint32_t language) {
 
 bool boardSizeMenuHas(const test::SeenPopup& popup, int command) { return popup.item(toWxId(command)) != nullptr; }
 
-TEST(LanguageChangeSession, OnTheManagersDisplay) {
-  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of LanguageChange";
-  test::ToolkitMessages messages;
-  // Every tool window open, quick engine moves and pondering.
+// The program with every tool window open, quick engine moves and
+// pondering, a database of a few games at hand.
+std::vector<test::StoredSetting> everyToolWindowAndPondering() {
   std::vector<test::StoredSetting> own = {
       {"Board size", 2}, {"TC", cc::TimePerMove}, {"thinkingTime", 500}, {"Ponder", 1}};
   for (const ToolWindowRow& names : kToolWindowRows) own.emplace_back(names.optionsFlag, 1);
-  test::SessionOpening opening;
-  ASSERT_NO_FATAL_FAILURE(opening.open(own));
-  test::TemporaryFolder folder;
-  const std::filesystem::path database = folder.path() / "games.zvd";
+  return own;
+}
+
+void startWithEveryToolWindow(CMainWindow*& frame, const std::filesystem::path& database) {
   test::writeTestDatabase(database, 6);
   storeDatabasePath(database);
   startEngineServices();
-  CMainWindow* frame = test::startProgramOnScreen();
+  frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
-  BoardCanvas& canvas = *frame->boardCanvas();
   ASSERT_TRUE(waitFor([&] {
     for (const ToolWindowRow& names : kToolWindowRows) {
       const wxTopLevelWindow* w = frame->toolWindows().open(names.window);
@@ -161,85 +159,106 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
     }
     return true;
   })) << "the windows did not all open";
+}
 
-  // A dialog the session did not ask for is closed, so that it fails on what
-  // it checks instead of waiting in the dialog.
-  test::DialogAnswer dialogs;
-  // Popups are answered only where a step asks for it.
-  std::optional<test::PopupAnswer> popups;
-  const auto answerPopups = [&popups](std::vector<std::string> keys) {
+// What the session's steps share: the program's windows, the steps, the
+// dialogs and popups the user answers, and the language every window is
+// awaited in.
+struct LanguageSteps {
+  explicit LanguageSteps(CMainWindow& program) : frame(&program), canvas(*program.boardCanvas()) {
+    steps.describeWith([this] {
+      return apartFrom(*frame, wanted) + (pondering() ? "\n  pondering" : "\n  not pondering") +
+             (frame->toolbars().dropDownShown() ? ", a drop-down shown" : "") +
+             (test::keyboardGrabbed() ? ", the keyboard grabbed" : "");
+    });
+  }
+
+  void answerPopups(std::vector<std::string> keys) {
     popups.emplace();
     popups->answerWith(std::move(keys));
-  };
+  }
   // The user clicks a drop-down's arrow, or the button beside it.
-  const auto clickToolbar = [frame](int command, bool arrow) {
+  void clickToolbar(int command, bool arrow) const {
     const std::optional<wxPoint> point = dropDownPoint(*frame, command, arrow);
     ASSERT_TRUE(point.has_value());
     clickAt(*point);
-  };
-  const auto popupDone = [&popups, frame] {
+  }
+  bool popupDone() const {
     return test::xdotoolIdle() && popups && !popups->seen().empty() && !frame->toolbars().dropDownShown() &&
            !test::keyboardGrabbed();
-  };
-  cc::test::Steps steps(cc::test::Steps::Lines::Timed);
-  const auto keysDone = [] { return test::xdotoolIdle(); };
-  const auto riverPoint = [&canvas] {
+  }
+  static bool keysDone() { return test::xdotoolIdle(); }
+  wxPoint riverPoint() const {
     const PixelPoint p = test::squareCentre(canvas.geometry(), "e5");
     return test::screenPointOf(&canvas, wxPoint(p.x, p.y + canvas.geometry().cell / 2));
-  };
-  const auto clickRiver = [&](const std::string& why) {
-    steps.add("a click on the river " + why, [&] { clickAt(riverPoint()); },
-              [&] { return keysDone() && frame->IsActive(); });
-  };
+  }
+  void clickRiver(const std::string& why) {
+    steps.add(
+        "a click on the river " + why, [this] { clickAt(riverPoint()); },
+        [this] { return keysDone() && frame->IsActive(); });
+  }
   // The menu opened first, its item chosen once it holds the keyboard: a
   // busy program opens it late.
-  const auto fromMenuBar = [&](const std::string& name, int command, std::function<bool()> done) {
+  void fromMenuBar(const std::string& name, int command, std::function<bool()> done) {
     const auto keys = std::make_shared<std::vector<std::string>>();
     const auto sent = std::make_shared<std::chrono::steady_clock::time_point>();
     clickRiver("before " + name);
-    steps.add(name + ": its menu", [&, command, keys, sent] {
-      *keys = menuBarKeys(*frame, command);
-      ASSERT_FALSE(keys->empty()) << "no item " << command << " in the menu bar";
-      *sent = std::chrono::steady_clock::now();
-      test::xdotool({"key", keys->front()});
-    }, [keys, sent] {
-      if (!test::xdotoolIdle()) return false;
-      if (test::keyboardGrabbed()) return true;
-      // A key a loaded program lost is given again.
-      if (std::chrono::steady_clock::now() - *sent > std::chrono::seconds(3)) {
-        *sent = std::chrono::steady_clock::now();
-        test::xdotool({"key", keys->front()});
-      }
-      return false;
-    });
+    steps.add(
+        name + ": its menu",
+        [this, command, keys, sent] {
+          *keys = menuBarKeys(*frame, command);
+          ASSERT_FALSE(keys->empty()) << "no item " << command << " in the menu bar";
+          *sent = std::chrono::steady_clock::now();
+          test::xdotool({"key", keys->front()});
+        },
+        [keys, sent] {
+          if (!test::xdotoolIdle()) return false;
+          if (test::keyboardGrabbed()) return true;
+          // A key a loaded program lost is given again.
+          if (std::chrono::steady_clock::now() - *sent > std::chrono::seconds(3)) {
+            *sent = std::chrono::steady_clock::now();
+            test::xdotool({"key", keys->front()});
+          }
+          return false;
+        });
     steps.add(name, [keys] {
       std::vector<std::string> rest = {"key", "--delay", "150"};
       rest.insert(rest.end(), keys->begin() + 1, keys->end());
       test::xdotool(rest);
     }, [done = std::move(done)] { return test::xdotoolIdle() && !test::keyboardGrabbed() && done(); });
-  };
+  }
   // Every window in the language, while the engine ponders on.
-  std::uint32_t wanted = kEnglish;
-  const auto inLanguage = [frame, &wanted](std::uint32_t language) {
+  bool inLanguage(std::uint32_t language) {
     wanted = language;
     return pondering() && languageIndex() == language && test::notInLanguage(*frame, language).empty();
-  };
-  steps.describeWith([&] {
-    return apartFrom(*frame, wanted) + (pondering() ? "\n  pondering" : "\n  not pondering") +
-           (frame->toolbars().dropDownShown() ? ", a drop-down shown" : "") +
-           (test::keyboardGrabbed() ? ", the keyboard grabbed" : "");
-  });
+  }
 
-  clickRiver("to begin");
-  const auto statusComment = [frame]() -> wxTextCtrl* {
+  CMainWindow* frame;
+  BoardCanvas& canvas;
+  // A dialog the session did not ask for is closed, so that it fails on what
+  // it checks instead of waiting in the dialog.
+  test::DialogAnswer dialogs;
+  // Popups are answered only where a step asks for it.
+  std::optional<test::PopupAnswer> popups;
+  cc::test::Steps steps{cc::test::Steps::Lines::Timed};
+  std::uint32_t wanted = kEnglish;
+};
+
+// ---- a two-line comment typed into Game information's comment field
+void addCommentSteps(LanguageSteps& s) {
+  s.clickRiver("to begin");
+  const auto statusComment = [frame = s.frame]() -> wxTextCtrl* {
     auto* status = frame->toolWindows().find<CGameStatusWindow>();
     return status != nullptr ? dynamic_cast<wxTextCtrl*>(status->FindWindow(kStatusCommentId)) : nullptr;
   };
-  steps.add("a click in Game information's comment field", [statusComment] {
-    ASSERT_NE(statusComment(), nullptr);
-    clickAt(test::screenPointOf(statusComment()));
-  }, [statusComment] { return test::xdotoolIdle() && wxWindow::FindFocus() == statusComment(); });
-  steps.add(
+  s.steps.add(
+      "a click in Game information's comment field",
+      [statusComment] {
+        ASSERT_NE(statusComment(), nullptr);
+        clickAt(test::screenPointOf(statusComment()));
+      },
+      [statusComment] { return test::xdotoolIdle() && wxWindow::FindFocus() == statusComment(); });
+  s.steps.add(
       "a two-line comment typed there",
       [statusComment] {
         // Each part once the field holds the one before: typed at once, a loaded
@@ -255,106 +274,169 @@ TEST(LanguageChangeSession, OnTheManagersDisplay) {
       [statusComment] {
         return test::xdotoolIdle() && statusComment()->GetValue() == "first line\nsecond line";
       });
-  clickRiver("after the comment");
-  fromMenuBar("Database, Browse database", kCommandBrowseDatabase, [frame] {
+  s.clickRiver("after the comment");
+}
+
+// ---- the database browser opened and put aside; the user's move, which
+// the engine answers and then ponders on
+void addBrowserAndMoveSteps(LanguageSteps& s) {
+  CMainWindow* frame = s.frame;
+  s.fromMenuBar("Database, Browse database", kCommandBrowseDatabase, [frame] {
     const CDatabaseDialog* browser = frame->databaseBrowser().open();
     return browser != nullptr && browser->IsShown() && !awaitingWindowManager(browser);
   });
-  steps.add("the browser put aside, clear of the main window", [frame] {
-    CDatabaseDialog* browser = frame->databaseBrowser().open();
-    const wxRect screen = wxDisplay(0u).GetClientArea();
-    browser->Move(screen.GetRight() - browser->GetSize().x, screen.GetBottom() - browser->GetSize().y);
-  }, [frame] {
-    const CDatabaseDialog* browser = frame->databaseBrowser().open();
-    return !awaitingWindowManager(browser) && !browser->GetScreenRect().Intersects(frame->GetScreenRect());
-  });
-  clickRiver("before the move");
-  steps.add(
+  s.steps.add(
+      "the browser put aside, clear of the main window",
+      [frame] {
+        CDatabaseDialog* browser = frame->databaseBrowser().open();
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        browser->Move(screen.GetRight() - browser->GetSize().x, screen.GetBottom() - browser->GetSize().y);
+      },
+      [frame] {
+        const CDatabaseDialog* browser = frame->databaseBrowser().open();
+        return !awaitingWindowManager(browser) &&
+               !browser->GetScreenRect().Intersects(frame->GetScreenRect());
+      });
+  s.clickRiver("before the move");
+  s.steps.add(
       "the user's move; the engine answers, then ponders",
-      [&] {
-        const PixelPoint a = test::squareCentre(canvas.geometry(), "h2");
-        const PixelPoint b = test::squareCentre(canvas.geometry(), "e2");
-        const wxPoint from = test::screenPointOf(&canvas, wxPoint(a.x, a.y));
-        const wxPoint to = test::screenPointOf(&canvas, wxPoint(b.x, b.y));
+      [&s] {
+        const PixelPoint a = test::squareCentre(s.canvas.geometry(), "h2");
+        const PixelPoint b = test::squareCentre(s.canvas.geometry(), "e2");
+        const wxPoint from = test::screenPointOf(&s.canvas, wxPoint(a.x, a.y));
+        const wxPoint to = test::screenPointOf(&s.canvas, wxPoint(b.x, b.y));
         test::dragInProgram(from, to);
       },
       [] { return test::xdotoolIdle() && pondering() && cc::gameView().length == 2; }, 60);
+}
 
-  steps.add("the languages button while the engine ponders: Spanish", [&] {
-    clickToolbar(kCommandNextLanguage, false);
-  }, [&] { return keysDone() && inLanguage(kSpanish); }, 15);
-  fromMenuBar("Preferences, Language, Deutsch while the engine ponders", kCommandLanguageDeutsch,
-              [&] { return inLanguage(kGerman); });
-  steps.add("the languages drop-down, simplified Chinese while the engine ponders", [&] {
-    answerPopups({"Down", "Down", "Down", "Down", "Down", "Return"});
-    clickToolbar(kCommandNextLanguage, true);
-  }, [&] { return popupDone() && inLanguage(kSimplifiedChinese); }, 15);
+// ---- the language changed while the engine ponders: by the languages
+// button, from the Preferences menu and from the languages drop-down
+void addChangesWhileTheEnginePondersSteps(LanguageSteps& s) {
+  s.steps.add(
+      "the languages button while the engine ponders: Spanish",
+      [&s] { s.clickToolbar(kCommandNextLanguage, false); },
+      [&s] { return s.keysDone() && s.inLanguage(kSpanish); }, 15);
+  s.fromMenuBar("Preferences, Language, Deutsch while the engine ponders", kCommandLanguageDeutsch,
+                [&s] { return s.inLanguage(kGerman); });
+  s.steps.add(
+      "the languages drop-down, simplified Chinese while the engine ponders",
+      [&s] {
+        s.answerPopups({"Down", "Down", "Down", "Down", "Down", "Return"});
+        s.clickToolbar(kCommandNextLanguage, true);
+      },
+      [&s] { return s.popupDone() && s.inLanguage(kSimplifiedChinese); }, 15);
+}
 
-  // A change that comes while a drop-down is shown: its menu stays whole,
-  // and the toolbars take the language once it has closed.
-  steps.add("the board style drop-down shown", [&] {
-    popups.reset();
-    clickToolbar(kCommandBoardStyle, true);
-  }, [&] { return keysDone() && frame->toolbars().dropDownShown() && test::keyboardGrabbed(); });
-  steps.add("French chosen while it is shown", [&] {
-    wanted = kFrench;
-    wxCommandEvent choose(wxEVT_MENU, toWxId(kCommandLanguageFrancais));
-    choose.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(choose);
-  }, [&] {
-    const wxMenuBar* bar = frame->GetMenuBar();
-    const std::unique_ptr<wxMenuBar> french(buildMenuBar(kFrench));
-    return frame->toolbars().dropDownShown() && bar != nullptr && test::menuLabels(*bar) == test::menuLabels(*french);
-  });
-  steps.add("Escape closes it: French everywhere at once", [] { test::typeKeys({"Escape"}); },
-            [&] {
-              return keysDone() && !frame->toolbars().dropDownShown() && !test::keyboardGrabbed() &&
-                     inLanguage(kFrench);
-            }, 15);
-  steps.add("the board size drop-down shows the sizes in French", [&] {
-    answerPopups({"Escape"});
-    clickToolbar(kCommandNextBoardSize, true);
-  }, [&] {
-    if (!popupDone()) return false;
-    EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3));
-    EXPECT_FALSE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3InChinese));
-    return true;
-  });
-  // Then the language changes while no drop-down is shown; a later
-  // drop-down must not put the held-back French back.
-  fromMenuBar("Preferences, Language, simplified Chinese", kCommandLanguageSimplifiedChinese,
-              [&] { return inLanguage(kSimplifiedChinese); });
-  steps.add("the board style drop-down shown and closed", [&] {
-    answerPopups({"Escape"});
-    clickToolbar(kCommandBoardStyle, true);
-  }, popupDone);
-  steps.add("the board size drop-down still shows the sizes in Chinese", [&] {
-    answerPopups({"Escape"});
-    clickToolbar(kCommandNextBoardSize, true);
-  }, [&] {
-    if (!popupDone()) return false;
-    EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3InChinese));
-    EXPECT_FALSE(boardSizeMenuHas(popups->seen().back(), kCommandBoardSize3));
-    return true;
-  });
-  steps.add("every window still in simplified Chinese", {}, [&] { return inLanguage(kSimplifiedChinese); });
-  steps.add("the languages button: traditional Chinese, the engine still pondering", [&] {
-    clickToolbar(kCommandNextLanguage, false);
-  }, [&] { return keysDone() && inLanguage(kTraditionalChinese); }, 15);
+// ---- a change that comes while a drop-down is shown: its menu stays whole,
+// and the toolbars take the language once it has closed.
+void addChangeWhileADropDownIsShownSteps(LanguageSteps& s) {
+  s.steps.add(
+      "the board style drop-down shown",
+      [&s] {
+        s.popups.reset();
+        s.clickToolbar(kCommandBoardStyle, true);
+      },
+      [&s] { return s.keysDone() && s.frame->toolbars().dropDownShown() && test::keyboardGrabbed(); });
+  s.steps.add(
+      "French chosen while it is shown",
+      [&s] {
+        s.wanted = kFrench;
+        wxCommandEvent choose(wxEVT_MENU, toWxId(kCommandLanguageFrancais));
+        choose.SetEventObject(s.frame);
+        s.frame->GetEventHandler()->ProcessEvent(choose);
+      },
+      [&s] {
+        const wxMenuBar* bar = s.frame->GetMenuBar();
+        const std::unique_ptr<wxMenuBar> french(buildMenuBar(kFrench));
+        return s.frame->toolbars().dropDownShown() && bar != nullptr &&
+               test::menuLabels(*bar) == test::menuLabels(*french);
+      });
+  s.steps.add(
+      "Escape closes it: French everywhere at once", [] { test::typeKeys({"Escape"}); },
+      [&s] {
+        return s.keysDone() && !s.frame->toolbars().dropDownShown() && !test::keyboardGrabbed() &&
+               s.inLanguage(kFrench);
+      },
+      15);
+  s.steps.add(
+      "the board size drop-down shows the sizes in French",
+      [&s] {
+        s.answerPopups({"Escape"});
+        s.clickToolbar(kCommandNextBoardSize, true);
+      },
+      [&s] {
+        if (!s.popupDone()) return false;
+        EXPECT_TRUE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3));
+        EXPECT_FALSE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3InChinese));
+        return true;
+      });
+}
 
-  // The session's loop waits below the ponder search: it ends first.
-  steps.add("the engine at rest", [] { setPondering(false); },
-            [] { return cc::searchView().state == cc::StateIdle; });
+// ---- then the language changes while no drop-down is shown; a later
+// drop-down must not put the held-back French back.
+void addChangeWithNoDropDownShownSteps(LanguageSteps& s) {
+  s.fromMenuBar("Preferences, Language, simplified Chinese", kCommandLanguageSimplifiedChinese,
+                [&s] { return s.inLanguage(kSimplifiedChinese); });
+  s.steps.add(
+      "the board style drop-down shown and closed",
+      [&s] {
+        s.answerPopups({"Escape"});
+        s.clickToolbar(kCommandBoardStyle, true);
+      },
+      [&s] { return s.popupDone(); });
+  s.steps.add(
+      "the board size drop-down still shows the sizes in Chinese",
+      [&s] {
+        s.answerPopups({"Escape"});
+        s.clickToolbar(kCommandNextBoardSize, true);
+      },
+      [&s] {
+        if (!s.popupDone()) return false;
+        EXPECT_TRUE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3InChinese));
+        EXPECT_FALSE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3));
+        return true;
+      });
+  s.steps.add("every window still in simplified Chinese", {},
+              [&s] { return s.inLanguage(kSimplifiedChinese); });
+  s.steps.add(
+      "the languages button: traditional Chinese, the engine still pondering",
+      [&s] { s.clickToolbar(kCommandNextLanguage, false); },
+      [&s] { return s.keysDone() && s.inLanguage(kTraditionalChinese); }, 15);
+}
 
-  steps.waitWhile([] { return !test::xdotoolIdle(); });
-  // A failed step leaves nothing searching on.
-  steps.onFailure([] {
+// Runs the steps, the engine brought to rest last: the session's loop waits
+// below the ponder search, which ends first. A failed step leaves nothing
+// searching on.
+bool runTheSteps(LanguageSteps& s) {
+  s.steps.add(
+      "the engine at rest", [] { setPondering(false); },
+      [] { return cc::searchView().state == cc::StateIdle; });
+  s.steps.waitWhile([] { return !test::xdotoolIdle(); });
+  s.steps.onFailure([] {
     setPondering(false);
     cc::stopSearch(cc::StopNone);
   });
-  EXPECT_TRUE(test::runStepsOnTimer(steps));
+  return test::runStepsOnTimer(s.steps);
+}
 
-  popups.reset();
+TEST(LanguageChangeSession, OnTheManagersDisplay) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of LanguageChange";
+  test::ToolkitMessages messages;
+  test::SessionOpening opening;
+  ASSERT_NO_FATAL_FAILURE(opening.open(everyToolWindowAndPondering()));
+  test::TemporaryFolder folder;
+  CMainWindow* frame = nullptr;
+  ASSERT_NO_FATAL_FAILURE(startWithEveryToolWindow(frame, folder.path() / "games.zvd"));
+  LanguageSteps s(*frame);
+  addCommentSteps(s);
+  addBrowserAndMoveSteps(s);
+  addChangesWhileTheEnginePondersSteps(s);
+  addChangeWhileADropDownIsShownSteps(s);
+  addChangeWithNoDropDownShownSteps(s);
+  EXPECT_TRUE(runTheSteps(s));
+
+  s.popups.reset();
   test::closeProgramOfSession(frame);
   test::forgetTestDatabase();
   for (const std::string& line : messages.warnings()) ADD_FAILURE() << "the toolkit said: " << line;
