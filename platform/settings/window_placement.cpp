@@ -202,15 +202,7 @@ void keepShownRect(const wxTopLevelWindow* window) {
 // The server tells of each move and size the manager made: the toolkit's
 // move events come when a move is asked, before it is made, and none may
 // come when it is made.
-// A configure that brings a new size is a change under way (the manager
-// maximising the window moves its frame before it tells of the state): the
-// toolkit's size is still the old one, so the place is kept once the size
-// has come through as well.
-gboolean onConfigured(GtkWidget* widget, GdkEvent* event, gpointer window) {
-  const GdkEventConfigure& configured = event->configure;
-  if (configured.width != gtk_widget_get_allocated_width(widget) ||
-      configured.height != gtk_widget_get_allocated_height(widget))
-    return FALSE;
+gboolean onConfigured(GtkWidget*, GdkEvent*, gpointer window) {
   keepShownRect(static_cast<wxTopLevelWindow*>(window));
   return FALSE;
 }
