@@ -11,6 +11,7 @@
 #include "player/main_window.h"
 #include "player/text/command_ids.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
 
 namespace zm {
@@ -92,8 +93,11 @@ TEST_F(BoardSizeMenu, TheFrameComesOutAtTheSizeItWasJudgedAtInEveryCoordinateSty
       const PixelSize judged = frameSizeWithBoard(*frame, size);
       frame->settings().boardSize = size;
       frame->relayout();
-      test::flushGuiEvents();
-      EXPECT_EQ(frame->GetSize(), wxSize(judged.width, judged.height));
+      // The toolkit gives the frame its new size once the X server has it,
+      // later on a busy machine: the wait is for that, bounded for a hang.
+      const wxSize expected(judged.width, judged.height);
+      test::waitFor([&] { return frame->GetSize() == expected; });
+      EXPECT_EQ(frame->GetSize(), expected);
     }
   }
   frame->settings().boardCoordinate = 0;
