@@ -188,6 +188,22 @@ struct LanguageSteps {
            !test::keyboardGrabbed();
   }
   static bool keysDone() { return test::xdotoolIdle(); }
+  // The board size drop-down, opened and closed with Escape, holds the item
+  // `shown` of the language the step expects and not `other`.
+  void boardSizeDropDownShows(const std::string& name, int shown, int other) {
+    steps.add(
+        name,
+        [this] {
+          answerPopups({"Escape"});
+          clickToolbar(kCommandNextBoardSize, true);
+        },
+        [this, shown, other] {
+          if (!popupDone()) return false;
+          EXPECT_TRUE(boardSizeMenuHas(popups->seen().back(), shown));
+          EXPECT_FALSE(boardSizeMenuHas(popups->seen().back(), other));
+          return true;
+        });
+  }
   wxPoint riverPoint() const {
     const PixelPoint p = test::squareCentre(canvas.geometry(), "e5");
     return test::screenPointOf(&canvas, wxPoint(p.x, p.y + canvas.geometry().cell / 2));
@@ -359,18 +375,8 @@ void addChangeWhileADropDownIsShownSteps(LanguageSteps& s) {
                s.inLanguage(kFrench);
       },
       15);
-  s.steps.add(
-      "the board size drop-down shows the sizes in French",
-      [&s] {
-        s.answerPopups({"Escape"});
-        s.clickToolbar(kCommandNextBoardSize, true);
-      },
-      [&s] {
-        if (!s.popupDone()) return false;
-        EXPECT_TRUE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3));
-        EXPECT_FALSE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3InChinese));
-        return true;
-      });
+  s.boardSizeDropDownShows("the board size drop-down shows the sizes in French", kCommandBoardSize3,
+                           kCommandBoardSize3InChinese);
 }
 
 // ---- then the language changes while no drop-down is shown; a later
@@ -385,18 +391,8 @@ void addChangeWithNoDropDownShownSteps(LanguageSteps& s) {
         s.clickToolbar(kCommandBoardStyle, true);
       },
       [&s] { return s.popupDone(); });
-  s.steps.add(
-      "the board size drop-down still shows the sizes in Chinese",
-      [&s] {
-        s.answerPopups({"Escape"});
-        s.clickToolbar(kCommandNextBoardSize, true);
-      },
-      [&s] {
-        if (!s.popupDone()) return false;
-        EXPECT_TRUE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3InChinese));
-        EXPECT_FALSE(boardSizeMenuHas(s.popups->seen().back(), kCommandBoardSize3));
-        return true;
-      });
+  s.boardSizeDropDownShows("the board size drop-down still shows the sizes in Chinese",
+                           kCommandBoardSize3InChinese, kCommandBoardSize3);
   s.steps.add("every window still in simplified Chinese", {},
               [&s] { return s.inLanguage(kSimplifiedChinese); });
   s.steps.add(

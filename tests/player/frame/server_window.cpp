@@ -44,6 +44,16 @@ std::optional<wxPoint> cornerOf(unsigned long topLevel) {
 
 namespace {
 
+// The window's parent as the server has it; none when the window is gone.
+Window parentOf(Display* display, Window w) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) return 0;
+  if (children != nullptr) XFree(children);
+  return parent;
+}
+
 // The client window `client`, whose title is `title`, as the server has it;
 // not found when it has another title, or is gone.
 ServerWindow clientTitled(Display* display, Window client, const std::string& title) {
@@ -85,24 +95,11 @@ ServerWindow clientTitled(Display* display, Window client, const std::string& ti
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
-  for (Window w = focus; w != 0 && w != PointerRoot && w != DefaultRootWindow(display) && !out.focused;) {
+  for (Window w = focus; w != 0 && w != PointerRoot && w != DefaultRootWindow(display) && !out.focused;
+       w = parentOf(display, w))
     out.focused = w == client;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) break;
-    if (children != nullptr) XFree(children);
-    w = parent;
-  }
-  for (Window w = client; w != 0 && w != DefaultRootWindow(display);) {
+  for (Window w = client; w != 0 && w != DefaultRootWindow(display); w = parentOf(display, w))
     out.topLevel = w;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display, w, &root, &parent, &children, &count) == 0) break;
-    if (children != nullptr) XFree(children);
-    w = parent;
-  }
   // What was read of a window that went meanwhile is no window's.
   return gone.failed() ? ServerWindow{} : out;
 }

@@ -518,6 +518,21 @@ class SlowToStop : public cc::test::ForwardingHost {
   bool held_ = false;
 };
 
+// The settings of a program whose computer thinks far longer than the test
+// runs, unless stopped; `noBook`: no book answers at once either.
+void storeLongThinking(bool noBook) {
+  CProfileStore s;
+  ASSERT_TRUE(s.open(kPlayerProgramKey));
+  writeCommonSettings(s);
+  s.writeInt("Options", "TC", cc::TimePerMove);
+  s.writeInt("Options", "thinkingTime", 600000);
+  if (noBook) {
+    s.writeString("Options", "Book1", "none");
+    s.writeString("Options", "Book2", "none");
+  }
+  ASSERT_TRUE(s.close());
+}
+
 // The requests to close the main window, and those of them that came while
 // a search still ran below: each writes every setting and stops the search.
 class CloseRequests : public wxEventFilter {
@@ -541,15 +556,7 @@ TEST(TerminationSignals, AskTheMainWindowToCloseOnceWhileTheSearchItStoppedUnwin
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
   ASSERT_TRUE(test::ensureGuiApp());
   test::TemporaryConfigHome home;
-  {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    writeCommonSettings(s);
-    // The computer thinks far longer than the test runs, unless stopped.
-    s.writeInt("Options", "TC", cc::TimePerMove);
-    s.writeInt("Options", "thinkingTime", 600000);
-    ASSERT_TRUE(s.close());
-  }
+  ASSERT_NO_FATAL_FAILURE(storeLongThinking(false));
   const cc::test::GameGuard engine;
   startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
@@ -615,18 +622,7 @@ TEST_P(TerminationDuringASearch, EndsTheProgramWithinASecond) {
   const SearchRow& row = GetParam();
   ASSERT_TRUE(test::ensureGuiApp());
   test::TemporaryConfigHome home;
-  {
-    CProfileStore s;
-    ASSERT_TRUE(s.open(kPlayerProgramKey));
-    writeCommonSettings(s);
-    // The computer thinks far longer than the test runs, unless stopped; no
-    // book answers at once.
-    s.writeInt("Options", "TC", cc::TimePerMove);
-    s.writeInt("Options", "thinkingTime", 600000);
-    s.writeString("Options", "Book1", "none");
-    s.writeString("Options", "Book2", "none");
-    ASSERT_TRUE(s.close());
-  }
+  ASSERT_NO_FATAL_FAILURE(storeLongThinking(true));
   const cc::test::GameGuard engine;
   startEngineServices();
   CMainWindow* frame = test::startProgramRefusingNewGame();
