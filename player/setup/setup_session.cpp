@@ -16,7 +16,7 @@ void SetupSession::begin(std::uint32_t& moveSelection) {
 }
 
 void SetupSession::withGameOnBoard(const std::function<void()>& read) const {
-  if (active_ && gamePosition_)
+  if (gamePosition_)  // kept while composing only
     gamePosition_->withGameOnBoard(read);
   else
     read();

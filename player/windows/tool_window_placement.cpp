@@ -104,8 +104,6 @@ wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window
                         screenOf(window), keptClearOf(windows));
 }
 
-wxRect keptClearOnScreen(const ToolWindowSet& windows) { return keptClearOf(windows); }
-
 void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before,
                                   const wxRect& clearBefore, bool needsWhole) {
   std::vector<ToolSpot> spots;

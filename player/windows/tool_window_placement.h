@@ -22,20 +22,16 @@ namespace zm {
 void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
                                 const char* name);
 wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window);
-// On the screen, what the frame keeps clear of tool windows (its board's
-// squares; in setup the whole frame).
-wxRect keptClearOnScreen(const ToolWindowSet& windows);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
 
 // After the owner changed from `before` to its present outer rectangle, and
-// what it keeps clear (keptClearOnScreen) from `clearBefore`: each open tool
-// window that it now covers, and did not cover before, or that now lies over
-// what must stay clear, goes to the first free spot beside it, as on its
-// first placement. A window the user put over the owner, clear of the board,
-// stays where it is. Where the screen has no spot clear of the board (in
-// setup, `needsWhole`, of the whole owner, whose palette and buttons must
-// stay clear) the window is put aside (hidden) instead; the windows put
-// aside before come back where they stood once that is clear.
+// what it keeps clear of tool windows (its board's squares; in setup the
+// whole frame) from `clearBefore`: each open tool window that it now covers,
+// and did not cover before, or that now lies over what must stay clear, goes
+// to the first free spot beside it, as on its first placement. A window the user put over the owner, clear of
+// the board, stays where it is. Where the screen has no spot clear of the board (in setup, `needsWhole`, of
+// the whole owner, whose palette and buttons must stay clear) the window is put aside (hidden) instead; the
+// windows put aside before come back where they stood once that is clear.
 void moveToolWindowsOffGrownOwner(ToolWindowSet& windows, const wxTopLevelWindow* owner, const wxRect& before,
                                   const wxRect& clearBefore, bool needsWhole = false);
 
