@@ -7,6 +7,7 @@
 #include "cc_engine/game/game_clock_view.h"
 #include "player/controls/popup_position.h"
 #include "player/dialogs/set_time_dialog.h"
+#include "player/screen/spot_beside_window.h"
 #include "player/windows/digital_clock_window.h"
 #include "player/windows/mini_clock_window.h"
 
@@ -16,6 +17,8 @@ SetTimeDialogRunner setTimeDialogRunner = runSetTimeDialog;
 
 void runSetTimeDialog(wxWindow* parent) {
   CSetTimeDialog dialog(parent);
+  // Beside the clock it sets, whose times it would otherwise hide.
+  openBesideParent(dialog);
   dialog.ShowModal();
 }
 
