@@ -222,6 +222,60 @@ std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vect
   return best;
 }
 
+namespace {
+
+// A spot whole on the screen, clear of `clear`, over none of `covered` (by
+// the gap) and at none of the spots of `held`: covering least of the owner,
+// then nearest it, then the higher and the more leftward.
+std::optional<wxPoint> leastCoveringFreeSpot(const wxRect& owner, wxSize size,
+                                             const std::vector<wxRect>& covered,
+                                             const std::vector<wxRect>& held, const wxRect& screen,
+                                             const wxRect& clear) {
+  // A free spot slid left and up until it meets an edge stands with its
+  // left edge at the screen's or beside a rectangle's, and its top the
+  // same: those edges are every place there is to try.
+  std::vector<wxRect> edges = covered;
+  edges.insert(edges.end(), held.begin(), held.end());
+  edges.push_back(owner);
+  edges.push_back(clear);
+  std::vector<int> xs = {screen.x, screen.GetRight() + 1 - size.x};
+  std::vector<int> ys = {screen.y, screen.GetBottom() + 1 - size.y};
+  for (const wxRect& r : edges) {
+    for (const int gap : {0, kToolWindowGap}) {
+      xs.insert(xs.end(), {r.x, r.GetRight() + 1 + gap, r.x - gap - size.x});
+      ys.insert(ys.end(), {r.y, r.GetBottom() + 1 + gap, r.y - gap - size.y});
+    }
+  }
+  const auto apart = [](int from, int length, int otherFrom, int otherLength) {
+    return std::max({0, otherFrom - (from + length), from - (otherFrom + otherLength)});
+  };
+  std::optional<wxPoint> best;
+  std::tuple<long long, int, int, int> bestRank{};
+  for (const int x : xs) {
+    for (const int y : ys) {
+      const wxRect wanted(wxPoint(x, y), size);
+      if (!screen.Contains(wanted) || wanted.Intersects(clear) || !clearOfTaken(wanted, covered) ||
+          heldSpot(wanted.GetTopLeft(), held))
+        continue;
+      const int distance = apart(x, size.x, owner.x, owner.width) + apart(y, size.y, owner.y, owner.height);
+      const std::tuple<long long, int, int, int> rank{coveredArea(owner, wanted), distance, y, x};
+      if (!best || rank < bestRank) {
+        best = wanted.GetTopLeft();
+        bestRank = rank;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<wxPoint> spotClearOfOthers(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                         const std::vector<wxRect>& others, const wxRect& screen,
+                                         const wxRect& keepClear) {
+  return leastCoveringFreeSpot(owner, size, others, taken, screen, keepClear.IsEmpty() ? owner : keepClear);
+}
+
 wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                        const wxRect& screen, const wxRect& keepClear) {
   if (auto spot = spotBeside(owner, size, taken, screen)) return *spot;
@@ -244,6 +298,22 @@ std::optional<wxPoint> spotClearOf(const wxRect& owner, wxSize size, const std::
   return spot;
 }
 
+namespace {
+
+// The first spot clear of what must stay clear; where that lies under one of
+// `others` (the browser, which would hide the window), one clear of them
+// too where the screen has it.
+std::optional<wxPoint> spotOffOthers(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                     const std::vector<wxRect>& others, const wxRect& screen,
+                                     const wxRect& keepClear) {
+  const std::optional<wxPoint> spot = spotClearOf(owner, size, taken, screen, keepClear);
+  if (!spot || clearOfTaken(wxRect(*spot, size), others)) return spot;
+  if (auto off = spotClearOfOthers(owner, size, taken, others, screen, keepClear)) return off;
+  return spot;
+}
+
+}  // namespace
+
 void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& change,
                           const std::vector<wxRect>& others, const wxRect& screen) {
   const auto takenBesides = [&](std::size_t besides) {
@@ -265,7 +335,7 @@ void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& cha
       // left it there, unless the board's squares now lie under that place
       // (the main window was moved meanwhile).
       if (!w.forTheBoard && !back.Intersects(change.clear)) spot = back.GetTopLeft();
-      if (!spot) spot = spotClearOf(change.now, w.rect.GetSize(), taken, screen, change.clear);
+      if (!spot) spot = spotOffOthers(change.now, w.rect.GetSize(), taken, others, screen, change.clear);
       if (spot) {
         w.rect.SetPosition(*spot);
         w.putAside = w.forTheBoard = false;
@@ -284,7 +354,8 @@ void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& cha
     const bool newlyOverClear =
         w.rect.Intersects(change.clear) && (change.needsWhole || !w.rect.Intersects(change.clearBefore));
     if (!newlyCovered && !newlyOverClear) continue;
-    if (const auto spot = spotClearOf(change.now, w.rect.GetSize(), takenBesides(i), screen, change.clear)) {
+    if (const auto spot =
+            spotOffOthers(change.now, w.rect.GetSize(), takenBesides(i), others, screen, change.clear)) {
       w.rect.SetPosition(*spot);
     } else {
       w.shown = false;

@@ -52,6 +52,15 @@ std::optional<wxPoint> unheldSpotNear(wxPoint from, wxSize size, const std::vect
                                       const wxRect& screen, const wxRect& owner,
                                       const wxRect& keepClear = wxRect());
 
+// Where the steps above find no spot over no taken window: one whole on the
+// screen that covers none of `others` (the database browser, which would
+// hide the window) and stands at the spot of none of `taken`, clear of
+// `keepClear` (of the whole owner where that is empty): covering least of
+// the owner, then nearest it; none where the screen has no such spot.
+std::optional<wxPoint> spotClearOfOthers(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
+                                         const std::vector<wxRect>& others, const wxRect& screen,
+                                         const wxRect& keepClear);
+
 // The top-left corner for a window of `size`: the first of the steps above
 // that gives one where no taken window stands, else the nearest free step of
 // a cascade from the corner clear of `keepClear` (the board's squares, which
@@ -87,8 +96,9 @@ struct OwnerChange {
 // that are not in the pass: the database browser) taken throughout. A shown
 // window the owner now covers, and did not cover before, or that now covers
 // what must stay clear and did not before, goes to the first free spot
-// beside it; one with no such spot clear of what must stay clear is put
-// aside. A window put aside for setup comes back where it stood once setup
+// beside it, and where that lies under one of `others`, to a spot clear of
+// them where the screen has one; one with no such spot clear of what must
+// stay clear is put aside. A window put aside for setup comes back where it stood once setup
 // has ended (or, during it, where that is clear of the owner), unless the
 // board's squares lie there now: then, as one put aside for want of room
 // clear of the board, at the first spot clear of it, or it waits on for

@@ -29,6 +29,8 @@ constexpr int kMenuBar = 27;
 const std::vector<wxSize> kDefaultWindows = {{632, 350}, {182, 121}, {275, 131}, {239, 121}};
 // The database browser, as it opens beside the board.
 const wxSize kBrowser(660, 470);
+// The game's information, as a loaded game with its players named opens it.
+const wxSize kGameInformation(415, 368);
 
 struct Screen {
   const char* name;
@@ -156,6 +158,128 @@ TEST(ToolWindowsOffTheBoard, NoDefaultWindowOverTheSquaresAtAnySizeAfterAnyChang
           // Back at the size it started at, the windows put aside meanwhile
           // are back on the screen.
           EXPECT_EQ(shownCount(), shownAtStart);
+        }
+      }
+    }
+  }
+}
+
+// Whether a window of `size` has a spot whole on `screen` that covers none of
+// `blocked` and keeps the gap to each of `windows`: every top-left corner
+// tried, a pixel at a time, against the count of blocked pixels.
+bool freeSpotExists(wxSize size, const wxRect& screen, const std::vector<wxRect>& blocked,
+                    const std::vector<wxRect>& windows) {
+  const int w = screen.width, h = screen.height;
+  if (size.x > w || size.y > h) return false;
+  std::vector<int> sums(static_cast<std::size_t>(w + 1) * (h + 1), 0);
+  std::vector<char> cell(static_cast<std::size_t>(w) * h, 0);
+  const auto mark = [&](wxRect r) {
+    r.Offset(-screen.x, -screen.y);
+    r.Intersect(wxRect(0, 0, w, h));
+    for (int y = r.y; y <= r.GetBottom(); ++y) {
+      for (int x = r.x; x <= r.GetRight(); ++x) cell[static_cast<std::size_t>(y) * w + x] = 1;
+    }
+  };
+  for (const wxRect& r : blocked) mark(r);
+  for (const wxRect& r : windows) mark(wxRect(r).Inflate(kToolWindowGap - 1));
+  const auto at = [&](int x, int y) -> int& { return sums[static_cast<std::size_t>(y) * (w + 1) + x]; };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x)
+      at(x + 1, y + 1) = cell[static_cast<std::size_t>(y) * w + x] + at(x, y + 1) + at(x + 1, y) - at(x, y);
+  }
+  for (int y = 0; y + size.y <= h; ++y) {
+    for (int x = 0; x + size.x <= w; ++x) {
+      if (at(x + size.x, y + size.y) - at(x, y + size.y) - at(x + size.x, y) + at(x, y) == 0) return true;
+    }
+  }
+  return false;
+}
+
+std::vector<wxRect> shownRects(const std::vector<ToolSpot>& windows) {
+  std::vector<wxRect> shown;
+  for (const ToolSpot& w : windows) {
+    if (w.shown) shown.push_back(w.rect);
+  }
+  return shown;
+}
+
+// A game with its players named, loaded with the default windows open (and
+// with the browser open beside them): its information opens clear of the
+// squares and over none of the other windows wherever the screen has such a
+// spot, at every board size the screen holds.
+TEST(ToolWindowsOffTheBoard, GameInformationCoversNoOtherWindowWhereTheScreenHasASpotFree) {
+  for (const Screen& s : kScreens) {
+    // No browser, the browser at the screen's bottom right, at its top right.
+    for (const int browser : {0, 1, 2}) {
+      std::vector<wxRect> others;
+      if (browser != 0)
+        others.emplace_back(wxPoint(s.area.GetRight() + 1 - kBrowser.x,
+                                    browser == 2 ? s.area.y : s.area.GetBottom() + 1 - kBrowser.y),
+                            kBrowser);
+      for (const int size : sizesHeldBy(s.area)) {
+        SCOPED_TRACE(testing::Message() << s.name << ", the browser " << (browser == 0 ? "closed" : "open")
+                                        << " at " << browser << ", size " << size);
+        // The main window where a start puts it, at the top left, or where
+        // the user left it: at the top right, at the bottom left.
+        for (const int corner : {0, 1, 2}) {
+          const wxRect first = mainWindowAt(s.area.GetTopLeft(), size);
+          const wxPoint at = corner == 0   ? s.area.GetTopLeft()
+                             : corner == 1 ? wxPoint(s.area.GetRight() + 1 - first.width, s.area.y)
+                                           : wxPoint(s.area.x, s.area.GetBottom() + 1 - first.height);
+          SCOPED_TRACE(testing::Message() << "the main window at corner " << corner);
+          const wxRect owner = mainWindowAt(at, size);
+          const wxRect squares = squaresOf(owner, size);
+          const std::vector<ToolSpot> windows = openInTurn(owner, squares, others, s.area);
+          std::vector<wxRect> taken = others;
+          for (const wxRect& r : shownRects(windows)) taken.push_back(r);
+          const std::optional<wxPoint> spot = spotClearOf(owner, kGameInformation, taken, s.area, squares);
+          if (!freeSpotExists(kGameInformation, s.area, {squares}, taken)) continue;
+          ASSERT_TRUE(spot.has_value()) << "no spot, though one is free";
+          const wxRect information(*spot, kGameInformation);
+          EXPECT_TRUE(s.area.Contains(information)) << text(information);
+          EXPECT_FALSE(information.Intersects(squares)) << text(information);
+          for (const wxRect& r : taken)
+            EXPECT_FALSE(information.Intersects(r)) << text(information) << " over " << text(r);
+        }
+      }
+    }
+  }
+}
+
+// The board made larger and smaller again with the browser open: a window
+// the change moves goes under the browser only where the screen has no spot
+// for it clear of both the squares and the browser.
+TEST(ToolWindowsOffTheBoard, WindowsMovedByASizeChangeStandClearOfTheBrowserWhereTheScreenHasRoom) {
+  for (const Screen& s : kScreens) {
+    for (const bool atTop : {false, true}) {
+      // Where the user left it, at the screen's bottom right, or where a
+      // window manager puts it, at the top right.
+      const std::vector<wxRect> others = {wxRect(
+          wxPoint(s.area.GetRight() + 1 - kBrowser.x, atTop ? s.area.y : s.area.GetBottom() + 1 - kBrowser.y),
+          kBrowser)};
+      const std::vector<int> sizes = sizesHeldBy(s.area);
+      for (const int from : sizes) {
+        for (const int to : sizes) {
+          SCOPED_TRACE(testing::Message() << s.name << ", the browser at the " << (atTop ? "top" : "bottom")
+                                          << " right, size " << from << " then " << to);
+          wxRect owner = mainWindowAt(s.area.GetTopLeft(), from);
+          wxRect squares = squaresOf(owner, from);
+          std::vector<ToolSpot> windows = openInTurn(owner, squares, others, s.area);
+          for (const int size : {to, from}) {
+            const wxRect before = owner, clearBefore = squares;
+            owner = mainWindowAt(owner.GetTopLeft(), size);
+            squares = squaresOf(owner, size);
+            const std::vector<ToolSpot> stood = windows;
+            placeOffChangedOwner(windows, {before, owner, clearBefore, squares, false}, others, s.area);
+            for (std::size_t i = 0; i < windows.size(); ++i) {
+              const ToolSpot& w = windows[i];
+              const bool moved = w.shown && (!stood[i].shown || w.rect != stood[i].rect);
+              if (!moved || !w.rect.Intersects(others.front())) continue;
+              EXPECT_FALSE(freeSpotExists(w.rect.GetSize(), s.area, {squares, others.front()}, {}))
+                  << "at size " << size << ", window " << i << " " << text(w.rect) << " under the browser "
+                  << text(others.front());
+            }
+          }
         }
       }
     }
