@@ -298,21 +298,15 @@ std::optional<wxPoint> spotClearOf(const wxRect& owner, wxSize size, const std::
   return spot;
 }
 
-namespace {
-
-// The first spot clear of what must stay clear; where that lies under one of
-// `others` (the browser, which would hide the window), one clear of them
-// too where the screen has it.
-std::optional<wxPoint> spotOffOthers(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
-                                     const std::vector<wxRect>& others, const wxRect& screen,
-                                     const wxRect& keepClear) {
+std::optional<wxPoint> spotClearAndUncovered(const wxRect& owner, wxSize size,
+                                             const std::vector<wxRect>& taken,
+                                             const std::vector<wxRect>& others, const wxRect& screen,
+                                             const wxRect& keepClear) {
   const std::optional<wxPoint> spot = spotClearOf(owner, size, taken, screen, keepClear);
   if (!spot || clearOfTaken(wxRect(*spot, size), others)) return spot;
   if (auto off = spotClearOfOthers(owner, size, taken, others, screen, keepClear)) return off;
   return spot;
 }
-
-}  // namespace
 
 void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& change,
                           const std::vector<wxRect>& others, const wxRect& screen) {
@@ -335,7 +329,8 @@ void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& cha
       // left it there, unless the board's squares now lie under that place
       // (the main window was moved meanwhile).
       if (!w.forTheBoard && !back.Intersects(change.clear)) spot = back.GetTopLeft();
-      if (!spot) spot = spotOffOthers(change.now, w.rect.GetSize(), taken, others, screen, change.clear);
+      if (!spot)
+        spot = spotClearAndUncovered(change.now, w.rect.GetSize(), taken, others, screen, change.clear);
       if (spot) {
         w.rect.SetPosition(*spot);
         w.putAside = w.forTheBoard = false;
@@ -354,8 +349,8 @@ void placeOffChangedOwner(std::vector<ToolSpot>& windows, const OwnerChange& cha
     const bool newlyOverClear =
         w.rect.Intersects(change.clear) && (change.needsWhole || !w.rect.Intersects(change.clearBefore));
     if (!newlyCovered && !newlyOverClear) continue;
-    if (const auto spot =
-            spotOffOthers(change.now, w.rect.GetSize(), takenBesides(i), others, screen, change.clear)) {
+    if (const auto spot = spotClearAndUncovered(change.now, w.rect.GetSize(), takenBesides(i), others, screen,
+                                                change.clear)) {
       w.rect.SetPosition(*spot);
     } else {
       w.shown = false;

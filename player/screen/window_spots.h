@@ -74,6 +74,15 @@ wxPoint freeSpotBeside(const wxRect& owner, wxSize size, const std::vector<wxRec
 std::optional<wxPoint> spotClearOf(const wxRect& owner, wxSize size, const std::vector<wxRect>& taken,
                                    const wxRect& screen, const wxRect& keepClear);
 
+// The same, where that spot lies under one of `others` (windows of the
+// owner's that are not tool windows, among `taken` too: the database
+// browser, which would hide the window), one clear of them where the screen
+// has it (spotClearOfOthers).
+std::optional<wxPoint> spotClearAndUncovered(const wxRect& owner, wxSize size,
+                                             const std::vector<wxRect>& taken,
+                                             const std::vector<wxRect>& others, const wxRect& screen,
+                                             const wxRect& keepClear);
+
 // A tool window as a placement pass sees it.
 struct ToolSpot {
   wxRect rect;  // its outer rectangle: where it stands, or stood when hidden

@@ -50,11 +50,12 @@ std::vector<wxRect> takenBesides(const ToolWindowSet& windows, const wxTopLevelW
   return taken;
 }
 
-// The first spot clear of what must stay clear; none where the screen has
-// no such room.
+// The first spot clear of what must stay clear, and not under the browser
+// where the screen has room; none where the screen has no such room.
 std::optional<wxPoint> clearSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window) {
-  return spotClearOf(ownerRectOf(window), outerRectOf(*window).GetSize(), takenBesides(windows, window),
-                     screenOf(window), keptClearOf(windows));
+  return spotClearAndUncovered(ownerRectOf(window), outerRectOf(*window).GetSize(),
+                               takenBesides(windows, window), otherWindowsOf(windows), screenOf(window),
+                               keptClearOf(windows));
 }
 
 // Hidden until a pass finds it room (the frame's next change of size, or

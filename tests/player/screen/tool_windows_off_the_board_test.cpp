@@ -116,7 +116,8 @@ std::vector<ToolSpot> openInTurn(const wxRect& owner, const wxRect& squares,
     for (const ToolSpot& w : windows) {
       if (w.shown) taken.push_back(w.rect);
     }
-    if (const std::optional<wxPoint> spot = spotClearOf(owner, size, taken, screen, squares)) {
+    if (const std::optional<wxPoint> spot =
+            spotClearAndUncovered(owner, size, taken, others, screen, squares)) {
       windows.push_back({wxRect(*spot, size), true, false});
     } else {
       windows.push_back({wxRect(wxPoint(), size), false, true, true});
@@ -232,7 +233,12 @@ TEST(ToolWindowsOffTheBoard, GameInformationCoversNoOtherWindowWhereTheScreenHas
           const std::vector<ToolSpot> windows = openInTurn(owner, squares, others, s.area);
           std::vector<wxRect> taken = others;
           for (const wxRect& r : shownRects(windows)) taken.push_back(r);
-          const std::optional<wxPoint> spot = spotClearOf(owner, kGameInformation, taken, s.area, squares);
+          const std::optional<wxPoint> spot =
+              spotClearAndUncovered(owner, kGameInformation, taken, others, s.area, squares);
+          if (spot && !others.empty() && wxRect(*spot, kGameInformation).Intersects(others.front())) {
+            EXPECT_FALSE(freeSpotExists(kGameInformation, s.area, {squares, others.front()}, {}))
+                << text(wxRect(*spot, kGameInformation)) << " under the browser";
+          }
           if (!freeSpotExists(kGameInformation, s.area, {squares}, taken)) continue;
           ASSERT_TRUE(spot.has_value()) << "no spot, though one is free";
           const wxRect information(*spot, kGameInformation);
