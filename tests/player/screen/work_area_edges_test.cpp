@@ -1,11 +1,12 @@
-// The spot rules at the edges of the work area, to the pixel: a window that
-// just fits between an edge and the owner (or fills the work area) is given
-// that place, one a pixel larger is not, and none is given a place a pixel
-// off the work area, on every side. The work areas are a screen's, one right
-// of a panel on the left, one below a panel on the top, and a second monitor
-// left of the first (negative coordinates): a right or bottom edge taken as
-// the width or height, or an edge one pixel off (wx's GetRight() is
-// x + width - 1), shows on one of them.
+// The spot rules, and where a shown window is kept, at the edges of the work
+// area, to the pixel: a window that just fits between an edge and the owner
+// (or fills the work area) is given that place, one a pixel larger is not,
+// and none is given a place a pixel off the work area, on every side. The
+// work areas are a screen's, one right of a panel on the left, one below a
+// panel on the top, and a second monitor left of the first (negative
+// coordinates): a right or bottom edge taken as the width or height, or an
+// edge one pixel off (wx's GetRight() is x + width - 1), shows on one of
+// them.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "player/screen/screen_area.h"
 #include "player/screen/window_spots.h"
 
 namespace zm {
@@ -86,6 +88,35 @@ TEST(WorkAreaEdges, AStoredPlacementFittingStaysAndOnePixelOverComesBackToTheEdg
       EXPECT_EQ(kept, c.expected) << text(kept) << " on " << text(s);
       const wxRect restored = restoredRect(c.stored, least, {}, s);
       EXPECT_EQ(restored, c.expected) << text(restored) << " on " << text(s);
+    }
+  }
+}
+
+// A window shown is moved just as far as it takes to stand whole on the work
+// area, once its frame is known.
+TEST(WorkAreaEdges, AWindowFittingStaysAndOnePixelOverIsMovedBackToTheEdge) {
+  for (const WorkArea& a : kWorkAreas) {
+    const wxRect& s = a.rect;
+    const int right = pastRight(s) - kWindow.x, bottom = pastBottom(s) - kWindow.y;
+    const struct {
+      const char* name;
+      wxRect shown;
+      wxPoint expected;
+    } cases[] = {
+        {"fitting at the top-left corner", {s.GetTopLeft(), kWindow}, s.GetTopLeft()},
+        {"fitting at the bottom-right corner", {{right, bottom}, kWindow}, {right, bottom}},
+        {"a pixel over the left edge", {{s.x - 1, s.y + 10}, kWindow}, {s.x, s.y + 10}},
+        {"a pixel over the top edge", {{s.x + 10, s.y - 1}, kWindow}, {s.x + 10, s.y}},
+        {"a pixel over the right edge", {{right + 1, s.y + 10}, kWindow}, {right, s.y + 10}},
+        {"a pixel over the bottom edge", {{s.x + 10, bottom + 1}, kWindow}, {s.x + 10, bottom}},
+        {"as large as the work area", s, s.GetTopLeft()},
+        {"larger than the work area, off its bottom-right corner",
+         {s.GetBottomRight(), s.GetSize() + wxSize(1, 1)},
+         s.GetTopLeft()},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(a.name) + ", " + c.name);
+      EXPECT_EQ(wholeOnArea(c.shown, s), c.expected) << text(c.shown) << " on " << text(s);
     }
   }
 }
