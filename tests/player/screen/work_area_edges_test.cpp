@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <wx/frame.h>
+
 #include "player/screen/screen_area.h"
 #include "player/screen/window_spots.h"
+#include "tests/player/gui_app.h"
 
 namespace zm {
 namespace {
@@ -119,6 +122,39 @@ TEST(WorkAreaEdges, AWindowFittingStaysAndOnePixelOverIsMovedBackToTheEdge) {
       EXPECT_EQ(wholeOnArea(c.shown, s), c.expected) << text(c.shown) << " on " << text(s);
     }
   }
+}
+
+// The same for a window on the screen, moved once its frame is known.
+TEST(WorkAreaEdges, AShownWindowAPixelOverAnEdgeIsMovedJustBackToIt) {
+  ASSERT_TRUE(test::ensureGuiApp()) << "needs a display: run under xvfb-run";
+  auto* window = new wxFrame(nullptr, wxID_ANY, "edges");
+  window->SetClientSize(kWindow);
+  const wxRect s = workAreaOf(*window);
+  const wxSize outer = outerRectOf(*window).GetSize();
+  const int right = pastRight(s) - outer.x, bottom = pastBottom(s) - outer.y;
+  const struct {
+    const char* name;
+    wxPoint shown, expected;
+  } cases[] = {
+      {"fitting at the bottom-right corner", {right, bottom}, {right, bottom}},
+      {"a pixel over the left edge", {s.x - 1, s.y + 10}, {s.x, s.y + 10}},
+      {"a pixel over the top edge", {s.x + 10, s.y - 1}, {s.x + 10, s.y}},
+      {"a pixel over the right edge", {right + 1, s.y + 10}, {right, s.y + 10}},
+      {"a pixel over the bottom edge", {s.x + 10, bottom + 1}, {s.x + 10, bottom}},
+  };
+  window->Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // At -1 as well: the toolkit takes that for "where it is" otherwise.
+    window->SetSize(wxRect(c.shown, window->GetSize()), wxSIZE_ALLOW_MINUS_ONE);
+    test::flushGuiEvents();
+    moveWholeOntoWorkArea(*window);
+    test::flushGuiEvents();
+    const wxRect now = outerRectOf(*window);
+    EXPECT_EQ(now.GetTopLeft(), c.expected) << text(now) << " on " << text(s);
+  }
+  window->Destroy();
+  test::flushGuiEvents();
 }
 
 std::vector<SpotCase> besideCases(const wxRect& s) {
