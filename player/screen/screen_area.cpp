@@ -26,13 +26,17 @@ wxRect outerRectOf(const wxTopLevelWindow& window) {
   return r;
 }
 
+wxPoint wholeOnArea(const wxRect& r, const wxRect& area) {
+  return {std::clamp(r.x, area.x, std::max(area.x, area.GetRight() + 1 - r.width)),
+          std::clamp(r.y, area.y, std::max(area.y, area.GetBottom() + 1 - r.height))};
+}
+
 void moveWholeOntoWorkArea(wxTopLevelWindow& window) {
   if (!window.IsShown() || window.IsMaximized() || window.IsIconized()) return;
   const wxWindow* owner = window.GetParent();
   const wxRect area = workAreaOf(owner != nullptr ? *owner : window);
   const wxRect r = outerRectOf(window);
-  const wxPoint kept(std::clamp(r.x, area.x, std::max(area.x, area.GetRight() + 1 - r.width)),
-                     std::clamp(r.y, area.y, std::max(area.y, area.GetBottom() + 1 - r.height)));
+  const wxPoint kept = wholeOnArea(r, area);
   if (kept != r.GetTopLeft()) window.Move(kept);
 }
 

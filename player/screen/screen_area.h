@@ -35,6 +35,11 @@ inline constexpr PixelSize kUnframedFrameExtra{kFrameAllowance.width, kFrameAllo
 // the manager has not framed it.
 wxRect outerRectOf(const wxTopLevelWindow& window);
 
+// The top-left corner the outer rectangle `r` takes to stand whole on `area`,
+// moved just as far as that takes; where it is larger, its top-left corner
+// stays on it.
+wxPoint wholeOnArea(const wxRect& r, const wxRect& area);
+
 // Moves the window just as far as it takes to stand whole on the work area
 // of its owner's display (of its own when it has no owner), once its frame
 // is known: a size guessed before the manager framed it may have left part
