@@ -5,6 +5,8 @@
 // screen, moved in by no more than it ran over.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -86,7 +88,8 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
     const CDatabaseDialog* b = browser();
     if (b == nullptr) return std::string("no browser");
     return "the browser at " + text(test::serverWindowOf(b).outer()) + " for the program's " +
-           text(b->GetRect()) + " on " + text(workArea());
+           text(b->GetRect()) + " on " + text(workArea()) + ", language " + std::to_string(languageIndex()) +
+           (test::keyboardGrabbed() ? ", the keyboard grabbed" : "");
   });
   // The main window takes the keys: a click on its title bar, which the
   // browser, put aside below and right, leaves clear.
@@ -125,14 +128,46 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
       });
   for (const LanguageChoice& choice : kChoices) {
     const auto before = std::make_shared<wxRect>();
+    const auto keys = std::make_shared<std::vector<std::string>>();
+    const auto sent = std::make_shared<std::chrono::steady_clock::time_point>();
     activateMainWindow("before " + std::string(choice.name));
+    // The menu opened first, its items chosen once it holds the keyboard: a
+    // loaded program opens it late, or loses the key.
+    steps.add(
+        std::string(choice.name) + ": its menu",
+        [frame, browser, choice, before, keys, sent] {
+          *before = test::serverWindowOf(browser()).outer();
+          *keys = test::menuBarKeys(*frame, choice.command);
+          ASSERT_FALSE(keys->empty()) << "no item " << choice.command << " in the menu bar";
+          *sent = std::chrono::steady_clock::now();
+          test::xdotool({"key", keys->front()});
+        },
+        [keys, sent] {
+          if (!test::xdotoolIdle()) return false;
+          if (test::keyboardGrabbed()) return true;
+          if (std::chrono::steady_clock::now() - *sent > std::chrono::seconds(3)) {
+            *sent = std::chrono::steady_clock::now();
+            test::xdotool({"key", keys->front()});
+          }
+          return false;
+        });
     steps.add(
         std::string(choice.name) + " from the menu bar",
-        [frame, browser, choice, before] {
-          *before = test::serverWindowOf(browser()).outer();
-          const std::vector<std::string> keys = test::menuBarKeys(*frame, choice.command);
-          ASSERT_FALSE(keys.empty()) << "no item " << choice.command << " in the menu bar";
-          test::chooseFromMenuBar(keys.front(), {keys.begin() + 1, keys.end()});
+        [keys] {
+          // The keys after a Right once its submenu is mapped: typed before,
+          // they go to the menu it opens from.
+          std::vector<test::InputPhase> phases;
+          std::vector<std::string> part = {"key", "--delay", "150"};
+          for (std::size_t i = 1; i < keys->size(); ++i) {
+            part.push_back((*keys)[i]);
+            if ((*keys)[i] != "Right" && i + 1 < keys->size()) continue;
+            if (phases.empty())
+              phases.push_back({part, {}, ""});
+            else
+              phases.push_back({part, test::menuMappedSinceLastInput, "a submenu mapped after Right"});
+            part.resize(3);
+          }
+          test::xdotoolWhen(std::move(phases));
         },
         [browser, choice] {
           return test::xdotoolIdle() && !test::keyboardGrabbed() && languageIndex() == choice.language &&

@@ -26,6 +26,8 @@
 namespace zm {
 namespace {
 
+std::string text(wxPoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
 std::string text(const wxRect& r) {
   std::ostringstream out;
   out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
@@ -59,7 +61,7 @@ TEST(KeptWholeWithin, MovesInByWhatItRunsOverAndNoFurther) {
   };
   for (const auto& c : cases) {
     const wxRect kept = keptWholeWithin(c.outer, c.area);
-    EXPECT_EQ(kept, c.kept) << c.name << ": " << text(kept);
+    EXPECT_EQ(text(kept), text(c.kept)) << c.name;
     EXPECT_TRUE(c.area.Contains(kept)) << c.name;
   }
 }
@@ -155,7 +157,7 @@ TEST_F(GrownWindowsOnScreen, EachStaysWholeAtEachCornerInEachLanguage) {
                                     " corner of " + text(area) + " in " + language.name + ": " + text(outer);
           EXPECT_TRUE(area.Contains(outer)) << where;
           // Where the user put it: moved in by what it grew, no further.
-          EXPECT_EQ(cornerOf(outer, corner), cornerOf(area, corner)) << where;
+          EXPECT_EQ(text(cornerOf(outer, corner)), text(cornerOf(area, corner))) << where;
         }
       }
     }
@@ -174,7 +176,7 @@ TEST_F(GrownWindowsOnScreen, OneLargerThanTheScreenTakesTheScreensSize) {
     const wxRect area(outer.GetTopLeft() + wxPoint(10, 10), outer.GetSize() - wxSize(40, 30));
     window->SetMinSize(window->GetSize());
     keepGrownWindowWhole(*window, area);
-    EXPECT_EQ(outerRectOf(*window), area) << window->GetTitle().utf8_string() << " in " << text(area);
+    EXPECT_EQ(text(outerRectOf(*window)), text(area)) << window->GetTitle().utf8_string();
   }
 }
 
