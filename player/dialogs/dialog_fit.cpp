@@ -5,7 +5,6 @@
 #include <wx/toplevel.h>
 
 #include "player/frame/content_layout.h"
-#include "player/screen/screen_area.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 
@@ -40,19 +39,16 @@ void fitDialog(wxTopLevelWindow& dialog) {
 }
 
 void growToContents(wxTopLevelWindow& window) {
-  if (wxSizer* sizer = window.GetSizer()) {
-    const wxSize needed = sizer->ComputeFittingWindowSize(&window);
-    wxSize smallest = window.GetMinSize();
-    smallest.IncTo(needed);
-    window.SetMinSize(smallest);
-    wxSize size = window.GetSize();
-    size.IncTo(needed);
-    if (size != window.GetSize()) window.SetSize(size);
-    window.Layout();
-  }
-  // Grown to the right or down from where the user put it (near the
-  // screen's edge), or widened to its title, it would run off the screen.
-  keepGrownWindowWhole(window);
+  wxSizer* sizer = window.GetSizer();
+  if (sizer == nullptr) return;
+  const wxSize needed = sizer->ComputeFittingWindowSize(&window);
+  wxSize smallest = window.GetMinSize();
+  smallest.IncTo(needed);
+  window.SetMinSize(smallest);
+  wxSize size = window.GetSize();
+  size.IncTo(needed);
+  if (size != window.GetSize()) window.SetSize(size);
+  window.Layout();
 }
 
 const wxFont& dialogFont() {

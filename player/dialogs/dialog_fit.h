@@ -29,9 +29,7 @@ void fitDialog(wxTopLevelWindow& dialog);
 // After its texts have changed language: the window grows to what its
 // sizer now needs and is never made smaller than that, so that a longer
 // caption pushes nothing beside it out of sight; it never shrinks. A window
-// without a sizer of its own keeps its size. Either stays whole on the work
-// area of its screen (keepGrownWindowWhole): no larger than it, moved in by
-// what it runs over.
+// without a sizer of its own keeps its size.
 void growToContents(wxTopLevelWindow& window);
 
 // The one font of the thinking window's controls (and of the other dialog

@@ -58,6 +58,50 @@ bool settled(const wxTopLevelWindow* window) {
          test::standsWherePlaced(window);
 }
 
+// A command chosen from the menu bar by its keys (menuBarKeys) on a loaded
+// machine: the menu opened first, its items chosen once it holds the
+// keyboard, the keys after a Right once its submenu is mapped. A key the
+// busy program lost (the menu not opened, or closed with nothing chosen) is
+// given again from the start.
+class MenuInput {
+ public:
+  void open(const std::vector<std::string>& keys) {
+    test::xdotool({"key", keys.front()});
+    typed_ = false;
+    sent_ = std::chrono::steady_clock::now();
+  }
+  // Called while the command has not come about and no input is under way.
+  void onward(const std::vector<std::string>& keys) {
+    if (!typed_ && test::keyboardGrabbed()) {
+      typeIntoMenu(keys);
+      return;
+    }
+    if (!test::keyboardGrabbed() && std::chrono::steady_clock::now() - sent_ > std::chrono::seconds(3))
+      open(keys);
+  }
+
+ private:
+  void typeIntoMenu(const std::vector<std::string>& keys) {
+    std::vector<test::InputPhase> phases;
+    std::vector<std::string> part = {"key", "--delay", "150"};
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+      part.push_back(keys[i]);
+      if (keys[i] != "Right" && i + 1 < keys.size()) continue;
+      if (phases.empty())
+        phases.push_back({part, {}, ""});
+      else
+        phases.push_back({part, test::menuMappedSinceLastInput, "a submenu mapped after Right"});
+      part.resize(3);
+    }
+    test::xdotoolWhen(std::move(phases));
+    typed_ = true;
+    sent_ = std::chrono::steady_clock::now();
+  }
+
+  bool typed_ = false;
+  std::chrono::steady_clock::time_point sent_;
+};
+
 struct LanguageChoice {
   const char* name;
   std::uint32_t language;
@@ -129,49 +173,21 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
   for (const LanguageChoice& choice : kChoices) {
     const auto before = std::make_shared<wxRect>();
     const auto keys = std::make_shared<std::vector<std::string>>();
-    const auto sent = std::make_shared<std::chrono::steady_clock::time_point>();
+    const auto input = std::make_shared<MenuInput>();
     activateMainWindow("before " + std::string(choice.name));
-    // The menu opened first, its items chosen once it holds the keyboard: a
-    // loaded program opens it late, or loses the key.
     steps.add(
-        std::string(choice.name) + ": its menu",
-        [frame, browser, choice, before, keys, sent] {
+        std::string(choice.name) + " from the menu bar",
+        [frame, browser, choice, before, keys, input] {
           *before = test::serverWindowOf(browser()).outer();
           *keys = test::menuBarKeys(*frame, choice.command);
           ASSERT_FALSE(keys->empty()) << "no item " << choice.command << " in the menu bar";
-          *sent = std::chrono::steady_clock::now();
-          test::xdotool({"key", keys->front()});
+          input->open(*keys);
         },
-        [keys, sent] {
+        [browser, choice, keys, input] {
           if (!test::xdotoolIdle()) return false;
-          if (test::keyboardGrabbed()) return true;
-          if (std::chrono::steady_clock::now() - *sent > std::chrono::seconds(3)) {
-            *sent = std::chrono::steady_clock::now();
-            test::xdotool({"key", keys->front()});
-          }
+          if (languageIndex() == choice.language) return !test::keyboardGrabbed() && settled(browser());
+          input->onward(*keys);
           return false;
-        });
-    steps.add(
-        std::string(choice.name) + " from the menu bar",
-        [keys] {
-          // The keys after a Right once its submenu is mapped: typed before,
-          // they go to the menu it opens from.
-          std::vector<test::InputPhase> phases;
-          std::vector<std::string> part = {"key", "--delay", "150"};
-          for (std::size_t i = 1; i < keys->size(); ++i) {
-            part.push_back((*keys)[i]);
-            if ((*keys)[i] != "Right" && i + 1 < keys->size()) continue;
-            if (phases.empty())
-              phases.push_back({part, {}, ""});
-            else
-              phases.push_back({part, test::menuMappedSinceLastInput, "a submenu mapped after Right"});
-            part.resize(3);
-          }
-          test::xdotoolWhen(std::move(phases));
-        },
-        [browser, choice] {
-          return test::xdotoolIdle() && !test::keyboardGrabbed() && languageIndex() == choice.language &&
-                 settled(browser());
         });
     steps.add(std::string("the browser whole on the screen in ") + choice.name, {},
               [browser, choice, before] {
