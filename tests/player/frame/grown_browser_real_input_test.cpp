@@ -66,39 +66,43 @@ bool settled(const wxTopLevelWindow* window) {
 class MenuInput {
  public:
   void open(const std::vector<std::string>& keys) {
-    test::xdotool({"key", keys.front()});
-    typed_ = false;
-    sent_ = std::chrono::steady_clock::now();
-  }
-  // Called while the command has not come about and no input is under way.
-  void onward(const std::vector<std::string>& keys) {
-    if (!typed_ && test::keyboardGrabbed()) {
-      typeIntoMenu(keys);
-      return;
-    }
-    if (!test::keyboardGrabbed() && std::chrono::steady_clock::now() - sent_ > std::chrono::seconds(3))
-      open(keys);
-  }
-
- private:
-  void typeIntoMenu(const std::vector<std::string>& keys) {
-    std::vector<test::InputPhase> phases;
+    parts_.clear();
     std::vector<std::string> part = {"key", "--delay", "150"};
     for (std::size_t i = 1; i < keys.size(); ++i) {
       part.push_back(keys[i]);
       if (keys[i] != "Right" && i + 1 < keys.size()) continue;
-      if (phases.empty())
-        phases.push_back({part, {}, ""});
-      else
-        phases.push_back({part, test::menuMappedSinceLastInput, "a submenu mapped after Right"});
+      parts_.push_back(part);
       part.resize(3);
     }
-    test::xdotoolWhen(std::move(phases));
-    typed_ = true;
+    next_ = 0;
+    send({"key", keys.front()});
+  }
+  // Called while the command has not come about and no input is under way:
+  // the next part once the menu or submenu it goes to is mapped; the whole
+  // again, the menus closed, when that has not come within seconds.
+  void onward(const std::vector<std::string>& keys) {
+    const bool ready = test::menuMappedSinceLastInput() && test::keyboardGrabbed();
+    if (ready && next_ < parts_.size()) {
+      send(parts_[next_++]);
+      return;
+    }
+    if (std::chrono::steady_clock::now() - sent_ < std::chrono::seconds(3)) return;
+    if (test::keyboardGrabbed()) {
+      test::xdotoolWhen({{{"key", "Escape", "Escape", "Escape"}, {}, ""}});
+      sent_ = std::chrono::steady_clock::now();
+      return;
+    }
+    open(keys);
+  }
+
+ private:
+  void send(std::vector<std::string> arguments) {
+    test::xdotoolWhen({{std::move(arguments), {}, ""}});
     sent_ = std::chrono::steady_clock::now();
   }
 
-  bool typed_ = false;
+  std::vector<std::vector<std::string>> parts_;
+  std::size_t next_ = 0;
   std::chrono::steady_clock::time_point sent_;
 };
 
@@ -126,6 +130,9 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
   startEngineServices();
   CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
+  // A dialog a lost key opened instead is closed, so that the session fails
+  // on what it checks rather than waiting in the dialog.
+  test::DialogAnswer dialogs;
   const auto browser = [frame] { return frame->databaseBrowser().open(); };
   cc::test::Steps steps(cc::test::Steps::Lines::Timed);
   steps.describeWith([browser] {
