@@ -20,6 +20,7 @@
 #include "player/database/preview_board.h"
 #include "player/database/search_page.h"
 #include "player/dialogs/dialog_fit.h"
+#include "player/screen/screen_area.h"
 #include "player/text/display_text.h"
 #include "player/text/translation_rows.h"
 #include "resources/embedded_resources.h"
@@ -124,6 +125,8 @@ void CDatabaseDialog::setLabels() {
   importPage_->FindWindow(kImportRun)->SetLabel(displayText(txtImport));
   importPage_->Layout();
   growToContents(*this);
+  // Put aside by the screen's right or bottom edge, it would grow off it.
+  keepGrownWindowWhole(*this);
 }
 
 void CDatabaseDialog::leaveSlot() {

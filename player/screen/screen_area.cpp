@@ -40,6 +40,39 @@ void moveWholeOntoWorkArea(wxTopLevelWindow& window) {
   if (kept != r.GetTopLeft()) window.Move(kept);
 }
 
+wxRect keptWholeWithin(const wxRect& outer, const wxRect& area) {
+  const wxSize size(std::min(outer.width, area.width), std::min(outer.height, area.height));
+  const wxPoint at(std::clamp(outer.x, area.x, area.GetRight() + 1 - size.x),
+                   std::clamp(outer.y, area.y, area.GetBottom() + 1 - size.y));
+  return wxRect(at, size);
+}
+
+void keepGrownWindowWhole(wxTopLevelWindow& window, const wxRect& area) {
+  if (!window.IsShown() || window.IsMaximized() || window.IsIconized()) return;
+  const wxRect outer = outerRectOf(window);
+  const wxRect kept = keptWholeWithin(outer, area);
+  if (kept == outer) return;
+  // The window manager's frame keeps its size: the window gives up what
+  // it runs over.
+  const wxSize size = window.GetSize() - (outer.GetSize() - kept.GetSize());
+  if (size != window.GetSize()) {
+    // The toolkit never makes a window smaller than its least size.
+    wxSize least = window.GetMinSize();
+    if (least.x > size.x) least.x = size.x;
+    if (least.y > size.y) least.y = size.y;
+    window.SetMinSize(least);
+  }
+  // The place and the size in one request: the window manager, handed a
+  // size that runs off the screen on its own, moves the window as it likes.
+  window.SetSize(wxRect(kept.GetTopLeft(), size));
+  window.Layout();
+}
+
+void keepGrownWindowWhole(wxTopLevelWindow& window) {
+  const wxWindow* owner = window.GetParent();
+  keepGrownWindowWhole(window, workAreaOf(owner != nullptr ? *owner : window));
+}
+
 void keepWholeOnWorkAreaWhileSettling(wxTopLevelWindow& window) {
   moveWholeOntoWorkArea(window);
   const wxLongLong kSettling = 1000;  // milliseconds

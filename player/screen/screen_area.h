@@ -51,4 +51,16 @@ void moveWholeOntoWorkArea(wxTopLevelWindow& window);
 // comes later.
 void keepWholeOnWorkAreaWhileSettling(wxTopLevelWindow& window);
 
+// Where a window whose outer rectangle is `outer` stands whole on `area`: no
+// wider or taller than the area, and moved in just as far as it runs over
+// an edge; where it lies whole on the area, where it is, as the user put it.
+wxRect keptWholeWithin(const wxRect& outer, const wxRect& area);
+// After a window has grown (its captions longer in another language): it
+// stands whole on `area`, the work area of its owner's display (of its own
+// when it has no owner) by default. Moved in as far as it runs over; where
+// its contents ask for more than the area holds, it takes the area's size,
+// as its least size too, and its contents are laid out in that.
+void keepGrownWindowWhole(wxTopLevelWindow& window, const wxRect& area);
+void keepGrownWindowWhole(wxTopLevelWindow& window);
+
 }  // namespace zm

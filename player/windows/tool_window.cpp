@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "player/screen/screen_area.h"
 #include "player/text/display_text.h"
 #include "resources/resource_icon.h"
 
@@ -76,6 +77,13 @@ static_assert(kProgramWindowIcon == kProgramIcon, "the tool windows' program ico
 
 void setToolWindowIcon(wxTopLevelWindow* window, ToolWindow kind) {
   if (const wxIcon icon = resourceIcon(toolWindowRow(kind).icon); icon.IsOk()) window->SetIcon(icon);
+}
+
+void growToLabels(wxTopLevelWindow& window) {
+  growToContents(window);
+  // Grown by the screen's right or bottom edge, where the user put it, or
+  // widened to its title, it would run off the screen.
+  keepGrownWindowWhole(window);
 }
 
 void setToolWindowTitle(wxTopLevelWindow* window, const wxString& title) {

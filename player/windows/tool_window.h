@@ -37,6 +37,10 @@ wxWindow* makeKeyboardPictureWindow(wxFrame* window, wxSize minimumSize, std::fu
 // shows in its title bar and its switcher.
 void setToolWindowIcon(wxTopLevelWindow* window, ToolWindow kind);
 
+// After its labels have changed language: the window grows to them
+// (growToContents) and stays whole on its screen's work area.
+void growToLabels(wxTopLevelWindow& window);
+
 // Shows and raises the open window of W's kind in `windows`; else makes one
 // owned by `owner` (the main frame), puts it where it was last and connects it
 // to what feeds it. The window leaves the set (and is disconnected) from its
@@ -65,7 +69,7 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
   if constexpr (requires { window->joinToolWindows(windows); }) window->joinToolWindows(windows);
   windows.enter(kind, window, [window] { window->disconnect(); }, [window] {
     window->setLabels();
-    growToContents(*window);
+    growToLabels(*window);
   });
   window->connect();
   const auto leave = [window, set = windows.handle()] {

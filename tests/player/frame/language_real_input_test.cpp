@@ -43,6 +43,7 @@
 #include "tests/player/config_home.h"
 #include "tests/player/database/database_fixture.h"
 #include "tests/player/frame/managed_session.h"
+#include "tests/player/frame/menu_bar_keys.h"
 #include "tests/player/frame/real_input.h"
 #include "tests/player/frame/server_window.h"
 #include "tests/player/frame/shown_texts.h"
@@ -78,50 +79,6 @@ std::optional<wxPoint> dropDownPoint(const CMainWindow& frame, int command, bool
   const std::optional<wxRect> tool = test::toolScreenRect(*bar, toWxId(command));
   if (!tool) return std::nullopt;
   return wxPoint(arrow ? tool->GetRight() - 6 : tool->x + (tool->width - 14) / 2, tool->y + tool->height / 2);
-}
-
-// The keys that choose `command` from the menu bar as it stands: Alt with
-// its menu's mnemonic opens that menu on its first item, Down goes to the
-// next item that can be chosen, Right into a submenu, Return chooses. Empty
-// when the bar has no such item or its menu's mnemonic opens another menu.
-std::vector<std::string> menuBarKeys(const CMainWindow& frame, int command) {
-  const wxMenuBar* bar = frame.GetMenuBar();
-  if (bar == nullptr) return {};
-  const auto pathIn = [command](const wxMenu& menu, std::vector<std::string>& keys, const auto& self) -> bool {
-    int place = 0;
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-      if (item->IsSeparator() || !item->IsEnabled()) continue;
-      const std::size_t mark = keys.size();
-      keys.insert(keys.end(), static_cast<std::size_t>(place), "Down");
-      if (toCommand(item->GetId()) == command) {
-        keys.push_back("Return");
-        return true;
-      }
-      if (const wxMenu* sub = item->GetSubMenu()) {
-        keys.push_back("Right");
-        if (self(*sub, keys, self)) return true;
-      }
-      keys.resize(mark);
-      ++place;
-    }
-    return false;
-  };
-  const auto mnemonic = [bar](std::size_t i) {
-    const wxString label = bar->GetMenuLabel(i);
-    const int at = label.Find('&');
-    return at == wxNOT_FOUND || static_cast<std::size_t>(at) + 1 >= label.size()
-               ? std::string()
-               : wxString(label[static_cast<std::size_t>(at) + 1]).Lower().utf8_string();
-  };
-  for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) {
-    std::vector<std::string> keys = {"alt+" + mnemonic(i)};
-    if (!pathIn(*bar->GetMenu(i), keys, pathIn)) continue;
-    for (std::size_t before = 0; before < i; ++before) {
-      if (mnemonic(before) == mnemonic(i)) return {};
-    }
-    return keys;
-  }
-  return {};
 }
 
 bool pondering() { return cc::searchView().state == cc::StatePonder; }
@@ -222,7 +179,7 @@ struct LanguageSteps {
     steps.add(
         name + ": its menu",
         [this, command, keys, sent] {
-          *keys = menuBarKeys(*frame, command);
+          *keys = test::menuBarKeys(*frame, command);
           ASSERT_FALSE(keys->empty()) << "no item " << command << " in the menu bar";
           *sent = std::chrono::steady_clock::now();
           test::xdotool({"key", keys->front()});
