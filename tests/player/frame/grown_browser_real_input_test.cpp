@@ -5,7 +5,6 @@
 // screen, moved in by no more than it ran over.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -58,54 +57,6 @@ bool settled(const wxTopLevelWindow* window) {
          test::standsWherePlaced(window);
 }
 
-// A command chosen from the menu bar by its keys (menuBarKeys) on a loaded
-// machine: the menu opened first, its items chosen once it holds the
-// keyboard, the keys after a Right once its submenu is mapped. A key the
-// busy program lost (the menu not opened, or closed with nothing chosen) is
-// given again from the start.
-class MenuInput {
- public:
-  void open(const std::vector<std::string>& keys) {
-    parts_.clear();
-    std::vector<std::string> part = {"key", "--delay", "150"};
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-      part.push_back(keys[i]);
-      if (keys[i] != "Right" && i + 1 < keys.size()) continue;
-      parts_.push_back(part);
-      part.resize(3);
-    }
-    next_ = 0;
-    send({"key", keys.front()});
-  }
-  // Called while the command has not come about and no input is under way:
-  // the next part once the menu or submenu it goes to is mapped; the whole
-  // again, the menus closed, when that has not come within seconds.
-  void onward(const std::vector<std::string>& keys) {
-    const bool ready = test::menuMappedSinceLastInput() && test::keyboardGrabbed();
-    if (ready && next_ < parts_.size()) {
-      send(parts_[next_++]);
-      return;
-    }
-    if (std::chrono::steady_clock::now() - sent_ < std::chrono::seconds(3)) return;
-    if (test::keyboardGrabbed()) {
-      test::xdotoolWhen({{{"key", "Escape", "Escape", "Escape"}, {}, ""}});
-      sent_ = std::chrono::steady_clock::now();
-      return;
-    }
-    open(keys);
-  }
-
- private:
-  void send(std::vector<std::string> arguments) {
-    test::xdotoolWhen({{std::move(arguments), {}, ""}});
-    sent_ = std::chrono::steady_clock::now();
-  }
-
-  std::vector<std::vector<std::string>> parts_;
-  std::size_t next_ = 0;
-  std::chrono::steady_clock::time_point sent_;
-};
-
 struct LanguageChoice {
   const char* name;
   std::uint32_t language;
@@ -130,9 +81,6 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
   startEngineServices();
   CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
-  // A dialog a lost key opened instead is closed, so that the session fails
-  // on what it checks rather than waiting in the dialog.
-  test::DialogAnswer dialogs;
   const auto browser = [frame] { return frame->databaseBrowser().open(); };
   cc::test::Steps steps(cc::test::Steps::Lines::Timed);
   steps.describeWith([browser] {
@@ -179,22 +127,18 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
       });
   for (const LanguageChoice& choice : kChoices) {
     const auto before = std::make_shared<wxRect>();
-    const auto keys = std::make_shared<std::vector<std::string>>();
-    const auto input = std::make_shared<MenuInput>();
     activateMainWindow("before " + std::string(choice.name));
     steps.add(
         std::string(choice.name) + " from the menu bar",
-        [frame, browser, choice, before, keys, input] {
+        [frame, browser, choice, before] {
           *before = test::serverWindowOf(browser()).outer();
-          *keys = test::menuBarKeys(*frame, choice.command);
-          ASSERT_FALSE(keys->empty()) << "no item " << choice.command << " in the menu bar";
-          input->open(*keys);
+          const std::vector<std::string> keys = test::menuBarKeys(*frame, choice.command);
+          ASSERT_FALSE(keys.empty()) << "no item " << choice.command << " in the menu bar";
+          test::chooseFromMenuBar(keys.front(), {keys.begin() + 1, keys.end()});
         },
-        [browser, choice, keys, input] {
-          if (!test::xdotoolIdle()) return false;
-          if (languageIndex() == choice.language) return !test::keyboardGrabbed() && settled(browser());
-          input->onward(*keys);
-          return false;
+        [browser, choice] {
+          return test::xdotoolIdle() && languageIndex() == choice.language && !test::keyboardGrabbed() &&
+                 settled(browser());
         });
     steps.add(std::string("the browser whole on the screen in ") + choice.name, {},
               [browser, choice, before] {
