@@ -23,11 +23,6 @@ constexpr std::chrono::milliseconds kTryStep{1};
 // keep their paint, long enough not to paint them for nothing.
 constexpr std::chrono::milliseconds kNoticeStep{5};
 
-// The most a stretch between two tries counts towards the bound: a waiter
-// that was stopped, or starved of the processor, did not see the file held
-// meanwhile, and watches it longer once it runs again.
-constexpr std::chrono::milliseconds kLongestUnwatched{100};
-
 // How long a live waiter's turn keeps another waiter from trying the file:
 // the turn holder tries it every millisecond, so a file let go goes to it
 // first; one that has not taken a free file by then is busy elsewhere (its

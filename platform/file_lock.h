@@ -65,6 +65,11 @@ enum class LockKind { Shared, Exclusive };
 // nothing of turns lock the file as they always did.
 inline constexpr off_t kTurnByte = std::numeric_limits<off_t>::max() - 1;
 
+// The most a stretch between two tries counts towards a wait's bound: a
+// waiter that was stopped, or starved of the processor, did not see the file
+// held meanwhile, and watches it longer once it runs again.
+inline constexpr std::chrono::milliseconds kLongestUnwatched{100};
+
 struct LockWait {
   // Negative: as long as it takes.
   std::chrono::milliseconds bound{-1};

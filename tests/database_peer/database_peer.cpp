@@ -48,8 +48,10 @@
 //                       said "at STEP": before-first-try (before any lock
 //                       call of the wait, on the file or its turn),
 //                       after-failed-try, in-line (the turn held, the file
-//                       found held), just-granted, at-the-bound (a clock
-//                       read showing MS passed since the wait's first one),
+//                       found held), just-granted, at-the-bound (the clock
+//                       read at which the wait has watched the file held for
+//                       MS, as it counts: kLongestUnwatched at most for a
+//                       stretch between two reads),
 //                       after-the-bound (the first try after that),
 //                       after-purge (before any lock call on a file other
 //                       than the first one tried). Says "store CODE", and why
@@ -77,13 +79,14 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cerrno>
 #include <iostream>
 #include <mutex>
 #include <random>
@@ -360,11 +363,15 @@ class WaitSteps {
     bool stop = false;
     {
       const std::lock_guard<std::mutex> hold(mutex_);
-      if (!timed_) {
-        timed_ = true;
-        firstRead_ = now;
+      // Counted as the wait counts it, from its first step's reading on: a
+      // stretch in which this program was starved of the processor (a busy
+      // machine) counts no more than the wait lets it, or the stop would come
+      // before the wait's own bound.
+      if (++reads_ > 2) {
+        watched_ += std::min<std::chrono::nanoseconds>(now - lastRead_, zm::platform::kLongestUnwatched);
       }
-      if (failed_ && !boundPassed_ && now - firstRead_ >= bound_) {
+      lastRead_ = now;
+      if (failed_ && !boundPassed_ && watched_ >= bound_) {
         boundPassed_ = true;
         stop = stopAt_ == "at-the-bound";
       }
@@ -386,9 +393,11 @@ class WaitSteps {
   ino_t firstFile_ = 0;
   bool tried_ = false;
   bool failed_ = false;
-  // The wait's first reading of the clock, from which its bound counts.
-  bool timed_ = false;
-  std::chrono::steady_clock::time_point firstRead_;
+  // The wait's readings of the clock (the first is before its first step),
+  // the last one, and the time it has watched the file held.
+  int reads_ = 0;
+  std::chrono::steady_clock::time_point lastRead_;
+  std::chrono::nanoseconds watched_{0};
   bool turnHeld_ = false;
   bool boundPassed_ = false;
   std::atomic<bool> stopped_{false};
