@@ -8,6 +8,8 @@
 #include <wx/time.h>
 #include <wx/toplevel.h>
 
+#include "platform/settings/window_placement.h"
+
 namespace zm {
 
 wxRect workAreaOf(const wxWindow& window) {
@@ -49,6 +51,10 @@ wxRect keptWholeWithin(const wxRect& outer, const wxRect& area) {
 
 void keepGrownWindowWhole(wxTopLevelWindow& window, const wxRect& area) {
   if (!window.IsShown() || window.IsMaximized() || window.IsIconized()) return;
+  // Until the window manager has placed it, where it stands is the
+  // toolkit's guess, and its frame only an allowance: the placement keeps it
+  // whole once it is framed.
+  if (awaitingWindowManager(&window)) return;
   const wxRect outer = outerRectOf(window);
   const wxRect kept = keptWholeWithin(outer, area);
   if (kept == outer) return;
