@@ -221,6 +221,114 @@ void dragInProgram(wxPoint a, wxPoint b) {
   });
 }
 
+namespace {
+
+bool navigationKey(const std::string& key) {
+  return key == "Home" || key == "End" || key == "Up" || key == "Down";
+}
+
+// Keys that only move in a menu and then choose: the item they mean can be
+// told, and looked for before the Return.
+bool movesThenChooses(const std::vector<std::string>& keys) {
+  if (keys.empty() || keys.back() != "Return") return false;
+  return std::all_of(keys.begin(), keys.end() - 1, navigationKey);
+}
+
+// The open menu that takes the keys: the innermost, the one shown with no
+// submenu of its own shown.
+GtkMenuShell* menuTakingKeys() {
+  GtkMenuShell* found = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w != nullptr && found == nullptr; w = w->next) {
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
+    if (child == nullptr || !GTK_IS_MENU(child) || !gtk_widget_get_mapped(child)) continue;
+    GtkWidget* selected = gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(child));
+    GtkWidget* submenu = selected != nullptr ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(selected)) : nullptr;
+    if (submenu == nullptr || !gtk_widget_get_mapped(submenu)) found = GTK_MENU_SHELL(child);
+  }
+  g_list_free(windows);
+  return found;
+}
+
+std::vector<GtkWidget*> menuItems(GtkMenuShell* menu) {
+  std::vector<GtkWidget*> items;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+  for (GList* c = children; c != nullptr; c = c->next) items.push_back(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return items;
+}
+
+// The toolkit's keys pass over separators and greyed or hidden items.
+bool selectable(GtkWidget* item) {
+  return GTK_IS_MENU_ITEM(item) && !GTK_IS_SEPARATOR_MENU_ITEM(item) && gtk_widget_get_visible(item) &&
+         gtk_widget_is_sensitive(item);
+}
+
+// Counting keys miss on a busy machine: a crossing event the server sends
+// late selects the item under the pointer, a key held past the repeat delay
+// moves twice. So the item the keys mean is told from the menu when they are
+// typed, and stepped to before the choice.
+class MenuAim {
+ public:
+  // The item that `keys` reach in the menu holding the grab, from no item
+  // (a popup) or from its first item (a menu opened by its key). False when
+  // no menu holds the grab or the keys reach none.
+  bool aim(const std::vector<std::string>& keys, bool fromFirst) {
+    menu_ = menuTakingKeys();
+    item_ = nullptr;
+    looks_ = 0;
+    if (menu_ == nullptr) return false;
+    const std::vector<GtkWidget*> items = menuItems(menu_);
+    std::vector<int> places;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (selectable(items[i])) places.push_back(static_cast<int>(i));
+    }
+    if (places.empty()) return false;
+    const int n = static_cast<int>(places.size());
+    int at = fromFirst ? 0 : -1;  // an index into places
+    for (const std::string& key : keys) {
+      if (key == "Home")
+        at = 0;
+      else if (key == "End")
+        at = n - 1;
+      else if (key == "Down")
+        at = (at + 1) % n;
+      else if (key == "Up")
+        at = at <= 0 ? n - 1 : at - 1;
+    }
+    if (at < 0) return false;
+    item_ = items[static_cast<std::size_t>(places[static_cast<std::size_t>(at)])];
+    return true;
+  }
+
+  // True once the menu has shown the item meant selected on two looks
+  // running (a late crossing may still move it between them); else a key
+  // toward it is typed when the last one has ended.
+  bool reached() {
+    if (menu_ == nullptr || item_ == nullptr) return true;
+    if (menuTakingKeys() != menu_) return true;  // closed or left: the step tells
+    if (!processesEnded()) return false;
+    GtkWidget* selected = gtk_menu_shell_get_selected_item(menu_);
+    if (selected == item_) return ++looks_ >= 2;
+    looks_ = 0;
+    const std::vector<GtkWidget*> items = menuItems(menu_);
+    const auto place = [&](GtkWidget* w) { return std::find(items.begin(), items.end(), w) - items.begin(); };
+    const bool down = selected == nullptr || place(selected) < place(item_);
+    ++steps_;
+    typeKeys({down ? "Down" : "Up"});
+    return false;
+  }
+  int steps() const { return steps_; }
+
+ private:
+  GtkMenuShell* menu_ = nullptr;
+  GtkWidget* item_ = nullptr;
+  int looks_ = 0;
+  int steps_ = 0;
+};
+
+}  // namespace
+
 void chooseFromMenuBar(const std::string& openKey, const std::vector<std::string>& keys) {
   std::vector<InputPhase> phases = {{{"key", openKey}, {}, ""}};
   std::vector<std::string> part = {"key", "--delay", "150"};
@@ -235,14 +343,44 @@ void chooseFromMenuBar(const std::string& openKey, const std::vector<std::string
     }
     part.resize(3);
   };
-  for (const std::string& key : keys) {
-    part.push_back(key);
-    if (key == "Right") {
+  std::size_t partStart = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    part.push_back(keys[i]);
+    if (keys[i] == "Right") {
       send();
       submenu = true;
+      partStart = i + 1;
     }
   }
+  const std::vector<std::string> last(keys.begin() + static_cast<std::ptrdiff_t>(partStart), keys.end());
+  if (!movesThenChooses(last)) {
+    send();
+    xdotoolWhen(std::move(phases));
+    return;
+  }
+  // The moves, then the Return once the item they mean is selected. A menu
+  // opened by its key, or a submenu by Right, opens on its first item.
+  part.pop_back();
+  auto aim = std::make_shared<MenuAim>();
+  const std::vector<std::string> moves(last.begin(), last.end() - 1);
+  const std::size_t before = phases.size();
   send();
+  if (phases.size() > before) {
+    phases.back().ready = [aim, wait = phases.back().ready, moves] {
+      if (!wait()) return false;
+      aim->aim(moves, true);
+      return true;
+    };
+  } else {
+    const std::function<bool()> wait = submenu ? std::function<bool()>(menuMappedSinceLastInput) : [] {
+      return menuMappedSinceLastInput() && keyboardGrabbed();
+    };
+    phases.push_back({{"sleep", "0"},
+                      [aim, wait] { return wait() && aim->aim({}, true); },
+                      "the menu of " + openKey + " mapped and holding the keyboard"});
+  }
+  phases.push_back(
+      {{"key", "Return"}, [aim] { return aim->reached(); }, "the item meant selected in " + openKey});
   xdotoolWhen(std::move(phases));
 }
 
@@ -427,6 +565,7 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
     grabbed_ = std::move(grabbed);
     ticks_ = 0;
     typedAt_ = 0;
+    aiming_ = false;
     Start(50);
   }
   void Notify() override {
@@ -434,7 +573,20 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
     if (typedAt_ == 0) {
       if (!keyboardGrabbed() && ticks_ < 200) return;
       if (grabbed_) std::exchange(grabbed_, nullptr)();
-      typeKeys(keys_);
+      std::vector<std::string> keys = keys_;
+      // Moves that end in a choice: the Return waits for the item they mean.
+      // A popup opens on no item, or on the one under the pointer.
+      aiming_ = movesThenChooses(keys) && aim_.aim({keys.begin(), keys.end() - 1}, false);
+      if (aiming_) keys.pop_back();
+      if (!keys.empty()) typeKeys(keys);
+      typedAt_ = ticks_;
+      return;
+    }
+    if (aiming_) {
+      // Not there within 20 s: the choice is made, and the step tells.
+      if (!aim_.reached() && ticks_ - typedAt_ < 400) return;
+      aiming_ = false;
+      typeKeys({"Return"});
       typedAt_ = ticks_;
       return;
     }
@@ -448,6 +600,8 @@ class PopupAnswer::KeysWhenGrabbed : public wxTimer {
  private:
   std::vector<std::string> keys_;
   std::function<void()> grabbed_;
+  MenuAim aim_;
+  bool aiming_ = false;
   int ticks_ = 0;
   int typedAt_ = 0;
 };

@@ -52,7 +52,10 @@ void xdotoolWhen(std::vector<InputPhase> phases);
 // Opens a menu of the menu bar with its key ("alt+f") and types `keys` into
 // it once the menu is mapped and holds the keyboard: typed before, they go to
 // the window under it. Keys after a "Right" that opens a submenu wait
-// likewise for the submenu to be mapped.
+// likewise for the submenu to be mapped. Keys that move (Down, Up, Home,
+// End) and then choose with Return choose the item they count to, from the
+// menu's first item: the Return waits until the toolkit shows it selected,
+// stepping to it should the selection have moved meanwhile.
 void chooseFromMenuBar(const std::string& openKey, const std::vector<std::string>& keys);
 // Whether, since the last phase of xdotoolWhen was sent, the program has had
 // a menu mapped, a press of the left button, a move of the pointer.
@@ -133,6 +136,8 @@ struct SeenPopup {
 // Watches every popup menu the program opens. Each one is recorded as it
 // opens and then answered with `keys`, typed into it once it holds the
 // keyboard ("Down Down Return" picks its second item, "Escape" closes it).
+// Moves that end in Return choose the item they count to from no item,
+// whatever the pointer selects meanwhile.
 class PopupAnswer {
  public:
   PopupAnswer();

@@ -76,6 +76,9 @@ void addSetupAddPieceSteps(Session& s) {
       if (now == *before) return false;
       const test::SeenItem* item = s.seen.item(toWxId(row.command));
       EXPECT_TRUE(item != nullptr && item->label == row.label) << row.label;
+      // With the engine idle and a free piece of every kind, nothing is greyed.
+      for (const test::SeenItem& offered : s.seen.items)
+        EXPECT_TRUE(offered.enabled) << row.label << ": " << offered.label << " greyed";
       int placed = 0;
       for (std::size_t sq = 0; sq < now.size(); ++sq) {
         if (now[sq] == (*before)[sq]) continue;
