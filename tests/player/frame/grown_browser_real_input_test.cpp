@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -126,12 +125,10 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
         return outer.GetBottomRight() == workArea().GetBottomRight();
       });
   for (const LanguageChoice& choice : kChoices) {
-    const auto before = std::make_shared<wxRect>();
     activateMainWindow("before " + std::string(choice.name));
     steps.add(
         std::string(choice.name) + " from the menu bar",
-        [frame, browser, choice, before] {
-          *before = test::serverWindowOf(browser()).outer();
+        [frame, choice] {
           const std::vector<std::string> keys = test::menuBarKeys(*frame, choice.command);
           ASSERT_FALSE(keys.empty()) << "no item " << choice.command << " in the menu bar";
           test::chooseFromMenuBar(keys.front(), {keys.begin() + 1, keys.end()});
@@ -140,19 +137,18 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
           return test::xdotoolIdle() && languageIndex() == choice.language && !test::keyboardGrabbed() &&
                  settled(browser());
         });
-    steps.add(std::string("the browser whole on the screen in ") + choice.name, {},
-              [browser, choice, before] {
-                const wxRect outer = test::serverWindowOf(browser()).outer();
-                const wxRect area = workArea();
-                std::cout << choice.name << ": the browser at " << text(outer) << "\n";
-                EXPECT_TRUE(area.Contains(outer))
-                    << choice.name << ": " << text(outer) << " runs off " << text(area);
-                // Moved in only as far as it ran over: its corner stays at the
-                // screen's bottom-right corner, where the user put it.
-                EXPECT_EQ(outer.GetBottomRight(), area.GetBottomRight())
-                    << choice.name << ": " << text(outer) << " after " << text(*before);
-                return true;
-              });
+    // The manager may move the frame before it gives it its new size: the
+    // browser is judged once it stands as the program last put it, and it
+    // must come to stand whole with its corner at the screen's, where the
+    // user put it (moved in only as far as it ran over).
+    steps.add(std::string("the browser whole on the screen in ") + choice.name, {}, [browser, choice] {
+      if (!settled(browser())) return false;
+      const wxRect outer = test::serverWindowOf(browser()).outer();
+      const wxRect area = workArea();
+      if (!area.Contains(outer) || outer.GetBottomRight() != area.GetBottomRight()) return false;
+      std::cout << choice.name << ": the browser at " << text(outer) << "\n";
+      return true;
+    });
   }
   steps.waitWhile([] { return !test::xdotoolIdle(); });
   EXPECT_TRUE(test::runStepsOnTimer(steps));
