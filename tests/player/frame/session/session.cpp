@@ -24,6 +24,7 @@
 #include "player/board/board_canvas.h"
 #include "player/commands/command_table.h"
 #include "player/commands/option_commands.h"
+#include "player/dialogs/set_time_dialog.h"
 #include "player/frame/toolbars.h"
 #include "player/main_window.h"
 #include "player/text/command_ids.h"
@@ -54,6 +55,11 @@ Session::Session(CMainWindow& mainWindow, std::filesystem::path sessionFolder)
       dialogs([this](wxDialog& dialog) {
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog)) dialogState = box->GetMessage().utf8_string();
         else dialogState = std::to_string(cc::searchControl.programState);
+        if (const auto* clock = dynamic_cast<const wxTopLevelWindow*>(dialog.GetParent());
+            clock != nullptr && dynamic_cast<CSetTimeDialog*>(&dialog) != nullptr) {
+          setTimeAt = test::serverWindowOf(&dialog).outer();
+          setTimeClockAt = test::serverWindowOf(clock).outer();
+        }
       }) {}
 
 void Session::rightClick(wxWindow* window, std::vector<std::string> keys, wxPoint client) {
@@ -79,7 +85,14 @@ test::SeenItem Session::item(int id) const {
   return i != nullptr ? *i : test::SeenItem();
 }
 
-bool Session::setTimeShown() const { return hasShown(dialogs, kSetTimeDialog) && !dialogs.showing(); }
+bool Session::setTimeShown() const {
+  if (!hasShown(dialogs, kSetTimeDialog) || dialogs.showing()) return false;
+  EXPECT_FALSE(setTimeAt.IsEmpty() || setTimeAt.Intersects(setTimeClockAt))
+      << "Set time at (" << setTimeAt.x << ", " << setTimeAt.y << ") " << setTimeAt.width << " x "
+      << setTimeAt.height << " over its clock at (" << setTimeClockAt.x << ", " << setTimeClockAt.y << ") "
+      << setTimeClockAt.width << " x " << setTimeClockAt.height;
+  return true;
+}
 
 wxPoint Session::riverPoint(const char* square) const {
   return boardPoint(canvas, square) + wxPoint(0, canvas.geometry().cell / 2);

@@ -58,6 +58,9 @@ struct Session {
   std::string dialogState;  // a message box's text, else the engine's state
   test::DialogAnswer dialogs;
   test::SeenPopup seen;     // the last popup
+  // Where the last Set time dialog stood once shown, and the clock it sets,
+  // as the X server had their frames.
+  wxRect setTimeAt, setTimeClockAt;
 
   // Right-clicks a client point of a window (its centre by default), the
   // popup answered with the keys.
@@ -66,7 +69,8 @@ struct Session {
   bool popupSeen();
   // An item of the last popup seen (a failure when it had none of that id).
   test::SeenItem item(int id) const;
-  // The Set time dialog has been shown and answered.
+  // The Set time dialog has been shown and answered; it stood beside the
+  // clock whose times it sets, not over it.
   bool setTimeShown() const;
   // A point on the river, where no piece stands, below the file's point.
   wxPoint riverPoint(const char* square) const;
