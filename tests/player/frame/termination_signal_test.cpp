@@ -581,25 +581,31 @@ TEST(TerminationSignals, AskTheMainWindowToCloseOnceWhileTheSearchItStoppedUnwin
 // ---- the close asked while a search of each kind runs
 
 // The program's host, which sends the signal at the first pump of a search
-// in `state` and notes when the search's pumps end.
+// in `state` and counts the search's pumps once the main window was asked
+// to close: a search told to stop pumps no more, one that runs on pumps on
+// whatever the machine's speed.
 class SignalInSearch : public cc::test::ForwardingHost {
  public:
-  SignalInSearch(cc::EngineHost& program, cc::ProgramState state) : ForwardingHost(program), state_(state) {}
+  SignalInSearch(cc::EngineHost& program, cc::ProgramState state, const CloseRequests& requests)
+      : ForwardingHost(program), state_(state), requests_(requests) {}
 
-  bool signalled() const { return signalled_.has_value(); }
-  std::chrono::steady_clock::time_point signalledAt() const { return *signalled_; }
+  bool signalled() const { return signalled_; }
+  int pumpsAfterTheClose() const { return pumpsAfterTheClose_; }
 
   void pumpMessages() override {
+    if (requests_.all > 0) ++pumpsAfterTheClose_;
     program().pumpMessages();
     if (!signalled_ && cc::searchView().state == state_) {
-      signalled_ = std::chrono::steady_clock::now();
+      signalled_ = true;
       std::raise(SIGTERM);
     }
   }
 
  private:
   cc::ProgramState state_;
-  std::optional<std::chrono::steady_clock::time_point> signalled_;
+  const CloseRequests& requests_;
+  bool signalled_ = false;
+  int pumpsAfterTheClose_ = 0;
 };
 
 // A search the user starts, told to stop by the close the signal asks for,
@@ -617,7 +623,7 @@ const SearchRow kSearchRows[] = {
 
 class TerminationDuringASearch : public ::testing::TestWithParam<SearchRow> {};
 
-TEST_P(TerminationDuringASearch, EndsTheProgramWithinASecond) {
+TEST_P(TerminationDuringASearch, EndsTheProgramOnceTheSearchHasUnwound) {
   if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the session";
   const SearchRow& row = GetParam();
   ASSERT_TRUE(test::ensureGuiApp());
@@ -629,14 +635,13 @@ TEST_P(TerminationDuringASearch, EndsTheProgramWithinASecond) {
   ASSERT_NE(frame, nullptr);
   {
     const TerminationClose close;
-    SignalInSearch host(cc::host(), row.state);
+    CloseRequests requests;
+    SignalInSearch host(cc::host(), row.state, requests);
     frame->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, toWxId(row.command)));
     EXPECT_TRUE(waitFor([] { return mainFrame() == nullptr; }, 60)) << "the program goes on";
     ASSERT_TRUE(host.signalled()) << row.name << ": the search did not run";
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                            host.signalledAt());
-    EXPECT_LT(took.count(), 1000) << row.name << ": the program ended " << took.count()
-                                  << " ms after the signal";
+    EXPECT_LE(host.pumpsAfterTheClose(), 1) << row.name << ": the search pumped " << host.pumpsAfterTheClose()
+                                            << " times after the close was asked";
   }
   EXPECT_TRUE(framePlacementStored()) << "the settings were not stored";
   cc::disableGameFlow();
