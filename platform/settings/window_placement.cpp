@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -15,6 +16,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 
 #include "platform/settings/profile_store.h"
 
@@ -139,6 +141,21 @@ namespace {
 struct AskedPlace {
   wxWeakRef<wxTopLevelWindow> window;
   wxRect rect;
+  // Shown at its own size, whose outer part the toolkit only guesses until
+  // it learns the manager's frame: its size is the one it has by then.
+  bool ownSize = false;
+  // The program has asked its place and size again. The toolkit may tell of
+  // a move before the manager has framed the window (as it learns the
+  // frame's size), so the wait ends only once the server shows the window
+  // after that: until then it stands nowhere the user has seen.
+  bool askedAgain = false;
+  // The manager framed it at a spot of its own, and the program then asked
+  // it back from there: the server has the frame there until it answers.
+  std::optional<wxPoint> movedBackFrom;
+  // Asks them again; the toolkit's move or paint may not come (a window
+  // placed where it asked, its client area covered by its contents), the
+  // server's map always does.
+  std::function<void(bool moved)> settle;
 };
 
 std::map<const wxTopLevelWindow*, AskedPlace>& windowsAwaitingManager() {
@@ -146,20 +163,77 @@ std::map<const wxTopLevelWindow*, AskedPlace>& windowsAwaitingManager() {
   return windows;
 }
 
-const wxRect* askedPlace(const wxTopLevelWindow* window) {
+std::optional<wxRect> askedPlace(const wxTopLevelWindow* window) {
   const auto asked = windowsAwaitingManager().find(window);
-  if (asked == windowsAwaitingManager().end() || asked->second.window.get() != window) return nullptr;
-  return &asked->second.rect;
+  if (asked == windowsAwaitingManager().end() || asked->second.window.get() != window) return std::nullopt;
+  const AskedPlace& place = asked->second;
+  return place.ownSize ? wxRect(place.rect.GetTopLeft(), window->GetSize()) : place.rect;
 }
 
-// The window's outer rectangle as the user sees it. The toolkit keeps the
-// size asked for, but its position of a window the manager has framed is
-// what it last worked out from the frame's extents: after the window was
-// resized while shown (setup widening the board, say) it gives the client
-// area's corner, one frame border right and a title bar lower, and a place
-// stored from it would move the window that much at every start. The
-// frame's corner is read from the X server instead.
-wxRect shownRect(const wxTopLevelWindow* window) {
+// The X window of a window the toolkit has made.
+std::optional<std::pair<Display*, Window>> xWindowOf(const wxTopLevelWindow* window) {
+  GtkWidget* widget = window->GetHandle();
+  GdkWindow* shown = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+  if (shown == nullptr || !GDK_IS_X11_WINDOW(shown)) return std::nullopt;
+  return std::make_pair(GDK_WINDOW_XDISPLAY(shown), GDK_WINDOW_XID(shown));
+}
+
+// Whether the X server shows the window: the manager has framed and mapped
+// it. The toolkit holds a window viewable from the moment it asks to map it.
+bool viewableOnServer(const wxTopLevelWindow* window) {
+  const auto x = xWindowOf(window);
+  XWindowAttributes attributes;
+  return x && window->IsShown() && XGetWindowAttributes(x->first, x->second, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+// The manager's frame around the window as the X server shows it: the
+// client window where the server has it, with the frame's extents the
+// manager publishes once it has drawn the frame. None while the server does
+// not show the window in a frame (as it is mapped or withdrawn, the manager
+// reparents it, and the frame's own window has the client's size until it
+// is decorated). The toolkit's own idea of it lags behind the server by the
+// events it has yet to read.
+std::optional<wxRect> frameOnServer(const wxTopLevelWindow* window) {
+  if (!viewableOnServer(window)) return std::nullopt;
+  const auto [display, client] = *xWindowOf(window);
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, client, &root, &parent, &children, &count) == 0) return std::nullopt;
+  if (children != nullptr) XFree(children);
+  if (parent == root) return std::nullopt;
+  const Atom extentsName = XInternAtom(display, "_NET_FRAME_EXTENTS", True);
+  if (extentsName == None) return std::nullopt;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, client, extentsName, 0, 4, False, XA_CARDINAL, &type,
+                                        &format, &items, &after, &data);
+  long extents[4] = {};
+  const bool published = status == Success && type == XA_CARDINAL && format == 32 && items == 4;
+  if (published) {
+    for (int i = 0; i < 4; ++i) extents[i] = reinterpret_cast<const long*>(data)[i];
+  }
+  if (data != nullptr) XFree(data);
+  XWindowAttributes attributes;
+  Window child = 0;
+  int x = 0, y = 0;
+  if (!published || XGetWindowAttributes(display, client, &attributes) == 0 ||
+      !XTranslateCoordinates(display, client, root, 0, 0, &x, &y, &child))
+    return std::nullopt;
+  const int left = static_cast<int>(extents[0]), right = static_cast<int>(extents[1]);
+  const int top = static_cast<int>(extents[2]), bottom = static_cast<int>(extents[3]);
+  return wxRect(x - left, y - top, attributes.width + left + right, attributes.height + top + bottom);
+}
+
+// The window's outer rectangle as the toolkit has it, its corner read from
+// the frame's extents: the toolkit's own position of a window a manager has
+// framed is what it last worked out from them, and after the window was
+// resized while shown (setup widening the board, say) gives the client
+// area's corner, one frame border right and a title bar lower.
+wxRect toolkitRect(const wxTopLevelWindow* window) {
   wxRect r = window->GetRect();
   GtkWidget* widget = window->GetHandle();
   GdkWindow* shown =
@@ -169,6 +243,18 @@ wxRect shownRect(const wxTopLevelWindow* window) {
   gdk_window_get_frame_extents(shown, &frame);
   r.SetPosition(wxPoint(frame.x, frame.y));
   return r;
+}
+
+// The window's outer rectangle as the user sees it. Under a manager it is
+// read from the X server: the toolkit reports the client area's size now
+// and then while it learns the frame's, and its idea of the place lags
+// behind the server; none while the server shows the window in no frame
+// (being mapped or withdrawn), a place stored then would be one nobody saw.
+// With no manager the toolkit's size holds what it allows for a frame none
+// draws.
+std::optional<wxRect> seenRect(const wxTopLevelWindow* window) {
+  if (window->IsShown() && windowManagerRunning()) return frameOnServer(window);
+  return toolkitRect(window);
 }
 
 // What each placed window last showed while it was on the screen: its
@@ -193,17 +279,59 @@ std::map<const wxTopLevelWindow*, KeptPlacement>& keptPlacements() {
 // neither maximised nor minimised and the manager has placed it.
 void keepShownRect(const wxTopLevelWindow* window) {
   if (!window->IsShown() || window->IsMaximized() || window->IsIconized()) return;
-  if (askedPlace(window) != nullptr) return;
+  if (askedPlace(window)) return;
+  const std::optional<wxRect> seen = seenRect(window);
+  if (!seen) return;
   KeptPlacement& k = keptPlacements()[window];
-  k.rect = shownRect(window);
+  k.rect = *seen;
   k.maximised = false;
+}
+
+// Ends the window's wait once it has been asked again and the server shows
+// it in the manager's frame where it asked to be, or where the manager put
+// it in answer to the program's move back (`told`: the server has just told
+// of a move or size). A manager may frame a window at a spot of its own
+// while the toolkit believes it stands where it asked, and asks nothing
+// again: the move back is then asked of the server directly.
+void endWaitOnceShown(const wxTopLevelWindow* window, bool told) {
+  const auto asked = windowsAwaitingManager().find(window);
+  if (asked == windowsAwaitingManager().end() || asked->second.window.get() != window) return;
+  AskedPlace& place = asked->second;
+  if (!place.askedAgain) return;
+  const std::optional<wxRect> frame = frameOnServer(window);
+  if (!frame) return;
+  const wxPoint wanted = place.rect.GetTopLeft(), at = frame->GetTopLeft();
+  if (at != wanted && !(told && place.movedBackFrom && at != *place.movedBackFrom)) {
+    if (!place.movedBackFrom) {
+      place.movedBackFrom = at;
+      gdk_window_move(gtk_widget_get_window(window->GetHandle()), wanted.x, wanted.y);
+    }
+    return;
+  }
+  windowsAwaitingManager().erase(asked);
+  keepShownRect(window);
 }
 
 // The server tells of each move and size the manager made: the toolkit's
 // move events come when a move is asked, before it is made, and none may
 // come when it is made.
 gboolean onConfigured(GtkWidget*, GdkEvent*, gpointer window) {
+  endWaitOnceShown(static_cast<wxTopLevelWindow*>(window), true);
   keepShownRect(static_cast<wxTopLevelWindow*>(window));
+  return FALSE;
+}
+
+// The manager has framed and placed the window: asked again from here if
+// nothing the toolkit told has asked it yet.
+gboolean onMapped(GtkWidget*, GdkEvent*, gpointer data) {
+  const auto* window = static_cast<wxTopLevelWindow*>(data);
+  const auto asked = windowsAwaitingManager().find(window);
+  if (asked != windowsAwaitingManager().end() && asked->second.window.get() == window &&
+      asked->second.settle) {
+    const std::optional<wxRect> frame = frameOnServer(window);
+    asked->second.settle(!frame || frame->GetTopLeft() != asked->second.rect.GetTopLeft());
+  }
+  endWaitOnceShown(window, false);
   return FALSE;
 }
 
@@ -213,7 +341,7 @@ void keepPlacement(wxTopLevelWindow* window) {
   KeptPlacement& kept = all[window];
   if (kept.window.get() == window) return;
   kept.window = window;
-  kept.rect = shownRect(window);
+  kept.rect = seenRect(window).value_or(toolkitRect(window));
   kept.maximised = window->IsMaximized();
   // The window manager sets the maximised state before it resizes the
   // window, and clears it before it gives the old size back: every move and
@@ -223,17 +351,23 @@ void keepPlacement(wxTopLevelWindow* window) {
   const auto note = [window](wxEvent& event) {
     event.Skip();
     if (!window->IsShown() || window->IsMaximized() || window->IsIconized()) return;
-    KeptPlacement& k = keptPlacements()[window];
     // Until the manager has placed it, the window stands nowhere the user
     // has seen: what it asked for is kept.
-    const wxRect* asked = askedPlace(window);
-    k.rect = asked != nullptr ? *asked : shownRect(window);
+    const std::optional<wxRect> asked = askedPlace(window);
+    const std::optional<wxRect> seen = asked ? asked : seenRect(window);
+    if (!seen) return;
+    KeptPlacement& k = keptPlacements()[window];
+    k.rect = *seen;
     k.maximised = false;
   };
   window->Bind(wxEVT_SIZE, note);
   window->Bind(wxEVT_MOVE, note);
-  if (GtkWidget* widget = window->GetHandle())
-    g_signal_connect_after(widget, "configure-event", G_CALLBACK(onConfigured), window);
+  // Before the toolkit's own handlers, which stop the signal for a move
+  // that leaves the size as it was.
+  if (GtkWidget* widget = window->GetHandle()) {
+    g_signal_connect(widget, "configure-event", G_CALLBACK(onConfigured), window);
+    g_signal_connect(widget, "map-event", G_CALLBACK(onMapped), window);
+  }
   window->Bind(wxEVT_MAXIMIZE, [window](wxMaximizeEvent& event) {
     event.Skip();
     if (!window->IsShown() || window->IsIconized()) return;
@@ -254,20 +388,20 @@ struct PlacementNow {
 PlacementNow placementNow(const wxTopLevelWindow* window) {
   // Closed before the manager has placed it, a window keeps the place it
   // was to have: where it stands meanwhile is the toolkit's guess.
-  if (const wxRect* asked = askedPlace(window)) return {*asked, false, false};
+  if (const std::optional<wxRect> asked = askedPlace(window)) return {*asked, false, false};
   const auto kept = keptPlacements().find(window);
   if (kept == keptPlacements().end() || kept->second.window.get() != window)
-    return {shownRect(window), window->IsMaximized(), window->IsIconized()};
+    return {seenRect(window).value_or(toolkitRect(window)), window->IsMaximized(), window->IsIconized()};
   if (!window->IsShown()) return {kept->second.rect, kept->second.maximised, false};
   // Stored now and again as it is destroyed, hidden by then: the same place.
   keepShownRect(window);
   const bool maximised = window->IsMaximized(), iconized = window->IsIconized();
-  return {maximised || iconized ? kept->second.rect : shownRect(window), maximised, iconized};
+  return {kept->second.rect, maximised, iconized};
 }
 
 }  // namespace
 
-bool awaitingWindowManager(const wxTopLevelWindow* window) { return askedPlace(window) != nullptr; }
+bool awaitingWindowManager(const wxTopLevelWindow* window) { return askedPlace(window).has_value(); }
 
 void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize,
                   std::function<void()> onceFramed) {
@@ -283,13 +417,18 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
     gtk_window_move(GTK_WINDOW(widget), position.x, position.y);
   if (!window->IsShown() && windowManagerRunning()) {
     // The manager's placement is the first move after mapping; the first
-    // paint comes after it, so a window left where it asked to be stops
-    // waiting there and a later move by the user is never undone. The size
-    // is asked again as well: a size set before the manager's frame was
-    // known leaves the client area off by the frame's difference.
+    // paint comes after it, and the server's map with it, so a window left
+    // where it asked to be stops waiting there and a later move by the user
+    // is never undone. The size is asked again as well: a size set before
+    // the manager's frame was known leaves the client area off by the
+    // frame's difference.
     std::erase_if(windowsAwaitingManager(),
                   [](const auto& entry) { return entry.second.window.get() == nullptr; });
-    windowsAwaitingManager()[window] = {window, wxRect(position, outerSize.value_or(window->GetSize()))};
+    AskedPlace& place = windowsAwaitingManager()[window];
+    place = AskedPlace();
+    place.window = window;
+    place.rect = wxRect(position, outerSize.value_or(window->GetSize()));
+    place.ownSize = !outerSize.has_value();
     auto waiting = std::make_shared<bool>(true);
     const auto settle = [window, position, outerSize, waiting, onceFramed](bool moved) {
       if (!*waiting) return;
@@ -297,10 +436,20 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
       window->CallAfter([window, position, outerSize, moved, onceFramed] {
         if (outerSize) window->SetSize(*outerSize);
         if (moved) window->Move(position);
+        const wxRect before = window->GetRect();
         if (onceFramed) onceFramed();
-        windowsAwaitingManager().erase(window);
+        const auto asked = windowsAwaitingManager().find(window);
+        if (asked == windowsAwaitingManager().end()) return;
+        AskedPlace& again = asked->second;
+        again.askedAgain = true;
+        // Where `onceFramed` moved or sized it is the place it now asks for.
+        const wxRect after = window->GetRect();
+        if (after.GetTopLeft() != before.GetTopLeft()) again.rect.SetPosition(after.GetTopLeft());
+        if (after.GetSize() != before.GetSize()) again.rect.SetSize(after.GetSize());
+        endWaitOnceShown(window, false);
       });
     };
+    place.settle = settle;
     window->Bind(wxEVT_MOVE, [settle, position](wxMoveEvent& event) {
       event.Skip();
       settle(event.GetPosition() != position);

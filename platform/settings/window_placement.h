@@ -69,7 +69,8 @@ bool windowManagerRunning();
 // already shown): the window's frame is known then.
 void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSize> outerSize = std::nullopt,
                   std::function<void()> onceFramed = {});
-// True from there until the window stands where it asked to be.
+// True from there until the X server shows the window in the manager's
+// frame, its place and size asked again.
 bool awaitingWindowManager(const wxTopLevelWindow* window);
 
 // For a window whose contents decide its size: fits it again once `content`

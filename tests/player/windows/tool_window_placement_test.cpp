@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
@@ -13,7 +18,12 @@
 #include "player/main_window.h"
 #include "player/screen/screen_area.h"
 #include "tests/player/commands/frame_fixture.h"
+#include "tests/player/frame/server_window.h"
+#include "tests/player/frame/window_manager_display.h"
 #include "tests/player/gui_app.h"
+
+// Last: Xlib's macros (None, Status) would clash with names above.
+#include <gdk/gdkx.h>
 
 namespace zm {
 namespace {
@@ -61,6 +71,15 @@ class ToolWindowPlacement : public test::FrameTest {
   wxRect shown;
 };
 
+// The closes of a window under a window manager, as a user has the program:
+// one frames each window, at a spot of its own now and then, before the
+// program moves it to its stored spot.
+TEST(ToolWindowPlacementUnderAManager, ClosesAtEveryMomentOfTheShowing) {
+  if (test::isWindowManagerChild()) GTEST_SKIP() << "the child runs only the tests under the manager";
+  test::runInChildUnderWindowManager(
+      "ToolWindowPlacement.ACloseAtAnyMomentOfTheShowingStoresThePlaceShownOrAsked", 120);
+}
+
 // Each start shows a window where and as large as it was last closed: its
 // placement, stored from one start to the next, neither grows by the frame
 // the window manager has not yet drawn nor moves, for every kind.
@@ -97,6 +116,129 @@ TEST_F(ToolWindowPlacement, APlacementLargerThanTheScreenComesBackCutToIt) {
     EXPECT_LE(shown.width, area.width) << text(shown);
     EXPECT_LE(shown.height, area.height) << text(shown);
     EXPECT_TRUE(area.Contains(shown)) << text(shown) << " on " << text(area);
+  }
+}
+
+// A moment of a tool window's showing under a window manager at which the
+// user may close it: `reach` opens the window of the kind and brings it
+// there, false when the moment did not come about.
+struct CloseMoment {
+  const char* name;
+  bool (*reach)(CMainWindow& frame, ToolWindow kind);
+};
+
+// Polls the X server alone, the toolkit's events left waiting, as a program
+// busy elsewhere leaves them.
+bool onServerAlone(const std::function<bool()>& condition) {
+  // A hang's bound, for the sanitizer build on a loaded machine.
+  for (int i = 0; i < 3000; ++i) {
+    if (condition()) return true;
+    wxMilliSleep(10);
+  }
+  return false;
+}
+
+wxTopLevelWindow* openedOf(CMainWindow& frame, ToolWindow kind) {
+  return openToolWindowOfKind(frame, kind) ? frame.toolWindows().open(kind) : nullptr;
+}
+
+bool framedAndViewable(const wxTopLevelWindow* window) {
+  const test::ServerWindow real = test::serverWindowOf(window);
+  return real.viewable && real.framed;
+}
+
+// Opens the window of the kind and lets the manager frame it on the server,
+// the program not yet told: the toolkit maps a window once the manager has
+// said how large its frame is; the manager's framing then waits in the
+// program's queue until it looks.
+wxTopLevelWindow* framedUnseen(CMainWindow& frame, ToolWindow kind) {
+  wxTopLevelWindow* window = openedOf(frame, kind);
+  GtkWidget* widget = window != nullptr ? window->GetHandle() : nullptr;
+  if (widget == nullptr) return nullptr;
+  for (int i = 0; i < 3000 && !gtk_widget_get_mapped(widget); ++i) {
+    if (!wxTheApp->Yield(true)) wxMilliSleep(10);
+  }
+  if (!gtk_widget_get_mapped(widget)) return nullptr;
+  return onServerAlone([window] { return framedAndViewable(window); }) ? window : nullptr;
+}
+
+Display* serverDisplay() { return GDK_DISPLAY_XDISPLAY(gdk_display_get_default()); }
+
+// Only this program is served until the close: the manager, a client like
+// any other, can do nothing with the window meanwhile, however fast it is.
+void holdTheServer() {
+  XGrabServer(serverDisplay());
+  XSync(serverDisplay(), False);
+}
+
+void releaseTheServer() {
+  XUngrabServer(serverDisplay());
+  XSync(serverDisplay(), False);
+}
+
+const CloseMoment kCloseMoments[] = {
+    // The toolkit has asked to map it: the manager has not framed it.
+    {"BeforeTheManagerFramedIt",
+     [](CMainWindow& frame, ToolWindow kind) {
+       holdTheServer();
+       const wxTopLevelWindow* window = openedOf(frame, kind);
+       return window != nullptr && !framedAndViewable(window);
+     }},
+    // The manager has framed it where its rules put it; the program has not
+    // yet seen that, nor asked its place and size again.
+    {"FramedBeforeTheProgramsMove",
+     [](CMainWindow& frame, ToolWindow kind) { return framedUnseen(frame, kind) != nullptr; }},
+    // It stands where the program put it.
+    {"AfterTheMove",
+     [](CMainWindow& frame, ToolWindow kind) {
+       wxTopLevelWindow* window = openedOf(frame, kind);
+       return window != nullptr && test::waitFor([window] {
+                return !awaitingWindowManager(window) && test::standsWherePlaced(window);
+              });
+     }},
+};
+
+// Wherever the close comes while a window is shown, the place stored is the
+// one the user saw it at or the one it was to stand at, and the window comes
+// back there: never a spot the manager gave it only until the program's
+// move. Ten starts of each kind at each moment.
+TEST_F(ToolWindowPlacement, ACloseAtAnyMomentOfTheShowingStoresThePlaceShownOrAsked) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of ToolWindowPlacementUnderAManager";
+  ASSERT_TRUE(test::waitFor(windowManagerRunning)) << "openbox did not start";
+  buildFrame();
+  ASSERT_TRUE(test::waitFor([this] { return framedAndViewable(frame) && !awaitingWindowManager(frame); }));
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const auto kind = static_cast<ToolWindow>(i);
+    SCOPED_TRACE(toolWindowRow(kind).placement);
+    if (toolWindowOpener(kind) == nullptr) continue;
+    // The place the user left it at: shown there, it is stored there.
+    ASSERT_TRUE(kCloseMoments[2].reach(*frame, kind));
+    frame->toolWindows().open(kind)->Close(true);
+    test::flushGuiEvents();
+    const std::optional<WindowPlacement> left = storedPlacementOf(kind);
+    ASSERT_TRUE(left.has_value());
+    for (const CloseMoment& moment : kCloseMoments) {
+      SCOPED_TRACE(moment.name);
+      for (int start = 1; start <= 10; ++start) {
+        const bool reached = moment.reach(*frame, kind);
+        if (!reached) releaseTheServer();
+        ASSERT_TRUE(reached) << "start " << start << ": the moment did not come about";
+        wxTopLevelWindow* window = frame->toolWindows().open(kind);
+        ASSERT_NE(window, nullptr);
+        if (&moment == &kCloseMoments[2]) {
+          const wxPoint seen = test::serverWindowOf(window).outer().GetTopLeft();
+          EXPECT_EQ(seen, rectOf(*left).GetTopLeft()) << "start " << start << ": shown elsewhere than stored";
+        }
+        window->Close(true);
+        releaseTheServer();
+        test::flushGuiEvents();
+        ASSERT_FALSE(frame->toolWindows().isOpen(kind));
+        const std::optional<WindowPlacement> stored = storedPlacementOf(kind);
+        ASSERT_TRUE(stored.has_value());
+        ASSERT_EQ(rectOf(*stored).GetTopLeft(), rectOf(*left).GetTopLeft())
+            << "start " << start << ": " << text(rectOf(*stored)) << " stored after " << text(rectOf(*left));
+      }
+    }
   }
 }
 
