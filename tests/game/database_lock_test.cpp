@@ -434,10 +434,13 @@ TEST_F(DatabaseLock, ABusyWaiterKeepsNobodyOffAFreeFile) {
   ASSERT_TRUE(test::eventually([this] { return test::lockWaitedFor(fileNumber()); }, 30s));
   EXPECT_EQ(holder.end(), Lines{"exit 0"});
 
-  zm::platform::test::boundLockWaits(3s);
+  // A bound far beyond what any machine takes to store a game, and the
+  // store judged against half of it: waiting it out is told from storing at
+  // once however slow the machine.
+  zm::platform::test::boundLockWaits(60s);
   const auto began = std::chrono::steady_clock::now();
   EXPECT_EQ(storeText(storeGame("beside")), "store 0");
-  EXPECT_LT(std::chrono::steady_clock::now() - began, 3s) << "waited out its bound for the busy waiter";
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 30s) << "waited out its bound for the busy waiter";
   EXPECT_EQ(test::processState(busy.pid()), 'S') << "the busy waiter was not in its notice all along";
   busy.kill();
   EXPECT_EQ(rows(), rowsOf({"first", "beside"}));
