@@ -152,10 +152,6 @@ struct AskedPlace {
   // The manager framed it at a spot of its own, and the program then asked
   // it back from there: the server has the frame there until it answers.
   std::optional<wxPoint> movedBackFrom;
-  // Asks them again; the toolkit's move or paint may not come (a window
-  // placed where it asked, its client area covered by its contents), the
-  // server's map always does.
-  std::function<void(bool moved)> settle;
 };
 
 std::map<const wxTopLevelWindow*, AskedPlace>& windowsAwaitingManager() {
@@ -321,17 +317,9 @@ gboolean onConfigured(GtkWidget*, GdkEvent*, gpointer window) {
   return FALSE;
 }
 
-// The manager has framed and placed the window: asked again from here if
-// nothing the toolkit told has asked it yet.
-gboolean onMapped(GtkWidget*, GdkEvent*, gpointer data) {
-  const auto* window = static_cast<wxTopLevelWindow*>(data);
-  const auto asked = windowsAwaitingManager().find(window);
-  if (asked != windowsAwaitingManager().end() && asked->second.window.get() == window &&
-      asked->second.settle) {
-    const std::optional<wxRect> frame = frameOnServer(window);
-    asked->second.settle(!frame || frame->GetTopLeft() != asked->second.rect.GetTopLeft());
-  }
-  endWaitOnceShown(window, false);
+// The manager has framed and placed the window.
+gboolean onMapped(GtkWidget*, GdkEvent*, gpointer window) {
+  endWaitOnceShown(static_cast<wxTopLevelWindow*>(window), false);
   return FALSE;
 }
 
@@ -417,11 +405,10 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
     gtk_window_move(GTK_WINDOW(widget), position.x, position.y);
   if (!window->IsShown() && windowManagerRunning()) {
     // The manager's placement is the first move after mapping; the first
-    // paint comes after it, and the server's map with it, so a window left
-    // where it asked to be stops waiting there and a later move by the user
-    // is never undone. The size is asked again as well: a size set before
-    // the manager's frame was known leaves the client area off by the
-    // frame's difference.
+    // paint comes after it, so a window left where it asked to be stops
+    // waiting there and a later move by the user is never undone. The size
+    // is asked again as well: a size set before the manager's frame was
+    // known leaves the client area off by the frame's difference.
     std::erase_if(windowsAwaitingManager(),
                   [](const auto& entry) { return entry.second.window.get() == nullptr; });
     AskedPlace& place = windowsAwaitingManager()[window];
@@ -449,7 +436,6 @@ void showWindowAt(wxTopLevelWindow* window, wxPoint position, std::optional<wxSi
         endWaitOnceShown(window, false);
       });
     };
-    place.settle = settle;
     window->Bind(wxEVT_MOVE, [settle, position](wxMoveEvent& event) {
       event.Skip();
       settle(event.GetPosition() != position);
