@@ -171,10 +171,16 @@ void holdTheServer() {
   XSync(serverDisplay(), False);
 }
 
-void releaseTheServer() {
-  XUngrabServer(serverDisplay());
-  XSync(serverDisplay(), False);
-}
+// However a close step ends, the server serves every client again.
+struct ServerReleased {
+  ServerReleased() = default;
+  ServerReleased(const ServerReleased&) = delete;
+  ServerReleased& operator=(const ServerReleased&) = delete;
+  ~ServerReleased() {
+    XUngrabServer(serverDisplay());
+    XSync(serverDisplay(), False);
+  }
+};
 
 const CloseMoment kCloseMoments[] = {
     // The toolkit has asked to map it: the manager has not framed it.
@@ -220,17 +226,18 @@ TEST_F(ToolWindowPlacement, ACloseAtAnyMomentOfTheShowingStoresThePlaceShownOrAs
     for (const CloseMoment& moment : kCloseMoments) {
       SCOPED_TRACE(moment.name);
       for (int start = 1; start <= 10; ++start) {
-        const bool reached = moment.reach(*frame, kind);
-        if (!reached) releaseTheServer();
-        ASSERT_TRUE(reached) << "start " << start << ": the moment did not come about";
-        wxTopLevelWindow* window = frame->toolWindows().open(kind);
-        ASSERT_NE(window, nullptr);
-        if (&moment == &kCloseMoments[2]) {
-          const wxPoint seen = test::serverWindowOf(window).outer().GetTopLeft();
-          EXPECT_EQ(seen, rectOf(*left).GetTopLeft()) << "start " << start << ": shown elsewhere than stored";
+        {
+          const ServerReleased released;
+          ASSERT_TRUE(moment.reach(*frame, kind)) << "start " << start << ": the moment did not come about";
+          wxTopLevelWindow* window = frame->toolWindows().open(kind);
+          ASSERT_NE(window, nullptr);
+          if (&moment == &kCloseMoments[2]) {
+            const wxPoint seen = test::serverWindowOf(window).outer().GetTopLeft();
+            EXPECT_EQ(seen, rectOf(*left).GetTopLeft())
+                << "start " << start << ": shown elsewhere than stored";
+          }
+          window->Close(true);
         }
-        window->Close(true);
-        releaseTheServer();
         test::flushGuiEvents();
         ASSERT_FALSE(frame->toolWindows().isOpen(kind));
         const std::optional<WindowPlacement> stored = storedPlacementOf(kind);
