@@ -252,6 +252,19 @@ void relayoutGrowingBoard(CMainWindow& frame) {
   moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before, clearBefore, frame.setupMode());
 }
 
+void growFrameWith(CMainWindow& frame, const std::function<void()>& change) {
+  const wxRect before = outerRectOf(frame);
+  const wxRect clearBefore = frame.keptClearOnScreen();
+  change();
+  int size = frame.settings().boardSize;
+  while (size > kSmallestBoardSize && !boardSizeOffered(frame, size)) --size;
+  if (size != frame.settings().boardSize) {
+    frame.settings().boardSize = size;
+    relayoutBoard(frame);
+  }
+  moveToolWindowsOffGrownOwner(frame.toolWindows(), &frame, before, clearBefore, frame.setupMode());
+}
+
 MenuCommandTable appearanceCommands() { return kRows; }
 
 }  // namespace zm

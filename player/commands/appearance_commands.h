@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "player/board/board_geometry.h"
 
@@ -40,5 +41,11 @@ void relayoutBoard(CMainWindow& frame);
 // with no room clear of it is put aside until setup ends, and comes back
 // then.
 void relayoutGrowingBoard(CMainWindow& frame);
+// Runs `change`, which makes the frame larger at the board's size (the
+// Chinese coordinates' band, a toolbar shown): where the screen no longer
+// holds the frame, the board takes the largest size it does, as at a start,
+// so that no label runs off the screen; the tool windows the frame now
+// covers go beside it, as for a larger board.
+void growFrameWith(CMainWindow& frame, const std::function<void()>& change);
 
 }  // namespace zm

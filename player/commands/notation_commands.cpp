@@ -11,6 +11,7 @@
 #include "cc_engine/records/notation/move_notation.h"
 #include "platform/message_pump/message_pump.h"
 #include "player/board/board_canvas.h"
+#include "player/commands/appearance_commands.h"
 #include "player/commands/command_table.h"
 #include "player/main_window.h"
 #include "player/services/window_refresh.h"
@@ -65,7 +66,10 @@ void restyleBoard(CMainWindow& frame, Change change) {
 template <std::uint32_t Coordinate>
 void chooseCoordinates(CMainWindow& frame) {
   frame.settings().boardCoordinate = Coordinate;
-  restyleBoard(frame, [](BoardStyle& style) { style.boardCoordinate = static_cast<int>(Coordinate); });
+  // The Chinese labels take a band above the board.
+  growFrameWith(frame, [&frame] {
+    restyleBoard(frame, [](BoardStyle& style) { style.boardCoordinate = static_cast<int>(Coordinate); });
+  });
   frame.Refresh();
   // The two numbered styles write moves with the labels the board now shows.
   if constexpr (Coordinate == cc::NotationCoord0 || Coordinate == cc::NotationCoord1)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "player/commands/appearance_commands.h"
 #include "player/commands/command_table.h"
 #include "player/commands/tool_window_openers.h"
 #include "player/frame/tool_windows.h"
@@ -40,10 +41,13 @@ template <std::size_t... Kind>
 constexpr auto windowRows(std::index_sequence<Kind...>) {
   return std::array{
       windowRow<static_cast<ToolWindow>(Kind)>()...,
-      MenuCommand{kCommandGameToolbar, [](CMainWindow& frame) { frame.toggleGameToolbar(); }, nullptr,
-                  [](const CMainWindow& frame) { return frame.gameToolbarShown(); }},
-      MenuCommand{kCommandDesignToolbar, [](CMainWindow& frame) { frame.toggleDesignToolbar(); }, nullptr,
-                  [](const CMainWindow& frame) { return frame.designToolbarShown(); }},
+      // A toolbar shown again makes the frame taller.
+      MenuCommand{kCommandGameToolbar,
+                  [](CMainWindow& frame) { growFrameWith(frame, [&frame] { frame.toggleGameToolbar(); }); },
+                  nullptr, [](const CMainWindow& frame) { return frame.gameToolbarShown(); }},
+      MenuCommand{kCommandDesignToolbar,
+                  [](CMainWindow& frame) { growFrameWith(frame, [&frame] { frame.toggleDesignToolbar(); }); },
+                  nullptr, [](const CMainWindow& frame) { return frame.designToolbarShown(); }},
   };
 }
 

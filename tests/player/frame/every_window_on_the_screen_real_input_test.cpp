@@ -56,6 +56,9 @@
 namespace zm {
 namespace {
 
+using test::text;
+using test::workArea;
+
 using test::clickAt;
 using test::screenPointOf;
 using test::waitFor;
@@ -131,13 +134,6 @@ TEST_P(EveryWindowOnTheScreen, WholeOnTheWorkAreaAndToolWindowsNeverOnOneSpotNor
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowOnTheScreen, ::testing::Range(0, static_cast<int>(std::size(kCases))),
                          [](const ::testing::TestParamInfo<int>& instance) { return std::string(kCases[instance.param].name); });
-
-std::string text(const wxRect& r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
-         std::to_string(r.height);
-}
-
-wxRect workArea() { return wxDisplay(0u).GetClientArea(); }
 
 // The shown tool windows, as the X server has them.
 struct Shown {

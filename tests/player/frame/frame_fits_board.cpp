@@ -15,7 +15,9 @@ bool frameFitsBoard(const CMainWindow& frame, int boardSize) {
   const BoardCanvas& canvas = *frame.boardCanvas();
   if (frame.settings().boardSize != boardSize || canvas.GetSize() != canvas.boardSize()) return false;
   for (const ToolbarShape& shape : kToolbarShapes) {
-    if (frame.toolbars().bar(shape.kind)->IsShown() != toolbarVisible(shape.kind, boardSize, true, true)) return false;
+    if (frame.toolbars().bar(shape.kind)->IsShown() !=
+        toolbarVisible(shape.kind, boardSize, frame.gameToolbarShown(), frame.designToolbarShown()))
+      return false;
   }
   const wxSize client = frame.GetClientSize();
   if (client != frame.GetSizer()->GetMinSize()) return false;

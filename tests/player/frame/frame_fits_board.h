@@ -8,7 +8,7 @@ class CMainWindow;
 
 namespace zm::test {
 
-// The frame has the size of the board and the toolbars of its size, for the
+// The frame has the size of the board and the shown toolbars of its size, for the
 // toolkit and on the X server, whose client window also holds the menu bar;
 // its fixed size is the one the manager was told.
 bool frameFitsBoard(const CMainWindow& frame, int boardSize);

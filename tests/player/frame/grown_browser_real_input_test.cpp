@@ -35,17 +35,12 @@
 namespace zm {
 namespace {
 
+using test::text;
+using test::workArea;
+
 TEST(GrownBrowser, StaysWholeOnTheScreenAfterEachLanguageChange) {
   test::runSessionUnderWindowManager("GrownBrowserSession.OnTheManagersDisplay", 120, {1024, 768, {}});
 }
-
-std::string text(const wxRect& r) {
-  std::ostringstream out;
-  out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
-  return out.str();
-}
-
-wxRect workArea() { return wxDisplay(0u).GetClientArea(); }
 
 // The browser as the user sees it: framed, standing where the program last
 // put it, at the size the program last gave it.

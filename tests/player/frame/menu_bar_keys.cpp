@@ -10,8 +10,12 @@
 namespace zm::test {
 
 std::vector<std::string> menuBarKeys(const CMainWindow& frame, int command) {
-  const wxMenuBar* bar = frame.GetMenuBar();
+  wxMenuBar* bar = frame.GetMenuBar();
   if (bar == nullptr) return {};
+  // Each menu asks which of its items can be chosen as it opens: counted on
+  // the states kept from its last opening, an item enabled since (a board
+  // size the screen holds again) would be missed.
+  bar->UpdateMenus();
   const auto pathIn = [command](const wxMenu& menu, std::vector<std::string>& keys,
                                 const auto& self) -> bool {
     int place = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/display.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -16,6 +17,13 @@
 #include <X11/Xutil.h>
 
 namespace zm::test {
+
+wxRect workArea() { return wxDisplay(0u).GetClientArea(); }
+
+std::string text(const wxRect& r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
+         std::to_string(r.height);
+}
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window) { return serverWindowTitled(window->GetTitle().utf8_string()); }
 

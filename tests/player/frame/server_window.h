@@ -44,6 +44,10 @@ struct ServerWindow {
 };
 
 ServerWindow serverWindowOf(const wxTopLevelWindow* window);
+// The work area of the screen the windows stand on, and a rectangle as a
+// failure tells it: "(x, y) width x height".
+wxRect workArea();
+std::string text(const wxRect& r);
 // The window stands on the X server where the program last put it: shown,
 // framed by the window manager, its frame's corner where the toolkit has
 // it. A move the program has asked for and the manager has yet to make

@@ -36,6 +36,8 @@
 namespace zm {
 namespace {
 
+using test::text;
+
 using test::waitFor;
 
 constexpr const char* kRowVariable = "ZM_COMING_BACK_ROW";
@@ -122,11 +124,6 @@ TEST(WindowsComingBack, EveryWindowAtTheSamePlaceStartAfterStartWhateverClosedIt
   const test::TemporaryConfigHome outputs;
   test::runInChildrenUnderWindowManager("WindowsComingBackSession.OnTheManagersDisplay", displays, 300, 4,
                                         outputs.path());
-}
-
-std::string text(const wxRect& r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
-         std::to_string(r.height);
 }
 
 // The windows the user can resize, by placement name: the others take the

@@ -1,0 +1,195 @@
+// The board sizes as a user meets them on the screens of laptops and
+// desktops under a window manager, in each coordinate style and with each
+// toolbar: the style or the toolbar chosen from the menu bar with the keys,
+// then the largest size the Preferences menu offers. After each choice the
+// main window, as the X server shows it in the manager's frame, stands whole
+// on the work area: a change that makes the frame larger at the size the
+// board has (the Chinese coordinates' band, a toolbar shown again) must not
+// leave the board's labels below the screen.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/display.h>
+
+#include "platform/settings/window_placement.h"
+#include "player/board/board_geometry.h"
+#include "player/commands/command_table.h"
+#include "player/main_window.h"
+#include "player/text/command_ids.h"
+#include "tests/player/frame/frame_fits_board.h"
+#include "tests/player/frame/managed_session.h"
+#include "tests/player/frame/menu_bar_keys.h"
+#include "tests/player/frame/real_input.h"
+#include "tests/player/frame/server_window.h"
+#include "tests/player/frame/session/session.h"
+#include "tests/player/frame/window_manager_display.h"
+#include "tests/support/steps.h"
+
+namespace zm {
+namespace {
+
+using test::text;
+using test::workArea;
+
+constexpr const char* kCaseVariable = "ZM_TEST_BOARD_SIZES_SCREEN";
+
+struct Screen {
+  const char* name;
+  int width, height;
+};
+const Screen kScreens[] = {
+    {"laptop1024x768", 1024, 768}, {"laptop1280x800", 1280, 800}, {"desktop1600x1200", 1600, 1200}};
+
+class BoardSizesOffered : public ::testing::TestWithParam<int> {};
+
+TEST_P(BoardSizesOffered, InEveryCoordinateStyleAndWithEachToolbarTheFrameStaysWholeOnTheScreen) {
+  const Screen& screen = kScreens[GetParam()];
+  test::runSessionUnderWindowManager(
+      "BoardSizesOfferedSession.OnItsOwnScreen", 180,
+      {screen.width, screen.height, {std::string(kCaseVariable) + "=" + std::to_string(GetParam())}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoardSizesOffered,
+                         ::testing::Range(0, static_cast<int>(std::size(kScreens))),
+                         [](const ::testing::TestParamInfo<int>& instance) {
+                           return std::string(kScreens[instance.param].name);
+                         });
+
+const int kSizeCommands[] = {kCommandBoardSize1, kCommandBoardSize2, kCommandBoardSize3, kCommandBoardSize4,
+                             kCommandBoardSize5};
+
+// The largest size whose item the Preferences menu offers now.
+int largestOffered(const CMainWindow& frame) {
+  int largest = kSmallestBoardSize;
+  for (int size = kSmallestBoardSize; size <= kLargestBoardSize; ++size) {
+    if (menuCommandEnabled(frame, kSizeCommands[size - 1])) largest = size;
+  }
+  return largest;
+}
+
+// The frame has the size its board asks, on the X server too, and stands
+// there framed by the manager where the program put it.
+bool settledAtItsSize(const CMainWindow& frame) {
+  return test::xdotoolIdle() && !test::keyboardGrabbed() && !awaitingWindowManager(&frame) &&
+         test::serverWindowOf(&frame).viewable && test::frameFitsBoard(frame, frame.settings().boardSize);
+}
+
+bool wholeOnTheScreen(const CMainWindow& frame) {
+  return settledAtItsSize(frame) && workArea().Contains(test::serverWindowOf(&frame).outer());
+}
+
+// What the user chooses, and how the frame shows that it took it.
+struct Choice {
+  const char* name;
+  int command;
+  bool (*taken)(const CMainWindow& frame);
+};
+
+template <std::uint32_t Style>
+bool styleTaken(const CMainWindow& frame) {
+  return frame.settings().boardCoordinate == Style;
+}
+
+bool designToolbarHidden(const CMainWindow& frame) { return !frame.designToolbarShown(); }
+bool designToolbarShown(const CMainWindow& frame) { return frame.designToolbarShown(); }
+bool gameToolbarHidden(const CMainWindow& frame) { return !frame.gameToolbarShown(); }
+bool gameToolbarShown(const CMainWindow& frame) { return frame.gameToolbarShown(); }
+
+// Every style, each from another, the Chinese one (a band above the board)
+// from the largest size a plain style offers; with it, each toolbar hidden,
+// the size that leaves room for taken, and the toolbar shown again.
+const Choice kChoices[] = {
+    {"Board coordinates, Chinese", kCommandBoardCoordinatesChinese, &styleTaken<2>},
+    {"Board coordinates, None", kCommandBoardCoordinatesNone, &styleTaken<3>},
+    {"Board coordinates, Coordinates 1", kCommandBoardCoordinatesCoordinates1, &styleTaken<1>},
+    {"Board coordinates, Coordinates CXQ", kCommandBoardCoordinatesCoordinatesCxq, &styleTaken<4>},
+    {"Board coordinates, Chinese", kCommandBoardCoordinatesChinese, &styleTaken<2>},
+    {"Windows, Design toolbar hidden", kCommandDesignToolbar, &designToolbarHidden},
+    {"Windows, Design toolbar shown", kCommandDesignToolbar, &designToolbarShown},
+    {"Windows, Game toolbar hidden", kCommandGameToolbar, &gameToolbarHidden},
+    {"Windows, Game toolbar shown", kCommandGameToolbar, &gameToolbarShown},
+    {"Board coordinates, Coordinates 0", kCommandBoardCoordinatesCoordinates0, &styleTaken<0>},
+};
+
+void chooseFromTheMenuBar(const CMainWindow& frame, int command) {
+  const std::vector<std::string> keys = test::menuBarKeys(frame, command);
+  ASSERT_FALSE(keys.empty()) << "no item " << command << " in the menu bar";
+  test::chooseFromMenuBar(keys.front(), {keys.begin() + 1, keys.end()});
+}
+
+TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
+  if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardSizesOffered";
+  const char* index = std::getenv(kCaseVariable);
+  ASSERT_NE(index, nullptr);
+  SCOPED_TRACE(kScreens[std::atoi(index)].name);
+  test::SessionOpening opening;
+  // The largest board: the program opens at the largest the screen holds.
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Ponder", 0}, {"Board size", kLargestBoardSize}}));
+  CMainWindow* frame = test::startProgramOnScreen();
+  ASSERT_NE(frame, nullptr);
+
+  cc::test::Steps steps(cc::test::Steps::Lines::Timed);
+  steps.describeWith([frame] {
+    return "the frame at " + text(test::serverWindowOf(frame).outer()) + " on " + text(workArea()) +
+           ", board size " + std::to_string(frame->settings().boardSize) + ", coordinates " +
+           std::to_string(frame->settings().boardCoordinate) +
+           (settledAtItsSize(*frame) ? "" : ", not settled at its size");
+  });
+  // The main window takes the keys: a click on its title bar.
+  const auto activate = [&steps, frame](const std::string& why) {
+    steps.add(
+        "a click on the main window's title bar " + why,
+        [frame] {
+          const std::optional<wxPoint> point = session::titleBarPoint(frame);
+          ASSERT_TRUE(point.has_value()) << "the main window's title bar is not clear";
+          test::clickAt(*point);
+        },
+        [frame] { return test::xdotoolIdle() && frame->IsActive(); });
+  };
+  activate("at the start");
+  for (const Choice& choice : kChoices) {
+    steps.add(
+        std::string(choice.name) + " from the menu bar",
+        [frame, choice] { chooseFromTheMenuBar(*frame, choice.command); },
+        [frame, choice] { return choice.taken(*frame) && settledAtItsSize(*frame); });
+    // Held for a moment's bound: the manager's last move of a frame that
+    // fits comes within it, and a frame that runs off never fits.
+    steps.add(
+        std::string("whole on the screen after ") + choice.name, {},
+        [frame] { return wholeOnTheScreen(*frame); }, 10);
+    // The size item's place in the menu depends on what is offered: the keys
+    // are counted when the step begins.
+    const auto largest = std::make_shared<int>(0);
+    steps.add(
+        std::string("the largest size offered after ") + choice.name + ", from the Preferences menu",
+        [frame, largest] {
+          *largest = largestOffered(*frame);
+          if (*largest != frame->settings().boardSize)
+            chooseFromTheMenuBar(*frame, kSizeCommands[*largest - 1]);
+        },
+        [frame, largest] { return frame->settings().boardSize == *largest && settledAtItsSize(*frame); });
+    steps.add(
+        std::string("whole on the screen at the largest size after ") + choice.name, {},
+        [frame, choice] {
+          if (!wholeOnTheScreen(*frame)) return false;
+          std::cout << choice.name << ": size " << frame->settings().boardSize << " at "
+                    << text(test::serverWindowOf(frame).outer()) << "\n";
+          return true;
+        },
+        10);
+  }
+  steps.waitWhile([] { return !test::xdotoolIdle(); });
+  EXPECT_TRUE(test::runStepsOnTimer(steps));
+
+  test::closeProgramOfSession(frame);
+}
+
+}  // namespace
+}  // namespace zm
