@@ -153,6 +153,12 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
         },
         [frame] { return test::xdotoolIdle() && frame->IsActive(); });
   };
+  // A start judges the sizes as the menu does: it opens at the largest the
+  // menu then offers, whole on the screen.
+  steps.add(
+      "the start at the largest size offered", {},
+      [frame] { return wholeOnTheScreen(*frame) && frame->settings().boardSize == largestOffered(*frame); },
+      10);
   activate("at the start");
   for (const Choice& choice : kChoices) {
     steps.add(
