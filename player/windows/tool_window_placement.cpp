@@ -170,6 +170,21 @@ void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLe
     return fixedSize ? wxRect(kept.GetTopLeft(), window->GetSize()) : kept;
   };
   const auto keptWhole = [window] { keepWholeOnWorkAreaWhileSettling(*window); };
+  // A place over the board's squares is no place to come back to: one kept
+  // while the window was put aside for want of room beside a larger board,
+  // or stored beside a board smaller than this start's. The window goes
+  // where a first showing would, clear of the squares, or waits aside.
+  const wxRect keptClear = keptClearOf(windows);
+  if (const auto stored = parsePlacement(store.getString(kPlacementSection, name, ""));
+      stored && !keptClear.IsEmpty()) {
+    const wxRect r =
+        onScreen(wxRect(wxPoint(stored->left, stored->top), wxPoint(stored->right - 1, stored->bottom - 1)));
+    if (r.Intersects(keptClear)) {
+      if (!fixedSize) window->SetSize(r.GetSize());
+      showAtFirstSpot(windows, kind, window);
+      return;
+    }
+  }
   if (!loadWindowPlacement(store, name, window, onScreen, keptWhole)) showAtFirstSpot(windows, kind, window);
 }
 

@@ -102,6 +102,37 @@ TEST_F(ToolWindowPlacement, AWindowComesBackAtTheSizeItWasClosedAtStartAfterStar
   }
 }
 
+// A place stored over the board's squares (kept while the window was put
+// aside for want of room beside a larger board, or stored beside a board
+// smaller than this start's) is not where the window comes back: it goes to
+// a spot clear of them, or waits aside until there is room.
+TEST_F(ToolWindowPlacement, APlaceStoredOverTheSquaresIsNotWhereTheWindowComesBack) {
+  buildFrame();
+  const wxRect squares = frame->keptClearOnScreen();
+  ASSERT_FALSE(squares.IsEmpty());
+  const wxPoint corners[] = {squares.GetTopLeft(), squares.GetTopLeft() + squares.GetSize() / 2,
+                             squares.GetBottomRight() - wxPoint(100, 100)};
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const auto kind = static_cast<ToolWindow>(i);
+    SCOPED_TRACE(toolWindowRow(kind).placement);
+    if (toolWindowOpener(kind) == nullptr) continue;
+    for (const wxPoint corner : corners) {
+      const wxRect stored(corner, wxSize(300, 200));
+      storePlacement(kind, stored);
+      ASSERT_TRUE(openToolWindowOfKind(*frame, kind));
+      test::flushGuiEvents();
+      wxTopLevelWindow* window = frame->toolWindows().open(kind);
+      ASSERT_NE(window, nullptr);
+      EXPECT_FALSE(window->IsShown() && outerRectOf(*window).Intersects(squares))
+          << "stored at " << text(stored) << ", shown at " << text(outerRectOf(*window))
+          << " over the squares at " << text(squares);
+      window->Close(true);
+      test::flushGuiEvents();
+      ASSERT_FALSE(frame->toolWindows().isOpen(kind));
+    }
+  }
+}
+
 // A placement stored on a larger screen, larger than this one's work area:
 // the window comes back no larger than the work area, whole on it.
 TEST_F(ToolWindowPlacement, APlacementLargerThanTheScreenComesBackCutToIt) {
