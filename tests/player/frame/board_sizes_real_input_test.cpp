@@ -21,6 +21,7 @@
 #include "platform/settings/window_placement.h"
 #include "player/board/board_geometry.h"
 #include "player/commands/command_table.h"
+#include "player/frame/tool_windows.h"
 #include "player/main_window.h"
 #include "player/text/command_ids.h"
 #include "tests/player/frame/frame_fits_board.h"
@@ -192,8 +193,33 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
         10);
   }
   steps.waitWhile([] { return !test::xdotoolIdle(); });
-  EXPECT_TRUE(test::runStepsOnTimer(steps));
+  ASSERT_TRUE(test::runStepsOnTimer(steps));
 
+  // Closed at the largest size with the default windows, the program starts
+  // again: no tool window comes back over the board's squares, also one the
+  // larger board had put aside for want of room.
+  test::closeProgramOfSession(frame);
+  frame = test::startProgramOnScreen();
+  ASSERT_NE(frame, nullptr);
+  const auto placed = [frame] {
+    if (!settledAtItsSize(*frame)) return false;
+    for (int i = 0; i < kToolWindowCount; ++i) {
+      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+      if (w != nullptr && w->IsShown() && (awaitingWindowManager(w) || !test::serverWindowOf(w).viewable))
+        return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(test::waitFor(placed)) << "the windows were not all placed after the restart";
+  const wxRect squares = frame->keptClearOnScreen();
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+    if (w == nullptr || !w->IsShown()) continue;
+    const wxRect outer = test::serverWindowOf(w).outer();
+    EXPECT_FALSE(outer.Intersects(squares))
+        << w->GetTitle() << " at " << text(outer) << " over the squares at " << text(squares)
+        << " after the restart";
+  }
   test::closeProgramOfSession(frame);
 }
 
