@@ -20,7 +20,9 @@ ToolWindowSet::~ToolWindowSet() {
 
 void ToolWindowSet::enter(ToolWindow kind, wxTopLevelWindow* window, std::function<void()> disconnect,
                           std::function<void()> relabel) {
-  slots_[slotOf(kind)] = Slot{window, std::move(disconnect), std::move(relabel)};
+  // Where the kind's place was last stored outlives its window.
+  Slot& slot = slots_[slotOf(kind)];
+  slot = Slot{window, std::move(disconnect), std::move(relabel), false, false, slot.keptClearWhenStored};
 }
 
 void ToolWindowSet::relabel() const {

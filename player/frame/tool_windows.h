@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -189,6 +190,16 @@ class ToolWindowSet {
   bool isPutAsideForTheBoard(ToolWindow kind) const { return slots_[slotOf(kind)].forTheBoard; }
   void takeBack(ToolWindow kind) { slots_[slotOf(kind)].putAside = slots_[slotOf(kind)].forTheBoard = false; }
 
+  // What must stay clear (FrameView::keptClear) when the kind's place was
+  // last stored in this run: a place stored over the board as it is now was
+  // left there by the user. None before the first store of the run.
+  void noteStored(ToolWindow kind, const wxRect& keptClear) {
+    slots_[slotOf(kind)].keptClearWhenStored = keptClear;
+  }
+  const std::optional<wxRect>& keptClearWhenStored(ToolWindow kind) const {
+    return slots_[slotOf(kind)].keptClearWhenStored;
+  }
+
   Handle handle() const { return handle_; }
 
   // The main frame's part in what its tool windows do (they lie below it),
@@ -214,6 +225,7 @@ class ToolWindowSet {
     std::function<void()> relabel;
     bool putAside = false;
     bool forTheBoard = false;
+    std::optional<wxRect> keptClearWhenStored;
   };
   static std::size_t slotOf(ToolWindow kind) { return static_cast<std::size_t>(kind); }
 

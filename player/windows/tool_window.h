@@ -83,7 +83,11 @@ W* showToolWindow(ToolWindowSet& windows, wxWindow* owner) {
   window->Bind(wxEVT_DESTROY, [window, leave, name, set = windows.handle()](wxWindowDestroyEvent& event) {
     if (event.GetEventObject() == window) {
       // Never shown for want of room, it has no place of its own to keep.
-      if (*set == nullptr || !(*set)->isPutAsideForTheBoard(kind)) storeToolWindowPlacement(window, name);
+      if (*set == nullptr) {
+        storeToolWindowPlacement(window, name);
+      } else if (!(*set)->isPutAsideForTheBoard(kind)) {
+        storeToolWindowPlacement(**set, kind, window, name);
+      }
       leave();
     }
     event.Skip();

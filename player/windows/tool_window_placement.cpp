@@ -170,13 +170,14 @@ void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLe
     return fixedSize ? wxRect(kept.GetTopLeft(), window->GetSize()) : kept;
   };
   const auto keptWhole = [window] { keepWholeOnWorkAreaWhileSettling(*window); };
-  // A place over the board's squares is no place to come back to: one kept
-  // while the window was put aside for want of room beside a larger board,
-  // or stored beside a board smaller than this start's. The window goes
-  // where a first showing would, clear of the squares, or waits aside.
+  // A place over the board's squares is no place to come back to where it
+  // was stored beside another board (a smaller one, at an earlier start or
+  // before the user made it larger): the window goes where a first showing
+  // would, clear of the squares, or waits aside. One the user left over the
+  // board as it is stays the user's.
   const wxRect keptClear = keptClearOf(windows);
   if (const auto stored = parsePlacement(store.getString(kPlacementSection, name, ""));
-      stored && !keptClear.IsEmpty()) {
+      stored && !keptClear.IsEmpty() && windows.keptClearWhenStored(kind) != keptClear) {
     const wxRect r =
         onScreen(wxRect(wxPoint(stored->left, stored->top), wxPoint(stored->right - 1, stored->bottom - 1)));
     if (r.Intersects(keptClear)) {
@@ -186,6 +187,12 @@ void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLe
     }
   }
   if (!loadWindowPlacement(store, name, window, onScreen, keptWhole)) showAtFirstSpot(windows, kind, window);
+}
+
+void storeToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, const wxTopLevelWindow* window,
+                              const char* name) {
+  storeToolWindowPlacement(window, name);
+  windows.noteStored(kind, keptClearOf(windows));
 }
 
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name) {

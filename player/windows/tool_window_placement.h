@@ -18,11 +18,17 @@ namespace zm {
 // either way.
 // `windows` are the ones already open, whose spots are taken.
 // A window with no spot clear of the board (or, in setup, of the frame) is
-// put aside instead, until a change of the frame gives it room.
+// put aside instead, until a change of the frame gives it room. So is one
+// whose place lies over the board's squares, unless the user left it there
+// over the board as it is now (closed in this run at this board): a place
+// stored beside a smaller board would cover the squares.
 void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
                                 const char* name);
 wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window);
 void storeToolWindowPlacement(const wxTopLevelWindow* window, const char* name);
+// The same for a window of the set, which notes the board it was stored at.
+void storeToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, const wxTopLevelWindow* window,
+                              const char* name);
 
 // After the owner changed from `before` to its present outer rectangle, and
 // what it keeps clear of tool windows (its board's squares; in setup the

@@ -145,14 +145,7 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
   });
   // The main window takes the keys: a click on its title bar.
   const auto activate = [&steps, frame](const std::string& why) {
-    steps.add(
-        "a click on the main window's title bar " + why,
-        [frame] {
-          const std::optional<wxPoint> point = session::titleBarPoint(frame);
-          ASSERT_TRUE(point.has_value()) << "the main window's title bar is not clear";
-          test::clickAt(*point);
-        },
-        [frame] { return test::xdotoolIdle() && frame->IsActive(); });
+    session::addTitleBarClick(steps, frame, why);
   };
   // A start judges the sizes as the menu does: it opens at the largest the
   // menu then offers, whole on the screen.

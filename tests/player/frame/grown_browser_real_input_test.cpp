@@ -87,14 +87,7 @@ TEST(GrownBrowserSession, OnTheManagersDisplay) {
   // The main window takes the keys: a click on its title bar, which the
   // browser, put aside below and right, leaves clear.
   const auto activateMainWindow = [&steps, frame](const std::string& why) {
-    steps.add(
-        "a click on the main window's title bar " + why,
-        [frame] {
-          const std::optional<wxPoint> point = session::titleBarPoint(frame);
-          ASSERT_TRUE(point.has_value()) << "the main window's title bar is not clear";
-          test::clickAt(*point);
-        },
-        [frame] { return test::xdotoolIdle() && frame->IsActive(); });
+    session::addTitleBarClick(steps, frame, why);
   };
   activateMainWindow("before the Database menu");
   steps.add(

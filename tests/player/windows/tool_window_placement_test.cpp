@@ -14,6 +14,7 @@
 
 #include "platform/settings/profile_store.h"
 #include "platform/settings/window_placement.h"
+#include "player/commands/appearance_commands.h"
 #include "player/commands/tool_window_openers.h"
 #include "player/main_window.h"
 #include "player/screen/screen_area.h"
@@ -102,34 +103,59 @@ TEST_F(ToolWindowPlacement, AWindowComesBackAtTheSizeItWasClosedAtStartAfterStar
   }
 }
 
-// A place stored over the board's squares (kept while the window was put
-// aside for want of room beside a larger board, or stored beside a board
-// smaller than this start's) is not where the window comes back: it goes to
-// a spot clear of them, or waits aside until there is room.
-TEST_F(ToolWindowPlacement, APlaceStoredOverTheSquaresIsNotWhereTheWindowComesBack) {
+// A place stored over the board's squares at an earlier start, or in this
+// run beside a board since made larger, is not where the window comes back:
+// it goes to a spot clear of them, or waits aside until there is room. One
+// the user left over the board as it is stays the user's.
+TEST_F(ToolWindowPlacement, APlaceOverTheSquaresIsKeptOnlyWhereTheUserLeftItOverThisBoard) {
   buildFrame();
-  const wxRect squares = frame->keptClearOnScreen();
-  ASSERT_FALSE(squares.IsEmpty());
-  const wxPoint corners[] = {squares.GetTopLeft(), squares.GetTopLeft() + squares.GetSize() / 2,
-                             squares.GetBottomRight() - wxPoint(100, 100)};
+  const auto squares = [this] { return frame->keptClearOnScreen(); };
+  const auto reopened = [this](ToolWindow kind) -> wxTopLevelWindow* {
+    if (!openToolWindowOfKind(*frame, kind)) return nullptr;
+    test::flushGuiEvents();
+    return frame->toolWindows().open(kind);
+  };
+  const auto overTheSquares = [&squares](const wxTopLevelWindow* window) {
+    return window->IsShown() && outerRectOf(*window).Intersects(squares());
+  };
+  const auto closed = [this](wxTopLevelWindow* window) {
+    window->Close(true);
+    test::flushGuiEvents();
+  };
   for (int i = 0; i < kToolWindowCount; ++i) {
     const auto kind = static_cast<ToolWindow>(i);
     SCOPED_TRACE(toolWindowRow(kind).placement);
     if (toolWindowOpener(kind) == nullptr) continue;
-    for (const wxPoint corner : corners) {
-      const wxRect stored(corner, wxSize(300, 200));
-      storePlacement(kind, stored);
-      ASSERT_TRUE(openToolWindowOfKind(*frame, kind));
-      test::flushGuiEvents();
-      wxTopLevelWindow* window = frame->toolWindows().open(kind);
-      ASSERT_NE(window, nullptr);
-      EXPECT_FALSE(window->IsShown() && outerRectOf(*window).Intersects(squares))
-          << "stored at " << text(stored) << ", shown at " << text(outerRectOf(*window))
-          << " over the squares at " << text(squares);
-      window->Close(true);
-      test::flushGuiEvents();
-      ASSERT_FALSE(frame->toolWindows().isOpen(kind));
-    }
+    const wxPoint centre = squares().GetTopLeft() + squares().GetSize() / 2;
+    storePlacement(kind, wxRect(centre, wxSize(300, 200)));
+    wxTopLevelWindow* window = reopened(kind);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(overTheSquares(window))
+        << "stored at an earlier start, shown at " << text(outerRectOf(*window)) << " over the squares at "
+        << text(squares());
+    // The user puts it over the board, closes it and opens it again.
+    window->Move(centre);
+    test::flushGuiEvents();
+    const wxPoint left = window->GetPosition();
+    closed(window);
+    window = reopened(kind);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetPosition(), left) << "not where the user left it over the board";
+    // Closed there, it is opened again once the board is larger.
+    closed(window);
+    frame->settings().boardSize = 2;
+    relayoutGrowingBoard(*frame);
+    test::flushGuiEvents();
+    window = reopened(kind);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(overTheSquares(window))
+        << "stored beside the smaller board, shown at " << text(outerRectOf(*window))
+        << " over the squares at " << text(squares());
+    closed(window);
+    frame->settings().boardSize = 1;
+    relayoutGrowingBoard(*frame);
+    test::flushGuiEvents();
+    ASSERT_FALSE(frame->toolWindows().isOpen(kind));
   }
 }
 

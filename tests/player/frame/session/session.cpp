@@ -139,6 +139,17 @@ std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window) {
   return point;
 }
 
+void addTitleBarClick(Script& steps, wxTopLevelWindow* window, const std::string& why) {
+  steps.add(
+      "a click on the title bar of " + window->GetTitle().utf8_string() + " " + why,
+      [window] {
+        const std::optional<wxPoint> point = titleBarPoint(window);
+        ASSERT_TRUE(point.has_value()) << "the title bar is not clear";
+        test::clickAt(*point);
+      },
+      [window] { return test::xdotoolIdle() && window->IsActive(); });
+}
+
 void dragWindowBy(wxPoint a, wxPoint by) {
   const wxPoint b = a + by, m = a + by / 2;
   const std::string ax = std::to_string(a.x), ay = std::to_string(a.y);

@@ -115,6 +115,9 @@ void dragPiece(const BoardCanvas& canvas, const char* from, const char* to);
 // or a place the manager or the program is about to change, and a press
 // there would miss.
 std::optional<wxPoint> titleBarPoint(const wxTopLevelWindow* window);
+// A step of `steps`: a click on the window's title bar, after which the
+// window holds the keys.
+void addTitleBarClick(Script& steps, wxTopLevelWindow* window, const std::string& why);
 // The user drags a window by the point `a` of its title bar so that its
 // top-left corner goes by `by`; the button is let go once the window manager
 // has moved the window.
