@@ -18,10 +18,10 @@ namespace zm {
 // either way.
 // `windows` are the ones already open, whose spots are taken.
 // A window with no spot clear of the board (or, in setup, of the frame) is
-// put aside instead, until a change of the frame gives it room. So is one
-// whose place lies over the board's squares, unless the user left it there
-// over the board as it is now (closed in this run at this board): a place
-// stored beside a smaller board would cover the squares.
+// put aside instead, until a change of the frame gives it room. A place
+// over the board's squares counts as none, unless the user left the window
+// there over the board as it is now (closed in this run at this board): a
+// place stored beside a smaller board would cover the squares.
 void restoreToolWindowPlacement(ToolWindowSet& windows, ToolWindow kind, wxTopLevelWindow* window,
                                 const char* name);
 wxPoint firstSpotOf(const ToolWindowSet& windows, const wxTopLevelWindow* window);
