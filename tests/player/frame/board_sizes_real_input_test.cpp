@@ -16,14 +16,22 @@
 #include <string>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/display.h>
 
+#include "cc_engine/game/game_view.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_geometry.h"
 #include "player/commands/command_table.h"
+#include "player/controls/list_ctrl_ex.h"
+#include "player/database/database_browser.h"
+#include "player/database/database_session.h"
+#include "player/database/games_page.h"
 #include "player/frame/tool_windows.h"
 #include "player/main_window.h"
+#include "player/program/program_host.h"
 #include "player/text/command_ids.h"
+#include "tests/player/database/database_fixture.h"
 #include "tests/player/frame/frame_fits_board.h"
 #include "tests/player/frame/managed_session.h"
 #include "tests/player/frame/menu_bar_keys.h"
@@ -125,6 +133,18 @@ void chooseFromTheMenuBar(const CMainWindow& frame, int command) {
   test::chooseFromMenuBar(keys.front(), {keys.begin() + 1, keys.end()});
 }
 
+// The frame and every shown tool window stand on the server where the
+// program placed them.
+bool allPlaced(const CMainWindow& frame) {
+  if (!settledAtItsSize(frame)) return false;
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* w = frame.toolWindows().open(static_cast<ToolWindow>(i));
+    if (w != nullptr && w->IsShown() && (awaitingWindowManager(w) || !test::serverWindowOf(w).viewable))
+      return false;
+  }
+  return true;
+}
+
 TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardSizesOffered";
   const char* index = std::getenv(kCaseVariable);
@@ -190,30 +210,64 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
 
   // Closed at the largest size with the default windows, the program starts
   // again: no tool window comes back over the board's squares, also one the
-  // larger board had put aside for want of room.
+  // larger board had put aside for want of room. Then the database browser
+  // is opened from the menu bar and a game loaded from it: still none.
   test::closeProgramOfSession(frame);
+  test::TemporaryFolder folder;
+  test::writeTestDatabase(folder.path() / "games.zvd", 6);
+  storeDatabasePath(folder.path() / "games.zvd");
+  startEngineServices();
   frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
-  const auto placed = [frame] {
-    if (!settledAtItsSize(*frame)) return false;
-    for (int i = 0; i < kToolWindowCount; ++i) {
-      const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-      if (w != nullptr && w->IsShown() && (awaitingWindowManager(w) || !test::serverWindowOf(w).viewable))
-        return false;
-    }
-    return true;
+  const auto browser = [frame] { return frame->databaseBrowser().open(); };
+  cc::test::Steps again(cc::test::Steps::Lines::Timed);
+  again.describeWith([frame] { return "the frame at " + text(test::serverWindowOf(frame).outer()); });
+  const auto noneOverTheSquares = [&again, frame](const std::string& when) {
+    again.add("the windows placed " + when, {}, [frame] { return allPlaced(*frame); });
+    again.add("no tool window over the squares " + when,
+              [frame, when] {
+                const wxRect squares = frame->keptClearOnScreen();
+                for (int i = 0; i < kToolWindowCount; ++i) {
+                  const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
+                  if (w == nullptr || !w->IsShown()) continue;
+                  const wxRect outer = test::serverWindowOf(w).outer();
+                  EXPECT_FALSE(outer.Intersects(squares))
+                      << w->GetTitle() << " at " << text(outer) << " over the squares at " << text(squares)
+                      << " " << when;
+                }
+              },
+              {});
   };
-  ASSERT_TRUE(test::waitFor(placed)) << "the windows were not all placed after the restart";
-  const wxRect squares = frame->keptClearOnScreen();
-  for (int i = 0; i < kToolWindowCount; ++i) {
-    const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-    if (w == nullptr || !w->IsShown()) continue;
-    const wxRect outer = test::serverWindowOf(w).outer();
-    EXPECT_FALSE(outer.Intersects(squares))
-        << w->GetTitle() << " at " << text(outer) << " over the squares at " << text(squares)
-        << " after the restart";
-  }
+  noneOverTheSquares("after the restart");
+  session::addTitleBarClick(again, frame, "after the restart");
+  again.add(
+      "Database, Browse database", [frame] { chooseFromTheMenuBar(*frame, kCommandBrowseDatabase); },
+      [browser] {
+        return browser() != nullptr && browser()->IsShown() && !awaitingWindowManager(browser());
+      });
+  noneOverTheSquares("with the browser open");
+  const auto event = std::make_shared<std::string>();
+  again.add(
+      "a game chosen in the browser's list",
+      [browser, event] {
+        *event = cc::gameView().header.event;
+        test::clickAt(test::screenPointOf(&browser()->gamesPage()->list(), wxPoint(60, 40)));
+      },
+      [browser] { return test::xdotoolIdle() && browser()->gamesPage()->list().firstSelectedItem() >= 0; });
+  again.add(
+      "Open: the game loaded",
+      [browser] {
+        for (wxWindow* child : browser()->GetChildren()) {
+          if (child->GetId() == kBrowserOpen && dynamic_cast<wxButton*>(child) != nullptr)
+            test::clickAt(test::screenPointOf(child));
+        }
+      },
+      [event] { return test::xdotoolIdle() && cc::gameView().header.event != *event; });
+  noneOverTheSquares("after a game was loaded from the browser");
+  again.waitWhile([] { return !test::xdotoolIdle(); });
+  EXPECT_TRUE(test::runStepsOnTimer(again));
   test::closeProgramOfSession(frame);
+  test::forgetTestDatabase();
 }
 
 }  // namespace
