@@ -5,7 +5,9 @@
 // main window, as the X server shows it in the manager's frame, stands whole
 // on the work area: a change that makes the frame larger at the size the
 // board has (the Chinese coordinates' band, a toolbar shown again) must not
-// leave the board's labels below the screen.
+// leave the board's labels below the screen. The program is then started
+// again at its last size, and no tool window stands over the board's
+// squares, nor once the database browser is open and a game loaded from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -101,9 +103,9 @@ struct Choice {
   bool (*taken)(const CMainWindow& frame);
 };
 
-template <std::uint32_t Style>
+template <CoordinateStyle Style>
 bool styleTaken(const CMainWindow& frame) {
-  return frame.settings().boardCoordinate == Style;
+  return frame.settings().boardCoordinate == static_cast<std::uint32_t>(Style);
 }
 
 bool designToolbarHidden(const CMainWindow& frame) { return !frame.designToolbarShown(); }
@@ -115,16 +117,19 @@ bool gameToolbarShown(const CMainWindow& frame) { return frame.gameToolbarShown(
 // from the largest size a plain style offers; with it, each toolbar hidden,
 // the size that leaves room for taken, and the toolbar shown again.
 const Choice kChoices[] = {
-    {"Board coordinates, Chinese", kCommandBoardCoordinatesChinese, &styleTaken<2>},
-    {"Board coordinates, None", kCommandBoardCoordinatesNone, &styleTaken<3>},
-    {"Board coordinates, Coordinates 1", kCommandBoardCoordinatesCoordinates1, &styleTaken<1>},
-    {"Board coordinates, Coordinates CXQ", kCommandBoardCoordinatesCoordinatesCxq, &styleTaken<4>},
-    {"Board coordinates, Chinese", kCommandBoardCoordinatesChinese, &styleTaken<2>},
+    {"Board coordinates, Chinese", kCommandBoardCoordinatesChinese, &styleTaken<CoordinateStyle::Chinese>},
+    {"Board coordinates, None", kCommandBoardCoordinatesNone, &styleTaken<CoordinateStyle::None>},
+    {"Board coordinates, Coordinates 1", kCommandBoardCoordinatesCoordinates1,
+     &styleTaken<CoordinateStyle::FromOne>},
+    {"Board coordinates, Coordinates CXQ", kCommandBoardCoordinatesCoordinatesCxq,
+     &styleTaken<CoordinateStyle::Cxq>},
+    {"Board coordinates, Chinese", kCommandBoardCoordinatesChinese, &styleTaken<CoordinateStyle::Chinese>},
     {"Windows, Design toolbar hidden", kCommandDesignToolbar, &designToolbarHidden},
     {"Windows, Design toolbar shown", kCommandDesignToolbar, &designToolbarShown},
     {"Windows, Game toolbar hidden", kCommandGameToolbar, &gameToolbarHidden},
     {"Windows, Game toolbar shown", kCommandGameToolbar, &gameToolbarShown},
-    {"Board coordinates, Coordinates 0", kCommandBoardCoordinatesCoordinates0, &styleTaken<0>},
+    {"Board coordinates, Coordinates 0", kCommandBoardCoordinatesCoordinates0,
+     &styleTaken<CoordinateStyle::FromZero>},
 };
 
 void chooseFromTheMenuBar(const CMainWindow& frame, int command) {
