@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,7 +48,9 @@ void storePlacement(ToolWindow kind, const wxRect& r) {
   store.close();
 }
 
-wxRect rectOf(const WindowPlacement& p) { return wxRect(wxPoint(p.left, p.top), wxPoint(p.right - 1, p.bottom - 1)); }
+wxRect rectOf(const WindowPlacement& p) {
+  return wxRect(wxPoint(p.left, p.top), wxPoint(p.right - 1, p.bottom - 1));
+}
 
 std::string text(const wxRect& r) {
   return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
@@ -97,8 +100,8 @@ TEST_F(ToolWindowPlacement, AWindowComesBackAtTheSizeItWasClosedAtStartAfterStar
       openAndClose(kind);
       const std::optional<WindowPlacement> again = storedPlacementOf(kind);
       ASSERT_TRUE(again.has_value());
-      EXPECT_EQ(rectOf(*again), rectOf(*first)) << "start " << start << ": " << text(rectOf(*again)) << " after "
-                                                << text(rectOf(*first));
+      EXPECT_EQ(rectOf(*again), rectOf(*first))
+          << "start " << start << ": " << text(rectOf(*again)) << " after " << text(rectOf(*first));
     }
   }
 }
@@ -212,7 +215,10 @@ wxTopLevelWindow* framedUnseen(CMainWindow& frame, ToolWindow kind) {
   wxTopLevelWindow* window = openedOf(frame, kind);
   GtkWidget* widget = window != nullptr ? window->GetHandle() : nullptr;
   if (widget == nullptr) return nullptr;
-  for (int i = 0; i < 3000 && !gtk_widget_get_mapped(widget); ++i) {
+  // Bounded by time for a hang, not by turns: the toolkit's turns come
+  // quickly while a busy manager is slow to answer.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!gtk_widget_get_mapped(widget) && std::chrono::steady_clock::now() < deadline) {
     if (!wxTheApp->Yield(true)) wxMilliSleep(10);
   }
   if (!gtk_widget_get_mapped(widget)) return nullptr;
