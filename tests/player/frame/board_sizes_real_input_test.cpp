@@ -5,7 +5,11 @@
 // main window, as the X server shows it in the manager's frame, stands whole
 // on the work area: a change that makes the frame larger at the size the
 // board has (the Chinese coordinates' band, a toolbar shown again) must not
-// leave the board's labels below the screen. The program is then started
+// leave the board's labels below the screen. The same kinds of choice come
+// again while the computer ponders on the user's time: each takes effect as
+// with the engine at rest, the frame stands whole, no tool window stands
+// over the board's squares, and the ponder search goes on, since none of
+// them asks anything of a running search. The program is then started
 // again at its last size, and no tool window stands over the board's
 // squares, nor once the database browser is open and a game loaded from it.
 #include <gtest/gtest.h>
@@ -15,16 +19,20 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
 #include <wx/display.h>
 
+#include "cc_engine/game/engine_commands.h"
 #include "cc_engine/game/game_view.h"
+#include "cc_engine/game/search_view.h"
 #include "platform/settings/window_placement.h"
 #include "player/board/board_geometry.h"
 #include "player/commands/command_table.h"
+#include "player/commands/option_commands.h"
 #include "player/controls/list_ctrl_ex.h"
 #include "player/database/database_browser.h"
 #include "player/database/database_session.h"
@@ -150,6 +158,44 @@ bool allPlaced(const CMainWindow& frame) {
   return true;
 }
 
+// No shown tool window stands over the board's squares.
+void expectNoneOverTheSquares(const CMainWindow& frame, const std::string& when) {
+  const wxRect squares = frame.keptClearOnScreen();
+  for (int i = 0; i < kToolWindowCount; ++i) {
+    const wxTopLevelWindow* w = frame.toolWindows().open(static_cast<ToolWindow>(i));
+    if (w == nullptr || !w->IsShown()) continue;
+    const wxRect outer = test::serverWindowOf(w).outer();
+    EXPECT_FALSE(outer.Intersects(squares))
+        << w->GetTitle() << " at " << text(outer) << " over the squares at " << text(squares) << " " << when;
+  }
+}
+
+// The choices while the computer ponders: the last of the choices at rest,
+// from the Chinese band on (each toolbar hidden and shown again with it,
+// then back to the numbered style).
+const std::span<const Choice> kChoicesWhilePondering = std::span(kChoices).subspan(4);
+
+bool pondering() { return cc::searchView().state == cc::StatePonder && cc::searchView().ponderMove != 0; }
+
+// The ponder search as it runs: the move it ponders on, when it began, the
+// game's length under the predicted move.
+struct PonderSearch {
+  cc::Move move = 0;
+  std::uint32_t startTick = 0;
+  int length = 0;
+
+  static PonderSearch now() {
+    return {pondering() ? cc::searchView().ponderMove : 0, cc::searchView().startTick, cc::gameView().length};
+  }
+  bool operator==(const PonderSearch&) const = default;
+  std::string describe() const {
+    if (move == 0)
+      return "no ponder search (state " + std::to_string(static_cast<int>(cc::searchView().state)) + ")";
+    return "pondering on " + std::to_string(move) + " since tick " + std::to_string(startTick) +
+           " over a game of " + std::to_string(length) + " plies";
+  }
+};
+
 TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
   if (!test::isWindowManagerChild()) GTEST_SKIP() << "runs in the child of BoardSizesOffered";
   const char* index = std::getenv(kCaseVariable);
@@ -157,7 +203,15 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
   SCOPED_TRACE(kScreens[std::atoi(index)].name);
   test::SessionOpening opening;
   // The largest board: the program opens at the largest the screen holds.
-  ASSERT_NO_FATAL_FAILURE(opening.open({{"Ponder", 0}, {"Board size", kLargestBoardSize}}));
+  // The computer answers the user's move from a short search (no book
+  // answers it), and ponders only once pondering is switched on.
+  ASSERT_NO_FATAL_FAILURE(opening.open({{"Ponder", 0},
+                                        {"Board size", kLargestBoardSize},
+                                        {"TC", cc::TimePerMove},
+                                        {"thinkingTime", 500},
+                                        {"Book Mode 1", 0},
+                                        {"Book Mode 2", 0}}));
+  startEngineServices();
   CMainWindow* frame = test::startProgramOnScreen();
   ASSERT_NE(frame, nullptr);
 
@@ -210,7 +264,71 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
         },
         10);
   }
+
+  // The user's move; the computer answers, then ponders on the user's time.
+  // The choices that change the frame's size come again: the menus open and
+  // each choice takes effect as with the engine at rest, and the ponder
+  // search goes on, the same search on the same move, since none of these
+  // commands asks anything of a running search. Each step ends once the
+  // frame stands whole and every window is placed.
+  const auto ponder = std::make_shared<PonderSearch>();
+  steps.add(
+      "pondering on; the user's move, the computer's answer, then it ponders",
+      [frame] {
+        setPondering(true);
+        session::dragPiece(*frame->boardCanvas(), "h2", "e2");
+      },
+      [ponder] {
+        if (!test::xdotoolIdle() || !pondering() || cc::gameView().length != 2) return false;
+        *ponder = PonderSearch::now();
+        return true;
+      },
+      60);
+  const auto placedWhilePondering = [frame, ponder](const std::string& what) {
+    if (!wholeOnTheScreen(*frame) || !allPlaced(*frame)) return false;
+    expectNoneOverTheSquares(*frame, "after " + what);
+    const PonderSearch now = PonderSearch::now();
+    EXPECT_TRUE(now == *ponder) << what
+                                << " asks nothing of a running search: the ponder search goes on as it ran, "
+                                << ponder->describe() << "; now " << now.describe();
+    *ponder = now;  // told once, at the choice that changed it
+    std::cout << what << ": size " << frame->settings().boardSize << " at "
+              << text(test::serverWindowOf(frame).outer()) << ", squares at "
+              << text(frame->keptClearOnScreen()) << "\n";
+    return true;
+  };
+  // After each, the largest size offered with it: a toolbar hidden leaves
+  // room for a larger board, which the toolbar shown again must give up.
+  const auto addChoiceWhilePondering = [&steps, frame, placedWhilePondering](const Choice& choice) {
+    const std::string what = std::string(choice.name) + " while the computer ponders";
+    steps.add(
+        what + ", from the menu bar", [frame, choice] { chooseFromTheMenuBar(*frame, choice.command); },
+        [frame, choice, what, placedWhilePondering] {
+          return choice.taken(*frame) && placedWhilePondering(what);
+        });
+    const auto largest = std::make_shared<int>(0);
+    steps.add(
+        "the largest size offered after " + what + ", from the Preferences menu",
+        [frame, largest] {
+          *largest = largestOffered(*frame);
+          if (*largest != frame->settings().boardSize)
+            chooseFromTheMenuBar(*frame, kSizeCommands[*largest - 1]);
+        },
+        [frame, largest, what, placedWhilePondering] {
+          return frame->settings().boardSize == *largest &&
+                 placedWhilePondering("the largest size offered after " + what);
+        });
+  };
+  for (const Choice& choice : kChoicesWhilePondering) addChoiceWhilePondering(choice);
+  // The test's own loop lies below the ponder search, which goes on until
+  // the user moves: pondering ends here.
+  steps.add(
+      "pondering off", [] { setPondering(false); }, [] { return cc::searchView().state == cc::StateIdle; });
   steps.waitWhile([] { return !test::xdotoolIdle(); });
+  steps.onFailure([] {
+    setPondering(false);
+    cc::stopSearch(cc::StopNone);
+  });
   ASSERT_TRUE(test::runStepsOnTimer(steps));
 
   // Closed at the largest size with the default windows, the program starts
@@ -230,18 +348,7 @@ TEST(BoardSizesOfferedSession, OnItsOwnScreen) {
   const auto noneOverTheSquares = [&again, frame](const std::string& when) {
     again.add("the windows placed " + when, {}, [frame] { return allPlaced(*frame); });
     again.add("no tool window over the squares " + when,
-              [frame, when] {
-                const wxRect squares = frame->keptClearOnScreen();
-                for (int i = 0; i < kToolWindowCount; ++i) {
-                  const wxTopLevelWindow* w = frame->toolWindows().open(static_cast<ToolWindow>(i));
-                  if (w == nullptr || !w->IsShown()) continue;
-                  const wxRect outer = test::serverWindowOf(w).outer();
-                  EXPECT_FALSE(outer.Intersects(squares))
-                      << w->GetTitle() << " at " << text(outer) << " over the squares at " << text(squares)
-                      << " " << when;
-                }
-              },
-              {});
+              [frame, when] { expectNoneOverTheSquares(*frame, when); }, {});
   };
   noneOverTheSquares("after the restart");
   session::addTitleBarClick(again, frame, "after the restart");
